@@ -312,25 +312,52 @@ int32_t TGridItems::ReleaseParkedAt(int32_t Place) {
   return std::exchange(FRecords[static_cast<size_t>(Place)].Handle, -1);
 }
 
-void TGridItems::AddRows(const std::vector<THiddenRow>& Rows, bool InOrder) {
-  assert(std::ranges::is_sorted(Rows, std::less<>(), &THiddenRow::Idx));
-  if (Count() == 0 && !FItemsAsked) {
-    std::vector<TShapeId> shapes;
-    shapes.reserve(Rows.size());
-    // Rows hidden together mostly share one shape: the table is asked only
-    // when a row's differs from the row's before.
-    TShape last{};
-    int32_t id = -1;
-    for (const THiddenRow& row : Rows) {
-      const TShape shape{row.Level, row.Height, row.Columns};
-      if (id < 0 || shape != last) id = ShapeOf(last = shape);
-      if (id < 0) break;
-      shapes.push_back(static_cast<TShapeId>(id));
+TGridItems::TNewRows::TNewRows(TGridItems& Store, size_t Room, bool AsRecords) : FStore(Store), FAsRecords(AsRecords) {
+  if (FAsRecords) {
+    FRecords.reserve(Room);
+    FShapeOf.reserve(Room);
+  } else {
+    FRows.reserve(Room);
+  }
+}
+
+void TGridItems::TNewRows::Add(const THiddenRow& Row) {
+  assert(FRecords.empty() || FRecords.back().Idx < Row.Idx);
+  assert(FRows.empty() || FRows.back().Idx < Row.Idx);
+  if (FAsRecords) {
+    const TShape shape{Row.Level, Row.Height, Row.Columns};
+    if (FLastShapeId < 0 || shape != FLastShape) FLastShapeId = FStore.ShapeOf(FLastShape = shape);
+    if (FLastShapeId >= 0) {
+      FRecords.push_back(TRecord{Row.Idx, Row.Handle});
+      FShapeOf.push_back(static_cast<TShapeId>(FLastShapeId));
+      return;
     }
-    if (shapes.size() == Rows.size()) return MergeRecords(Rows, shapes);
+    RecordsToRows();
+  }
+  FRows.push_back(Row);
+}
+
+void TGridItems::TNewRows::RecordsToRows() {
+  FRows.reserve(FRecords.capacity());
+  for (size_t k = 0; k < FRecords.size(); ++k) {
+    const TShape& shape = FStore.FShapes[FShapeOf[k]];
+    FRows.push_back(THiddenRow{FRecords[k].Idx, shape.Level, shape.Height, FRecords[k].Handle, shape.Columns});
+  }
+  std::vector<TRecord>().swap(FRecords);
+  std::vector<TShapeId>().swap(FShapeOf);
+  FAsRecords = false;
+}
+
+TGridItems::TNewRows TGridItems::NewRows(size_t Room) { return TNewRows(*this, Room, Count() == 0 && !FItemsAsked); }
+
+void TGridItems::AddRows(TNewRows&& Rows, bool InOrder) {
+  assert(&Rows.FStore == this);
+  if (Count() == 0 && !FItemsAsked) {
+    if (Rows.FAsRecords) return MergeRecords(std::move(Rows.FRecords), std::move(Rows.FShapeOf));
     MakeItems();
   }
-  for (const THiddenRow& row : Rows) {
+  if (Rows.FAsRecords) Rows.RecordsToRows();
+  for (const THiddenRow& row : Rows.FRows) {
     TGridItem* item = InOrder ? InsertItem(CountBelow(row.Idx)) : AddItem();
     item->SetIdx(row.Idx);
     item->SetLevel(row.Level);
@@ -340,20 +367,33 @@ void TGridItems::AddRows(const std::vector<THiddenRow>& Rows, bool InOrder) {
   }
 }
 
-void TGridItems::MergeRecords(const std::vector<THiddenRow>& Rows, const std::vector<TShapeId>& Shapes) {
+void TGridItems::AddRows(const std::vector<THiddenRow>& Rows, bool InOrder) {
+  TNewRows rows = NewRows(Rows.size());
+  for (const THiddenRow& row : Rows) rows.Add(row);
+  AddRows(std::move(rows), InOrder);
+}
+
+void TGridItems::MergeRecords(std::vector<TRecord>&& Records, std::vector<TShapeId>&& Shapes) {
+  assert(Records.size() == Shapes.size());
+  if (FRecords.empty()) {
+    // The new records are the store's as they are.
+    FRecords = std::move(Records);
+    FShapeOf = std::move(Shapes);
+    return;
+  }
   // One merge of two ascending runs into vectors of the exact size.
   std::vector<TRecord> records;
   std::vector<TShapeId> shapes;
-  records.reserve(FRecords.size() + Rows.size());
+  records.reserve(FRecords.size() + Records.size());
   shapes.reserve(records.capacity());
   size_t held = 0;
-  for (size_t k = 0; k < Rows.size(); ++k) {
-    for (; held < FRecords.size() && FRecords[held].Idx < Rows[k].Idx; ++held) {
+  for (size_t k = 0; k < Records.size(); ++k) {
+    for (; held < FRecords.size() && FRecords[held].Idx < Records[k].Idx; ++held) {
       records.push_back(FRecords[held]);
       shapes.push_back(FShapeOf[held]);
     }
-    assert(held == FRecords.size() || FRecords[held].Idx != Rows[k].Idx);
-    records.push_back(TRecord{Rows[k].Idx, Rows[k].Handle});
+    assert(held == FRecords.size() || FRecords[held].Idx != Records[k].Idx);
+    records.push_back(Records[k]);
     shapes.push_back(Shapes[k]);
   }
   records.insert(records.end(), FRecords.begin() + static_cast<ptrdiff_t>(held), FRecords.end());

@@ -155,9 +155,14 @@ class TGridItems : public TCollection {
   // row; the row stays in the store without cells until it is removed.
   int32_t ReleaseParkedAt(int32_t Place);
 
+  class TNewRows;
+  // Rows that join the store together, gathered one by one (room for Room
+  // of them) in the form the store will keep them in.
+  TNewRows NewRows(size_t Room);
   // Takes rows in (ascending Idx, none held yet): as records while the
   // store has no items; otherwise as items, each inserted where the store
   // stays in index order (InOrder) or appended.
+  void AddRows(TNewRows&& Rows, bool InOrder);
   void AddRows(const std::vector<THiddenRow>& Rows, bool InOrder);
   // Every row's Idx at once, by place; the order of the rows stays.
   void SetIdxAll(const std::vector<int32_t>& ByPlace);
@@ -186,7 +191,8 @@ class TGridItems : public TCollection {
   // The entry of Shape, -1 when it is new and the table is full.
   int32_t ShapeOf(const TShape& Shape);
   const TShape& ShapeAt(int32_t Place) const;
-  void MergeRecords(const std::vector<THiddenRow>& Rows, const std::vector<TShapeId>& Shapes);
+  // Adds records (ascending Idx, none held yet) with their shapes.
+  void MergeRecords(std::vector<TRecord>&& Records, std::vector<TShapeId>&& Shapes);
 
   TGridCellStore* FCells;
   std::vector<TRecord> FRecords;   // ascending Idx, each Idx once; empty while there are items
@@ -198,4 +204,30 @@ class TGridItems : public TCollection {
   mutable std::vector<int32_t> FSorted;    // every Idx, ascending
   mutable std::vector<TGridItem*> FByIdx;  // the items in that order (equal Idx: store order)
   mutable std::vector<int32_t> FDistinct;  // every Idx once, ascending
+};
+
+// Rows on their way into a store, gathered as the records the store will
+// keep while it keeps records and their shapes fit its table, and as the
+// rows that came otherwise (the store then makes items of them). Nothing
+// else may change the store while rows are gathered for it.
+class TGridItems::TNewRows {
+ public:
+  // The next row (ascending Idx).
+  void Add(const THiddenRow& Row);
+
+ private:
+  friend class TGridItems;
+  TNewRows(TGridItems& Store, size_t Room, bool AsRecords);
+  // The records gathered so far become rows, for a store that takes items.
+  void RecordsToRows();
+
+  TGridItems& FStore;
+  bool FAsRecords;
+  std::vector<TRecord> FRecords;
+  std::vector<TShapeId> FShapeOf;  // beside FRecords
+  std::vector<THiddenRow> FRows;
+  // Rows hidden together mostly share one shape: the table is asked only
+  // when a row's differs from the row's before.
+  TShape FLastShape{};
+  int32_t FLastShapeId = -1;
 };

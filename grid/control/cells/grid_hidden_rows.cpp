@@ -24,19 +24,23 @@ namespace {
 // The places of the hidden rows that Shows picks, each with the displayed
 // row it comes back at: its real index less the rows that stay hidden above it.
 template <typename Pick>
-std::vector<std::pair<int32_t, int32_t>> PlacesOfShownRows(const TGridItems& Store, Pick Shows) {
-  std::vector<std::pair<int32_t, int32_t>> places;
+TShownRows PlacesOfShownRows(const TGridItems& Store, Pick Shows) {
+  TShownRows shown;
+  shown.Places.reserve(static_cast<size_t>(Store.Rows()));
+  shown.Rows.reserve(static_cast<size_t>(Store.Rows()));
   int32_t firstOfIdx = 0;  // the place of the first row with this place's Idx
   for (int32_t k = 0; k < Store.Rows(); ++k) {
     const int32_t idx = Store.IdxAt(k);
     if (k > 0 && idx != Store.IdxAt(k - 1)) firstOfIdx = k;
-    // Below idx lie firstOfIdx hidden rows, of which places.size() come back.
-    if (Shows(k, idx)) places.emplace_back(idx - (firstOfIdx - static_cast<int32_t>(places.size())), k);
+    // Below idx lie firstOfIdx hidden rows, of which shown.Places.size() come back.
+    if (Shows(k, idx)) {
+      shown.Rows.push_back(idx - (firstOfIdx - static_cast<int32_t>(shown.Places.size())));
+      shown.Places.push_back(k);
+    }
   }
   // A real row has one hidden row: no two rows come back at one place.
-  assert(std::adjacent_find(places.begin(), places.end(),
-                            [](const auto& a, const auto& b) { return a.first >= b.first; }) == places.end());
-  return places;
+  assert(std::adjacent_find(shown.Rows.begin(), shown.Rows.end(), std::greater_equal<>()) == shown.Rows.end());
+  return shown;
 }
 
 }  // namespace
@@ -112,38 +116,25 @@ void TRevUvarorEvurSteps::HideListedRows(std::vector<int32_t>& listed) {
   if (listed.empty()) return;
   TUpdateBracket<TRevUvarorEvur> bracket(G);
   // The real rows are found before the first row joins the store, in one
-  // walk beside the hidden rows (the listed rows ascend). The parked rows'
-  // list goes once the store has them, so that what follows can take its room.
-  const auto parkListedRows = [&] {
-    const TGridItems& store = *Priv->FRowItems;
-    std::vector<THiddenRow> hidden;
-    hidden.reserve(listed.size());
-    int32_t place = 0, below = 0;  // below: the distinct hidden rows up to the real row
-    for (const int32_t row : listed) {
-      for (; place < store.Rows() && store.IdxAt(place) <= row + below; ++place)
-        if (place == 0 || store.IdxAt(place) != store.IdxAt(place - 1)) ++below;
-      hidden.push_back(RowToHidden(row));
-      hidden.back().Idx = row + below;
-      hidden.back().Level = level;
-    }
-    return hidden;
-  };
-  Priv->FRowItems->AddRows(parkListedRows(), false);
+  // walk beside the hidden rows (the listed rows ascend); the parked rows
+  // are gathered in the form the store keeps them in.
+  TGridItems& store = *Priv->FRowItems;
+  TGridItems::TNewRows parked = store.NewRows(listed.size());
+  int32_t place = 0, below = 0;  // below: the distinct hidden rows up to the real row
+  for (const int32_t row : listed) {
+    for (; place < store.Rows() && store.IdxAt(place) <= row + below; ++place)
+      if (place == 0 || store.IdxAt(place) != store.IdxAt(place - 1)) ++below;
+    THiddenRow hidden = RowToHidden(row);
+    hidden.Idx = row + below;
+    hidden.Level = level;
+    parked.Add(hidden);
+  }
+  store.AddRows(std::move(parked), false);
   // The rows kept close up in order; the listed rows, now held by the
   // store, go last and are emptied before RowCount cuts them off.
   const int32_t rows = G.RowCount();
-  std::vector<int32_t> sources;
-  sources.reserve(static_cast<size_t>(rows));
-  size_t next = 0;
-  for (int32_t r = 0; r < rows; ++r) {
-    if (next < listed.size() && listed[next] == r)
-      ++next;
-    else
-      sources.push_back(r);
-  }
-  sources.insert(sources.end(), listed.begin(), listed.end());
-  PermuteRows(std::move(sources), {});
   const int32_t kept = rows - static_cast<int32_t>(listed.size());
+  MoveRowsLast(listed);
   for (int32_t r = kept; r < rows; ++r) G.EmptyRowCells(r);
   SetStorageRowCount(kept);
   // With every row taken out the grid keeps one emptied row, which is no data.
@@ -151,53 +142,34 @@ void TRevUvarorEvurSteps::HideListedRows(std::vector<int32_t>& listed) {
   G.CellControlsUpdate(false);
 }
 
-void TRevUvarorEvurSteps::MergeRowsBack(const std::vector<std::pair<int32_t, int32_t>>& Targets) {
-  if (Targets.empty()) return;
+void TRevUvarorEvurSteps::MergeRowsBack(TShownRows Shown) {
+  if (Shown.Places.empty()) return;
   TUpdateBracket<TRevUvarorEvur> bracket(G);
   // A blank stand-in row gives way to the rows coming back.
   const bool standIn = std::exchange(Priv->FBlankRowStandIn, false);
   // While the floating footer shows, the grid's last row is the footer: it stays last.
   const int32_t off = !standIn && Priv->FFloatingFooter->Visible() && G.RowCount() > 0 ? 1 : 0;
-  const int32_t rows = standIn ? 0 : G.RowCount(), n = static_cast<int32_t>(Targets.size());
-  const int32_t shown = rows - off;
+  const int32_t rows = standIn ? 0 : G.RowCount(), n = static_cast<int32_t>(Shown.Places.size());
+  const int32_t shown = rows - off, firstTarget = Shown.Rows.front();
   if (G.Row() >= rows && rows > G.FixedRows() && G.ColCount() > G.FixedCols())
     G.FocusCell(G.FixedCols(), G.FixedRows(), true);
   SetStorageRowCount(rows + n);
   for (int32_t r = rows; r < rows + n; ++r) G.EmptyRowCells(r);
-  // One pass from the top: a hidden row goes in at its target, the shown rows fill the places between.
-  std::vector<int32_t> sources(static_cast<size_t>(rows + n)), heights(static_cast<size_t>(rows + n));
-  std::vector<std::pair<int32_t, int32_t>> placed;  // {displayed row, place in the store}
-  placed.reserve(Targets.size());
-  size_t i = 0;
-  int32_t src = 0, fresh = rows;
-  for (int32_t dst = 0; dst < shown + n; ++dst) {
-    const size_t d = static_cast<size_t>(dst);
-    if (i < Targets.size() && (Targets[i].first <= dst || src >= shown)) {
-      placed.emplace_back(dst, Targets[i++].second);
-      sources[d] = fresh++;
-      heights[d] = Priv->FRowItems->HeightAt(placed.back().second);
-    } else {
-      sources[d] = src;
-      heights[d] = G.RowHeights(src++);
-    }
+  // A hidden row goes in at its target, or at the first row after the row
+  // before it, the shown rows filling the rows between; once the shown rows
+  // run out the hidden ones follow each other. The footer comes after them.
+  for (int32_t k = 0, next = 0; k < n; ++k) {
+    int32_t& row = Shown.Rows[static_cast<size_t>(k)];
+    row = std::min(std::max(row, next), shown + k);
+    next = row + 1;
   }
-  for (int32_t k = 0; k < off; ++k) {
-    const size_t d = static_cast<size_t>(shown + n + k);
-    sources[d] = shown + k;
-    heights[d] = G.RowHeights(shown + k);
-  }
-  PermuteRows(std::move(sources), heights);
-  std::vector<int32_t> back;
-  back.reserve(placed.size());
-  for (const auto& [row, place] : placed) {
-    HiddenToRow(place, row);
-    back.push_back(place);
-  }
-  Priv->FRowItems->RemovePlaces(back);
+  OpenRows(Shown);
+  for (size_t k = 0; k < Shown.Places.size(); ++k) HiddenToRow(Shown.Places[k], Shown.Rows[k]);
+  Priv->FRowItems->RemovePlaces(Shown.Places);
   if (Priv->FRowItems->Rows() == 0) Priv->FFilterLevel = 0;
   if (Priv->FDestroying) return;
   G.CellControlsUpdate(false);
-  G.DoCellsChanged(TRect{0, std::max(Targets.front().first, 0), G.ColCount() - 1, G.RowCount() - 1});
+  G.DoCellsChanged(TRect{0, std::max(firstTarget, 0), G.ColCount() - 1, G.RowCount() - 1});
 }
 
 void TRevUvarorEvur::UnHideRowList() {

@@ -50,14 +50,36 @@ void TRevUvarorEvurSteps::MoveRowsIn(int32_t RowIndex, int32_t RCount) {
   RotateStorageRows(RowIndex, rows, rows + RCount);
 }
 
-void TRevUvarorEvurSteps::PermuteRows(std::vector<int32_t> Sources, const std::vector<int32_t>& Heights) {
-  std::vector<int32_t> heights = Heights;
-  if (heights.empty() && G.FRows.HasCustomExtents())
-    for (int32_t source : Sources) heights.push_back(G.FRows.Extent(source));
-  G.PermuteRowCells(0, std::move(Sources));
+void TRevUvarorEvurSteps::MoveRowsLast(std::vector<int32_t>& Rows) {
+  const int32_t rows = G.RowCount();
+  std::vector<int32_t> heights;
+  if (G.FRows.HasCustomExtents()) {
+    heights.reserve(static_cast<size_t>(rows));
+    size_t next = 0;
+    for (int32_t r = 0; r < rows; ++r)
+      if (next < Rows.size() && Rows[next] == r)
+        ++next;
+      else
+        heights.push_back(G.FRows.Extent(r));
+    for (const int32_t r : Rows) heights.push_back(G.FRows.Extent(r));
+  }
+  G.MoveRowCellsLast(Rows, rows);
   if (heights.empty()) return;
-  const int32_t rows = std::min(G.RowCount(), static_cast<int32_t>(heights.size()));
   for (int32_t r = 0; r < rows; ++r) G.FRows.SetExtent(r, heights[static_cast<size_t>(r)]);
+  G.RowHeightsChanged();
+}
+
+void TRevUvarorEvurSteps::OpenRows(const TShownRows& Shown) {
+  const int32_t rows = G.RowCount();
+  G.OpenRowCells(Shown.Rows, rows);
+  // From the bottom: a row reads its height before a row lands on it.
+  size_t k = Shown.Rows.size();
+  for (int32_t row = rows - 1, from = rows - 1 - static_cast<int32_t>(k); k > 0; --row) {
+    if (Shown.Rows[k - 1] == row)
+      G.FRows.SetExtent(row, Priv->FRowItems->HeightAt(Shown.Places[--k]));
+    else
+      G.FRows.SetExtent(row, G.FRows.Extent(from--));
+  }
   G.RowHeightsChanged();
 }
 

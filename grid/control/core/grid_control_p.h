@@ -405,6 +405,12 @@ struct TRevUvarorEvurPrivate {
   TMouseHover FHover;
 };
 
+// Hidden rows on their way back: their places in the row store (ascending)
+// and the displayed rows they come back at.
+struct TShownRows {
+  std::vector<int32_t> Places, Rows;
+};
+
 // The grid's private steps: the helpers of its public and virtual members.
 // They are declared here, not in grid_control.h, so that changing one
 // recompiles only the grid's own files. A steps object is made on the spot
@@ -469,7 +475,14 @@ struct TRevUvarorEvurSteps {
   void RotateStorageRows(int32_t First, int32_t Middle, int32_t Last);
   void MoveRowsOut(int32_t RowIndex, int32_t RCount);
   void MoveRowsIn(int32_t RowIndex, int32_t RCount);
-  void PermuteRows(std::vector<int32_t> Sources, const std::vector<int32_t>& Heights);
+  // The listed rows (ascending, each once, in the grid) move in their order
+  // behind the others, which close up in theirs; heights go along. The list
+  // is used up.
+  void MoveRowsLast(std::vector<int32_t>& Rows);
+  // The inverse for hidden rows coming back: the rows move down, heights
+  // along, so that the last rows, emptied, land at Shown.Rows, which take
+  // the heights of the hidden rows at Shown.Places.
+  void OpenRows(const TShownRows& Shown);
   // Changes RowCount for a whole-row move that places every row itself,
   // the floating footer's row included, so the count change leaves it be.
   void SetStorageRowCount(int32_t value);
@@ -479,9 +492,9 @@ struct TRevUvarorEvurSteps {
   // Parks a displayed row's cells for the hidden-row store (Idx and Level
   // are the caller's to fill in).
   THiddenRow RowToHidden(int32_t ARow);
-  // Puts hidden rows back into the cell area, each {target displayed row,
-  // place in the store} (ascending), in one pass; they leave the store.
-  void MergeRowsBack(const std::vector<std::pair<int32_t, int32_t>>& Targets);
+  // Puts hidden rows back into the cell area, each at its target displayed
+  // row, in one pass; they leave the store.
+  void MergeRowsBack(TShownRows Shown);
   void HiddenToRow(int32_t Place, int32_t ARow);
   void InsertRowsInternal(int32_t RowIndex, int32_t RCount, bool UpdateCellControls);
   void RemoveRowsInternal(int32_t RowIndex, int32_t RCount, bool DropHiddenAndControls);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "grid/companions/grid_item.h"
@@ -180,6 +181,29 @@ TEST(GridItems, RowsNeedingMoreSharedEntriesThanRecordsCanNameBecomeItems) {
   EXPECT_EQ(items.TextAt(kDistinct, 0), u"last");
   EXPECT_EQ(items.LevelAt(kDistinct), 4);
   EXPECT_EQ(items.NthFreeRow(3), 7);
+}
+
+// Rows gathered for the store one by one: when a row needs an entry the
+// table has no room for, every row of the batch comes in as an item, the
+// rows gathered before it with everything they held.
+TEST(GridItems, ABatchThatOutgrowsTheSharedEntriesComesInAsItems) {
+  TGridCellStore cells;
+  TGridItems items(&cells);
+  constexpr int32_t kRows = 65536 + 2;  // one entry more than there are, and a row after it
+  TGridItems::TNewRows rows = items.NewRows(kRows);
+  for (int32_t r = 0; r < kRows; ++r) {
+    cells.SetText(0, r, IntToStr(r));
+    rows.Add(THiddenRow{3 * r, 1, 10 + r, cells.ParkRow(r), 1});
+  }
+  items.AddRows(std::move(rows), false);
+  ASSERT_EQ(items.Count(), kRows);
+  for (int32_t k : {0, 1, 65535, 65536, kRows - 1}) {
+    EXPECT_EQ(items.Item(k)->Idx(), 3 * k) << k;
+    EXPECT_EQ(items.Item(k)->Level(), 1) << k;
+    EXPECT_EQ(items.Item(k)->Height(), 10 + k) << k;
+    EXPECT_EQ(items.Item(k)->Text(0), IntToStr(k)) << k;
+    EXPECT_EQ(items.CountBelow(3 * k), k) << k;
+  }
 }
 
 }  // namespace

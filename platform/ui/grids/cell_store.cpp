@@ -1,8 +1,9 @@
 #include "platform/ui/grids/cell_store.h"
 
 #include <algorithm>
-#include <cassert>
 #include <bitset>
+#include <cassert>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -294,6 +295,43 @@ void TGridCellStore::PermuteRows(int32_t first, std::vector<int32_t> sources) {
     source = FRowMap[static_cast<size_t>(source)];
   }
   std::copy(sources.begin(), sources.end(), FRowMap.begin() + first);
+  FRowOfKeyBuilt = false;
+}
+
+void TGridCellStore::MoveRowsLast(std::vector<int32_t>& rows, int32_t last) {
+  if (rows.empty()) return;
+  assert(rows.front() >= 0 && rows.back() < last);
+  assert(std::adjacent_find(rows.begin(), rows.end(), std::greater_equal<>()) == rows.end());
+  MapRows(last);
+  // A row is read before any row is written at its place (kept <= row).
+  size_t next = 0;
+  int32_t kept = 0;
+  for (int32_t row = 0; row < last; ++row) {
+    const int32_t stored = FRowMap[static_cast<size_t>(row)];
+    if (next < rows.size() && rows[next] == row)
+      rows[next++] = stored;
+    else
+      FRowMap[static_cast<size_t>(kept++)] = stored;
+  }
+  std::copy(rows.begin(), rows.end(), FRowMap.begin() + kept);
+  FRowOfKeyBuilt = false;
+}
+
+void TGridCellStore::OpenRows(const std::vector<int32_t>& rows, int32_t last) {
+  if (rows.empty()) return;
+  assert(rows.front() >= 0 && rows.back() < last);
+  assert(std::adjacent_find(rows.begin(), rows.end(), std::greater_equal<>()) == rows.end());
+  MapRows(last);
+  // From the bottom, the rows between row and from (exclusive) are always
+  // rows from the end: a listed row keeps the one it holds, and a row that
+  // moves down trades places with the one it lands on.
+  size_t k = rows.size();
+  for (int32_t row = last - 1, from = last - 1 - static_cast<int32_t>(k); k > 0; --row) {
+    if (rows[k - 1] == row)
+      --k;
+    else
+      std::swap(FRowMap[static_cast<size_t>(row)], FRowMap[static_cast<size_t>(from--)]);
+  }
   FRowOfKeyBuilt = false;
 }
 

@@ -48,6 +48,14 @@ class TGridCellStore {
   // listed in sources, which must name each of those rows once (the list
   // is taken, and used up, as the place the new order is worked out in).
   void PermuteRows(int32_t first, std::vector<int32_t> sources);
+  // The listed rows (ascending, each once, below last) move in their order
+  // to the end of rows 0 .. last - 1 and the rows between close up in
+  // theirs; the list is used up as the room the listed rows wait in.
+  void MoveRowsLast(std::vector<int32_t>& rows, int32_t last);
+  // The other way round: the rows of 0 .. last - 1 move down in their order
+  // so that the listed rows (ascending, each once, below last) are left to
+  // the rows at the end, as many as are listed, which land there in any order.
+  void OpenRows(const std::vector<int32_t>& rows, int32_t last);
   // Empties every cell of a row (texts and objects); the row's record ends.
   void ClearRow(int32_t row);
 

@@ -77,9 +77,13 @@ class TStringGrid : public TCustomGrid {
   // Whole-row moves of the cell table only (texts and objects; heights, the
   // current cell and the selection stay): rows First .. Last - 1 rotate so
   // that Middle becomes First; rows First .. take the rows listed in Sources
-  // (each row of that range once).
+  // (each row of that range once); the listed Rows (ascending) move to the
+  // end of rows 0 .. Last - 1, the rest closing up (the list is used up), or
+  // the other way round, the rows at the end landing at Rows in any order.
   void RotateRowCells(int32_t First, int32_t Middle, int32_t Last) { FCells.RotateRows(First, Middle, Last); }
   void PermuteRowCells(int32_t First, std::vector<int32_t> Sources) { FCells.PermuteRows(First, std::move(Sources)); }
+  void MoveRowCellsLast(std::vector<int32_t>& Rows, int32_t Last) { FCells.MoveRowsLast(Rows, Last); }
+  void OpenRowCells(const std::vector<int32_t>& Rows, int32_t Last) { FCells.OpenRows(Rows, Last); }
   // The cells of column From move to To, the columns between shift by one;
   // widths, the current cell and events are the caller's.
   void MoveColumnCells(int32_t From, int32_t To) { FCells.MoveColumn(From, To); }

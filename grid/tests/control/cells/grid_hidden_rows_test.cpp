@@ -169,6 +169,41 @@ TEST_F(HiddenRowsTest, ARowListPassesOverStrayRowsAndKeepsEachRowsHeight) {
   EXPECT_EQ(grid.AllCells(1, 6), u"c1r6");
 }
 
+// The shown rows keep their heights while a row list is hidden, the hidden
+// rows theirs when the list comes back, among them rows hidden below every
+// shown row and under a level and rows hidden by hand.
+TEST_F(HiddenRowsTest, EveryRowKeepsItsHeightWhileRowListsAreHiddenAndShown) {
+  Build(2, 10);
+  const int32_t normal = grid.DefaultRowHeight();
+  const std::vector<std::pair<int32_t, int32_t>> heights{{1, 30}, {4, 40}, {7, 12}, {9, 50}};
+  for (const auto& [row, height] : heights) grid.SetRowHeights(row, height);
+  grid.HideRow(2);
+  TIntList first(0, 0), second(0, 0);
+  for (const int32_t row : {3, 6, 7, 8}) first.Add(row);  // real rows 4, 7, 8 and 9
+  grid.HideRowList(&first);
+  ASSERT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 3, 5, 6}));
+  EXPECT_EQ(grid.RowHeights(1), 30);
+  EXPECT_EQ(grid.RowHeights(2), normal);
+  second.Add(1);
+  grid.HideRowList(&second);
+  ASSERT_EQ(RowOrder(), (std::vector<int32_t>{0, 3, 5, 6}));
+  EXPECT_EQ(grid.RowHeights(0), normal);
+  grid.UnHideRowList();
+  grid.UnHideRowList();
+  ASSERT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(grid.RowHeights(1), 30);
+  EXPECT_EQ(grid.RowHeights(3), 40);
+  EXPECT_EQ(grid.RowHeights(6), 12);
+  EXPECT_EQ(grid.RowHeights(7), normal);
+  EXPECT_EQ(grid.RowHeights(8), 50);
+  grid.UnHideRow(2);
+  for (int32_t r = 0; r < 10; ++r) {
+    const auto set = std::find_if(heights.begin(), heights.end(), [r](const auto& h) { return h.first == r; });
+    EXPECT_EQ(grid.RowHeights(r), set == heights.end() ? normal : set->second) << r;
+    EXPECT_EQ(grid.AllCells(1, r), CellName(1, r)) << r;
+  }
+}
+
 TEST_F(HiddenRowsTest, FilterLevelsComeBackNewestFirstAndLeaveRowsHiddenOneByOne) {
   Build(2, 10);
   grid.CellProperties(1, 2)->SetReadOnly(true);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -257,6 +258,42 @@ TEST(GridStorage, RotatingAndPermutingRowCellsMovesWholeRowsOnly) {
   EXPECT_EQ(grid.Cells(1, 1), u"c1r1");
   grid.RotateRowCells(7, 20, 1000);  // beyond the written rows: empty rows rotate
   EXPECT_EQ(grid.Cells(0, 7), u"");
+}
+
+// Rows taken out of the middle of a range go behind the others, which close
+// up; the other way round the rows at the end go back between them. Texts,
+// objects and records go along, and rows past the range stay as they are.
+TEST(GridStorage, ListedRowsGoLastAndTheRowsAtTheEndComeBackBetweenTheOthers) {
+  TGridCellStore store;
+  constexpr int32_t kRows = 12;
+  Tag tag;
+  for (int32_t r = 0; r < kRows + 3; ++r) store.SetText(1, r, u"r" + IntToStr(r));
+  store.SetObject(0, 4, &tag);
+  const uint64_t fourth = store.NeedRowKey(4), fifth = store.NeedRowKey(5);
+  // The rows in the order each case expects, by the row they started at.
+  const auto expectRows = [&store](const std::vector<int32_t>& order, const std::string& what) {
+    for (size_t r = 0; r < order.size(); ++r)
+      EXPECT_EQ(store.Text(1, static_cast<int32_t>(r)), order[r] < 0 ? u"" : u"r" + IntToStr(order[r]))
+          << what << ", row " << r;
+  };
+
+  std::vector<int32_t> listed{0, 4, 5, 9, 11};
+  store.MoveRowsLast(listed, kRows);
+  expectRows({1, 2, 3, 6, 7, 8, 10, 0, 4, 5, 9, 11, 12, 13, 14}, "taken out");
+  EXPECT_EQ(store.Object(0, 8), &tag);
+  EXPECT_EQ(store.RowOfKey(fourth), 8);
+  EXPECT_EQ(store.RowOfKey(fifth), 9);
+
+  for (int32_t r = 7; r < kRows; ++r) store.ClearRow(r);
+  store.OpenRows({0, 4, 5, 9, 11}, kRows);
+  expectRows({-1, 1, 2, 3, -1, -1, 6, 7, 8, -1, 10, -1, 12, 13, 14}, "put back");
+  EXPECT_EQ(store.Object(0, 4), nullptr);
+  EXPECT_EQ(store.RowOfKey(fourth), -1) << "the record ended with the emptied row";
+
+  std::vector<int32_t> none;
+  store.MoveRowsLast(none, kRows);
+  store.OpenRows({}, kRows);
+  expectRows({-1, 1, 2, 3, -1, -1, 6, 7, 8, -1, 10, -1, 12, 13, 14}, "nothing listed");
 }
 
 TEST(GridStorage, MovingAColumnBeyondTheCountMovesItsStoredCells) {

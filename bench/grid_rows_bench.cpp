@@ -4,9 +4,9 @@
 // clearing is faster); removing and inserting one row near the top (rows
 // move as units); hiding every second row as one filter level and showing
 // it again (bytes_per_hidden_row: the heap the hidden rows take beyond what
-// the grid held before, per row; the page faults of the first hide and show,
-// which touch fresh memory, and of the second); and converting real and
-// displayed row indices with 500,000 rows hidden.
+// the grid held before, per row; the milliseconds and page faults of the
+// first hide and show, which touch fresh memory, and of the second); and
+// converting real and displayed row indices with 500,000 rows hidden.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -100,30 +100,44 @@ void BM_GridHideEverySecondRowAndShowItAgain(benchmark::State& state) {
   auto grid = FilledGrid();
   TIntList everySecond(0, 0);
   for (int32_t r = 1; r < kRows; r += 2) everySecond.Add(r);
-  double hiding = 0, showing = 0, bytes = 0;
-  std::vector<double> hideFaults, showFaults;
+  // Each pass: the hide's and the show's milliseconds and page faults.
+  struct Pass {
+    double HideMs, HideFaults, ShowMs, ShowFaults;
+  };
+  std::vector<Pass> passes;
+  double bytes = 0;
   for (auto _ : state) {
+    Pass pass{};
     const size_t heapBefore = HeapInUse();
-    const double faultsBefore = PageFaults();
+    double faults = PageFaults();
     auto start = Clock::now();
     grid->HideRowList(&everySecond);
-    hiding += SecondsSince(start);
-    hideFaults.push_back(PageFaults() - faultsBefore);
+    pass.HideMs = SecondsSince(start) * 1e3;
+    pass.HideFaults = PageFaults() - faults;
     bytes += double(HeapInUse()) - double(heapBefore);
-    const double faultsShowing = PageFaults();
+    faults = PageFaults();
     start = Clock::now();
     grid->UnHideRowList();
-    showing += SecondsSince(start);
-    showFaults.push_back(PageFaults() - faultsShowing);
+    pass.ShowMs = SecondsSince(start) * 1e3;
+    pass.ShowFaults = PageFaults() - faults;
+    passes.push_back(pass);
   }
   const double n = double(state.iterations());
-  state.counters["hide_row_list_ms"] = hiding * 1e3 / n;
-  state.counters["unhide_row_list_ms"] = showing * 1e3 / n;
+  double hiding = 0, showing = 0;
+  for (const Pass& pass : passes) {
+    hiding += pass.HideMs;
+    showing += pass.ShowMs;
+  }
+  state.counters["hide_row_list_ms"] = hiding / n;
+  state.counters["unhide_row_list_ms"] = showing / n;
   state.counters["bytes_per_hidden_row"] = bytes / n / double(everySecond.Count());
-  state.counters["first_hide_page_faults"] = hideFaults.front();
-  state.counters["second_hide_page_faults"] = hideFaults.back();
-  state.counters["first_show_page_faults"] = showFaults.front();
-  state.counters["second_show_page_faults"] = showFaults.back();
+  state.counters["first_hide_ms"] = passes.front().HideMs;
+  state.counters["second_hide_ms"] = passes.back().HideMs;
+  state.counters["first_hide_page_faults"] = passes.front().HideFaults;
+  state.counters["second_hide_page_faults"] = passes.back().HideFaults;
+  state.counters["first_show_ms"] = passes.front().ShowMs;
+  state.counters["first_show_page_faults"] = passes.front().ShowFaults;
+  state.counters["second_show_page_faults"] = passes.back().ShowFaults;
   state.counters["rows"] = grid->RowCount();
 }
 BENCHMARK(BM_GridHideEverySecondRowAndShowItAgain)->Unit(benchmark::kMillisecond)->Iterations(2);

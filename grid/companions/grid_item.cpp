@@ -356,7 +356,8 @@ void TGridItems::AddRows(TNewRows&& Rows, bool InOrder) {
     if (Rows.FAsRecords) return MergeRecords(std::move(Rows.FRecords), std::move(Rows.FShapeOf));
     MakeItems();
   }
-  if (Rows.FAsRecords) Rows.RecordsToRows();
+  // Rows gathered for a store that took items already came as rows.
+  assert(!Rows.FAsRecords);
   for (const THiddenRow& row : Rows.FRows) {
     TGridItem* item = InOrder ? InsertItem(CountBelow(row.Idx)) : AddItem();
     item->SetIdx(row.Idx);

@@ -218,7 +218,8 @@ class TGridItems::TNewRows {
  private:
   friend class TGridItems;
   TNewRows(TGridItems& Store, size_t Room, bool AsRecords);
-  // The records gathered so far become rows, for a store that takes items.
+  // The records gathered so far become rows: a row needs a shape the table
+  // has no room for, and the store takes the rows as items.
   void RecordsToRows();
 
   TGridItems& FStore;

@@ -9,10 +9,6 @@
 
 // Chains can be long: they are walked in loops, never by recursion.
 
-void* TBaseRecord::operator new(size_t size) { return TRecordPool::AllocateBlock(size); }
-
-void TBaseRecord::operator delete(void* block, size_t size) noexcept { TRecordPool::ReleaseBlock(block, size); }
-
 TBaseRecord::TBaseRecord(uint16_t aId, TRecordData&& aData) : Id(aId), Data(std::move(aData)) {
   if (Data.size() > 0xFFFF) throw Exception(XlsMessages::ErrTooManyEntries, {static_cast<int64_t>(Data.size()), 0xFFFF});
 }

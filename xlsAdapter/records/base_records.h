@@ -69,8 +69,8 @@ class TBaseRecord : public TObject {
   ~TBaseRecord() override;
 
   // Record objects live in the record pool (record_pool.h).
-  static void* operator new(size_t size);
-  static void operator delete(void* block, size_t size) noexcept;
+  static void* operator new(size_t size) { return TRecordPool::AllocateBlock(size); }
+  static void operator delete(void* block, size_t size) noexcept { TRecordPool::ReleaseBlock(block, size); }
 
   TRecordKind Kind() const { return FKind; }
   // Every record is a TBaseRecord.

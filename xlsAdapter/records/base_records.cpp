@@ -13,7 +13,7 @@ TBaseRecord::TBaseRecord(uint16_t aId, TRecordData&& aData) : Id(aId), Data(std:
   if (Data.size() > 0xFFFF) throw Exception(XlsMessages::ErrTooManyEntries, {static_cast<int64_t>(Data.size()), 0xFFFF});
 }
 
-TBaseRecord::~TBaseRecord() {
+void TBaseRecord::FreeContinues() {
   std::unique_ptr<TContinueRecord> next = std::move(Continue);
   while (next) next = std::move(next->Continue);
 }

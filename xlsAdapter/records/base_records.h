@@ -97,6 +97,10 @@ class TBaseRecord : public TObject {
   void SaveRecordOnly(TOle2File& Workbook) const;
   void SaveContinues(TOle2File& Workbook) const;
 
+ private:
+  // Frees the CONTINUE chain link by link.
+  void FreeContinues();
+
  public:
   // Fields in this order so that the kind tag fills the gap after the id.
   uint16_t Id;
@@ -145,6 +149,11 @@ class TContinueRecord : public TRecordClass<TContinueRecord, TBaseRecord> {
  public:
   using TRecordClass::TRecordClass;
 };
+
+// Nearly every record has no CONTINUE chain: the test is inline.
+inline TBaseRecord::~TBaseRecord() {
+  if (Continue) FreeContinues();
+}
 
 // Read and dropped: writes nothing and counts no bytes.
 class TIgnoreRecord : public TRecordClass<TIgnoreRecord, TBaseRecord, TRecordKind::Ignore> {

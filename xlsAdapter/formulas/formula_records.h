@@ -152,7 +152,9 @@ class TFormulaRecord : public TRecordClass<TFormulaRecord, TCellRecord, TRecordK
   template <class Walk>
   void ArrangeFormulaTokens(Walk&& walk) const;
 
-  TFormulaResult FResult;
+  // A workbook holds one formula record per formula cell: the flag below
+  // takes the bytes left free at the end of the result, 8 bytes less a record.
+  [[no_unique_address]] TFormulaResult FResult;
   // The result came with the formula (CreateFromData), not from a file whose
   // values may have changed since.
   bool FResultGiven = false;

@@ -31,9 +31,11 @@ class TFormulaResult {
 
  private:
   enum class TKind : uint8_t { Empty, Number, Boolean, Error, EmptyText, Other };
+  // The small fields last: the bytes after them are free for the owner's own
+  // (see TFormulaRecord).
+  double FNumber = 0;
+  std::unique_ptr<Variant> FOther;
   TKind FKind = TKind::Empty;
   bool FBoolean = false;
   uint8_t FErrorCode = 0;
-  double FNumber = 0;
-  std::unique_ptr<Variant> FOther;
 };

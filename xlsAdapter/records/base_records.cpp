@@ -9,15 +9,11 @@
 
 // Chains can be long: they are walked in loops, never by recursion.
 
-void* TBaseRecord::operator new(size_t size) { return TRecordPool::AllocateBlock(size); }
-
-void TBaseRecord::operator delete(void* block, size_t size) noexcept { TRecordPool::ReleaseBlock(block, size); }
-
 TBaseRecord::TBaseRecord(uint16_t aId, TRecordData&& aData) : Id(aId), Data(std::move(aData)) {
   if (Data.size() > 0xFFFF) throw Exception(XlsMessages::ErrTooManyEntries, {static_cast<int64_t>(Data.size()), 0xFFFF});
 }
 
-TBaseRecord::~TBaseRecord() {
+void TBaseRecord::FreeContinues() {
   std::unique_ptr<TContinueRecord> next = std::move(Continue);
   while (next) next = std::move(next->Continue);
 }

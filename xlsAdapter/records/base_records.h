@@ -69,8 +69,8 @@ class TBaseRecord : public TObject {
   ~TBaseRecord() override;
 
   // Record objects live in the record pool (record_pool.h).
-  static void* operator new(size_t size);
-  static void operator delete(void* block, size_t size) noexcept;
+  static void* operator new(size_t size) { return TRecordPool::AllocateBlock(size); }
+  static void operator delete(void* block, size_t size) noexcept { TRecordPool::ReleaseBlock(block, size); }
 
   TRecordKind Kind() const { return FKind; }
   // Every record is a TBaseRecord.
@@ -96,6 +96,10 @@ class TBaseRecord : public TObject {
   // Writes this record alone (header and body), without its chain.
   void SaveRecordOnly(TOle2File& Workbook) const;
   void SaveContinues(TOle2File& Workbook) const;
+
+ private:
+  // Frees the CONTINUE chain link by link.
+  void FreeContinues();
 
  public:
   // Fields in this order so that the kind tag fills the gap after the id.
@@ -145,6 +149,11 @@ class TContinueRecord : public TRecordClass<TContinueRecord, TBaseRecord> {
  public:
   using TRecordClass::TRecordClass;
 };
+
+// Nearly every record has no CONTINUE chain: the test is inline.
+inline TBaseRecord::~TBaseRecord() {
+  if (Continue) FreeContinues();
+}
 
 // Read and dropped: writes nothing and counts no bytes.
 class TIgnoreRecord : public TRecordClass<TIgnoreRecord, TBaseRecord, TRecordKind::Ignore> {

@@ -11,17 +11,13 @@
 
 namespace {
 
-constexpr size_t kClassCount = TRecordPool::LargestPooled / TRecordPool::Granule;
-
-struct TFreeBlock {
-  TFreeBlock* Next;
-};
-
 // The pool is held for a few instructions at a time, which a system mutex
 // would cost several times over. A thread that holds it for a run of blocks
 // (TRecordPool::THold) lets waiting threads in between two blocks.
 class TPoolLock {
  public:
+  explicit TPoolLock(std::atomic<int>& waiting) : FWaiting(waiting) {}
+
   void lock() noexcept {
     if (FHeld.test_and_set(std::memory_order_acquire)) [[unlikely]]
       WaitForTheHolder();
@@ -52,26 +48,7 @@ class TPoolLock {
   }
 
   std::atomic_flag FHeld;
-  std::atomic<int> FWaiting{0};
-};
-
-struct TPoolState {
-  TPoolLock Lock;
-  std::array<TFreeBlock*, kClassCount> Free{};
-  // The part of the slab being carved not yet handed out. Blocks of every class
-  // are carved from it in turn, so that records made one after another (the
-  // cells of a row) lie side by side as they are walked.
-  std::byte* Fresh = nullptr;
-  std::byte* FreshEnd = nullptr;
-  std::vector<std::byte*> Slabs;  // kept for the life of the process
-  // The slab Fresh lies in; the ones after it wait to be carved again.
-  size_t FreshSlab = 0;
-  // Pooled blocks handed out and not yet taken back. When the last one comes
-  // back (a closed workbook, with no other open), the free lists are dropped
-  // and the slabs carved again from the first: the next workbook's records lie
-  // in the order they are made, as in a new process, instead of scattered
-  // along the free lists, and walking them misses the caches far less.
-  size_t Live = 0;
+  std::atomic<int>& FWaiting;
 };
 
 // A slab of the largest size is aligned to it and asked to be backed by huge
@@ -86,19 +63,44 @@ std::byte* NewSlab(size_t bytes) {
   return static_cast<std::byte*>(slab);
 }
 
-// Every block taken or given back asks for the state: the test that it is
-// made goes inline, the making does not.
-[[gnu::noinline]] TPoolState* NewState() { return new TPoolState; }
-
-[[gnu::always_inline]] inline TPoolState& State() {
-  // Never destroyed: records may still be freed while static objects go.
-  static TPoolState* const state = NewState();
-  return *state;
-}
+size_t SlabSize(size_t index) { return index == 0 ? TRecordPool::SlabBytes : TRecordPool::HugeSlabBytes; }
 
 // How many TRecordPool::THold objects of this thread are alive: while any
 // is, this thread holds the pool's lock.
 thread_local int tHolds = 0;
+
+}  // namespace
+
+struct TRecordPool::TState {
+  TCarving Carving;
+  TPoolLock Lock{Carving.Waiting};
+  std::vector<std::byte*> Slabs;  // kept for the life of the process
+  // The slab Carving.Fresh lies in; the ones after it wait to be carved again.
+  size_t FreshSlab = 0;
+
+  // Moves the carving to the next slab, made when every slab is carved.
+  [[gnu::noinline]] void TakeNextSlab() {
+    const size_t next = Slabs.empty() ? 0 : FreshSlab + 1;
+    if (next == Slabs.size()) {
+      Slabs.reserve(next + 1);
+      Slabs.push_back(NewSlab(SlabSize(next)));
+    }
+    FreshSlab = next;
+    Carving.Fresh = Slabs[next];
+    Carving.FreshEnd = Carving.Fresh + SlabSize(next);
+  }
+
+  void CarveFromTheFirstSlab() {
+    Carving.Free.fill(nullptr);
+    FreshSlab = 0;
+    Carving.Fresh = Slabs[0];
+    Carving.FreshEnd = Carving.Fresh + SlabSize(0);
+  }
+};
+
+constinit thread_local TRecordPool::TCarving* TRecordPool::tHeld = nullptr;
+
+namespace {
 
 // The pool's lock for one block: taken here, or already held by this thread.
 class TBlockLock {
@@ -119,77 +121,55 @@ class TBlockLock {
   TPoolLock& FLock;
 };
 
-size_t ClassOf(size_t size) { return size == 0 ? 0 : (size - 1) / TRecordPool::Granule; }
-
-size_t SlabSize(size_t index) { return index == 0 ? TRecordPool::SlabBytes : TRecordPool::HugeSlabBytes; }
-
-// Moves Fresh to the next slab, made when every slab is carved.
-[[gnu::noinline]] void TakeNextSlab(TPoolState& state) {
-  const size_t next = state.Slabs.empty() ? 0 : state.FreshSlab + 1;
-  if (next == state.Slabs.size()) {
-    state.Slabs.reserve(next + 1);
-    state.Slabs.push_back(NewSlab(SlabSize(next)));
-  }
-  state.FreshSlab = next;
-  state.Fresh = state.Slabs[next];
-  state.FreshEnd = state.Fresh + SlabSize(next);
-}
-
-void CarveFromTheFirstSlab(TPoolState& state) {
-  state.Free.fill(nullptr);
-  state.FreshSlab = 0;
-  state.Fresh = state.Slabs[0];
-  state.FreshEnd = state.Fresh + SlabSize(0);
-}
-
 }  // namespace
 
-void* TRecordPool::Allocate(size_t size) {
-  if (size > LargestPooled) [[unlikely]]
-    return ::operator new(size);
-  const size_t index = ClassOf(size);
-  const size_t blockSize = (index + 1) * Granule;
-  TPoolState& state = State();
-  const TBlockLock lock(state.Lock);
-  if (TFreeBlock* block = state.Free[index]) {
-    // Freed blocks are mostly out of the cache by the time they are taken
-    // again, and taking one reads it for the next: the next one is asked for
-    // now, while the caller fills this one.
-    state.Free[index] = block->Next;
-    __builtin_prefetch(block->Next);  // harmless for the end of the list
-    ++state.Live;
-    return block;
-  }
-  if (static_cast<size_t>(state.FreshEnd - state.Fresh) < blockSize) [[unlikely]]
-    TakeNextSlab(state);
-  std::byte* block = state.Fresh;
-  state.Fresh += blockSize;
-  ++state.Live;
-  return block;
+TRecordPool::TState& TRecordPool::State() {
+  // Never destroyed: records may still be freed while static objects go.
+  static TState* const state = new TState;
+  return *state;
 }
 
-void TRecordPool::Release(void* block, size_t size) noexcept {
+void* TRecordPool::AllocateLocked(size_t size) {
+  if (size > LargestPooled) [[unlikely]]
+    return ::operator new(size);
+  const size_t index = size == 0 ? 0 : ClassOf(size);
+  TState& state = State();
+  const TBlockLock lock(state.Lock);
+  if (void* block = state.Carving.Take(index)) return block;
+  state.TakeNextSlab();
+  return state.Carving.Take(index);
+}
+
+void TRecordPool::ReleaseLocked(void* block, size_t size) noexcept {
   if (!block) return;
   if (size > LargestPooled) [[unlikely]] {
     ::operator delete(block);
     return;
   }
-  const size_t index = ClassOf(size);
-  TPoolState& state = State();
+  const size_t index = size == 0 ? 0 : ClassOf(size);
+  TState& state = State();
   const TBlockLock lock(state.Lock);
-  assert(state.Live > 0 && "a block the pool did not hand out");
-  if (--state.Live == 0) [[unlikely]] {
-    CarveFromTheFirstSlab(state);
+  assert(state.Carving.Live > 0 && "a block the pool did not hand out");
+  if (state.Carving.Live == 1) {
+    state.Carving.Live = 0;
+    state.CarveFromTheFirstSlab();
     return;
   }
-  state.Free[index] = ::new (block) TFreeBlock{state.Free[index]};
+  state.Carving.GiveBack(block, index);
 }
 
 TRecordPool::THold::THold() {
-  if (tHolds == 0) State().Lock.lock();
+  if (tHolds == 0) {
+    TState& state = State();
+    state.Lock.lock();
+    tHeld = &state.Carving;
+  }
   ++tHolds;
 }
 
 TRecordPool::THold::~THold() {
-  if (--tHolds == 0) State().Lock.unlock();
+  if (--tHolds == 0) {
+    tHeld = nullptr;
+    State().Lock.unlock();
+  }
 }

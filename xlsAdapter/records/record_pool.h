@@ -11,6 +11,8 @@
 // about to take or give back many blocks in a row (a sheet read or closed)
 // holds the pool for the whole run with a TRecordPool::THold instead, and
 // lets any other thread that asks in between.
+#include <array>
+#include <atomic>
 #include <cstddef>
 #include <new>
 
@@ -32,10 +34,21 @@ class TRecordPool {
 #endif
 
   // A block of at least size bytes, aligned to Granule; std::bad_alloc when
-  // the heap is exhausted.
-  static void* Allocate(size_t size);
+  // the heap is exhausted. A thread that holds the pool (THold) with no other
+  // thread waiting takes a block inline, which is most of a sheet's records.
+  static void* Allocate(size_t size) {
+    if (TCarving* held = tHeld; held && IsPooled(size) && !held->OthersWait()) [[likely]]
+      if (void* block = held->Take(ClassOf(size))) [[likely]]
+        return block;
+    return AllocateLocked(size);
+  }
   // Takes back a block that Allocate gave for the same size; nil is ignored.
-  static void Release(void* block, size_t size) noexcept;
+  static void Release(void* block, size_t size) noexcept {
+    if (TCarving* held = tHeld; held && block && IsPooled(size) && !held->OthersWait() && held->Live > 1) [[likely]]
+      held->GiveBack(block, ClassOf(size));
+    else
+      ReleaseLocked(block, size);
+  }
 
   // While one lives, its thread holds the pool: its blocks are taken and
   // given back without taking the lock each time (an atomic exchange each,
@@ -58,6 +71,73 @@ class TRecordPool {
     else
       ::operator delete(block);
   }
+
+ private:
+  static constexpr size_t ClassCount = LargestPooled / Granule;
+
+  struct TFreeBlock {
+    TFreeBlock* Next;
+  };
+
+  // What taking and giving back a block touches: a free list per size class
+  // and the part of the slab being carved not yet handed out. Blocks of every
+  // class are carved from it in turn, so that records made one after another
+  // (the cells of a row) lie side by side as they are walked. Guarded by the
+  // pool's lock.
+  struct TCarving {
+    std::array<TFreeBlock*, ClassCount> Free{};
+    std::byte* Fresh = nullptr;
+    std::byte* FreshEnd = nullptr;
+    // Pooled blocks handed out and not yet taken back. When the last one
+    // comes back (a closed workbook, with no other open), the free lists are
+    // dropped and the slabs carved again from the first: the next workbook's
+    // records lie in the order they are made, as in a new process, instead of
+    // scattered along the free lists, and walking them misses the caches far
+    // less.
+    size_t Live = 0;
+    // Threads waiting for the lock: a holder lets them in at its next block.
+    std::atomic<int> Waiting{0};
+
+    bool OthersWait() const { return Waiting.load(std::memory_order_relaxed) != 0; }
+    // A block of the class from its free list or the slab, nil when the slab
+    // has no room left for it.
+    void* Take(size_t index) {
+      if (TFreeBlock* block = Free[index]) {
+        // Freed blocks are mostly out of the cache by the time they are taken
+        // again, and taking one reads it for the next: the next one is asked
+        // for now, while the caller fills this one.
+        Free[index] = block->Next;
+        __builtin_prefetch(block->Next);  // harmless for the end of the list
+        ++Live;
+        return block;
+      }
+      const size_t blockSize = (index + 1) * Granule;
+      if (static_cast<size_t>(FreshEnd - Fresh) < blockSize) [[unlikely]]
+        return nullptr;
+      std::byte* block = Fresh;
+      Fresh += blockSize;
+      ++Live;
+      return block;
+    }
+    // Puts a block back on its class's list; not the last one out (Live > 1).
+    void GiveBack(void* block, size_t index) {
+      --Live;
+      Free[index] = ::new (block) TFreeBlock{Free[index]};
+    }
+  };
+
+  // The rest of the pool: the lock and the slabs (record_pool.cpp).
+  struct TState;
+  static TState& State();
+
+  static constexpr bool IsPooled(size_t size) { return size - 1 < LargestPooled; }
+  static constexpr size_t ClassOf(size_t size) { return (size - 1) / Granule; }
+  // The paths that take the lock, make a slab or the pool, or start over.
+  static void* AllocateLocked(size_t size);
+  static void ReleaseLocked(void* block, size_t size) noexcept;
+
+  // The pool's carving while this thread holds the pool (a THold lives), else nil.
+  static constinit thread_local TCarving* tHeld;
 };
 
 // For the containers a workbook holds one of per row (a row's list of

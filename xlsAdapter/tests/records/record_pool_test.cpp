@@ -64,10 +64,10 @@ TEST(RecordPool, FreedBlockServesTheNextRequestOfItsClass) {
   TRecordPool::Release(held, 16);
 }
 
-TEST(RecordPool, EveryBlockBackStartsTheSlabsOver) {
-  // Blocks of mixed classes over more than the first slab, freed in a
-  // scattered order: once the last is back, the next blocks are carved again
-  // side by side from where the first ones lay, not taken from the free lists.
+// Blocks of mixed classes over more than the first slab, freed in a scattered
+// order: once the last is back, the next blocks are carved again side by side
+// from where the first ones lay, not taken from the free lists.
+void ExpectEveryBlockBackStartsTheSlabsOver() {
   const size_t sizes[] = {64, 80, 112};
   std::vector<TPoolBlock> blocks;
   for (size_t i = 0; i < 3 * TRecordPool::SlabBytes / 64; ++i) blocks.push_back(TakePoolBlock(sizes[i % 3], 7));
@@ -79,6 +79,15 @@ TEST(RecordPool, EveryBlockBackStartsTheSlabsOver) {
   for (size_t i = 0; i < blocks.size(); ++i) ASSERT_EQ(again[i].Bytes, blocks[i].Bytes) << "block " << i;
   for (const TPoolBlock& block : again) ASSERT_TRUE(PoolBlockHolds(block, 9));
   for (const TPoolBlock& block : again) TRecordPool::Release(block.Bytes, block.Size);
+}
+
+TEST(RecordPool, EveryBlockBackStartsTheSlabsOver) { ExpectEveryBlockBackStartsTheSlabsOver(); }
+
+// A holder takes and gives back its blocks without the lock; a new slab and
+// the last block back still come about as they do for anyone else.
+TEST(RecordPool, EveryBlockBackStartsTheSlabsOverUnderAHold) {
+  const TRecordPool::THold hold;
+  ExpectEveryBlockBackStartsTheSlabsOver();
 }
 
 TEST(RecordPool, ThreadsShareThePool) {

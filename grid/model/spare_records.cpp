@@ -4,7 +4,7 @@
 #include <typeinfo>
 
 TSpareRecords::~TSpareRecords() {
-  for (size_t i = FTaken; i < FStorage.size(); ++i) ::operator delete(FStorage[i], sizeof(TCellProperties));
+  for (size_t i = FTaken; i < FStorage.size(); ++i) ::operator delete(FStorage[i]);
 }
 
 void TSpareRecords::Give(TCellProperties* Record) {

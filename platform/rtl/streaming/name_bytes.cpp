@@ -14,7 +14,7 @@ TNameBytes::TNameBytes(TEnumNames names) {
     FByValue.emplace_back(static_cast<int32_t>(i), bytes);
     FByName.emplace_back(std::move(bytes), static_cast<int32_t>(first));
   }
-  Index();
+  Sort();
 }
 
 TNameBytes::TNameBytes(TIdentMap map) {
@@ -25,29 +25,13 @@ TNameBytes::TNameBytes(TIdentMap map) {
     FindIdentValue(entry.Name, map, value);
     FByName.emplace_back(std::move(bytes), value);
   }
-  Index();
+  Sort();
 }
 
-void TNameBytes::Index() {
-  std::stable_sort(FByValue.begin(), FByValue.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  size_t places = 8;
-  while (places < 4 * FByName.size()) places *= 2;
-  FPlaces.assign(places, -1);
-  // Names are placed in table order, so that the first of equal names is found.
-  for (size_t i = 0; i < FByName.size(); ++i) {
-    size_t place = Start(FByName[i].first);
-    while (FPlaces[place] >= 0) place = (place + 1) & (places - 1);
-    FPlaces[place] = static_cast<int32_t>(i);
-  }
-}
-
-size_t TNameBytes::Start(std::string_view name) const {
-  size_t mix = name.size();
-  if (!name.empty()) {
-    const auto byte = [&name](size_t i) { return static_cast<size_t>(static_cast<uint8_t>(name[i])); };
-    mix = ((mix * 31 + byte(name.size() - 1)) * 31 + byte(name.size() / 2)) * 31 + byte((name.size() - 1) / 3);
-  }
-  return (mix ^ (mix >> 7)) & (FPlaces.size() - 1);
+void TNameBytes::Sort() {
+  const auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+  std::stable_sort(FByValue.begin(), FByValue.end(), byKey);
+  std::stable_sort(FByName.begin(), FByName.end(), byKey);
 }
 
 const std::string* TNameBytes::NameOf(int64_t value) const {
@@ -57,9 +41,8 @@ const std::string* TNameBytes::NameOf(int64_t value) const {
 }
 
 std::optional<int32_t> TNameBytes::ValueOf(std::string_view name) const {
-  for (size_t place = Start(name);; place = (place + 1) & (FPlaces.size() - 1)) {
-    const int32_t entry = FPlaces[place];
-    if (entry < 0) return std::nullopt;
-    if (FByName[static_cast<size_t>(entry)].first == name) return FByName[static_cast<size_t>(entry)].second;
-  }
+  const auto it = std::lower_bound(FByName.begin(), FByName.end(), name,
+                                   [](const auto& entry, std::string_view n) { return entry.first < n; });
+  if (it == FByName.end() || it->first != name) return std::nullopt;
+  return it->second;
 }

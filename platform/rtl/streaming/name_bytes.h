@@ -29,16 +29,8 @@ class TNameBytes {
   std::optional<int32_t> ValueOf(std::string_view name) const;
 
  private:
-  // Sorts the values and places the names.
-  void Index();
-  // Where a name's search in FPlaces starts: a mix of its length and three of
-  // its bytes, which spreads a table's names over the places.
-  size_t Start(std::string_view name) const;
+  void Sort();
 
   std::vector<std::pair<int32_t, std::string>> FByValue;  // ascending values
-  std::vector<std::pair<std::string, int32_t>> FByName;
-  // Indexes into FByName, each at or after its name's start (wrapping), with
-  // no free place between; -1 for a free place. A power of two of places, at
-  // most a quarter of them used.
-  std::vector<int32_t> FPlaces;
+  std::vector<std::pair<std::string, int32_t>> FByName;   // ascending names
 };

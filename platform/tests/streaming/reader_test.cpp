@@ -482,9 +482,8 @@ TEST(NameBytes, AnEnumerationsValuesAndNames) {
   EXPECT_EQ(names.ValueOf("Beta"), std::nullopt);  // no length byte
 }
 
-// Many names alike but for a character or two, and names one character
-// longer or shorter than the table's, which any lookup by parts of a name
-// meets among its neighbours.
+// Many names alike but for a character or two: each is found with its value,
+// and a name one character longer or shorter than the table's is not.
 TEST(NameBytes, ManyNamesAlikeAreEachFoundAndOnlyThey) {
   std::vector<String> names;
   for (int32_t i = 0; i < 300; ++i) names.push_back(u"n" + IntToStr(i % 7) + u"x" + IntToStr(i));

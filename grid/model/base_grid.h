@@ -50,22 +50,6 @@ class TBaseGrid : public TObjStringGrid {
   // True when the cell lies in storage and its slot holds a record.
   bool HasCellProps(int32_t ACol, int32_t ARow) const { return PropsAt(ACol, ARow) != nullptr; }
 
-  // While one lives, the records the grid frees through DisposeRecord become
-  // the records CellProperties makes (see TSpareRecords). It lives as long as
-  // the one load it serves; the storage left is freed at its end.
-  class TRecordReuse {
-   public:
-    explicit TRecordReuse(TBaseGrid& Grid) : FGrid(Grid), FOuter(Grid.FSpareRecords) { Grid.FSpareRecords = &FSpares; }
-    TRecordReuse(const TRecordReuse&) = delete;
-    TRecordReuse& operator=(const TRecordReuse&) = delete;
-    ~TRecordReuse() { FGrid.FSpareRecords = FOuter; }
-
-   private:
-    TBaseGrid& FGrid;
-    TSpareRecords* const FOuter;
-    TSpareRecords FSpares;
-  };
-
   void RepaintCell(int32_t c, int32_t r);
 
   // Painting: every cell paints its background, its own lines and then its
@@ -195,6 +179,21 @@ class TBaseGrid : public TObjStringGrid {
   // Frees a record taken out of its slot, or keeps its storage for the next
   // new record while a TRecordReuse lives.
   void DisposeRecord(TCellProperties* Record);
+  // While one lives, the records the grid frees through DisposeRecord become
+  // the records CellProperties makes (see TSpareRecords). It lives as long as
+  // the one load it serves; the storage left is freed at its end.
+  class TRecordReuse {
+   public:
+    explicit TRecordReuse(TBaseGrid& Grid) : FGrid(Grid), FOuter(Grid.FSpareRecords) { Grid.FSpareRecords = &FSpares; }
+    TRecordReuse(const TRecordReuse&) = delete;
+    TRecordReuse& operator=(const TRecordReuse&) = delete;
+    ~TRecordReuse() { FGrid.FSpareRecords = FOuter; }
+
+   private:
+    TBaseGrid& FGrid;
+    TSpareRecords* const FOuter;
+    TSpareRecords FSpares;
+  };
   // Moves the current cell to the base cell of its merged area.
   void SnapToBaseCell();
 

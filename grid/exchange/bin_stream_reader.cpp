@@ -108,6 +108,8 @@ TObject* ReadContent(TCellType kind, TStream& stream, TBinStreamRecords& records
 }  // namespace
 
 void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
+  // The records the clearing frees become the records the cells read get.
+  const TRecordReuse reuse(*this);
   TBinStreamRecords records(this);
   TGridPropIO& sizes = *records.Sizes;
   ReadBinRecord(*Stream, &sizes);

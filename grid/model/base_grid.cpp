@@ -107,7 +107,8 @@ void TBaseGrid::SetGraphicObjects(int32_t ACol, int32_t ARow, TObject* Value) {
 
 TCellProperties* TBaseGrid::CellProperties(int32_t ACol, int32_t ARow) {
   if (TCellProperties* props = PropsAt(ACol, ARow)) return props;
-  auto props = std::make_unique<TCellProperties>(this, ACol, ARow);
+  auto props =
+      FSpareRecords ? FSpareRecords->Make(this, ACol, ARow) : std::make_unique<TCellProperties>(this, ACol, ARow);
   FHasCellProps = true;
   TFont font;
   TBrush brush;
@@ -132,6 +133,13 @@ TCellProperties* TBaseGrid::CellProperties(int32_t ACol, int32_t ARow) {
   record->SetBrushColorTo(colorTo);
   record->SetGradientDirection(gd);
   return record;
+}
+
+void TBaseGrid::DisposeRecord(TCellProperties* Record) {
+  if (FSpareRecords)
+    FSpareRecords->Give(Record);
+  else
+    delete Record;
 }
 
 void TBaseGrid::SetCellProperties(int32_t ACol, int32_t ARow, TCellProperties* Value) {

@@ -11,6 +11,7 @@
 
 #include "grid/model/cell_properties.h"
 #include "grid/model/cell_types.h"
+#include "grid/model/spare_records.h"
 #include "grid/model/undo_redo.h"
 #include "platform/ui/grids/string_grid.h"
 
@@ -175,6 +176,24 @@ class TBaseGrid : public TObjStringGrid {
   // The record in the slot of a cell inside storage; nullptr otherwise, also
   // when the slot holds an object of another kind.
   TCellProperties* PropsAt(int32_t ACol, int32_t ARow) const;
+  // Frees a record taken out of its slot, or keeps its storage for the next
+  // new record while a TRecordReuse lives.
+  void DisposeRecord(TCellProperties* Record);
+  // While one lives, the records the grid frees through DisposeRecord become
+  // the records CellProperties makes (see TSpareRecords). It lives as long as
+  // the one load it serves; the storage left is freed at its end.
+  class TRecordReuse {
+   public:
+    explicit TRecordReuse(TBaseGrid& Grid) : FGrid(Grid), FOuter(Grid.FSpareRecords) { Grid.FSpareRecords = &FSpares; }
+    TRecordReuse(const TRecordReuse&) = delete;
+    TRecordReuse& operator=(const TRecordReuse&) = delete;
+    ~TRecordReuse() { FGrid.FSpareRecords = FOuter; }
+
+   private:
+    TBaseGrid& FGrid;
+    TSpareRecords* const FOuter;
+    TSpareRecords FSpares;
+  };
   // Moves the current cell to the base cell of its merged area.
   void SnapToBaseCell();
 
@@ -230,5 +249,6 @@ class TBaseGrid : public TObjStringGrid {
   TColor FHoverRowColorTo = clNone;
   bool FShowSel = true;
   bool FHasCellProps = false;
+  TSpareRecords* FSpareRecords = nullptr;  // set by a TRecordReuse only
   int32_t FMergeCount = 0;
 };

@@ -25,7 +25,7 @@ void TRevUvarorEvurSteps::DeleteRecord(TCellProperties* Props) {
     Priv->FCellGraphics.erase(cellGraphic);
   else
     delete graphic;
-  delete Props;
+  G.DisposeRecord(Props);
 }
 
 void TRevUvarorEvurSteps::FreeCellRecord(int32_t ACol, int32_t ARow) {

@@ -7,9 +7,11 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/rtl/class_registry.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/number_format.h"
 #include "platform/graphics/color_names.h"
 #include "platform/rtl/streaming/name_bytes.h"
 #include "platform/rtl/streaming/name_lookup.h"
@@ -478,6 +480,23 @@ TEST(NameBytes, AnEnumerationsValuesAndNames) {
   for (const char16_t* other : {u"beta", u"Alpha", u"delta", u""})
     EXPECT_EQ(names.ValueOf(ShortStringBytes(other)), std::nullopt);
   EXPECT_EQ(names.ValueOf("Beta"), std::nullopt);  // no length byte
+}
+
+// Many names alike but for a character or two: each is found with its value,
+// and a name one character longer or shorter than the table's is not.
+TEST(NameBytes, ManyNamesAlikeAreEachFoundAndOnlyThey) {
+  std::vector<String> names;
+  for (int32_t i = 0; i < 300; ++i) names.push_back(u"n" + IntToStr(i % 7) + u"x" + IntToStr(i));
+  std::vector<const char16_t*> pointers;
+  for (const String& name : names) pointers.push_back(name.c_str());
+  const TNameBytes table{TEnumNames(pointers)};
+  for (size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(table.ValueOf(ShortStringBytes(names[i])), static_cast<int32_t>(i)) << StringToUtf8(names[i]);
+    EXPECT_EQ(table.ValueOf(ShortStringBytes(names[i] + u"y")), std::nullopt) << StringToUtf8(names[i]);
+    EXPECT_EQ(table.ValueOf(ShortStringBytes(names[i].substr(1))), std::nullopt) << StringToUtf8(names[i]);
+  }
+  EXPECT_EQ(table.ValueOf(ShortStringBytes(u"n0x300")), std::nullopt);
+  EXPECT_EQ(table.ValueOf(std::string_view()), std::nullopt);
 }
 
 // A name read may hold a NUL character; a table's name ends at its first.

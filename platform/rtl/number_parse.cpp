@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
@@ -84,21 +85,22 @@ size_t ScanFloat(const String& text, size_t start, char16_t decimal, std::string
 
 // A whole number of up to 18 digits is below 2^63: the extended value holds
 // it exactly, so it is the value the general conversion gives, made without it.
-bool ReadWholeNumber(const std::string& ascii, long double& value) {
+template <class Char>
+bool ReadWholeNumber(std::basic_string_view<Char> digits, long double& value) {
   static_assert(std::numeric_limits<long double>::digits >= 63);
-  const size_t first = !ascii.empty() && ascii[0] == '-' ? 1 : 0;
-  if (ascii.size() == first || ascii.size() - first > 18) return false;
+  const size_t first = !digits.empty() && digits[0] == '-' ? 1 : 0;
+  if (digits.size() == first || digits.size() - first > 18) return false;
   uint64_t magnitude = 0;
-  for (size_t i = first; i < ascii.size(); ++i) {
-    if (ascii[i] < '0' || ascii[i] > '9') return false;
-    magnitude = magnitude * 10 + static_cast<uint64_t>(ascii[i] - '0');
+  for (size_t i = first; i < digits.size(); ++i) {
+    if (digits[i] < '0' || digits[i] > '9') return false;
+    magnitude = magnitude * 10 + static_cast<uint64_t>(digits[i] - '0');
   }
   value = first == 1 ? -static_cast<long double>(magnitude) : static_cast<long double>(magnitude);
   return true;
 }
 
 bool ToExtended(const std::string& ascii, long double& value) {
-  if (ReadWholeNumber(ascii, value)) return true;
+  if (ReadWholeNumber(std::string_view(ascii), value)) return true;
   long double parsed = 0;
   const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), parsed);
   // Underflow to zero or a denormal is fine; beyond the range is not.
@@ -196,6 +198,12 @@ void Val(const String& text, long double& value, int& code) {
   value = 0;
   size_t i = 0;
   while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
+  // Most texts read here are whole numbers: read straight from the text, as
+  // the scan below would hand them on.
+  if (ReadWholeNumber(std::u16string_view(text).substr(i), value)) {
+    code = 0;
+    return;
+  }
   std::string ascii;
   bool valid = false;
   const size_t end = ScanFloat(text, i, u'.', ascii, valid);

@@ -123,7 +123,8 @@ TEST(StrToFloatTest, ErrorMessageAndDoubleRange) {
 
 TEST(ValTest, PlainConversionReportsTheErrorPosition) {
   const std::tuple<const char16_t*, long double, int> cases[] = {
-      {u"1.5", 1.5L, 0}, {u"  -2e2", -200, 0}, {u"1,5", 0, 2}, {u"", 0, 1}, {u"12x", 0, 3}, {u"1e", 0, 3},
+      {u"1.5", 1.5L, 0}, {u"  -2e2", -200, 0}, {u"1,5", 0, 2}, {u"", 0, 1},  {u"12x", 0, 3},
+      {u"1e", 0, 3},     {u"\t-42", -42, 0},   {u"42 ", 0, 3}, {u"-", 0, 2},
   };
   for (const auto& [text, expected, expectedCode] : cases) {
     long double value = -1;

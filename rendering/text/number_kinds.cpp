@@ -23,6 +23,11 @@ bool IsCanonicalNumberChar(char16_t c) {
 
 int32_t DetectNumberKind(const String& text) {
   if (text.empty()) return nkNotANumber;
+  // ASCII digits alone, a minus before them allowed, read as an integer
+  // whatever the locale: the walk below gives them nothing else.
+  size_t digits = text[0] == u'-' ? 1 : 0;
+  while (digits < text.size() && text[digits] >= u'0' && text[digits] <= u'9') ++digits;
+  if (digits == text.size()) return nkInteger;
   const char16_t thousand = LocaleThousandSeparator(), decimal = LocaleDecimalSeparator();
   bool isInt = true, isFloat = true, isExp = true, hasE = false;
   size_t lastGroup = 0;  // 1-based position of the last thousand separator, 0 for none

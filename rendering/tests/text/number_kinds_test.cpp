@@ -22,8 +22,10 @@ TEST_P(NumberKinds, Classify) {
 INSTANTIATE_TEST_SUITE_P(
     Table, NumberKinds,
     testing::Values(NumberKindCase{kEnglish, u"", nkNotANumber}, NumberKindCase{kEnglish, u"12", nkInteger},
-                    NumberKindCase{kEnglish, u"-12", nkInteger},
-                    NumberKindCase{kEnglish, u"-", nkInteger},  // kept: a lone minus reads as an integer
+                    NumberKindCase{kEnglish, u"-12", nkInteger}, NumberKindCase{kEnglish, u"-0", nkInteger},
+                    NumberKindCase{kEnglish, u"007", nkInteger}, NumberKindCase{kEnglish, u"12-", nkNotANumber},
+                    NumberKindCase{kEnglish, u"-\u0663", nkInteger},  // a minus before digits beyond ASCII
+                    NumberKindCase{kEnglish, u"-", nkInteger},        // kept: a lone minus reads as an integer
                     NumberKindCase{kEnglish, u"1-2", nkNotANumber}, NumberKindCase{kEnglish, u"--1", nkNotANumber},
                     NumberKindCase{kEnglish, u"1,234.5", nkFloat}, NumberKindCase{kEnglish, u"1,234,567", nkFloat},
                     NumberKindCase{kEnglish, u"12,34", nkFloat},  // one group may be short

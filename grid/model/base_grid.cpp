@@ -25,8 +25,14 @@ TBaseGrid::~TBaseGrid() {
 }
 
 TCellProperties* TBaseGrid::PropsAt(int32_t ACol, int32_t ARow) const {
-  if (ACol < 0 || ARow < 0 || ACol >= TotalColCount() || ARow >= RowCount()) return nullptr;
-  TObject* slot = GridObjects(ACol, ARow);
+  return InsideStorage(ACol, ARow) ? RecordIn(GridObjects(ACol, ARow)) : nullptr;
+}
+
+bool TBaseGrid::InsideStorage(int32_t ACol, int32_t ARow) const {
+  return ACol >= 0 && ARow >= 0 && ACol < TotalColCount() && ARow < RowCount();
+}
+
+TCellProperties* TBaseGrid::RecordIn(TObject* slot) {
   if (!slot) return nullptr;
   // A slot nearly always holds a record of exactly this class, found without
   // walking the class hierarchy.

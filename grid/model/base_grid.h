@@ -176,6 +176,10 @@ class TBaseGrid : public TObjStringGrid {
   // The record in the slot of a cell inside storage; nullptr otherwise, also
   // when the slot holds an object of another kind.
   TCellProperties* PropsAt(int32_t ACol, int32_t ARow) const;
+  // Whether a cell lies inside storage, where records are looked for.
+  bool InsideStorage(int32_t ACol, int32_t ARow) const;
+  // The record an object of a slot is; nullptr for an object of another kind.
+  static TCellProperties* RecordIn(TObject* Slot);
   // Frees a record taken out of its slot, or keeps its storage for the next
   // new record while a TRecordReuse lives.
   void DisposeRecord(TCellProperties* Record);

@@ -14,28 +14,18 @@ void TRevUvarorEvur::ClearRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int3
   {
     TUpdateBracket<TRevUvarorEvur> bracket(*this);
     const bool propsExist = HasCellPropsCreated();
-    for (int32_t r = ARow1; r <= ARow2; ++r)
-      for (int32_t i = ACol1; i <= ACol2; ++i) {
-        const int32_t a = SaveHiddenCells ? DisplToRealCol(i) : i;
-        TCellProperties* props = propsExist ? PropsAt(a, r) : nullptr;
-        if (props && !Priv->FClearTextOnly) {
-          if (Priv->FNilObjects) {
-            SetGridCells(a, r, String());
-            SetGridObjects(a, r, nullptr);
-          } else {
-            SetGridObjects(a, r, nullptr);
-            TRevUvarorEvurSteps(*this).DeleteRecord(props);
-          }
-          props = nullptr;  // the slot is empty now
-        }
-        if (Priv->FDestroying) continue;
-        // A cell with properties may be part of a merged area: its text is the base cell's.
-        if (props) {
-          if (!GetCellEx(a, r).empty()) SetCellEx(a, r, String());
-        } else if (!CellStore().TextEmpty(a, r)) {
-          SetGridCells(a, r, String());
-        }
-      }
+    // The usual clear, records freed with their cells and texts emptied,
+    // where the columns shown are the columns stored: the cell table walks
+    // the cells that hold something, in the order of the loop below.
+    if (!Priv->FClearTextOnly && !Priv->FNilObjects && !Priv->FDestroying && UpdateCount() > 0 &&
+        (!SaveHiddenCells || Priv->FNumHidden == 0)) {
+      EmptyCells(
+          ACol1, ARow1, ACol2, ARow2,
+          [&](int32_t c, int32_t r, TObject* object) { return propsExist && InsideStorage(c, r) && RecordIn(object); },
+          [this](TObject* record) { TRevUvarorEvurSteps(*this).DeleteRecord(static_cast<TCellProperties*>(record)); });
+    } else {
+      ClearCellByCell(ACol1, ARow1, ACol2, ARow2, propsExist);
+    }
   }
   // Only a clear that reached every stored column, hidden ones included, leaves
   // no record behind: the grid then forgets that there are any.
@@ -44,6 +34,31 @@ void TRevUvarorEvur::ClearRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int3
     SetHasCellPropsCreated(false);
   if (!Priv->FDestroying && !Priv->FBlockCellChange)
     DoCellsChanged(TRect{DisplToRealCol(ACol1), ARow1, DisplToRealCol(ACol2), ARow2});
+}
+
+void TRevUvarorEvur::ClearCellByCell(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2, bool PropsExist) {
+  for (int32_t r = ARow1; r <= ARow2; ++r)
+    for (int32_t i = ACol1; i <= ACol2; ++i) {
+      const int32_t a = SaveHiddenCells ? DisplToRealCol(i) : i;
+      TCellProperties* props = PropsExist ? PropsAt(a, r) : nullptr;
+      if (props && !Priv->FClearTextOnly) {
+        if (Priv->FNilObjects) {
+          SetGridCells(a, r, String());
+          SetGridObjects(a, r, nullptr);
+        } else {
+          SetGridObjects(a, r, nullptr);
+          TRevUvarorEvurSteps(*this).DeleteRecord(props);
+        }
+        props = nullptr;  // the slot is empty now
+      }
+      if (Priv->FDestroying) continue;
+      // A cell with properties may be part of a merged area: its text is the base cell's.
+      if (props) {
+        if (!GetCellEx(a, r).empty()) SetCellEx(a, r, String());
+      } else if (!CellStore().TextEmpty(a, r)) {
+        SetGridCells(a, r, String());
+      }
+    }
 }
 
 void TRevUvarorEvur::Clear() {

@@ -2307,6 +2307,9 @@ class TRevUvarorEvur : public TBaseGrid,
   void ColumnMoved(int32_t FromIndex, int32_t ToIndex) override;
   // The class library's row notification.
   void RowMoved(int32_t FromIndex, int32_t ToIndex) override;
+  // ClearRect asking every cell of the range (clearing texts only, keeping
+  // objects' slots, while the grid goes, or with hidden columns mapped).
+  void ClearCellByCell(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2, bool PropsExist);
   // The text editor validates and ends edits through the grid's edit state.
   friend class TDazInplaceEdit;
   // The private steps (grid_control_p.h) work on the grid's protected and

@@ -111,6 +111,10 @@ struct TGridCellStore::Block {
 
   void Empty(int32_t index) {
     Objects.Set(index, nullptr);
+    EmptyText(index);
+  }
+
+  void EmptyText(int32_t index) {
     if (Emptied[index] || Length[index] == 0) return;
     Garbage += Length[index];
     Emptied.set(index);
@@ -338,6 +342,27 @@ void TGridCellStore::OpenRows(const std::vector<int32_t>& rows, int32_t last) {
 void TGridCellStore::ClearRow(int32_t row) {
   if (row < 0) return;
   EmptyStoredRow(Stored(row));
+}
+
+void TGridCellStore::EmptyCells(int32_t col1, int32_t row1, int32_t col2, int32_t row2,
+                                const std::function<bool(int32_t col, int32_t row, TObject* object)>& leaves,
+                                const std::function<void(TObject* object)>& freed) {
+  // Only cells before both extents were ever written.
+  col2 = std::min(col2, ColumnExtent() - 1);
+  row2 = std::min(row2, RowExtent() - 1);
+  for (int32_t row = std::max(row1, 0); row <= row2; ++row) {
+    const int32_t stored = Stored(row);
+    const int32_t index = stored & kBlockMask;
+    for (int32_t col = std::max(col1, 0); col <= col2; ++col) {
+      Block* block = FindBlock(col, stored);
+      if (!block) continue;
+      if (TObject* object = block->Objects.Get(index); object && leaves(col, row, object)) {
+        block->Objects.Set(index, nullptr);
+        freed(object);
+      }
+      block->EmptyText(index);
+    }
+  }
 }
 
 void TGridCellStore::EmptyStoredRow(int32_t stored) {

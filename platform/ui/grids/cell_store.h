@@ -14,6 +14,7 @@
 // million rows costs a shift of integers.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -58,6 +59,14 @@ class TGridCellStore {
   void OpenRows(const std::vector<int32_t>& rows, int32_t last);
   // Empties every cell of a row (texts and objects); the row's record ends.
   void ClearRow(int32_t row);
+  // Empties the texts of the cells in columns col1 .. col2 of rows row1 ..
+  // row2, row by row and in a row column by column; cells that hold nothing
+  // are passed over. A cell's object leaves it when leaves(col, row, object)
+  // says so and is then given to freed, once the cell no longer holds it;
+  // other objects stay. Rows keep their records. The callbacks write no cells.
+  void EmptyCells(int32_t col1, int32_t row1, int32_t col2, int32_t row2,
+                  const std::function<bool(int32_t col, int32_t row, TObject* object)>& leaves,
+                  const std::function<void(TObject* object)>& freed);
 
   // The record a row holds: a key that moves with the row's cells (MoveRow,
   // RotateRows, PermuteRows) and ends when the row is emptied. RowKey is 0

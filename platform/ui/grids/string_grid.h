@@ -3,6 +3,8 @@
 // read and written at any column and row, also beyond the counts; content
 // survives shrinking a count and comes back when it grows again. A row or a
 // column can be handled as a `TStrings` (Rows, Cols).
+#include <cassert>
+#include <functional>
 #include <list>
 #include <memory>
 #include <unordered_map>
@@ -90,6 +92,15 @@ class TStringGrid : public TCustomGrid {
   // Empties the texts and objects of a row in every column without
   // repainting: for rows the grid no longer shows. The row's record ends.
   void EmptyRowCells(int32_t ARow) { FCells.ClearRow(ARow); }
+  // Empties the texts of a range of cells, handing objects over as
+  // TGridCellStore::EmptyCells does. Only between BeginUpdate and EndUpdate:
+  // the cells are not repainted one by one.
+  void EmptyCells(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2,
+                  const std::function<bool(int32_t ACol, int32_t ARow, TObject* Object)>& Leaves,
+                  const std::function<void(TObject* Object)>& Freed) {
+    assert(FUpdateCount > 0);
+    FCells.EmptyCells(ACol1, ARow1, ACol2, ARow2, Leaves, Freed);
+  }
   // Sets a row's cells (texts, objects and record) aside under a handle and
   // leaves the row empty; the cells stay in the table, where column moves
   // take them along, until they are put back into a row, whose own cells go.

@@ -5,8 +5,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "grid/model/cell_graphic.h"
 #include "grid/tests/control/cells/grid_rows_fixture.h"
 #include "platform/ui/controls/containers/panel.h"
 
@@ -188,6 +190,116 @@ TEST(GridClearRect, EveryKindOfGridEndsAsOnePassOverTheRectangleLeavesIt) {
       // are any; the whole shown grid leaves a hidden column's records.
       EXPECT_EQ(g.HasCellPropsCreated(), propsCreated && !(whole && !g.ClearTextOnly() && !g.SaveHiddenCells));
     }
+}
+
+// A record and a graphic's picture that write their names to a log as they
+// are freed.
+class LoggedRecord : public TCellProperties {
+ public:
+  LoggedRecord(TBaseGrid* grid, int32_t col, int32_t row, std::vector<std::string>& log)
+      : TCellProperties(grid, col, row), FLog(log), FName(std::to_string(col) + "," + std::to_string(row)) {}
+  ~LoggedRecord() override { FLog.push_back("record " + FName); }
+  const std::string& Name() const { return FName; }
+
+ private:
+  std::vector<std::string>& FLog;
+  std::string FName;
+};
+
+class LoggedPicture : public TObject {
+ public:
+  LoggedPicture(std::vector<std::string>& log, std::string name) : FLog(log), FName(std::move(name)) {}
+  ~LoggedPicture() override { FLog.push_back("picture " + FName); }
+
+ private:
+  std::vector<std::string>& FLog;
+  std::string FName;
+};
+
+// Records go with their graphics one cell after the other, row by row, also
+// across the cell table's blocks of rows and after rows moved; objects of
+// another kind and records past the grid's rows stay, their texts are
+// emptied all the same. Both ways of clearing: the cell table's walk and the
+// pass over shown columns mapped to hidden ones.
+TEST(GridClearRect, RecordsGoRowByRowWithTheirGraphicsAndOtherObjectsStay) {
+  // Rows 300 to 305 keep their records past the grid's rows; columns 6 and 7 hold nothing.
+  constexpr int32_t kCols = 6, kRows = 300, kStoredRows = 306, kReach = kCols + 2;
+  struct Case {
+    const char* name;
+    bool hiddenColumn;  // column 2 hidden, cells saved: display columns map to stored ones
+    TRect rect;
+  };
+  const Case cases[] = {
+      {"whole grid and past its columns and rows", false, {0, 0, kReach - 1, kStoredRows - 1}},
+      {"inner rectangle", false, {1, 2, 4, 270}},
+      {"hidden column, whole grid", true, {0, 0, kCols - 2, kRows - 1}},
+      {"hidden column, inner rectangle", true, {1, 2, 3, 270}},
+  };
+  for (const Case& kind : cases) {
+    SCOPED_TRACE(kind.name);
+    std::vector<std::string> log;
+    TObject tags[2];
+    {
+      TRevUvarorEvur g(nullptr);
+      g.SetColCount(kCols);
+      g.SetRowCount(kStoredRows);
+      for (int32_t r = 0; r < kStoredRows; ++r)
+        for (int32_t c = 0; c < kCols; ++c) {
+          if ((c + r) % 7 != 6) g.SetCells(c, r, CellName(c, r));
+          if ((c * 7 + r) % 5 != 0) continue;
+          g.SetCellProperties(c, r, new LoggedRecord(&g, c, r, log));
+          if (r % 4 != 0 || r >= kRows) continue;
+          TCellGraphic* graphic = g.CreateCellGraphic(c, r);
+          graphic->SetCellType(ctBitmap);
+          graphic->SetCellBitmap(new LoggedPicture(log, std::to_string(c) + "," + std::to_string(r)));
+          graphic->SetCellCreated(true);
+        }
+      g.SetRowCount(kRows);
+      g.SetGridObjects(2, 3, &tags[0]);
+      g.SetGridObjects(4, 260, &tags[1]);
+      g.MoveRow(290, 3);  // row 3 now holds cells stored past the first block of rows
+      if (kind.hiddenColumn) {
+        g.HideColumn(2);
+        g.SaveHiddenCells = true;
+      }
+      const auto stored = [&](int32_t i) { return g.SaveHiddenCells ? g.DisplToRealCol(i) : i; };
+      std::vector<std::string> expected;
+      std::vector<std::vector<bool>> inside(kReach, std::vector<bool>(kStoredRows));
+      std::vector<std::vector<TObject*>> objects(kReach, std::vector<TObject*>(kStoredRows));
+      std::vector<std::vector<bool>> records(kReach, std::vector<bool>(kStoredRows));  // in the grid's rows
+      for (int32_t r = 0; r < kStoredRows; ++r)
+        for (int32_t c = 0; c < kReach; ++c) {
+          objects[c][r] = g.GridObjects(c, r);
+          records[c][r] = dynamic_cast<LoggedRecord*>(objects[c][r]) && r < g.RowCount();
+        }
+      for (int32_t r = kind.rect.Top; r <= kind.rect.Bottom; ++r)
+        for (int32_t i = kind.rect.Left; i <= kind.rect.Right; ++i) {
+          const int32_t c = stored(i);
+          inside[c][r] = true;
+          if (!records[c][r]) continue;
+          auto* record = static_cast<LoggedRecord*>(objects[c][r]);
+          if (auto* graphic = dynamic_cast<TCellGraphic*>(record->GraphicObject()))
+            if (graphic->CellBitmap()) expected.push_back("picture " + record->Name());
+          expected.push_back("record " + record->Name());
+        }
+      ASSERT_GT(expected.size(), 100u);
+      ASSERT_NE(dynamic_cast<LoggedRecord*>(objects[0][kRows]), nullptr) << "a record past the grid's rows";
+
+      g.ClearRect(kind.rect.Left, kind.rect.Top, kind.rect.Right, kind.rect.Bottom);
+
+      EXPECT_EQ(log, expected);
+      for (int32_t r = 0; r < kStoredRows; ++r)
+        for (int32_t c = 0; c < kReach; ++c) {
+          SCOPED_TRACE(std::to_string(c) + "," + std::to_string(r));
+          if (!inside[c][r]) {
+            EXPECT_EQ(g.GridObjects(c, r), objects[c][r]);
+            continue;
+          }
+          EXPECT_EQ(g.GridCells(c, r), u"");
+          EXPECT_EQ(g.GridObjects(c, r), records[c][r] ? nullptr : objects[c][r]);
+        }
+    }  // the grid frees the records it kept; the log and the tags outlive it
+  }
 }
 
 }  // namespace

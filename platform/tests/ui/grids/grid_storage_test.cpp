@@ -505,6 +505,75 @@ TEST(GridStorage, CellStoreAppendsTextsAndEmptiesWholeRows) {
   }
   EXPECT_LT(store.MemoryUsed(), 32u * 1024u);
 }
+// The walk of EmptyCells: row by row over the rows as they are shown (the
+// row map), in a row column by column, asking only about cells with an
+// object, and handing an object over once its cell no longer holds it.
+TEST(GridStorage, CellStoreEmptiesARectangleRowByRowAndHandsOverTheObjectsThatLeave) {
+  constexpr int32_t kCols = 5, kRows = 300;  // rows across two blocks
+  TGridCellStore store;
+  std::vector<Tag> tags(kCols * kRows);
+  const auto tag = [&](int32_t col, int32_t row) { return &tags[static_cast<size_t>(row * kCols + col)]; };
+  for (int32_t row = 0; row < kRows; ++row)
+    for (int32_t col = 0; col < kCols; ++col) {
+      if (col == 3) continue;  // a column never written
+      if ((col + row) % 4 != 0) store.SetText(col, row, (row % 9 == 0 ? u"Δ" : u"") + Text(col, row));
+      if ((col * 3 + row) % 5 == 0) store.SetObject(col, row, tag(col, row));
+    }
+  store.MoveRow(280, 2);  // shown row 2 holds stored row 280
+  const uint64_t key = store.NeedRowKey(10);
+  std::vector<std::vector<String>> texts(kCols, std::vector<String>(kRows));
+  std::vector<std::vector<TObject*>> objects(kCols, std::vector<TObject*>(kRows));
+  for (int32_t row = 0; row < kRows; ++row)
+    for (int32_t col = 0; col < kCols; ++col) {
+      texts[col][row] = store.Text(col, row);
+      objects[col][row] = store.Object(col, row);
+    }
+  const auto name = [](const char* what, int32_t col, int32_t row) {
+    return std::string(what) + " " + std::to_string(col) + "," + std::to_string(row);
+  };
+  // Every other object leaves; the rectangle reaches past both extents.
+  const auto leaves = [&](TObject* object) { return (static_cast<Tag*>(object) - tags.data()) % 2 == 0; };
+  const TRect rect{-2, 1, 40, 700};
+  std::vector<std::string> expected;
+  for (int32_t row = rect.Top; row < kRows; ++row)
+    for (int32_t col = 0; col < kCols; ++col)
+      if (TObject* object = objects[col][row]) {
+        expected.push_back(name("asked", col, row));
+        if (leaves(object)) expected.push_back(name("freed", col, row));
+      }
+  std::vector<std::string> calls;
+  TPoint asked{-1, -1};
+  store.EmptyCells(
+      rect.Left, rect.Top, rect.Right, rect.Bottom,
+      [&](int32_t col, int32_t row, TObject* object) {
+        calls.push_back(name("asked", col, row));
+        EXPECT_EQ(object, objects[col][row]);
+        asked = {col, row};
+        return leaves(object);
+      },
+      [&](TObject* object) {
+        calls.push_back(name("freed", asked.x, asked.y));
+        EXPECT_EQ(object, objects[asked.x][asked.y]);
+        EXPECT_EQ(store.Object(asked.x, asked.y), nullptr) << "the cell no longer holds it";
+      });
+  EXPECT_EQ(calls, expected);
+  for (int32_t row = 0; row < kRows; ++row)
+    for (int32_t col = 0; col < kCols; ++col) {
+      SCOPED_TRACE(name("cell", col, row));
+      const bool inside = row >= rect.Top;
+      EXPECT_EQ(store.Text(col, row), inside ? String() : texts[col][row]);
+      EXPECT_EQ(store.TextEmpty(col, row), inside || texts[col][row].empty());
+      const bool left = inside && objects[col][row] && leaves(objects[col][row]);
+      EXPECT_EQ(store.Object(col, row), left ? nullptr : objects[col][row]);
+    }
+  EXPECT_EQ(store.RowKey(10), key) << "rows keep their records";
+  // Emptied cells take texts again, shorter and longer than they had.
+  store.SetText(0, 2, u"x");
+  store.SetText(1, 5, u"a text longer than any the cell had");
+  EXPECT_EQ(store.Text(0, 2), u"x");
+  EXPECT_EQ(store.Text(1, 5), u"a text longer than any the cell had");
+  EXPECT_EQ(store.Text(0, 0), texts[0][0]);
+}
 
 TEST(GridStorage, CellStoreWritesRowsEmptiedAndFilledAgainInPlace) {
   TGridCellStore store;

@@ -283,14 +283,20 @@ TRevUvarorEvur::~TRevUvarorEvur() {
 void TRevUvarorEvurSteps::ClearAllCellsOnDestroy() {
   G.SaveHiddenCells = false;
   Priv->FClearTextOnly = false;
-  // Every record has one owner: a hidden row's texts or a cell slot. Slots
-  // past the counts (a count lowered by hand keeps them) are the base grid's
-  // to free, whatever clearing the whole grid said about records.
+  // Every record has one owner: a hidden row's texts or a cell slot.
   FreeHiddenRowRecords();
-  const bool beyondCounts =
-      G.CellStore().RowExtent() > G.RowCount() || G.CellStore().ColumnExtent() > G.TotalColCount();
-  if (G.HasCellPropsCreated()) G.ClearRect(0, 0, G.TotalColCount() - 1, G.RowCount() - 1);
-  if (beyondCounts) G.SetHasCellPropsCreated(true);
+  // Slots past the counts (a count lowered by hand keeps them) may hold
+  // records whatever clearing the whole grid said about records; they go
+  // here, while the cell graphics they may hold still have their owner.
+  const TGridCellStore& store = G.CellStore();
+  const int32_t cols = G.TotalColCount(), rows = G.RowCount();
+  for (int32_t c = 0; c < store.ColumnExtent(); ++c)
+    for (int32_t r = c < cols ? rows : 0; r < store.RowExtent(); ++r)
+      if (TCellProperties* props = TRevUvarorEvur::RecordIn(G.GridObjects(c, r))) {
+        G.SetGridObjects(c, r, nullptr);
+        DeleteRecord(props);
+      }
+  if (G.HasCellPropsCreated()) G.ClearRect(0, 0, cols - 1, rows - 1);
 }
 
 void TRevUvarorEvurSteps::FreeEditorsAndWindows() {

@@ -15,6 +15,7 @@
 #include "grid/editors/dropdowns/grid_combo.h"
 #include "grid/editors/buttons/grid_edit_btn.h"
 #include "grid/editors/buttons/grid_unit_edit_btn.h"
+#include "grid/model/cell_graphic.h"
 #include "grid/model/int_list.h"
 #include "grid/options/navigation.h"
 #include "grid/options/search_footer.h"
@@ -232,6 +233,21 @@ TEST_F(GridConstructionTest, DestroyingAGridWithCellPropertiesAndHiddenCountsFre
   grid->CellProperties(7, 11)->SetBorderWidth(1);
   grid->SetCells(2, 2, u"text");
   grid->SetRowCount(5);
+  grid.reset();
+  SUCCEED();
+}
+
+TEST_F(GridConstructionTest, DestroyingAGridFreesTheGraphicsOfRecordsPastLoweredCounts) {
+  // The graphics' records outlive the counts; the sanitizer sees a graphic
+  // reached after it went, or left behind.
+  auto grid = std::make_unique<TRevUvarorEvur>(nullptr);
+  grid->SetColCount(8);
+  grid->SetRowCount(12);
+  grid->CreateCellGraphic(7, 3)->SetCellType(ctProgress);
+  grid->CreateCellGraphic(2, 11)->SetCellType(ctProgress);
+  grid->CreateCellGraphic(1, 1)->SetCellType(ctProgress);
+  grid->SetColCount(5);
+  grid->SetRowCount(6);
   grid.reset();
   SUCCEED();
 }

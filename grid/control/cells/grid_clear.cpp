@@ -16,7 +16,9 @@ void TRevUvarorEvur::ClearRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int3
     const bool propsExist = HasCellPropsCreated();
     // The usual clear, records freed with their cells and texts emptied,
     // where the columns shown are the columns stored: the cell table walks
-    // the cells that hold something, in the order of the loop below.
+    // the cells that hold something, in the order of the loop below. The
+    // walk repaints nothing, so it needs the bracket's count to be up (a
+    // class that overrides BeginUpdate may leave it alone).
     if (!Priv->FClearTextOnly && !Priv->FNilObjects && !Priv->FDestroying && UpdateCount() > 0 &&
         (!SaveHiddenCells || Priv->FNumHidden == 0)) {
       EmptyCells(

@@ -50,7 +50,7 @@ constexpr const char16_t* kEntryNames[] = {
     u"CellProperties.FontSize",          u"CellProperties.FontStyle",    u"CellProperties.Editor",
     u"CellProperties.GradientDirection", u"CellProperties.ReadOnly",     u"CellProperties.VAlignment",
     u"CellProperties.WordWrap",          u"CellProperties.NodeLevel",    u"HasGraphic"};
-static_assert(std::size(kEntryNames) == peCount);
+static_assert(std::size(kEntryNames) == peCount && peCount == kPropsRecordEntries);
 
 // The record's fixed bytes and the names of its entries and values, made once.
 struct TPropsRecordForm : TRecordNames<peCount> {
@@ -122,12 +122,14 @@ class TEntryAppender {
 // The record's entries, with its colours and its set of font styles.
 class TPropsEntryCursor : public TEntryCursor<TPropsRecordForm> {
  public:
-  explicit TPropsEntryCursor(TRecordCursor& cursor) : TEntryCursor(cursor, Form()) {}
+  TPropsEntryCursor(TRecordCursor& cursor, TNamePlaces<TPropsRecordForm>& places)
+      : TEntryCursor(cursor, Form(), &places) {}
 
   // A colour by its name or its number.
   bool Color(TPropsEntry entry, int32_t& value) {
     if (!Present(entry)) return false;
-    if (const std::optional<std::string_view> name = FCursor.Ident()) return Assign(FForm.Colors.ValueOf(*name), value);
+    if (const std::optional<std::string_view> name = FCursor.Ident())
+      return Assign(ValueOf(entry, FForm.Colors, *name), value);
     return Assign(FCursor.Integer(), value);
   }
   bool FontStyles(TPropsEntry entry, const TNameBytes& names, TFontStyles& styles) {
@@ -145,9 +147,9 @@ class TPropsEntryCursor : public TEntryCursor<TPropsRecordForm> {
   }
 };
 
-bool ReadCanonicalPropsEntries(TRecordCursor& cursor, TPropsRecordValues& v) {
+bool ReadCanonicalPropsEntries(TRecordCursor& cursor, TNamePlaces<TPropsRecordForm>& places, TPropsRecordValues& v) {
   const TPropsRecordForm& form = Form();
-  TPropsEntryCursor entries(cursor);
+  TPropsEntryCursor entries(cursor, places);
   int32_t object = 0;  // read and ignored, as the record ignores it
   return entries.Head() && entries.Boolean(peIsBaseCell, v.IsBaseCell) && entries.Integer(peCellSpanX, v.CellSpanX) &&
          entries.Integer(peCellSpanY, v.CellSpanY) && entries.Enumeration(peAlignment, form.Alignments, v.Alignment) &&
@@ -222,16 +224,18 @@ void TPropsRecordWriter::Write(TStream& Stream, TGridCellPropIO& Record, TCellPr
   Stream.WriteBuffer(FBytes.data(), static_cast<int64_t>(FBytes.size()));
 }
 
-std::optional<TPropsRecordValues> ReadCanonicalPropsRecord(TStream& Stream) {
+std::optional<TPropsRecordValues> TPropsRecordReader::ReadCanonical(TStream& Stream) {
   TPropsRecordValues values;
-  if (!ReadRecordInPlace(Stream,
-                         [&values](TRecordCursor& cursor) { return ReadCanonicalPropsEntries(cursor, values); }))
+  if (!ReadRecordInPlace(Stream, [this, &values](TRecordCursor& cursor) {
+        return ReadCanonicalPropsEntries(cursor, FPlaces, values);
+      }))
     return std::nullopt;
   return values;
 }
 
-void ReadPropsRecord(TStream& Stream, TGridCellPropIO& Record, TBaseGrid& Grid, std::optional<TPoint> Target) {
-  if (const std::optional<TPropsRecordValues> values = ReadCanonicalPropsRecord(Stream)) {
+void TPropsRecordReader::Read(TStream& Stream, TGridCellPropIO& Record, TBaseGrid& Grid,
+                              std::optional<TPoint> Target) {
+  if (const std::optional<TPropsRecordValues> values = ReadCanonical(Stream)) {
     Record.HasGraphic = values->HasGraphic;
     if (!Target) return;
     TCellProperties* props = Grid.CellProperties(Target->x, Target->y);

@@ -9,6 +9,8 @@
 // order, case or form, entries left out or unknown, a record of an older
 // writer, damaged bytes, streams of other kinds) is left to the component
 // reader from the record's start, so both read the same and fail alike.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,6 +36,9 @@ class TPropsRecordWriter {
   std::string FBytes;
 };
 
+// The number of entries a properties record of the writer's form has.
+inline constexpr size_t kPropsRecordEntries = 21;
+
 // The entries of a properties record read in one step.
 struct TPropsRecordValues {
   bool IsBaseCell = false;
@@ -53,14 +58,25 @@ struct TPropsRecordValues {
   bool HasGraphic = false;
 };
 
-// The properties record at the stream's position when it has the form the
-// writer gives it, the stream moved past it; else nothing, the stream where
-// it was.
-std::optional<TPropsRecordValues> ReadCanonicalPropsRecord(TStream& Stream);
+// Reads properties records one after the other. The names of a record's
+// values mostly repeat those of the record before, so each is compared first
+// with the name the record before had for the same entry.
+class TPropsRecordReader {
+ public:
+  // The properties record at the stream's position when it has the form the
+  // writer gives it, the stream moved past it; else nothing, the stream where
+  // it was.
+  std::optional<TPropsRecordValues> ReadCanonical(TStream& Stream);
 
-// Reads the properties record at the stream's position: HasGraphic into
-// Record, the cell properties into those of Grid's cell Target (made when the
-// cell has none) as reading them into Record over a copy of the target's and
-// copying them back would leave them; without a target the properties are
-// read and passed over. A record of another form is read that way.
-void ReadPropsRecord(TStream& Stream, TGridCellPropIO& Record, TBaseGrid& Grid, std::optional<TPoint> Target);
+  // Reads the properties record at the stream's position: HasGraphic into
+  // Record, the cell properties into those of Grid's cell Target (made when
+  // the cell has none) as reading them into Record over a copy of the
+  // target's and copying them back would leave them; without a target the
+  // properties are read and passed over. A record of another form is read
+  // that way.
+  void Read(TStream& Stream, TGridCellPropIO& Record, TBaseGrid& Grid, std::optional<TPoint> Target);
+
+ private:
+  // Where the names of the last record's values were found, by entry.
+  std::array<size_t, kPropsRecordEntries> FPlaces{};
+};

@@ -151,6 +151,7 @@ void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
     return shown >= 0 && shown < ColCount() ? RealColIndex(static_cast<int32_t>(shown)) : -1;
   };
   TGridCellIO& cell = *records.Cell;
+  TPropsRecordReader propsReader;
   while (Stream->Position() < Stream->Size() - 1) {
     cell.Cell.clear();
     ReadCellRecord(*Stream, cell);
@@ -170,7 +171,7 @@ void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
     }
     if (!cell.HasProp) continue;
 
-    ReadPropsRecord(*Stream, *records.Props, *this, inside ? std::optional(target) : std::nullopt);
+    propsReader.Read(*Stream, *records.Props, *this, inside ? std::optional(target) : std::nullopt);
     if (!records.Props->HasGraphic) continue;
 
     TStreamedCellGraphic* streamed = records.Graphic->CellGraphic();

@@ -129,8 +129,10 @@ class TRecordCursor {
 
 // A record's fixed bytes (signature, class name, empty component name) and
 // the short strings of its entries' names, made once.
-template <size_t Count>
+template <size_t EntryCount>
 struct TRecordNames {
+  static constexpr size_t Count = EntryCount;
+
   TRecordNames(const char16_t* recordClass, const char16_t* const (&entryNames)[Count])
       : Head("TPF0" + ShortStringBytes(recordClass) + ShortStringBytes(String())) {
     for (size_t i = 0; i < Count; ++i) EntryNames[i] = ShortStringBytes(entryNames[i]);
@@ -140,12 +142,20 @@ struct TRecordNames {
   std::array<std::string, Count> EntryNames;
 };
 
+// For each entry of a record of Form, the place in its table where the name
+// of its value was found (TNameBytes::ValueOf).
+template <class Form>
+using TNamePlaces = std::array<size_t, Form::Count>;
+
 // Takes the entries of a record of the writer's form, each its name and its
 // value. Form is the record's TRecordNames, entries indexed in their order.
+// With places, the names of values are compared first where the record
+// before found its own, and the places are left where this one's were found.
 template <class Form>
 class TEntryCursor {
  public:
-  TEntryCursor(TRecordCursor& cursor, const Form& form) : FCursor(cursor), FForm(form) {}
+  TEntryCursor(TRecordCursor& cursor, const Form& form, TNamePlaces<Form>* places = nullptr)
+      : FCursor(cursor), FForm(form), FPlaces(places) {}
 
   bool Head() { return FCursor.Take(FForm.Head); }
   bool Present(size_t entry) { return FCursor.Take(FForm.EntryNames[entry]); }
@@ -154,7 +164,7 @@ class TEntryCursor {
   bool Enumeration(size_t entry, const TNameBytes& names, int32_t& value) {
     if (!Present(entry)) return false;
     const std::optional<std::string_view> name = FCursor.Ident();
-    return name && Assign(names.ValueOf(*name), value);
+    return name && Assign(ValueOf(entry, names, *name), value);
   }
   // Absent, or an extended float.
   bool OptionalFloat(size_t entry, std::optional<long double>& value) {
@@ -172,6 +182,10 @@ class TEntryCursor {
   bool End() { return FCursor.Take(std::string_view("\0\0", 2)); }
 
  protected:
+  std::optional<int32_t> ValueOf(size_t entry, const TNameBytes& names, std::string_view name) {
+    return FPlaces ? names.ValueOf(name, (*FPlaces)[entry]) : names.ValueOf(name);
+  }
+
   template <class T, class U>
   static bool Assign(const std::optional<T>& read, U& value) {
     if (read) value = static_cast<U>(*read);
@@ -180,6 +194,7 @@ class TEntryCursor {
 
   TRecordCursor& FCursor;
   const Form& FForm;
+  TNamePlaces<Form>* FPlaces;
 };
 
 // The memory stream behind Stream, nil for a stream of another kind. A

@@ -272,7 +272,7 @@ PropsOutcome ReadPropsBytes(const std::string& bytes, const PropsRead& read) {
 
 PropsOutcome OneStepPropsRead(const std::string& bytes) {
   return ReadPropsBytes(bytes, [](TStream& s, TGridCellPropIO& r, TRevUvarorEvur& g, TPoint target) {
-    ReadPropsRecord(s, r, g, target);
+    TPropsRecordReader().Read(s, r, g, target);
   });
 }
 
@@ -292,7 +292,7 @@ bool TakesTheOneStepRoad(const std::string& bytes) {
   TMemoryStream stream;
   stream.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
   stream.SetPosition(0);
-  return ReadCanonicalPropsRecord(stream).has_value();
+  return TPropsRecordReader().ReadCanonical(stream).has_value();
 }
 
 TEST(PropsRecordOneStep, ReadsTheWritersRecordsAsTheComponentReader) {
@@ -427,6 +427,36 @@ TEST(PropsRecordOneStep, OtherFormsReadAsTheComponentReader) {
   }
 }
 
+// One reader reads a run of records, comparing the names of each record's
+// values first where the record before found its own: every record of the
+// run reads as it does with a reader of its own, whether its names repeat
+// the record before's, differ from them, are unknown or spelt in another case.
+TEST(PropsRecordOneStep, ARunOfRecordsReadsAsEachRecordAlone) {
+  std::vector<std::string> records;
+  for (const PropsCase& c : PropsCases()) {
+    PropsGrid source(c);
+    records.push_back(ComponentWritten(source.grid, source.Props(), c.HasGraphic) + "tail");
+  }
+  const RecordVariants variants("TGridCellPropIO", WritersEntries());
+  const std::string p = "CellProperties.";
+  for (const char* colour : {"clMauve", "CLBLACK", "clBlack", "clWhite"})
+    records.push_back(variants.Replaced(4, [&](RecordImage& i) { i.Ident(p + "BorderColor", colour); }));
+  for (const char* alignment : {"taJustify", "TACENTER", "taCenter", "taLeftJustify"})
+    records.push_back(variants.Replaced(3, [&](RecordImage& i) { i.Ident(p + "Alignment", alignment); }));
+  std::vector<PropsOutcome> alone;
+  for (const std::string& record : records) alone.push_back(OneStepPropsRead(record));
+  // Each record after every other, and after itself.
+  TPropsRecordReader reader;
+  const PropsRead inRun = [&reader](TStream& s, TGridCellPropIO& r, TRevUvarorEvur& g, TPoint target) {
+    reader.Read(s, r, g, target);
+  };
+  for (size_t i = 0; i < records.size(); ++i)
+    for (size_t j = 0; j < records.size(); ++j) {
+      ASSERT_EQ(ReadPropsBytes(records[i], inRun), alone[i]) << "record " << i;
+      ASSERT_EQ(ReadPropsBytes(records[j], inRun), alone[j]) << "record " << j << " after " << i;
+    }
+}
+
 TEST(PropsRecordOneStep, DamagedRecordsFailAsTheComponentReader) {
   PropsGrid source(PropsCases()[2]);
   const std::string bytes = ComponentWritten(source.grid, source.Props(), true);
@@ -449,7 +479,7 @@ TEST(PropsRecordOneStep, ARecordWithoutTargetOnlyTellsWhetherAGraphicFollows) {
     TMemoryStream stream;
     stream.WriteBuffer(form.data(), static_cast<int64_t>(form.size()));
     stream.SetPosition(0);
-    ReadPropsRecord(stream, record, grid, std::nullopt);
+    TPropsRecordReader().Read(stream, record, grid, std::nullopt);
     EXPECT_TRUE(record.HasGraphic);
     EXPECT_EQ(stream.Position(), static_cast<int64_t>(form.size()) - 4);
     EXPECT_FALSE(grid.HasCellProps(0, 0) || grid.HasCellProps(1, 1));

@@ -41,8 +41,16 @@ const std::string* TNameBytes::NameOf(int64_t value) const {
 }
 
 std::optional<int32_t> TNameBytes::ValueOf(std::string_view name) const {
+  size_t place = FByName.size();
+  return ValueOf(name, place);
+}
+
+std::optional<int32_t> TNameBytes::ValueOf(std::string_view name, size_t& place) const {
+  // Entries that hold the same bytes hold the same value.
+  if (place < FByName.size() && FByName[place].first == name) return FByName[place].second;
   const auto it = std::lower_bound(FByName.begin(), FByName.end(), name,
                                    [](const auto& entry, std::string_view n) { return entry.first < n; });
   if (it == FByName.end() || it->first != name) return std::nullopt;
+  place = static_cast<size_t>(it - FByName.begin());
   return it->second;
 }

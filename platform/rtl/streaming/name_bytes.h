@@ -27,6 +27,10 @@ class TNameBytes {
   // The value of the name in these bytes (a short string) when it is spelt
   // as in the table; other spellings have none here.
   std::optional<int32_t> ValueOf(std::string_view name) const;
+  // The same, comparing the name first with the table's entry at place (any
+  // number; where an earlier look-up left it) and leaving place at the entry
+  // found: records read one after the other mostly repeat their values.
+  std::optional<int32_t> ValueOf(std::string_view name, size_t& place) const;
 
  private:
   void Sort();

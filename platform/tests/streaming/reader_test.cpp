@@ -499,6 +499,35 @@ TEST(NameBytes, ManyNamesAlikeAreEachFoundAndOnlyThey) {
   EXPECT_EQ(table.ValueOf(std::string_view()), std::nullopt);
 }
 
+// A look-up that starts at a place compares there first and otherwise
+// searches: from any place, every name (aliases, names differing in case and
+// unknown names included) has the value the plain look-up gives, a name found
+// leaves the place where the next look-up of it is found again, and a name
+// not found leaves the place as it was.
+TEST(NameBytes, ALookUpFromAnyPlaceFindsWhatThePlainOneFinds) {
+  const TNameBytes enumeration{TEnumNames(kNameBytesSample)};
+  const TNameBytes colours{ColorIdentMap()};
+  std::vector<String> names = {u"beta", u"Alpha", u"delta", u"", u"clred", u"clBlack", u"clNone", u"CLBLACK"};
+  for (const char16_t* name : kNameBytesSample) names.push_back(name);
+  for (const TIdentMapEntry& entry : ColorIdentMap()) names.push_back(entry.Name);
+  for (const TNameBytes* table : {&enumeration, &colours})
+    for (const String& name : names) {
+      const std::string bytes = ShortStringBytes(name);
+      const std::optional<int32_t> plain = table->ValueOf(bytes);
+      for (size_t start = 0; start < 200; start += start < 8 ? 1 : 13) {
+        size_t place = start;
+        ASSERT_EQ(table->ValueOf(bytes, place), plain) << StringToUtf8(name) << " from " << start;
+        if (!plain) {
+          EXPECT_EQ(place, start) << StringToUtf8(name);
+          continue;
+        }
+        const size_t found = place;
+        EXPECT_EQ(table->ValueOf(bytes, place), plain) << StringToUtf8(name);
+        EXPECT_EQ(place, found) << StringToUtf8(name);
+      }
+    }
+}
+
 // A name read may hold a NUL character; a table's name ends at its first.
 TEST(IdentNames, ANameReadIsComparedNoFurtherThanTheTablesName) {
   using namespace std::string_view_literals;

@@ -1,6 +1,7 @@
 #include "platform/ui/grids/cell_store.h"
 
 #include <algorithm>
+#include <bit>
 #include <bitset>
 #include <cassert>
 #include <functional>
@@ -17,56 +18,68 @@ constexpr int32_t kBlockMask = kBlockRows - 1;
 constexpr uint32_t kCompactThreshold = 4096;
 }  // namespace
 
-// The objects of a block's rows: a few as their rows (ascending) beside their
-// objects, and once there are many, one slot per row, so that a grid with an
-// object in every tenth row does not pay for a whole array per block.
+// The objects of a block's rows: a few packed in the order of their rows,
+// which a bit per row marks, and once there are many, one slot per row, so
+// that a grid with an object in every tenth row does not pay for a whole
+// array per block. A row's object is found from its bit and the count of
+// rows marked before it, without a search: a row that holds none is known
+// from its bit alone.
 class TBlockObjects {
  public:
   TObject* Get(int32_t index) const {
     if (FSlots) return FSlots[index];
-    size_t at = Find(index);
-    return at < FRows.size() && FRows[at] == index ? FObjects[at] : nullptr;
+    return Held(index) ? FObjects[Before(index)] : nullptr;
   }
   void Set(int32_t index, TObject* object) {
     if (FSlots) {
       FSlots[index] = object;
       return;
     }
-    size_t at = Find(index);
-    if (at < FRows.size() && FRows[at] == index) {
+    const auto at = FObjects.begin() + static_cast<ptrdiff_t>(Before(index));
+    if (Held(index)) {
       if (object) {
-        FObjects[at] = object;
+        *at = object;
       } else {
-        FRows.erase(FRows.begin() + static_cast<ptrdiff_t>(at));
-        FObjects.erase(FObjects.begin() + static_cast<ptrdiff_t>(at));
+        FObjects.erase(at);
+        Mark(index, -1);
       }
     } else if (object) {
-      FRows.insert(FRows.begin() + static_cast<ptrdiff_t>(at), static_cast<uint8_t>(index));
-      FObjects.insert(FObjects.begin() + static_cast<ptrdiff_t>(at), object);
-      if (FRows.size() > kMostPairs) MakeSlots();
+      FObjects.insert(at, object);
+      Mark(index, +1);
+      if (FObjects.size() > kMostPacked) MakeSlots();
     }
   }
-  size_t Bytes() const {
-    return FSlots ? kBlockRows * sizeof(TObject*) : FRows.capacity() + FObjects.capacity() * sizeof(TObject*);
-  }
+  size_t Bytes() const { return FSlots ? kBlockRows * sizeof(TObject*) : FObjects.capacity() * sizeof(TObject*); }
 
  private:
-  // Beyond this many rows the slots take less room than rows and objects side by side.
-  static constexpr size_t kMostPairs = kBlockRows / 2;
+  static constexpr int32_t kWordBits = 64;
+  static constexpr int32_t kWords = kBlockRows / kWordBits;
+  // Beyond this many objects, slots for every row move none when one is set.
+  static constexpr size_t kMostPacked = kBlockRows / 2;
 
-  size_t Find(int32_t index) const {
-    return static_cast<size_t>(std::lower_bound(FRows.begin(), FRows.end(), index) - FRows.begin());
+  bool Held(int32_t index) const { return (FHeld[index / kWordBits] >> (index % kWordBits)) & 1; }
+  // The number of rows before index that hold an object: its object's place.
+  size_t Before(int32_t index) const {
+    const uint64_t below = (uint64_t(1) << (index % kWordBits)) - 1;
+    return FHeldBefore[index / kWordBits] + static_cast<size_t>(std::popcount(FHeld[index / kWordBits] & below));
+  }
+  // Flips the row's bit; change is +1 for a row that gains an object, -1 for one that loses it.
+  void Mark(int32_t index, int32_t change) {
+    FHeld[index / kWordBits] ^= uint64_t(1) << (index % kWordBits);
+    for (int32_t word = index / kWordBits + 1; word < kWords; ++word)
+      FHeldBefore[word] = static_cast<uint8_t>(FHeldBefore[word] + change);
   }
   void MakeSlots() {
     FSlots = std::make_unique<TObject*[]>(kBlockRows);
-    for (size_t i = 0; i < FRows.size(); ++i) FSlots[FRows[i]] = FObjects[i];
-    std::vector<uint8_t>().swap(FRows);
+    for (int32_t index = 0; index < kBlockRows; ++index)
+      if (Held(index)) FSlots[index] = FObjects[Before(index)];
     std::vector<TObject*>().swap(FObjects);
   }
 
-  static_assert(kBlockRows <= 256, "a block's rows must fit a byte");
-  std::vector<uint8_t> FRows;  // rows within the block
-  std::vector<TObject*> FObjects;
+  static_assert(kBlockRows % kWordBits == 0 && kBlockRows - kWordBits < 256, "the rows before a word count in a byte");
+  uint64_t FHeld[kWords] = {};        // a bit per row that holds an object
+  uint8_t FHeldBefore[kWords] = {};   // rows that hold one in the words before
+  std::vector<TObject*> FObjects;     // in the order of their rows
   std::unique_ptr<TObject*[]> FSlots;
 };
 

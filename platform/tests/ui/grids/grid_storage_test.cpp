@@ -474,6 +474,48 @@ TEST(GridStorage, CellStoreKeepsObjectsOfFewRowsAndOfEveryRow) {
   EXPECT_LT(textsAndObjects.MemoryUsed() - textsOnly.MemoryUsed(), 4 * 256 * sizeof(TObject*) / 2);
 }
 
+// A block's objects read as a plain slot per row, whatever the order of
+// changes: rows set, replaced and cleared across the words of the block's
+// row marks (rows 63/64, 127/128, 191/192, 255), while they are few and past
+// the count at which every row gets its slot; after every change each row of
+// the block and of the blocks beside it reads as the plain slots do.
+TEST(GridStorage, CellStoreObjectsReadAsASlotPerRowWhateverTheOrderOfChanges) {
+  constexpr int32_t kRows = 3 * 256;
+  std::vector<TObject> objects(3);
+  // The rows of the middle block: around the words' edges, every row from
+  // the last and then a third of them, and rows drawn at random.
+  std::vector<std::vector<int32_t>> orders(3);
+  for (int32_t row : {63, 64, 0, 255, 127, 128, 191, 192, 63, 128, 255, 0, 64, 192, 127, 191, 5, 5, 5})
+    orders[0].push_back(256 + row);
+  for (int32_t row = 511; row >= 256; --row) orders[1].push_back(row);
+  for (int32_t row = 256; row < 512; row += 3) orders[1].push_back(row);
+  uint32_t seed = 7;
+  for (int32_t step = 0; step < 700; ++step) {
+    seed = seed * 1103515245u + 12345u;
+    orders[2].push_back(256 + static_cast<int32_t>((seed >> 8) % 256));
+  }
+  for (size_t order = 0; order < orders.size(); ++order) {
+    TGridCellStore store;
+    std::vector<TObject*> slots(kRows, nullptr);
+    // Objects in the blocks above and below stay as they are.
+    for (int32_t row : {0, 63, 255, 512, 700, 767}) {
+      store.SetObject(4, row, &objects[0]);
+      slots[static_cast<size_t>(row)] = &objects[0];
+    }
+    for (size_t step = 0; step < orders[order].size(); ++step) {
+      const int32_t row = orders[order][step];
+      TObject*& slot = slots[static_cast<size_t>(row)];
+      // A row without an object gets one; a row with one has it replaced
+      // every third step and cleared otherwise.
+      slot = !slot ? &objects[step % 3] : step % 3 == 0 ? &objects[(step + 1) % 3] : nullptr;
+      store.SetObject(4, row, slot);
+      for (int32_t r = 0; r < kRows; ++r)
+        ASSERT_EQ(store.Object(4, r), slots[static_cast<size_t>(r)])
+            << "order " << order << ", step " << step << " (row " << row << "), row " << r;
+    }
+  }
+}
+
 TEST(GridStorage, CellStoreAppendsTextsAndEmptiesWholeRows) {
   TGridCellStore store;
   std::vector<TObject> objects(2);

@@ -1,5 +1,7 @@
 #include "platform/graphics/font.h"
 
+#include <typeinfo>
+
 #include "platform/graphics/color_names.h"
 #include "platform/rtl/math.h"
 
@@ -35,7 +37,9 @@ void TFont::Rebuild() {
 }
 
 void TFont::Assign(TPersistent* source) {
-  auto* font = dynamic_cast<TFont*>(source);
+  // A source is nearly always a font of exactly this class, known without
+  // walking the class hierarchy.
+  auto* font = source && typeid(*source) == typeid(TFont) ? static_cast<TFont*>(source) : dynamic_cast<TFont*>(source);
   if (!font) return TGraphicsObject::Assign(source);
   FName = font->FName, FHeight = font->FHeight, FStyle = font->FStyle, FColor = font->FColor;
   FCharset = font->FCharset, FPitch = font->FPitch, FOrientation = font->FOrientation;

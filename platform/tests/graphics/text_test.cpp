@@ -7,7 +7,10 @@
 #include "platform/graphics/bidi_text.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/draw_text.h"
+#include "platform/graphics/font.h"
 #include "platform/graphics/gdi_paths.h"
+#include "platform/graphics/graphics_objects.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/tests/graphics/graphics_test_support.h"
 
 namespace {
@@ -49,6 +52,39 @@ TRect InkBox(const TestSurface& s) {
         box.Right = std::max(box.Right, x + 1), box.Bottom = std::max(box.Bottom, y + 1);
       }
   return box.Left == INT32_MAX ? TRect{} : box;
+}
+
+// A font takes every setting of a font, of exactly its class or of a class
+// derived from it; a brush or nil is refused.
+TEST(FontAssign, EverySettingComesFromAFontOfItsClassOrADerivedOne) {
+  struct TDerivedFont : TFont {};
+  TFont plain;
+  TDerivedFont derived;
+  for (TFont* source : {&plain, static_cast<TFont*>(&derived)}) {
+    source->SetName(u"Courier New");
+    source->SetHeight(-17);
+    source->SetStyle(TFontStyles{fsBold, fsUnderline});
+    source->SetColor(clRed);
+    source->SetCharset(204);
+    source->SetPitch(fpFixed);
+    source->SetOrientation(900);
+    source->SetQuality(fqClearType);
+    source->SetPixelsPerInch(120);
+    TFont font;
+    font.Assign(source);
+    EXPECT_EQ(font.Name(), u"Courier New");
+    EXPECT_EQ(font.Height(), -17);
+    EXPECT_EQ(font.Style(), (TFontStyles{fsBold, fsUnderline}));
+    EXPECT_EQ(font.Color(), clRed);
+    EXPECT_EQ(font.Charset(), 204);
+    EXPECT_EQ(font.Pitch(), fpFixed);
+    EXPECT_EQ(font.Orientation(), 900);
+    EXPECT_EQ(font.Quality(), fqClearType);
+    EXPECT_EQ(font.PixelsPerInch(), 120);
+  }
+  TBrush brush;
+  EXPECT_THROW(TFont().Assign(&brush), EConvertError);
+  EXPECT_THROW(TFont().Assign(nullptr), EConvertError);
 }
 
 TEST(FontMapping, WindowsFaceNamesMapToTheFixedFreeFamilies) {

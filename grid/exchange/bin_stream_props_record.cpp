@@ -233,8 +233,7 @@ std::optional<TPropsRecordValues> TPropsRecordReader::ReadCanonical(TStream& Str
   return values;
 }
 
-void TPropsRecordReader::Read(TStream& Stream, TGridCellPropIO& Record, TBaseGrid& Grid,
-                              std::optional<TPoint> Target) {
+void TPropsRecordReader::Read(TStream& Stream, TGridCellPropIO& Record, TBaseGrid& Grid, std::optional<TPoint> Target) {
   if (const std::optional<TPropsRecordValues> values = ReadCanonical(Stream)) {
     Record.HasGraphic = values->HasGraphic;
     if (!Target) return;

@@ -54,7 +54,8 @@ class TBlockObjects {
  private:
   static constexpr int32_t kWordBits = 64;
   static constexpr int32_t kWords = kBlockRows / kWordBits;
-  // Beyond this many objects, slots for every row move none when one is set.
+  // Beyond this many objects a block keeps a slot for each of its rows (at
+  // most twice the room of the objects packed), so that setting one moves none.
   static constexpr size_t kMostPacked = kBlockRows / 2;
 
   bool Held(int32_t index) const { return (FHeld[index / kWordBits] >> (index % kWordBits)) & 1; }
@@ -77,9 +78,9 @@ class TBlockObjects {
   }
 
   static_assert(kBlockRows % kWordBits == 0 && kBlockRows - kWordBits < 256, "the rows before a word count in a byte");
-  uint64_t FHeld[kWords] = {};        // a bit per row that holds an object
-  uint8_t FHeldBefore[kWords] = {};   // rows that hold one in the words before
-  std::vector<TObject*> FObjects;     // in the order of their rows
+  uint64_t FHeld[kWords] = {};       // a bit per row that holds an object
+  uint8_t FHeldBefore[kWords] = {};  // rows that hold one in the words before
+  std::vector<TObject*> FObjects;    // in the order of their rows
   std::unique_ptr<TObject*[]> FSlots;
 };
 

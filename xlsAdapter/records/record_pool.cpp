@@ -105,6 +105,23 @@ struct TRecordPool::TState {
     Carving.FreshEnd = Carving.Fresh + SlabSize(next);
   }
 
+  // A spare stretch with room for a large block of bytes (the first that
+  // has), taken off the list with what the block leaves of it kept; nil when
+  // none has room. Without this a block freed again and again would leave its
+  // stretch behind each time and take new slab.
+  std::byte* TakeSpareFor(size_t bytes) {
+    for (TSpareRun** link = &Spare; *link; link = &(*link)->Next) {
+      TSpareRun* run = *link;
+      auto* begin = reinterpret_cast<std::byte*>(run);
+      std::byte* end = run->End;
+      if (static_cast<size_t>(end - begin) < bytes) continue;
+      *link = run->Next;
+      KeepSpare(begin + bytes, end);
+      return begin;
+    }
+    return nullptr;
+  }
+
   // For a small block: a spare stretch, else the next slab.
   void TakeNextRun() {
     TSpareRun* run = Spare;
@@ -181,6 +198,10 @@ void* TRecordPool::AllocateCarved(size_t size) {
   TState& state = State();
   const TBlockLock lock(state.Lock);
   if (void* block = state.Carving.Carve(bytes)) return block;
+  if (std::byte* block = state.TakeSpareFor(bytes)) {
+    ++state.Carving.Live;
+    return block;
+  }
   state.TakeSlabWithRoomFor(bytes);
   return state.Carving.Carve(bytes);
 }

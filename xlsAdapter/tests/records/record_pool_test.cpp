@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -119,6 +120,24 @@ TEST(RecordPool, FreedLargeBlockIsCarvedIntoSmallBlocks) {
     EXPECT_TRUE(PoolBlockHolds(keeper, 1));
     TRecordPool::Release(keeper.Bytes, keeper.Size);
   }
+}
+
+// A large block freed and asked for again and again (a wide row's array as
+// cells come and go) takes its stretch back once the slab's carving runs out,
+// instead of new slabs each time.
+TEST(RecordPool, ALargeBlockFreedAgainAndAgainReusesItsStretch) {
+  const TPoolBlock keeper = TakePoolBlock(16, 1);
+  constexpr size_t size = 800;
+  constexpr size_t rounds = 8 * TRecordPool::HugeSlabBytes / size;
+  std::set<uint8_t*> places;
+  for (size_t i = 0; i < rounds; ++i) {
+    const TPoolBlock block = TakePoolBlock(size, 2);
+    places.insert(block.Bytes);
+    TRecordPool::Release(block.Bytes, block.Size);
+  }
+  EXPECT_LE(places.size(), 2 * TRecordPool::HugeSlabBytes / size);
+  EXPECT_TRUE(PoolBlockHolds(keeper, 1));
+  TRecordPool::Release(keeper.Bytes, keeper.Size);
 }
 
 // What a workbook holds, as the pool sees it: a record per cell and the

@@ -6,10 +6,10 @@
 // SlabBytes (enough for a small workbook), every next one of HugeSlabBytes, and
 // keeps freed blocks on a list per class for the next record of that size.
 // Larger blocks up to LargestCarved (a sheet's arrays of rows, which grow by
-// doubling while it loads) are carved from the slabs too, and a freed one is
-// carved into small blocks later; the heap would give the memory of those
-// arrays back to the system at every close and fault it in again at the next
-// read. Larger blocks still go to the heap. Slabs stay with the process for
+// doubling while it loads) are carved from the slabs too, and a freed one's
+// stretch serves later blocks, small or large; the heap would give the memory
+// of those arrays back to the system at every close and fault it in again at
+// the next read. Larger blocks still go to the heap. Slabs stay with the process for
 // reuse: once every block is back, they are carved again from the first.
 // Thread-safe: every block taken or given back holds the pool's lock. A thread
 // about to take or give back many blocks in a row (a sheet read or closed)

@@ -78,6 +78,21 @@ struct TRecordPool::TState {
   // The slab Carving.Fresh lies in; the ones after it wait to be carved again.
   size_t FreshSlab = 0;
 
+  // Stretches of the slabs given back whole (a freed large block, or the rest
+  // of a slab left for a large block that did not fit): small blocks are
+  // carved from them before the next slab. Each keeps its link in its first
+  // bytes.
+  struct TSpareRun {
+    TSpareRun* Next;
+    std::byte* End;
+  };
+  TSpareRun* Spare = nullptr;
+
+  // Keeps begin..end for carving, when it has room for a block of every class.
+  void KeepSpare(std::byte* begin, std::byte* end) {
+    if (static_cast<size_t>(end - begin) >= LargestPooled) Spare = ::new (begin) TSpareRun{Spare, end};
+  }
+
   // Moves the carving to the next slab, made when every slab is carved.
   [[gnu::noinline]] void TakeNextSlab() {
     const size_t next = Slabs.empty() ? 0 : FreshSlab + 1;
@@ -90,8 +105,44 @@ struct TRecordPool::TState {
     Carving.FreshEnd = Carving.Fresh + SlabSize(next);
   }
 
+  // A spare stretch with room for a large block of bytes (the first that
+  // has), taken off the list with what the block leaves of it kept; nil when
+  // none has room. Without this a block freed again and again would leave its
+  // stretch behind each time and take new slab.
+  std::byte* TakeSpareFor(size_t bytes) {
+    for (TSpareRun** link = &Spare; *link; link = &(*link)->Next) {
+      TSpareRun* run = *link;
+      auto* begin = reinterpret_cast<std::byte*>(run);
+      std::byte* end = run->End;
+      if (static_cast<size_t>(end - begin) < bytes) continue;
+      *link = run->Next;
+      KeepSpare(begin + bytes, end);
+      return begin;
+    }
+    return nullptr;
+  }
+
+  // For a small block: a spare stretch, else the next slab.
+  void TakeNextRun() {
+    TSpareRun* run = Spare;
+    if (!run) return TakeNextSlab();
+    Spare = run->Next;
+    Carving.Fresh = reinterpret_cast<std::byte*>(run);
+    Carving.FreshEnd = run->End;
+  }
+
+  // For a large block: the next slab with room for bytes; the rest of the
+  // slab being carved is kept as a spare stretch.
+  void TakeSlabWithRoomFor(size_t bytes) {
+    do {
+      KeepSpare(Carving.Fresh, Carving.FreshEnd);
+      TakeNextSlab();
+    } while (static_cast<size_t>(Carving.FreshEnd - Carving.Fresh) < bytes);
+  }
+
   void CarveFromTheFirstSlab() {
     Carving.Free.fill(nullptr);
+    Spare = nullptr;
     FreshSlab = 0;
     Carving.Fresh = Slabs[0];
     Carving.FreshEnd = Carving.Fresh + SlabSize(0);
@@ -131,22 +182,36 @@ TRecordPool::TState& TRecordPool::State() {
 
 void* TRecordPool::AllocateLocked(size_t size) {
   if (size > LargestPooled) [[unlikely]]
-    return ::operator new(size);
+    return size > LargestCarved ? ::operator new(size) : AllocateCarved(size);
   const size_t index = size == 0 ? 0 : ClassOf(size);
   TState& state = State();
   const TBlockLock lock(state.Lock);
   if (void* block = state.Carving.Take(index)) return block;
-  state.TakeNextSlab();
-  return state.Carving.Take(index);
+  state.TakeNextRun();
+  void* block = state.Carving.Take(index);
+  assert(block && "a spare stretch or a slab has room for a block of every class");
+  return block;
+}
+
+void* TRecordPool::AllocateCarved(size_t size) {
+  const size_t bytes = CarvedBytes(size);
+  TState& state = State();
+  const TBlockLock lock(state.Lock);
+  if (void* block = state.Carving.Carve(bytes)) return block;
+  if (std::byte* block = state.TakeSpareFor(bytes)) {
+    ++state.Carving.Live;
+    return block;
+  }
+  state.TakeSlabWithRoomFor(bytes);
+  return state.Carving.Carve(bytes);
 }
 
 void TRecordPool::ReleaseLocked(void* block, size_t size) noexcept {
   if (!block) return;
-  if (size > LargestPooled) [[unlikely]] {
+  if (size > LargestCarved) [[unlikely]] {
     ::operator delete(block);
     return;
   }
-  const size_t index = size == 0 ? 0 : ClassOf(size);
   TState& state = State();
   const TBlockLock lock(state.Lock);
   assert(state.Carving.Live > 0 && "a block the pool did not hand out");
@@ -155,7 +220,13 @@ void TRecordPool::ReleaseLocked(void* block, size_t size) noexcept {
     state.CarveFromTheFirstSlab();
     return;
   }
-  state.Carving.GiveBack(block, index);
+  if (size > LargestPooled) {
+    --state.Carving.Live;
+    auto* begin = static_cast<std::byte*>(block);
+    state.KeepSpare(begin, begin + CarvedBytes(size));
+    return;
+  }
+  state.Carving.GiveBack(block, size == 0 ? 0 : ClassOf(size));
 }
 
 TRecordPool::THold::THold() {

@@ -4,9 +4,13 @@
 // one than the engine spends on reading them. The pool carves blocks of a size
 // class (steps of Granule bytes up to LargestPooled) from slabs, the first of
 // SlabBytes (enough for a small workbook), every next one of HugeSlabBytes, and
-// keeps freed blocks on a list per class for the next record of that size;
-// larger blocks go to the heap. Slabs stay with the process for reuse: once
-// every block is back, they are carved again from the first.
+// keeps freed blocks on a list per class for the next record of that size.
+// Larger blocks up to LargestCarved (a sheet's arrays of rows, which grow by
+// doubling while it loads) are carved from the slabs too, and a freed one's
+// stretch serves later blocks, small or large; the heap would give the memory
+// of those arrays back to the system at every close and fault it in again at
+// the next read. Larger blocks still go to the heap. Slabs stay with the process for
+// reuse: once every block is back, they are carved again from the first.
 // Thread-safe: every block taken or given back holds the pool's lock. A thread
 // about to take or give back many blocks in a row (a sheet read or closed)
 // holds the pool for the whole run with a TRecordPool::THold instead, and
@@ -24,6 +28,7 @@ class TRecordPool {
   static constexpr size_t LargestPooled = 256;
   static constexpr size_t SlabBytes = 64 * 1024;
   static constexpr size_t HugeSlabBytes = 2 * 1024 * 1024;
+  static constexpr size_t LargestCarved = HugeSlabBytes / 4;
 
   // Builds with AddressSanitizer give records the plain heap, so that its
   // checks (use after free, leaks) see every record.
@@ -111,11 +116,15 @@ class TRecordPool {
         ++Live;
         return block;
       }
-      const size_t blockSize = (index + 1) * Granule;
-      if (static_cast<size_t>(FreshEnd - Fresh) < blockSize) [[unlikely]]
+      return Carve((index + 1) * Granule);
+    }
+    // bytes (a multiple of Granule) from the part of the slab not yet carved,
+    // nil when it has no room left for them.
+    void* Carve(size_t bytes) {
+      if (static_cast<size_t>(FreshEnd - Fresh) < bytes) [[unlikely]]
         return nullptr;
       std::byte* block = Fresh;
-      Fresh += blockSize;
+      Fresh += bytes;
       ++Live;
       return block;
     }
@@ -132,8 +141,10 @@ class TRecordPool {
 
   static constexpr bool IsPooled(size_t size) { return size - 1 < LargestPooled; }
   static constexpr size_t ClassOf(size_t size) { return (size - 1) / Granule; }
+  static constexpr size_t CarvedBytes(size_t size) { return (size + Granule - 1) / Granule * Granule; }
   // The paths that take the lock, make a slab or the pool, or start over.
   static void* AllocateLocked(size_t size);
+  static void* AllocateCarved(size_t size);
   static void ReleaseLocked(void* block, size_t size) noexcept;
 
   // The pool's carving while this thread holds the pool (a THold lives), else nil.
@@ -141,7 +152,8 @@ class TRecordPool {
 };
 
 // For the containers a workbook holds one of per row (a row's list of
-// records): their arrays come from the pool like the records themselves.
+// records) and a sheet's arrays of rows: their arrays come from the pool like
+// the records themselves.
 template <class T>
 struct TRecordPoolAllocator {
   using value_type = T;

@@ -74,5 +74,6 @@ class TBaseRowColList : public TObject {
   static std::unique_ptr<TBaseRowColRecord> CopyOf(const TBaseRowColRecord& aRecord, bool OnlyFormulas);
   void InsertSorted(TBaseRowColRecordList& aList, std::unique_ptr<TBaseRowColRecord> aRecord);
 
-  std::vector<std::unique_ptr<TBaseRowColRecordList>> FList;
+  using TRowListPtr = std::unique_ptr<TBaseRowColRecordList>;
+  std::vector<TRowListPtr, TRecordPoolAllocator<TRowListPtr>> FList;
 };

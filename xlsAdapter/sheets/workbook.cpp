@@ -50,8 +50,10 @@ int64_t DigitsValue(const String& digits) {
 TWorkbook::TWorkbook() = default;
 
 TWorkbook::~TWorkbook() {
-  // A record a cell: every one goes back to the pool in a row.
+  // A record a cell: every one goes back to the pool in a row, the text
+  // cells without counting down their shared strings, which go next.
   const TRecordPool::THold pool;
+  FGlobals.SST()->GoingAway();
   FSheets.Clear();
 }
 

@@ -354,6 +354,7 @@ void TSST::AddRef(int64_t Offset) {
 }
 
 void TSST::Release(int64_t Offset) {
+  if (FGoingAway) return;
   const uint32_t count = RefCount(Offset);
   if (count > 0) SetLongWord(MemSST.Buffer, Offset + RefCountPos, count - 1);
 }

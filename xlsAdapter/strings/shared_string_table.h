@@ -62,7 +62,11 @@ class TSST : public TObject {
   std::span<const uint8_t> GetEntry(int64_t Offset) const;
   uint32_t RefCount(int64_t Offset) const;
   void AddRef(int64_t Offset);
+  // Does nothing once the table is going away with its workbook.
   void Release(int64_t Offset);
+  // The workbook is closing: its text cells go before the table does, and
+  // counting down their references would only read and write an entry each.
+  void GoingAway() { FGoingAway = true; }
   // Where the last save wrote the entry.
   uint32_t SavedIndex(int64_t Offset) const;
   uint32_t StreamPosition(int64_t Offset) const;
@@ -104,4 +108,5 @@ class TSST : public TObject {
   // entry while FIndexed (made on the first add after a load or a clean-up).
   TSharedStringIndex FIndex;
   bool FIndexed = false;
+  bool FGoingAway = false;
 };

@@ -1,12 +1,15 @@
 // The record pool hands out separate, aligned blocks, gives a freed block to
-// the next request of its size class, carves its slabs again from the first
-// once every block is back, and passes large blocks to the heap. A thread may
-// hold it for a run of blocks and still lets other threads in.
+// the next request of its size class, carves large blocks from its slabs too
+// and a freed one into small blocks later, carves its slabs again from the
+// first once every block is back, and passes the largest blocks to the heap.
+// A thread may hold it for a run of blocks and still lets other threads in.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -33,8 +36,11 @@ bool PoolBlockHolds(const TPoolBlock& block, uint8_t fill) {
 }
 
 TEST(RecordPool, BlocksAreAlignedAndKeepTheirBytes) {
-  // Sizes at the class borders, past one slab's worth, and above the pooled sizes.
-  const size_t sizes[] = {1, 15, 16, 17, 72, 88, 176, 255, 256, 257, 4000};
+  // Sizes at the class borders, past one slab's worth, above the pooled sizes,
+  // past the first slab, and above the carved sizes.
+  constexpr size_t slab = TRecordPool::SlabBytes;
+  constexpr size_t carved = TRecordPool::LargestCarved;
+  const size_t sizes[] = {1, 15, 16, 17, 72, 88, 176, 255, 256, 257, 4000, slab + 8, carved, carved + 1};
   std::vector<TPoolBlock> blocks;
   uint8_t fill = 0;
   for (size_t size : sizes) {
@@ -88,6 +94,107 @@ TEST(RecordPool, EveryBlockBackStartsTheSlabsOver) { ExpectEveryBlockBackStartsT
 TEST(RecordPool, EveryBlockBackStartsTheSlabsOverUnderAHold) {
   const TRecordPool::THold hold;
   ExpectEveryBlockBackStartsTheSlabsOver();
+}
+
+// A large block given back is not kept for another large one: once the
+// part of the slab being carved is used up, small blocks are carved from it
+// before the pool takes another slab. The same with the pool held.
+TEST(RecordPool, FreedLargeBlockIsCarvedIntoSmallBlocks) {
+  for (const bool held : {false, true}) {
+    std::unique_ptr<TRecordPool::THold> hold;
+    if (held) hold = std::make_unique<TRecordPool::THold>();
+    // A block still out keeps the pool from starting over.
+    const TPoolBlock keeper = TakePoolBlock(16, 1);
+    const TPoolBlock large = TakePoolBlock(TRecordPool::SlabBytes + 8, 2);
+    TRecordPool::Release(large.Bytes, large.Size);
+    std::vector<TPoolBlock> small;
+    bool inLarge = false;
+    while (!inLarge && small.size() < 2 * TRecordPool::HugeSlabBytes / 64) {
+      small.push_back(TakePoolBlock(64, 3));
+      inLarge = small.back().Bytes >= large.Bytes && small.back().Bytes < large.Bytes + large.Size;
+    }
+    EXPECT_TRUE(inLarge) << (held ? "held" : "not held");
+    EXPECT_EQ(small.back().Bytes, large.Bytes) << "carving starts at the freed block";
+    for (const TPoolBlock& block : small) ASSERT_TRUE(PoolBlockHolds(block, 3));
+    for (const TPoolBlock& block : small) TRecordPool::Release(block.Bytes, block.Size);
+    EXPECT_TRUE(PoolBlockHolds(keeper, 1));
+    TRecordPool::Release(keeper.Bytes, keeper.Size);
+  }
+}
+
+// A large block freed and asked for again and again (a wide row's array as
+// cells come and go) takes its stretch back once the slab's carving runs out,
+// instead of new slabs each time.
+TEST(RecordPool, ALargeBlockFreedAgainAndAgainReusesItsStretch) {
+  const TPoolBlock keeper = TakePoolBlock(16, 1);
+  constexpr size_t size = 800;
+  constexpr size_t rounds = 8 * TRecordPool::HugeSlabBytes / size;
+  std::set<uint8_t*> places;
+  for (size_t i = 0; i < rounds; ++i) {
+    const TPoolBlock block = TakePoolBlock(size, 2);
+    places.insert(block.Bytes);
+    TRecordPool::Release(block.Bytes, block.Size);
+  }
+  EXPECT_LE(places.size(), 2 * TRecordPool::HugeSlabBytes / size);
+  EXPECT_TRUE(PoolBlockHolds(keeper, 1));
+  TRecordPool::Release(keeper.Bytes, keeper.Size);
+}
+
+// What a workbook holds, as the pool sees it: a record per cell and the
+// sheet's arrays of rows, grown by doubling as rows come.
+struct TPoolOwner {
+  explicit TPoolOwner(uint8_t aFill) : Fill(aFill) {}
+  void Grow(int count) {
+    for (int i = 0; i < count; ++i) {
+      Records.push_back(TakePoolBlock(40 + 8 * (i % 8), Fill));
+      Rows.push_back(static_cast<int64_t>(Rows.size()) * Fill);
+    }
+  }
+  bool Intact() const {
+    for (const TPoolBlock& block : Records)
+      if (!PoolBlockHolds(block, Fill)) return false;
+    for (size_t i = 0; i < Rows.size(); ++i)
+      if (Rows[i] != static_cast<int64_t>(i) * Fill) return false;
+    return true;
+  }
+  void Free() {
+    for (const TPoolBlock& block : Records) TRecordPool::Release(block.Bytes, block.Size);
+    Records.clear();
+    decltype(Rows)().swap(Rows);
+  }
+  uint8_t Fill;
+  std::vector<TPoolBlock> Records;
+  std::vector<int64_t, TRecordPoolAllocator<int64_t>> Rows;
+};
+
+// Two workbooks filled in turns (each array outgrowing its blocks while the
+// other's records are carved) and freed in either order, with the pool held
+// or not: no block overlaps another, and once both are gone the slabs are
+// carved again from the first.
+TEST(RecordPool, WorkbooksWithLargeArraysFreedInEitherOrder) {
+  for (const bool firstGoesFirst : {true, false}) {
+    for (const bool held : {false, true}) {
+      std::unique_ptr<TRecordPool::THold> hold;
+      if (held) hold = std::make_unique<TRecordPool::THold>();
+      const TPoolBlock probe = TakePoolBlock(64, 0);
+      TRecordPool::Release(probe.Bytes, probe.Size);
+      TPoolOwner first(5), second(6);
+      for (int round = 0; round < 8; ++round) {
+        first.Grow(3000);
+        second.Grow(2000);
+      }
+      ASSERT_TRUE(first.Intact());
+      ASSERT_TRUE(second.Intact());
+      (firstGoesFirst ? first : second).Free();
+      (firstGoesFirst ? second : first).Grow(5000);
+      ASSERT_TRUE(first.Intact());
+      ASSERT_TRUE(second.Intact());
+      (firstGoesFirst ? second : first).Free();
+      const TPoolBlock again = TakePoolBlock(64, 0);
+      EXPECT_EQ(again.Bytes, probe.Bytes) << "first goes first " << firstGoesFirst << ", held " << held;
+      TRecordPool::Release(again.Bytes, again.Size);
+    }
+  }
 }
 
 TEST(RecordPool, ThreadsShareThePool) {
@@ -158,6 +265,27 @@ TEST(RecordPool, AHolderLetsAnotherThreadInBetweenTwoBlocks) {
   other.join();
   EXPECT_EQ(damaged, 0);
   EXPECT_GT(taken, 0);
+}
+
+// A holder grows a large array while another thread asks for small and
+// large blocks: each gets the pool in turn and nothing overlaps.
+TEST(RecordPool, AHolderAndAnotherThreadShareLargeBlocks) {
+  std::atomic<bool> otherDone = false;
+  bool otherIntact = false;
+  const TRecordPool::THold hold;
+  std::thread other([&] {
+    TPoolOwner owner(7);
+    owner.Grow(20000);
+    otherIntact = owner.Intact();
+    owner.Free();
+    otherDone = true;
+  });
+  TPoolOwner mine(8);
+  while (!otherDone) mine.Grow(100);
+  other.join();
+  EXPECT_TRUE(otherIntact);
+  EXPECT_TRUE(mine.Intact());
+  mine.Free();
 }
 
 TEST(RecordPool, RecordsOfEveryClassComeAndGo) {

@@ -62,6 +62,21 @@ std::vector<std::unique_ptr<TLabelSSTRecord>> Cells(TSST& table, const std::vect
   return cells;
 }
 
+// A text cell gives its reference back when it goes, unless the table is
+// going away with its workbook.
+TEST(SST, ReleaseCountsDownUntilTheTableIsGoingAway) {
+  TSST table;
+  table.Load(*SSTOf({{1, 0, 0, 'a'}}));
+  const int64_t entry = table.EntryOffset(0);
+  std::vector<std::unique_ptr<TLabelSSTRecord>> cells = Cells(table, {u"a", u"a", u"a"});
+  ASSERT_EQ(table.RefCount(entry), 3u);
+  cells.pop_back();
+  EXPECT_EQ(table.RefCount(entry), 2u);
+  table.GoingAway();
+  cells.pop_back();
+  EXPECT_EQ(table.RefCount(entry), 2u);
+}
+
 TEST(SST, EmptyTableWritesHeaderAndEmptyIndex) {
   TSST table;
   EXPECT_EQ(Save(table), (std::vector<uint8_t>{0xFC, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0, 2, 0, 8, 0}));

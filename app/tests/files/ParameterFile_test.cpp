@@ -4,12 +4,11 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "app/model/Section.h"
 #include "app/model/Species.h"
 #include "app/tests/support/TestRiver.h"
 #include "platform/rtl/random.h"
+#include "platform/tests/support/test_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -19,15 +18,7 @@ const std::string kHeader = "Age\tNumber\tSurvivalRate\tReproduction\tWeight\r\n
 // A section folder of its own under the test's temporary folder.
 class ParameterFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    FFolder = fs::temp_directory_path() /
-              ("velmora-parameter-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(FFolder);
-    fs::create_directories(FFolder);
-    FList.SetSpecieslist_Path(Utf8ToString(FFolder.string() + "/"));
-  }
-  void TearDown() override { fs::remove_all(FFolder); }
+  void SetUp() override { FList.SetSpecieslist_Path(Utf8ToString(FFolder.Path().string() + "/")); }
 
   void WriteFile(const std::string& bytes) {
     std::ofstream out(FFolder / "Parameter.txt", std::ios::binary);
@@ -42,7 +33,7 @@ class ParameterFileTest : public ::testing::Test {
   static const TResults& Stocking(const TSpecies& species) { return *species.ResultList().at(0)->CycleResults(); }
 
   LocaleScope FLocale{1031};
-  fs::path FFolder;
+  const TestFolder FFolder{"vlm-parameter"};
   TSpecieslist FList;
 };
 

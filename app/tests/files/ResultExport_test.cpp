@@ -2,7 +2,6 @@
 // one sheet per section written under a temporary name and moved over the
 // old one when complete, the CSV files, and failures that keep the old files.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,6 +25,7 @@
 #include "platform/tests/support/locale_scope.h"
 #include "platform/tests/support/needs_tool.h"
 #include "platform/tests/support/read_only_folder.h"
+#include "platform/tests/support/test_folder.h"
 #include "xlsAdapter/automation/spreadsheet_server.h"
 #include "xlsAdapter/interface/xls_file.h"
 
@@ -56,12 +56,9 @@ std::map<String, TSheetTexts> ReadWorkbook(const String& fileName) {
 class ResultExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    Folder = fs::temp_directory_path() / ("vlm-export-" + std::to_string(::getpid()) + "-" + info->name());
-    fs::remove_all(Folder);
     for (const char* code : {"1", "7", "8"}) fs::create_directories(Folder / code);
     Controls.HandTo(List);
-    List.SetSections_Path(Utf8ToString(Folder.string() + "/"));
+    List.SetSections_Path(Utf8ToString(Folder.Path().string() + "/"));
     // River sections "1" and "8" have a species, "7" has none; then a weir.
     for (const char16_t* code : {u"1", u"7", u"8"}) {
       auto section = MakeSection(0, code,
@@ -79,7 +76,6 @@ class ResultExportTest : public ::testing::Test {
     RandSeed = 20240601;
     List.RunSimulation();
   }
-  void TearDown() override { fs::remove_all(Folder); }
 
   String ResultFile() const { return Utf8ToString((Folder / "Result.xls").string()); }
   fs::path CsvOf(const std::string& code, int32_t n) const {
@@ -88,8 +84,8 @@ class ResultExportTest : public ::testing::Test {
   // Every file below the folder, by path relative to it.
   std::vector<std::string> Files() const {
     std::vector<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(Folder))
-      if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), Folder).string());
+    for (const auto& entry : fs::recursive_directory_iterator(Folder.Path()))
+      if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), Folder.Path()).string());
     std::sort(files.begin(), files.end());
     return files;
   }
@@ -103,7 +99,7 @@ class ResultExportTest : public ::testing::Test {
   }
 
   LocaleScope Locale{kEnglish};
-  fs::path Folder;
+  const TestFolder Folder{"vlm-export"};
   TSectionControls Controls;
   TSectionlist List;
 };
@@ -241,7 +237,7 @@ TEST_F(ResultExportTest, ASaveIntoAReadOnlyFolderFailsClearlyAndKeepsTheOldFiles
   const std::string csv = ReadBytes(CsvOf("1", 1));
   List.SetEnvironmentalVariabilty(0.5f);
   {
-    ReadOnlyFolder readOnly(Folder);
+    ReadOnlyFolder readOnly(Folder.Path());
     VLM_NEEDS_TOOL(!readOnly.Writable(), "no way to make a folder read-only for this user");
     try {
       List.ExportSections();

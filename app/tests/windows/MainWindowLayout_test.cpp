@@ -5,7 +5,6 @@
 // the slider's step buttons look disabled with it, and a climate box shows
 // the value the next run takes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include "platform/rtl/files.h"
 #include "platform/rtl/random.h"
 #include "platform/tests/support/locale_scope.h"
+#include "platform/tests/support/test_folder.h"
 #include "platform/ui/components/screen.h"
 #include "platform/ui/controls/buttons/button.h"
 #include "platform/ui/controls/containers/panel.h"
@@ -45,19 +45,12 @@ constexpr TLayoutSize kLayoutSizes[] = {{"smallest", 820, 700}, {"first", 985, 7
 class MainWindowLayoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    ProgramDir = fs::temp_directory_path() / ("vlm-layout-" + std::to_string(::getpid()) + "-" + info->name());
-    fs::remove_all(ProgramDir);
-    fs::create_directories(ProgramDir);
     fs::copy(fs::path(VLM_SOURCE_DIR) / "Data", ProgramDir / "Data", fs::copy_options::recursive);
-    Form = MakeForm<TMainForm>(nullptr, Utf8ToString(ProgramDir.string()) + u"/");
+    Form = MakeForm<TMainForm>(nullptr, Utf8ToString(ProgramDir.Path().string()) + u"/");
     Form->Show();
     Driver.RunUntilIdle();
   }
-  void TearDown() override {
-    delete Form;
-    fs::remove_all(ProgramDir);
-  }
+  void TearDown() override { delete Form; }
 
   void Resize(int32_t width, int32_t height) {
     Form->SetBounds(Form->Left(), Form->Top(), width, height);
@@ -101,7 +94,7 @@ class MainWindowLayoutTest : public ::testing::Test {
 
   TTestDriver Driver;
   LocaleScope Locale{kEnglish};
-  fs::path ProgramDir;
+  const TestFolder ProgramDir{"vlm-layout"};
   TMainForm* Form = nullptr;
 };
 

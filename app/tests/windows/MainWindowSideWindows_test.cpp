@@ -29,6 +29,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/rtl/random.h"
 #include "platform/tests/support/locale_scope.h"
+#include "platform/tests/support/test_folder.h"
 #include "platform/ui/actions/action_list.h"
 #include "platform/ui/components/application.h"
 #include "platform/ui/components/clipboard_object.h"
@@ -56,12 +57,8 @@ namespace fs = std::filesystem;
 class SideWindowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    ProgramDir = fs::temp_directory_path() / ("vlm-side-" + std::to_string(::getpid()) + "-" + info->name());
-    fs::remove_all(ProgramDir);
-    fs::create_directories(ProgramDir);
     fs::copy(fs::path(VLM_SOURCE_DIR) / "Data", ProgramDir / "Data", fs::copy_options::recursive);
-    Form = MakeForm<TMainForm>(nullptr, Utf8ToString(ProgramDir.string()) + u"/");
+    Form = MakeForm<TMainForm>(nullptr, Utf8ToString(ProgramDir.Path().string()) + u"/");
     Application()->SetMainForm(Form);
     Form->Show();
     Driver.RunUntilIdle();
@@ -69,7 +66,6 @@ class SideWindowsTest : public ::testing::Test {
   void TearDown() override {
     delete Form;
     Clipboard()->Clear();
-    fs::remove_all(ProgramDir);
   }
   String FileIn(const char* name) const { return Utf8ToString((ProgramDir / name).string()); }
   void DoubleClickChart(TChart* chart) {
@@ -117,7 +113,7 @@ class SideWindowsTest : public ::testing::Test {
 
   TTestDriver Driver;
   LocaleScope Locale{kEnglish};
-  fs::path ProgramDir;
+  const TestFolder ProgramDir{"vlm-side"};
   TMainForm* Form = nullptr;
 };
 

@@ -2,7 +2,6 @@
 // without the data folder, the tree and its panels, a typed folder, a failing
 // load, the run, the year slider by keys and by mouse, and the export.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -26,6 +25,7 @@
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/random.h"
 #include "platform/tests/support/locale_scope.h"
+#include "platform/tests/support/test_folder.h"
 #include "platform/ui/controls/buttons/button.h"
 #include "platform/ui/controls/containers/panel.h"
 #include "platform/ui/controls/containers/scroll_box.h"
@@ -45,16 +45,7 @@ String MainWindowPath(const fs::path& path) { return Utf8ToString(path.string())
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    ProgramDir = fs::temp_directory_path() / ("vlm-window-" + std::to_string(::getpid()) + "-" + info->name());
-    fs::remove_all(ProgramDir);
-    fs::create_directories(ProgramDir);
-  }
-  void TearDown() override {
-    delete Form;
-    fs::remove_all(ProgramDir);
-  }
+  void TearDown() override { delete Form; }
 
   // Puts a copy of the bundled river system into a folder below the program's.
   fs::path CopyBundledData(const std::string& name = "Data") {
@@ -63,7 +54,7 @@ class MainWindowTest : public ::testing::Test {
   }
   // Starts the program's window on the program folder and lets it settle.
   void Start() {
-    Form = MakeForm<TMainForm>(nullptr, MainWindowPath(ProgramDir) + u"/");
+    Form = MakeForm<TMainForm>(nullptr, MainWindowPath(ProgramDir.Path()) + u"/");
     Form->Show();
     Driver.RunUntilIdle();
     // The slider's handler counts its runs from here on.
@@ -149,7 +140,7 @@ class MainWindowTest : public ::testing::Test {
 
   TTestDriver Driver;
   LocaleScope Locale{kEnglish};
-  fs::path ProgramDir;
+  const TestFolder ProgramDir{"vlm-window"};
   TMainForm* Form = nullptr;
   int32_t SliderHandlerRuns = 0;
 };

@@ -2,7 +2,6 @@
 // URLs, with the drop target the grid registers; and dragging cells from one
 // grid to another through the drag loop.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,6 +22,7 @@
 #include "platform/graphics/canvas.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_format.h"
+#include "platform/tests/support/test_folder.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/display/image.h"
 #include "platform/ui/controls/lists/list_box.h"
@@ -40,15 +40,10 @@ class GridDropTest : public ControlTest {
   void SetUp() override {
     ControlTest::SetUp();
     RegisterDropFormats();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    Dir = std::filesystem::temp_directory_path() / ("vlm-griddrop-" + std::to_string(getpid()) + "-" + info->name());
-    std::filesystem::remove_all(Dir);
-    std::filesystem::create_directories(Dir);
   }
   void TearDown() override {
     SetRTFDropEnabled(false);
     ControlTest::TearDown();
-    std::filesystem::remove_all(Dir);
   }
   // A grid of 6 columns of 40 pixels and 8 rows, each cell naming itself.
   TRevUvarorEvur* MakeGrid(int32_t left) {
@@ -86,7 +81,7 @@ class GridDropTest : public ControlTest {
     return (Dir / name).u16string();
   }
 
-  std::filesystem::path Dir;
+  const TestFolder Dir{"vlm-griddrop"};
 };
 
 TEST_F(GridDropTest, AHeaderDroppedOnAHeaderMovesItsColumn) {

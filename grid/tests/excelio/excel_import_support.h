@@ -3,7 +3,6 @@
 // folder of its own for the test's files, and spreadsheet files written with
 // the engine.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/excelio/grid_excel_io.h"
 #include "grid/workbook/grid_workbook.h"
+#include "platform/tests/support/test_folder.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "xlsAdapter/interface/xls_file.h"
 
@@ -20,18 +20,9 @@ class ExcelImportTest : public ControlTest {
  protected:
   void SetUp() override {
     ControlTest::SetUp();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    FDir = std::filesystem::temp_directory_path() /
-           ("vlm-excelio-" + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(FDir);
-    std::filesystem::create_directories(FDir);
     Book = Add<TDazGridWorkbook>({10, 10, 390, 290});
     ShowForm();
     IO = new TDazGridExcelIO(Form);
-  }
-  void TearDown() override {
-    ControlTest::TearDown();
-    std::filesystem::remove_all(FDir);
   }
 
   String PathOf(const std::string& name) const { return (FDir / name).u16string(); }
@@ -62,5 +53,5 @@ class ExcelImportTest : public ControlTest {
   TDazGridExcelIO* IO = nullptr;
 
  private:
-  std::filesystem::path FDir;
+  const TestFolder FDir{"vlm-excelio"};
 };

@@ -3,7 +3,6 @@
 // files they write, grids filled from tables of texts, and a view of the
 // screen cursor each call must leave as it found it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -13,6 +12,7 @@
 #include "grid/control/core/grid_control.h"
 #include "platform/automation/automation_object.h"
 #include "platform/rtl/strings.h"
+#include "platform/tests/support/test_folder.h"
 #include "platform/ui/components/screen.h"
 
 // An automation object whose members a test defines, to stand in for a
@@ -33,18 +33,8 @@ inline Variant Object(const std::function<void(ScriptedObject&)>& define) {
 
 class AutomationExchangeTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    FFolder =
-        std::filesystem::temp_directory_path() / ("vlm_automation_" + std::to_string(getpid()) + "_" + test->name());
-    std::filesystem::remove_all(FFolder);
-    std::filesystem::create_directories(FFolder);
-    Screen()->SetCursor(crCross);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(FFolder);
-    Screen()->SetCursor(crDefault);
-  }
+  void SetUp() override { Screen()->SetCursor(crCross); }
+  void TearDown() override { Screen()->SetCursor(crDefault); }
 
   std::string PathOf(const std::string& name) const { return (FFolder / name).string(); }
   String FileOf(const std::string& name) const { return Utf8ToString(PathOf(name)); }
@@ -69,5 +59,5 @@ class AutomationExchangeTest : public ::testing::Test {
   static constexpr TCursor kUserCursor = crCross;
 
  private:
-  std::filesystem::path FFolder;
+  const TestFolder FFolder{"vlm-automation"};
 };

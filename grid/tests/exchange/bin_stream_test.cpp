@@ -15,6 +15,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/number_format.h"
+#include "platform/tests/support/test_folder.h"
 
 namespace {
 
@@ -451,7 +452,8 @@ TEST(BinCellStreamReading, RoundTripOfMergedCellsPropertiesAndCarriedGraphics) {
 }
 
 TEST(BinCellStreamReading, AFilePictureTravelsAsItsName) {
-  const String path = u"/tmp/vlm_bin_stream_picture.bmp";
+  const TestFolder folder("vlm-binstream");
+  const String path = (folder / "picture.bmp").u16string();
   TBitmap bitmap;
   bitmap.SetSize(5, 4);
   bitmap.SaveToFile(path);
@@ -509,7 +511,8 @@ TEST(BinCellStreamWriting, FilesAndTheExportRange) {
   source.grid.SetFixedRows(1);
   source.grid.SetCells(2, 0, u"head");
   source.grid.SetCells(2, 2, u"body");
-  const String path = u"/tmp/vlm_bin_stream_cells.bin";
+  const TestFolder folder("vlm-binstream");
+  const String path = (folder / "cells.bin").u16string();
   source.grid.SaveToBinFile(path);
   TestGrid target(1, 1);
   target.grid.LoadFromBinFile(path);
@@ -578,7 +581,8 @@ TEST(BinCellStreamHiddenColumns, AFileBringsBackEveryColumnHiddenMovedAndLast) {
   HiddenColumnsGrid source;
   const std::vector<String> texts{u"c0", u"c4", u"c1", u"c2", u"c3", u"c5"};
   ASSERT_EQ(RealTexts(source.grid), texts);
-  const String path = u"/tmp/vlm_bin_stream_hidden_columns.bin";
+  const TestFolder folder("vlm-binstream");
+  const String path = (folder / "hidden_columns.bin").u16string();
   source.grid.SaveToBinFile(path);
 
   // The target's own hidden column goes: the file's columns count.

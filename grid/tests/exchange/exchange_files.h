@@ -2,7 +2,6 @@
 // A folder of its own for each test's files, removed afterwards, and the grid
 // shapes the exchange tests start from.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,18 +10,10 @@
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
+#include "platform/tests/support/test_folder.h"
 
 class ExchangeFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    FDir = std::filesystem::temp_directory_path() /
-           ("vlm-exchange-" + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(FDir);
-    std::filesystem::create_directories(FDir);
-  }
-  void TearDown() override { std::filesystem::remove_all(FDir); }
-
   String PathOf(const std::string& name) const { return (FDir / name).u16string(); }
   void WriteBytes(const std::string& name, const std::string& bytes) const {
     std::ofstream(FDir / name, std::ios::binary) << bytes;
@@ -33,7 +24,7 @@ class ExchangeFiles : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path FDir;
+  const TestFolder FDir{"vlm-exchange"};
 };
 
 // A grid of plain cells: no fixed rows or columns, the given size.

@@ -1,7 +1,6 @@
 // Column widths and order kept in an INI file or the registry under the
 // grid's ColumnSize settings.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,22 +11,14 @@
 #include "grid/settings/column_size.h"
 #include "platform/rtl/ini_file.h"
 #include "platform/rtl/registry.h"
+#include "platform/tests/support/test_folder.h"
 
 namespace {
 
 class ColumnLayoutStore : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    FDir = std::filesystem::temp_directory_path() / ("vlm-layout-" + std::to_string(getpid()) + "-" + info->name());
-    std::filesystem::remove_all(FDir);
-    std::filesystem::create_directories(FDir);
-    TRegistry::SetStoreFileName((FDir / "registry.ini").u16string());
-  }
-  void TearDown() override {
-    TRegistry::SetStoreFileName(String());
-    std::filesystem::remove_all(FDir);
-  }
+  void SetUp() override { TRegistry::SetStoreFileName((FDir / "registry.ini").u16string()); }
+  void TearDown() override { TRegistry::SetStoreFileName(String()); }
   String IniPath() const { return (FDir / "layout.ini").u16string(); }
   bool IniExists() const { return std::filesystem::exists(FDir / "layout.ini"); }
   bool RegistryFileExists() const { return std::filesystem::exists(FDir / "registry.ini"); }
@@ -39,7 +30,7 @@ class ColumnLayoutStore : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path FDir;
+  const TestFolder FDir{"vlm-layout"};
 };
 
 std::vector<int32_t> LayoutWidths(TRevUvarorEvur& grid) {

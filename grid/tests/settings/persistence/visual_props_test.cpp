@@ -1,7 +1,6 @@
 // The visual properties file: the lines written, a round trip into another
 // grid, lenient and strict values, and the failures.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,18 +16,12 @@
 #include "grid/options/sort_settings.h"
 #include "platform/graphics/font.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/tests/support/test_folder.h"
 
 namespace {
 
 class VisualPropsFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    FDir = std::filesystem::temp_directory_path() / ("vlm-visual-" + std::to_string(getpid()) + "-" + info->name());
-    std::filesystem::remove_all(FDir);
-    std::filesystem::create_directories(FDir);
-  }
-  void TearDown() override { std::filesystem::remove_all(FDir); }
   String PathOf(const std::string& name) const { return (FDir / name).u16string(); }
   std::string Read(const std::string& name) const {
     std::ifstream in(FDir / name, std::ios::binary);
@@ -39,7 +32,7 @@ class VisualPropsFile : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path FDir;
+  const TestFolder FDir{"vlm-visual"};
 };
 
 // Changes every kind of value away from its default.

@@ -79,7 +79,11 @@ class TBlockObjects {
 
   static_assert(kBlockRows % kWordBits == 0 && kBlockRows - kWordBits < 256, "the rows before a word count in a byte");
   uint64_t FHeld[kWords] = {};       // a bit per row that holds an object
-  uint8_t FHeldBefore[kWords] = {};  // rows that hold one in the words before
+  // Rows that hold one in the words before, kept as rows gain and lose
+  // objects: counting them at every look-up took a stream read a twentieth
+  // more instructions (the count is a library call on the processors the
+  // build targets).
+  uint8_t FHeldBefore[kWords] = {};
   std::vector<TObject*> FObjects;    // in the order of their rows
   std::unique_ptr<TObject*[]> FSlots;
 };

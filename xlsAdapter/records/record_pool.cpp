@@ -78,10 +78,9 @@ struct TRecordPool::TState {
   // The slab Carving.Fresh lies in; the ones after it wait to be carved again.
   size_t FreshSlab = 0;
 
-  // Stretches of the slabs given back whole (a freed large block, or the rest
-  // of a slab left for a large block that did not fit): small blocks are
-  // carved from them before the next slab. Each keeps its link in its first
-  // bytes.
+  // The rests of slabs left for a large block that did not fit: small blocks
+  // are carved from them before anything else. Each keeps its link in its
+  // first bytes.
   struct TSpareRun {
     TSpareRun* Next;
     std::byte* End;
@@ -105,30 +104,32 @@ struct TRecordPool::TState {
     Carving.FreshEnd = Carving.Fresh + SlabSize(next);
   }
 
-  // A spare stretch with room for a large block of bytes (the first that
-  // has), taken off the list with what the block leaves of it kept; nil when
-  // none has room. Without this a block freed again and again would leave its
-  // stretch behind each time and take new slab.
-  std::byte* TakeSpareFor(size_t bytes) {
-    for (TSpareRun** link = &Spare; *link; link = &(*link)->Next) {
-      TSpareRun* run = *link;
-      auto* begin = reinterpret_cast<std::byte*>(run);
-      std::byte* end = run->End;
-      if (static_cast<size_t>(end - begin) < bytes) continue;
-      *link = run->Next;
-      KeepSpare(begin + bytes, end);
-      return begin;
-    }
-    return nullptr;
-  }
+  // Freed large blocks, a list per class (TRecordPool::LargeClassOf). A
+  // stretch split between large blocks of other sizes would leave pieces too
+  // small for the largest arrays, and every later read would take new slab
+  // for them.
+  std::array<TFreeBlock*, LargeClassCount> LargeFree{};
+  static_assert(LargeClassOf(LargestPooled + 1) == 0 && LargeClassBytes(LargeClassCount - 1) == LargestCarved);
 
-  // For a small block: a spare stretch, else the next slab.
+  // For a small block: a spare stretch, else a freed large block (of the
+  // largest class), else the next slab. Memory goes to small blocks only when
+  // those freed before are all out, so it cannot drain the large lists for good.
   void TakeNextRun() {
-    TSpareRun* run = Spare;
-    if (!run) return TakeNextSlab();
-    Spare = run->Next;
-    Carving.Fresh = reinterpret_cast<std::byte*>(run);
-    Carving.FreshEnd = run->End;
+    if (TSpareRun* run = Spare) {
+      Spare = run->Next;
+      Carving.Fresh = reinterpret_cast<std::byte*>(run);
+      Carving.FreshEnd = run->End;
+      return;
+    }
+    for (size_t index = LargeClassCount; index-- > 0;) {
+      if (TFreeBlock* block = LargeFree[index]) {
+        LargeFree[index] = block->Next;
+        Carving.Fresh = reinterpret_cast<std::byte*>(block);
+        Carving.FreshEnd = Carving.Fresh + LargeClassBytes(index);
+        return;
+      }
+    }
+    TakeNextSlab();
   }
 
   // For a large block: the next slab with room for bytes; the rest of the
@@ -142,6 +143,7 @@ struct TRecordPool::TState {
 
   void CarveFromTheFirstSlab() {
     Carving.Free.fill(nullptr);
+    LargeFree.fill(nullptr);
     Spare = nullptr;
     FreshSlab = 0;
     Carving.Fresh = Slabs[0];
@@ -194,14 +196,16 @@ void* TRecordPool::AllocateLocked(size_t size) {
 }
 
 void* TRecordPool::AllocateCarved(size_t size) {
-  const size_t bytes = CarvedBytes(size);
+  const size_t index = LargeClassOf(size);
+  const size_t bytes = LargeClassBytes(index);
   TState& state = State();
   const TBlockLock lock(state.Lock);
-  if (void* block = state.Carving.Carve(bytes)) return block;
-  if (std::byte* block = state.TakeSpareFor(bytes)) {
+  if (TFreeBlock* block = state.LargeFree[index]) {
+    state.LargeFree[index] = block->Next;
     ++state.Carving.Live;
     return block;
   }
+  if (void* block = state.Carving.Carve(bytes)) return block;
   state.TakeSlabWithRoomFor(bytes);
   return state.Carving.Carve(bytes);
 }
@@ -222,8 +226,8 @@ void TRecordPool::ReleaseLocked(void* block, size_t size) noexcept {
   }
   if (size > LargestPooled) {
     --state.Carving.Live;
-    auto* begin = static_cast<std::byte*>(block);
-    state.KeepSpare(begin, begin + CarvedBytes(size));
+    const size_t index = LargeClassOf(size);
+    state.LargeFree[index] = ::new (block) TFreeBlock{state.LargeFree[index]};
     return;
   }
   state.Carving.GiveBack(block, size == 0 ? 0 : ClassOf(size));

@@ -6,17 +6,22 @@
 // SlabBytes (enough for a small workbook), every next one of HugeSlabBytes, and
 // keeps freed blocks on a list per class for the next record of that size.
 // Larger blocks up to LargestCarved (a sheet's arrays of rows, which grow by
-// doubling while it loads) are carved from the slabs too, and a freed one's
-// stretch serves later blocks, small or large; the heap would give the memory
-// of those arrays back to the system at every close and fault it in again at
-// the next read. Larger blocks still go to the heap. Slabs stay with the process for
-// reuse: once every block is back, they are carved again from the first.
+// doubling while it loads) are carved from the slabs too, in sizes of powers
+// of two, and a freed one serves the next block of its size whole, or is
+// carved into small blocks once the slab being carved runs out; the heap would
+// give the memory of those arrays back to the system at every close and fault
+// it in again at the next read. A freed block is never split for a large one:
+// the slabs a run of reads takes are then what its largest mix of blocks needs,
+// however long a workbook stays open beside them. Larger blocks still go to the
+// heap. Slabs stay with the process for reuse: once every block is back, they
+// are carved again from the first.
 // Thread-safe: every block taken or given back holds the pool's lock. A thread
 // about to take or give back many blocks in a row (a sheet read or closed)
 // holds the pool for the whole run with a TRecordPool::THold instead, and
 // lets any other thread that asks in between.
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstddef>
 #include <new>
 
@@ -141,7 +146,14 @@ class TRecordPool {
 
   static constexpr bool IsPooled(size_t size) { return size - 1 < LargestPooled; }
   static constexpr size_t ClassOf(size_t size) { return (size - 1) / Granule; }
-  static constexpr size_t CarvedBytes(size_t size) { return (size + Granule - 1) / Granule * Granule; }
+  // Large blocks (above LargestPooled) come in powers of two: class 0 is
+  // twice LargestPooled.
+  static constexpr size_t LargeClassOf(size_t size) {
+    return static_cast<size_t>(std::bit_width(size - 1) - std::bit_width(LargestPooled));
+  }
+  static constexpr size_t LargeClassBytes(size_t index) { return LargestPooled << (index + 1); }
+  static constexpr size_t LargeClassCount =
+      static_cast<size_t>(std::bit_width(LargestCarved - 1) - std::bit_width(LargestPooled)) + 1;
   // The paths that take the lock, make a slab or the pool, or start over.
   static void* AllocateLocked(size_t size);
   static void* AllocateCarved(size_t size);

@@ -208,6 +208,22 @@ TEST(FormulaRecord, AGivenResultOutlivesARecalculatingSave) {
   EXPECT_TRUE(VarIsEmpty(copied->FormulaValue())) << "a copy's result is not a given one";
 }
 
+// The flag that marks a given result shares bytes with the result: setting
+// the result again, to a value of any kind, leaves the formula's result a
+// given one that a recalculating save keeps.
+TEST(FormulaRecord, AGivenResultSetAgainStaysGiven) {
+  const Variant values[] = {Variant(3.0), Variant(u"ab"), Variant(true), Variant(u"#N/A"), Variant(false)};
+  for (const Variant& given : values) {
+    for (const Variant& later : values) {
+      std::unique_ptr<TFormulaRecord> formula = TFormulaRecord::CreateFromData(xlr_FORMULA, 25, 0, 0, 15, given, false);
+      formula->SetFormulaValue(later);
+      formula->FixTotalSize(true);
+      EXPECT_EQ(VarToStr(formula->FormulaValue()), VarToStr(later))
+          << StringToUtf8(VarToStr(given)) << " then " << StringToUtf8(VarToStr(later));
+    }
+  }
+}
+
 TEST(TableRecord, CopiedAndInsertedMovesRangeAndInputCells) {
   // Range rows 4..6, columns 2..3; inputs (1, 1) and (5, 0); two inputs.
   TTableRecord table(xlr_TABLE, Words({4, 6, 0x0302, 0x0008, 1, 1, 5, 0}));

@@ -96,9 +96,9 @@ TEST(RecordPool, EveryBlockBackStartsTheSlabsOverUnderAHold) {
   ExpectEveryBlockBackStartsTheSlabsOver();
 }
 
-// A large block given back is not kept for another large one: once the
-// part of the slab being carved is used up, small blocks are carved from it
-// before the pool takes another slab. The same with the pool held.
+// A large block given back is not kept for large ones only: once the part of
+// the slab being carved is used up, small blocks are carved from it before
+// the pool takes another slab. The same with the pool held.
 TEST(RecordPool, FreedLargeBlockIsCarvedIntoSmallBlocks) {
   for (const bool held : {false, true}) {
     std::unique_ptr<TRecordPool::THold> hold;
@@ -195,6 +195,52 @@ TEST(RecordPool, WorkbooksWithLargeArraysFreedInEitherOrder) {
       TRecordPool::Release(again.Bytes, again.Size);
     }
   }
+}
+
+// An array that grows by doubling as a sheet's arrays of rows do: each
+// larger block is taken before the one it outgrows goes back.
+class TDoublingArray {
+ public:
+  ~TDoublingArray() { TRecordPool::Release(FBlock, FSize); }
+  void GrowTo(size_t size, std::set<uintptr_t>& slabs) {
+    for (size_t next = 8; next <= size; next *= 2) {
+      void* grown = TRecordPool::Allocate(next);
+      slabs.insert(reinterpret_cast<uintptr_t>(grown) & ~(TRecordPool::HugeSlabBytes - 1));
+      TRecordPool::Release(FBlock, FSize);
+      FBlock = grown;
+      FSize = next;
+    }
+  }
+
+ private:
+  void* FBlock = nullptr;
+  size_t FSize = 0;
+};
+
+// With a block kept out (a workbook left open) the slabs never start over.
+// Other workbooks opened and closed meanwhile, of changing sizes, each with
+// records and two arrays of rows, settle in the slabs taken in the first
+// rounds instead of taking another slab every few rounds.
+TEST(RecordPool, WorkbooksReadBesideAnOpenOneSettleInTheSlabsTheyHave) {
+  const TPoolBlock keeper = TakePoolBlock(16, 1);
+  std::set<uintptr_t> slabs;  // the huge-slab stretches blocks were taken from
+  size_t settled = 0;
+  constexpr int warmUp = 40;
+  for (int round = 0; round < 3 * warmUp; ++round) {
+    std::vector<TPoolBlock> records;
+    TDoublingArray rows, rowRecords;
+    const size_t count = 1000 + static_cast<size_t>(round % 4) * 3000;
+    for (size_t i = 0; i < count; ++i) {
+      records.push_back(TakePoolBlock(40 + 8 * (i % 8), 2));
+      slabs.insert(reinterpret_cast<uintptr_t>(records.back().Bytes) & ~(TRecordPool::HugeSlabBytes - 1));
+    }
+    rows.GrowTo(8 * count, slabs);
+    rowRecords.GrowTo(8 * (4000 + static_cast<size_t>(round % 3) * 5000), slabs);
+    for (const TPoolBlock& block : records) TRecordPool::Release(block.Bytes, block.Size);
+    if (round + 1 == warmUp) settled = slabs.size();
+  }
+  EXPECT_EQ(slabs.size(), settled);
+  TRecordPool::Release(keeper.Bytes, keeper.Size);
 }
 
 TEST(RecordPool, ThreadsShareThePool) {

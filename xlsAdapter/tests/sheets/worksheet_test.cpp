@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/rtl/number_format.h"
 #include "xlsAdapter/records/cell_value_records.h"
 #include "xlsAdapter/records/hyperlink_records.h"
 #include "xlsAdapter/tests/sheets/sheet_test_support.h"
@@ -83,6 +84,42 @@ TEST(WorkSheet, CellsOfARowThatComesBackGoUnderThatRow) {
       columns.push_back(cells.Items(r)->Items(i)->Column());
     }
     EXPECT_EQ(columns, expected[r]) << "row " << r;
+  }
+}
+
+// The cells of one row read one after another go to that row's list without
+// finding it again: out of column order, the same cell twice, or a run over
+// cells already placed, the row reads as it does when a cell of another row
+// comes between each two of its cells.
+TEST(WorkSheet, CellsOfOneRowInARowReadAsWithOtherRowsBetween) {
+  auto number = [](uint16_t col, uint16_t high) { return Rec{0x0203, Words({1, col, 15, 0, 0, 0, high})}; };
+  const Rec mulrk{0x00BD, Words({1, 2, 15, 0, 0x3FF0, 15, 0, 0x4000, 15, 0, 0x4010, 4})};  // columns 2..4
+  const std::vector<std::vector<Rec>> cases{
+      {number(5, 0x3FF0), number(2, 0x4000), number(7, 0x4008)},  // out of column order
+      {number(3, 0x3FF0), number(3, 0x4000)},                     // the same cell twice
+      {number(3, 0x4014), mulrk},                                 // a run over a placed cell
+      {mulrk, number(3, 0x4014), number(1, 0x4018)},              // cells into and before a run
+  };
+  auto rowOne = [](const std::vector<Rec>& records) {
+    LoadedSheet loaded(records);
+    TCellList& cells = loaded.sheet.Cells().CellList();
+    std::vector<String> seen;
+    for (int32_t i = 0; i < cells.Items(1)->Count(); ++i) {
+      const int32_t col = cells.Items(1)->Items(i)->Column();
+      seen.push_back(IntToStr(col) + u"=" + VarToStr(cells.Items(1)->Items(i)->GetValue()) + u"/" +
+                     VarToStr(cells.Value(1, col).Value));
+    }
+    return seen;
+  };
+  for (size_t c = 0; c < cases.size(); ++c) {
+    std::vector<Rec> apart;
+    for (size_t i = 0; i < cases[c].size(); ++i) {
+      apart.push_back(cases[c][i]);
+      apart.push_back(NumberOne(static_cast<uint16_t>(2 + i), 0));
+    }
+    const std::vector<String> together = rowOne(cases[c]);
+    EXPECT_FALSE(together.empty());
+    EXPECT_EQ(together, rowOne(apart)) << "case " << c;
   }
 }
 

@@ -111,9 +111,10 @@ struct TRecordPool::TState {
   std::array<TFreeBlock*, LargeClassCount> LargeFree{};
   static_assert(LargeClassOf(LargestPooled + 1) == 0 && LargeClassBytes(LargeClassCount - 1) == LargestCarved);
 
-  // For a small block: a spare stretch, else a freed large block (of the
-  // largest class), else the next slab. Memory goes to small blocks only when
-  // those freed before are all out, so it cannot drain the large lists for good.
+  // For a small block whose class has no freed block left: a spare stretch,
+  // else a freed large block (of the largest class), else the next slab. The
+  // small lists then hold what their classes needed at most, and the large
+  // lists refill to what theirs need: neither grows round after round.
   void TakeNextRun() {
     if (TSpareRun* run = Spare) {
       Spare = run->Next;

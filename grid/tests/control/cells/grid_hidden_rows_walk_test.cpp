@@ -1,8 +1,9 @@
-// Long walks of mixed edits over a grid with hidden rows. The grid that keeps
-// its hidden rows as the store's records and the grid whose caller asked for
-// them as items must stay the same after every step, in what they show, in
-// what their hidden rows hold, in their row indexes and in the stream they
-// write once every row is shown again. Edits made by real row and column
+// Long walks of mixed edits over a grid with hidden rows (by hand, by lists,
+// under collapsed nodes and groups). The grid that keeps its hidden rows as
+// the store's records and the grid whose caller asked for them as items must
+// stay the same after every step, in what they show, in what their hidden
+// rows hold, in their row indexes and in the stream they write once every
+// row is shown again. Edits made by real row and column
 // edits leave a grid with hidden rows, however they were hidden, as they
 // leave one where nothing is hidden.
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ std::pair<std::string, TStep> RandomStep(TWalkRandom& random, const TRevUvarorEv
     for (int32_t a : args) s += " " + std::to_string(a);
     return s;
   };
-  switch (random.Below(22)) {
+  switch (random.Below(28)) {
     case 0: return {name("hide rows", {r, r2}), [=](auto& g) { g.HideRows(std::min(r, r2), std::max(r, r2)); }};
     case 1: return {name("hide row", {r}), [=](auto& g) { g.HideRow(r); }};
     case 2: return {name("show rows", {r, r2}), [=](auto& g) { g.UnHideRows(std::min(r, r2), std::max(r, r2)); }};
@@ -125,7 +126,13 @@ std::pair<std::string, TStep> RandomStep(TWalkRandom& random, const TRevUvarorEv
     case 20:
       return {name("hide rows, counted out", {r, r2}),
               [=](auto& g) { g.HideRowsEx(std::min(r, r2), std::max(r, r2)); }};
-    default: return {name("add data box", {c, d, flag}), [=](auto& g) { g.AddCheckBox(c, d, flag, true); }};
+    case 21: return {name("add data box", {c, d, flag}), [=](auto& g) { g.AddCheckBox(c, d, flag, true); }};
+    case 22: return {name("add node", {d, n}), [=](auto& g) { g.AddNode(d, n + 1); }};
+    case 23: return {name("contract node", {d}), [=](auto& g) { g.ContractNode(d); }};
+    case 24: return {name("expand node", {d}), [=](auto& g) { g.ExpandNode(d); }};
+    case 25: return {"contract all", [](auto& g) { g.ContractAll(); }};
+    case 26: return {"expand all", [](auto& g) { g.ExpandAll(); }};
+    default: return {name("group", {c}), [=](auto& g) { g.Group(c); }};
   }
 }
 

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -116,11 +115,13 @@ class TGridCellStore {
     uint64_t Key = 0;  // 0 = no record
   };
   // The stored row of a row; rows past the map are stored as themselves
-  // after the stored rows set aside (parked or free), and -1 for a row that
-  // lands past the last stored row there: it holds nothing and takes no write.
+  // after the stored rows set aside (parked or free). A row that lands past
+  // the last stored row there comes out negative (the sum wraps): it holds
+  // nothing and takes no write.
   int32_t Stored(int32_t row) const {
-    if (row < static_cast<int32_t>(FRowMap.size())) return FRowMap[static_cast<size_t>(row)];
-    return row <= std::numeric_limits<int32_t>::max() - FAside ? row + FAside : -1;
+    return row < static_cast<int32_t>(FRowMap.size())
+               ? FRowMap[static_cast<size_t>(row)]
+               : static_cast<int32_t>(static_cast<uint32_t>(row) + static_cast<uint32_t>(FAside));
   }
   String StoredText(int32_t col, int32_t stored) const;
   // An empty stored row no row uses: a freed one, or else the first past

@@ -75,6 +75,13 @@ std::string ShownStream(TRevUvarorEvur& g) {
 
 using TStep = std::function<void(TRevUvarorEvur&)>;
 
+// A step's name with its arguments, for the walk's record.
+std::string StepName(const char* what, std::initializer_list<int32_t> args) {
+  std::string s = what;
+  for (int32_t a : args) s += " " + std::to_string(a);
+  return s;
+}
+
 // One edit chosen at random for the grids' present shape (both have it).
 std::pair<std::string, TStep> RandomStep(TWalkRandom& random, const TRevUvarorEvur& g) {
   const int32_t rows = g.RowCount(), real = g.TotalRowCount(), cols = g.ColCount();
@@ -82,57 +89,52 @@ std::pair<std::string, TStep> RandomStep(TWalkRandom& random, const TRevUvarorEv
   const int32_t c = random.Below(cols), c2 = random.Below(cols), n = 1 + random.Below(3);
   const String written = u"w" + IntToStr(random.Below(1000));
   const bool flag = random.Below(2) == 1;
-  const auto name = [](const char* what, std::initializer_list<int32_t> args) {
-    std::string s = what;
-    for (int32_t a : args) s += " " + std::to_string(a);
-    return s;
-  };
   switch (random.Below(28)) {
-    case 0: return {name("hide rows", {r, r2}), [=](auto& g) { g.HideRows(std::min(r, r2), std::max(r, r2)); }};
-    case 1: return {name("hide row", {r}), [=](auto& g) { g.HideRow(r); }};
-    case 2: return {name("show rows", {r, r2}), [=](auto& g) { g.UnHideRows(std::min(r, r2), std::max(r, r2)); }};
+    case 0: return {StepName("hide rows", {r, r2}), [=](auto& g) { g.HideRows(std::min(r, r2), std::max(r, r2)); }};
+    case 1: return {StepName("hide row", {r}), [=](auto& g) { g.HideRow(r); }};
+    case 2: return {StepName("show rows", {r, r2}), [=](auto& g) { g.UnHideRows(std::min(r, r2), std::max(r, r2)); }};
     case 3:
-      return {name("hide list from", {d, n}), [=](auto& g) {
+      return {StepName("hide list from", {d, n}), [=](auto& g) {
                 TIntList list(0, 0);
                 for (int32_t k = d; k < g.RowCount(); k += n + 1) list.Add(k);
                 g.HideRowList(&list);
               }};
     case 4: return {"show list", [](auto& g) { g.UnHideRowList(); }};
-    case 5: return {name("insert rows", {d, n}), [=](auto& g) { g.InsertRows(d, n); }};
-    case 6: return {name("remove rows", {d, n}), [=](auto& g) { g.RemoveRows(d, std::min(n, g.RowCount() - d)); }};
-    case 7: return {name("move row", {d, d2}), [=](auto& g) { g.MoveRow(d, d2); }};
-    case 8: return {name("swap rows", {d, d2}), [=](auto& g) { g.SwapRows(d, d2); }};
-    case 9: return {name("sort", {c, flag}), [=](auto& g) { g.Sort(c, flag ? sdAscending : sdDescending); }};
-    case 10: return {name("write shown", {c, d}), [=](auto& g) { g.SetCells(c, d, written); }};
-    case 11: return {name("write real", {c, r}), [=](auto& g) { g.SetAllCells(c, r, written); }};
+    case 5: return {StepName("insert rows", {d, n}), [=](auto& g) { g.InsertRows(d, n); }};
+    case 6: return {StepName("remove rows", {d, n}), [=](auto& g) { g.RemoveRows(d, std::min(n, g.RowCount() - d)); }};
+    case 7: return {StepName("move row", {d, d2}), [=](auto& g) { g.MoveRow(d, d2); }};
+    case 8: return {StepName("swap rows", {d, d2}), [=](auto& g) { g.SwapRows(d, d2); }};
+    case 9: return {StepName("sort", {c, flag}), [=](auto& g) { g.Sort(c, flag ? sdAscending : sdDescending); }};
+    case 10: return {StepName("write shown", {c, d}), [=](auto& g) { g.SetCells(c, d, written); }};
+    case 11: return {StepName("write real", {c, r}), [=](auto& g) { g.SetAllCells(c, r, written); }};
     case 12:
-      return {name("properties", {c, d, flag}), [=](auto& g) {
+      return {StepName("properties", {c, d, flag}), [=](auto& g) {
                 TCellProperties* props = g.CellProperties(c, d);
                 props->SetReadOnly(flag);
                 props->SetFontColor(0x102030 + d);
               }};
-    case 13: return {name("add box", {c, d, flag}), [=](auto& g) { g.AddCheckBox(c, d, flag, false); }};
-    case 14: return {name("set box real", {c, r, flag}), [=](auto& g) { g.SetCheckBoxState(c, r, flag); }};
+    case 13: return {StepName("add box", {c, d, flag}), [=](auto& g) { g.AddCheckBox(c, d, flag, false); }};
+    case 14: return {StepName("set box real", {c, r, flag}), [=](auto& g) { g.SetCheckBoxState(c, r, flag); }};
     case 15:
-      return {name("clear", {c, d, c2, d2}),
+      return {StepName("clear", {c, d, c2, d2}),
               [=](auto& g) { g.ClearRect(std::min(c, c2), std::min(d, d2), std::max(c, c2), std::max(d, d2)); }};
-    case 16: return {name("move column", {c, c2}), [=](auto& g) { g.MoveColumn(c, c2); }};
-    case 17: return {name("insert column", {c}), [=](auto& g) { g.InsertCols(c, 1); }};
+    case 16: return {StepName("move column", {c, c2}), [=](auto& g) { g.MoveColumn(c, c2); }};
+    case 17: return {StepName("insert column", {c}), [=](auto& g) { g.InsertCols(c, 1); }};
     case 18:
-      return {name("remove column", {c}), [=](auto& g) {
+      return {StepName("remove column", {c}), [=](auto& g) {
                 if (g.ColCount() > 2) g.RemoveCols(c, 1);
               }};
     case 19: return {"show all rows", [](auto& g) { g.UnHideRowsAll(); }};
     case 20:
-      return {name("hide rows, counted out", {r, r2}),
+      return {StepName("hide rows, counted out", {r, r2}),
               [=](auto& g) { g.HideRowsEx(std::min(r, r2), std::max(r, r2)); }};
-    case 21: return {name("add data box", {c, d, flag}), [=](auto& g) { g.AddCheckBox(c, d, flag, true); }};
-    case 22: return {name("add node", {d, n}), [=](auto& g) { g.AddNode(d, n + 1); }};
-    case 23: return {name("contract node", {d}), [=](auto& g) { g.ContractNode(d); }};
-    case 24: return {name("expand node", {d}), [=](auto& g) { g.ExpandNode(d); }};
+    case 21: return {StepName("add data box", {c, d, flag}), [=](auto& g) { g.AddCheckBox(c, d, flag, true); }};
+    case 22: return {StepName("add node", {d, n}), [=](auto& g) { g.AddNode(d, n + 1); }};
+    case 23: return {StepName("contract node", {d}), [=](auto& g) { g.ContractNode(d); }};
+    case 24: return {StepName("expand node", {d}), [=](auto& g) { g.ExpandNode(d); }};
     case 25: return {"contract all", [](auto& g) { g.ContractAll(); }};
     case 26: return {"expand all", [](auto& g) { g.ExpandAll(); }};
-    default: return {name("group", {c}), [=](auto& g) { g.Group(c); }};
+    default: return {StepName("group", {c}), [=](auto& g) { g.Group(c); }};
   }
 }
 
@@ -266,42 +268,37 @@ TRealRowStep RealRowStep(TWalkRandom& random, const TRevUvarorEvur& hidden) {
   const int32_t c2 = random.Below(hidden.TotalColCount());
   const bool flag = random.Below(2) == 1;
   const String written = u"w" + IntToStr(random.Below(1000));
-  const auto name = [](const char* what, std::initializer_list<int32_t> args) {
-    std::string s = what;
-    for (int32_t a : args) s += " " + std::to_string(a);
-    return s;
-  };
   switch (random.Below(9)) {
-    case 0: return {name("write", {c, r}), r, [=](auto& g, int32_t) { g.SetAllCells(c, r, written); }};
+    case 0: return {StepName("write", {c, r}), r, [=](auto& g, int32_t) { g.SetAllCells(c, r, written); }};
     case 1:
       // Only a box the real row holds: a real row's cell without properties
       // is looked for in the displayed row of that number.
-      return {name("set box", {r, flag}), r, [=](auto& g, int32_t) {
+      return {StepName("set box", {r, flag}), r, [=](auto& g, int32_t) {
                 if (dynamic_cast<TCellProperties*>(g.GetObjectOfRealRow(3, r))) g.SetCheckBoxState(3, r, flag);
               }};
     case 2:
-      return {name("properties", {c, r}), r, [=](auto& g, int32_t row) {
+      return {StepName("properties", {c, r}), r, [=](auto& g, int32_t row) {
                 if (row >= 0) g.CellProperties(c, row)->SetFontColor(0x405060 + r);
               }};
     case 3:
-      return {name("add box", {c, r, flag}), r, [=](auto& g, int32_t row) {
+      return {StepName("add box", {c, r, flag}), r, [=](auto& g, int32_t row) {
                 if (row >= 0) g.AddCheckBox(c, row, flag, false);
               }};
-    case 4: return {name("insert column", {c}), r, [=](auto& g, int32_t) { g.InsertCols(c, 1); }};
+    case 4: return {StepName("insert column", {c}), r, [=](auto& g, int32_t) { g.InsertCols(c, 1); }};
     case 5:
-      return {name("remove column", {c}), r, [=](auto& g, int32_t) {
+      return {StepName("remove column", {c}), r, [=](auto& g, int32_t) {
                 if (c != 4 && c != 3) g.RemoveCols(c, 1);
               }};
     case 6:
-      return {name("move column", {c, c2}), r, [=](auto& g, int32_t) {
+      return {StepName("move column", {c, c2}), r, [=](auto& g, int32_t) {
                 if (c < 3 && c2 < 3) g.MoveColumn(c, c2);
               }};
     case 7:
-      return {name("swap columns", {c, c2}), r, [=](auto& g, int32_t) {
+      return {StepName("swap columns", {c, c2}), r, [=](auto& g, int32_t) {
                 if (c < 3 && c2 < 3) g.SwapColumns(c, c2);
               }};
     default:
-      return {name("remove box", {c, r}), r, [=](auto& g, int32_t row) {
+      return {StepName("remove box", {c, r}), r, [=](auto& g, int32_t row) {
                 if (row >= 0) g.RemoveCheckBox(c, row);
               }};
   }

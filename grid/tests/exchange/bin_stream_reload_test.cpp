@@ -4,9 +4,12 @@
 // are of a class derived from the cell record, whose storage is never kept,
 // so that grid makes every record of the read anew. Both grids must end with
 // the same texts and records and see the same events in the same order; a
-// read that fails half way must fail alike and leave the same grid.
+// read that fails half way must fail alike and leave the same grid. So must
+// reads whose progress handler writes, clears or reads the grid half way,
+// reads one after the other and reads inside the grid's update bracket.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -160,28 +163,80 @@ struct TargetGrid {
   std::vector<std::string> events;
 };
 
+// What a progress handler does half way through a read.
+enum class TDuring { Nothing, Writes, Clears, Reads };
+
+void ActHalfWay(TargetGrid& target, TDuring during) {
+  TRevUvarorEvur& grid = target.grid;
+  target.events.push_back("half way");
+  switch (during) {
+    case TDuring::Nothing: break;
+    case TDuring::Writes:
+      grid.SetCells(2, 2, u"during");
+      grid.CellProperties(3, 3)->SetFontColor(0x123456);
+      grid.CellProperties(7, 1)->SetReadOnly(true);
+      break;
+    case TDuring::Clears: grid.ClearRect(0, 0, 5, 5); break;
+    case TDuring::Reads:
+      for (const std::string& cell : target.State()) target.events.push_back("read " + cell);
+      break;
+  }
+}
+
 TEST(BinCellStreamReload, AGridReadOverItsContentEndsAsOneThatMadeEveryRecordAnew) {
   const std::string stream = SourceStream();
   struct Case {
     size_t Length;  // of the stream read
     bool SaveHiddenCells;
+    TDuring During = TDuring::Nothing;
+    int32_t Reads = 1;      // one read after the other
+    bool InUpdate = false;  // inside the grid's own update bracket
   };
   const Case cases[] = {{stream.size(), false},
                         {stream.size(), true},
                         {stream.size() / 3, false},
                         {stream.size() / 2, true},
-                        {stream.size() * 5 / 6, false}};
+                        {stream.size() * 5 / 6, false},
+                        {stream.size(), false, TDuring::Writes},
+                        {stream.size(), true, TDuring::Clears},
+                        {stream.size(), false, TDuring::Reads},
+                        {stream.size() * 2 / 3, false, TDuring::Clears},
+                        {stream.size(), false, TDuring::Nothing, 2},
+                        {stream.size(), true, TDuring::Writes, 2, true},
+                        {stream.size(), false, TDuring::Nothing, 1, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE("length " + std::to_string(c.Length) + " of " + std::to_string(stream.size()) +
-                 (c.SaveHiddenCells ? ", hidden cells saved" : ""));
+                 (c.SaveHiddenCells ? ", hidden cells saved" : "") + ", half way " +
+                 std::to_string(static_cast<int>(c.During)) + ", reads " + std::to_string(c.Reads) +
+                 (c.InUpdate ? ", in an update" : ""));
     TargetGrid reusing(false, c.SaveHiddenCells), anew(true, c.SaveHiddenCells);
     ASSERT_EQ(reusing.State(), anew.State());
+    for (TargetGrid* target : {&reusing, &anew}) {
+      // The handler acts at the first progress of half or more, once a read.
+      target->grid.OnFileProgress = [target, &c, acted = false](TObject*, int16_t progress) mutable {
+        target->Log("progress", progress, 0);
+        if (progress == 0) acted = false;
+        if (acted || progress < 50) return;
+        acted = true;
+        ActHalfWay(*target, c.During);
+      };
+      if (c.InUpdate) target->grid.BeginUpdate();
+    }
     const std::string bytes = stream.substr(0, c.Length);
-    const std::string error = reusing.Load(bytes);
-    EXPECT_EQ(error, anew.Load(bytes));
-    EXPECT_EQ(error.empty(), c.Length == stream.size()) << error;
+    for (int32_t read = 0; read < c.Reads; ++read) {
+      const std::string error = reusing.Load(bytes);
+      EXPECT_EQ(error, anew.Load(bytes));
+      EXPECT_EQ(error.empty(), c.Length == stream.size()) << error;
+    }
+    if (c.InUpdate) {
+      reusing.grid.EndUpdate();
+      anew.grid.EndUpdate();
+    }
     EXPECT_EQ(reusing.State(), anew.State());
     EXPECT_EQ(reusing.events, anew.events);
+    if (c.Length == stream.size())
+      EXPECT_EQ(std::count(reusing.events.begin(), reusing.events.end(), "half way"), c.Reads)
+          << "the handler acted once a read";
     EXPECT_GT(reusing.RecordsInFormerPlaces(), 0) << "the read made no record where a freed one lived";
   }
 }

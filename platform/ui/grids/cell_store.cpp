@@ -248,6 +248,7 @@ void TGridCellStore::SetText(int32_t col, int32_t row, std::u16string_view text)
   if (col < 0 || row < 0) return;
   if (text.empty() && TextEmpty(col, row)) return;
   row = Stored(row);
+  if (row < 0) return;
   NeedBlock(col, row).SetText(row & kBlockMask, text);
 }
 
@@ -262,6 +263,7 @@ void TGridCellStore::SetObject(int32_t col, int32_t row, TObject* object) {
   if (col < 0 || row < 0) return;
   if (!object && !Object(col, row)) return;
   row = Stored(row);
+  if (row < 0) return;
   NeedBlock(col, row).Objects.Set(row & kBlockMask, object);
 }
 
@@ -359,7 +361,7 @@ void TGridCellStore::OpenRows(const std::vector<int32_t>& rows, int32_t last) {
 
 void TGridCellStore::ClearRow(int32_t row) {
   if (row < 0) return;
-  EmptyStoredRow(Stored(row));
+  if (const int32_t stored = Stored(row); stored >= 0) EmptyStoredRow(stored);
 }
 
 void TGridCellStore::EmptyCells(int32_t col1, int32_t row1, int32_t col2, int32_t row2,
@@ -473,7 +475,9 @@ uint64_t TGridCellStore::NeedRowKey(int32_t row) {
 
 void TGridCellStore::SetRowKey(int32_t row, uint64_t key) {
   if (row < 0) return;
-  const size_t stored = static_cast<size_t>(Stored(row));
+  const int32_t at = Stored(row);
+  if (at < 0) return;
+  const size_t stored = static_cast<size_t>(at);
   if (stored >= FRowKeys.size()) {
     if (key == 0) return;
     FRowKeys.resize(stored + 1);

@@ -115,9 +115,13 @@ class TGridCellStore {
     uint64_t Key = 0;  // 0 = no record
   };
   // The stored row of a row; rows past the map are stored as themselves
-  // after the stored rows set aside (parked or free).
+  // after the stored rows set aside (parked or free). A row that lands past
+  // the last stored row there comes out negative (the sum wraps): it holds
+  // nothing and takes no write.
   int32_t Stored(int32_t row) const {
-    return row < static_cast<int32_t>(FRowMap.size()) ? FRowMap[static_cast<size_t>(row)] : row + FAside;
+    return row < static_cast<int32_t>(FRowMap.size())
+               ? FRowMap[static_cast<size_t>(row)]
+               : static_cast<int32_t>(static_cast<uint32_t>(row) + static_cast<uint32_t>(FAside));
   }
   String StoredText(int32_t col, int32_t stored) const;
   // An empty stored row no row uses: a freed one, or else the first past

@@ -235,6 +235,35 @@ TEST_F(StoredCheckBoxesTest, EveryRoadTreatsAStoredBoxAsTheRecordItBecomes) {
          g.RemoveCols(1, 1);
          g.SetRowColor(4, clNone);
        }},
+      {"boxed cells' colours, fonts, alignment and texts changed",
+       [](StoredCheckBoxesTest&, TRevUvarorEvur& g) {
+         g.SetColors(1, 2, clRed);
+         g.SetFontColors(2, 3, clBlue);
+         g.SetFontStyles(3, 4, TFontStyles{fsBold});
+         g.SetFontSizes(1, 5, 14);
+         g.SetAlignments(3, 6, taCenter);
+         g.SetCells(1, 6, u"text");
+         g.SetCells(2, 7, u"Y");
+         g.SetCheckState(1, 6, true);
+       }},
+      {"a graphic asked for, then its box set through the cell",
+       [](StoredCheckBoxesTest&, TRevUvarorEvur& g) {
+         g.GetCellGraphic(1, 3)->SetCellBoolean(true);
+         g.SetCheckState(1, 3, false);
+         g.GetCellGraphic(3, 5);
+         g.SetCheckBoxState(3, 5, cbChecked);
+         g.SetColors(3, 5, clLime);
+       }},
+      {"boxes merged over, saved and read back",
+       [](StoredCheckBoxesTest&, TRevUvarorEvur& g) {
+         g.MergeCells(1, 6, 2, 2);
+         TMemoryStream stream;
+         g.SaveToBinStream(&stream);
+         g.Clear();
+         stream.SetPosition(0);
+         g.LoadFromBinStream(&stream);
+         g.SetCheckBoxState(3, 2, cbChecked);
+       }},
       {"alignment changed before the boxes are drawn",
        [](StoredCheckBoxesTest&, TRevUvarorEvur& g) {
          g.SetVAlignment(vtaBottom);

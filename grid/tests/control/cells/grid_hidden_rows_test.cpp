@@ -612,3 +612,32 @@ TEST_F(HiddenRowsTest, RowRoadsLeaveTheSameRowsWhetherHiddenRowsAreRecordsOrItem
       EXPECT_EQ(records.Cells(0, r), items.Cells(0, r)) << what << " row " << r;
   }
 }
+
+namespace {
+
+// Rows at the far end of the row numbers read as empty cells without
+// objects, by displayed and by real row, while rows are hidden.
+TEST_F(HiddenRowsTest, RowsAtTheEndOfTheRowNumbersReadEmptyWhileRowsAreHidden) {
+  constexpr int32_t kLast = std::numeric_limits<int32_t>::max();
+  Build(3, 8);
+  grid.CellProperties(1, 5)->SetReadOnly(true);
+  grid.HideRows(2, 3);
+  TIntList list(0, 0);
+  list.Add(1);
+  grid.HideRowList(&list);
+  for (const int32_t row : {kLast, kLast - 1, kLast - 300}) {
+    EXPECT_EQ(grid.Cells(0, row), u"") << row;
+    EXPECT_EQ(grid.GridCells(1, row), u"") << row;
+    EXPECT_EQ(grid.Objects(1, row), nullptr) << row;
+    EXPECT_FALSE(grid.HasCellProps(1, row)) << row;
+    EXPECT_EQ(grid.AllCells(0, row), u"") << row;
+    EXPECT_EQ(grid.AllObjects(1, row), nullptr) << row;
+    EXPECT_EQ(grid.GetObjectOfRealRow(1, row), nullptr) << row;
+    EXPECT_FALSE(grid.IsHiddenRow(row)) << row;
+  }
+  grid.UnHideRowsAll();
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_TRUE(grid.CellProperties(1, 5)->ReadOnly());
+}
+
+}  // namespace

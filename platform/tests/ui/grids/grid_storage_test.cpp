@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -838,4 +839,46 @@ TEST(GridStorage, ParkedCellsMoveWithTheirColumns) {
   store.UnparkRow(2, handle);
   EXPECT_EQ(store.Text(0, 2), u"c");
   EXPECT_EQ(store.Text(1, 2), u"a");
+}
+
+// Rows at the far end of the row numbers hold nothing, also while rows are
+// parked (stored rows set aside push the rows past the map further down)
+// and moved; a write there that no stored row can take is passed over, and
+// the rows written before keep their cells.
+TEST(GridStorage, RowsAtTheEndOfTheRowNumbersHoldNothingWhileRowsAreParked) {
+  constexpr int32_t kLast = std::numeric_limits<int32_t>::max();
+  struct Case {
+    const char* what;
+    int32_t parked;  // rows parked first
+    bool moved;      // a row moved first
+  };
+  const Case cases[] = {{"nothing parked", 0, false}, {"a row parked", 1, false}, {"rows parked and moved", 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TGridCellStore store;
+    TObject tag;
+    for (int32_t r = 0; r < 6; ++r) store.SetText(0, r, u"r" + IntToStr(r));
+    for (int32_t k = 0; k < c.parked; ++k) store.ParkRow(k);
+    if (c.moved) store.MoveRow(5, 4);
+    for (const int32_t row : {kLast, kLast - 1, kLast - 2, kLast - 255}) {
+      EXPECT_EQ(store.Text(0, row), u"") << row;
+      EXPECT_TRUE(store.TextEmpty(0, row)) << row;
+      EXPECT_EQ(store.Object(0, row), nullptr) << row;
+      EXPECT_EQ(store.RowKey(row), 0u) << row;
+      String out = u">";
+      store.AppendText(0, row, out);
+      EXPECT_EQ(out, u">") << row;
+      store.ClearRow(row);
+    }
+    if (c.parked > 0) {
+      // Rows the parked ones push past the last stored row take no write.
+      store.SetText(1, kLast, u"far");
+      store.SetObject(1, kLast, &tag);
+      store.SetRowKey(kLast, 7);
+      EXPECT_EQ(store.Text(1, kLast), u"");
+      EXPECT_EQ(store.Object(1, kLast), nullptr);
+      EXPECT_EQ(store.RowKey(kLast), 0u);
+    }
+    for (int32_t r = c.parked; r < 4; ++r) EXPECT_EQ(store.Text(0, r), u"r" + IntToStr(r)) << r;
+  }
 }

@@ -15,6 +15,7 @@
 #include "app/model/Section.h"
 #include "app/files/SectionControls.h"
 #include "app/tests/support/TestRiver.h"
+#include "app/tests/support/WorkbookFile.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_error.h"
 #include "platform/automation/ole_servers.h"
@@ -32,26 +33,7 @@
 namespace {
 namespace fs = std::filesystem;
 
-using TSheetTexts = std::vector<std::vector<String>>;
-
-// The workbook's sheets by name, each as the texts of its cells (rows and
-// columns from 1 up to the last used cell), read through the engine.
-std::map<String, TSheetTexts> ReadWorkbook(const String& fileName) {
-  TXLSFile file;
-  file.Connect();
-  file.OpenFile(fileName);
-  std::map<String, TSheetTexts> sheets;
-  for (int32_t s = 1; s <= file.SheetCount(); ++s) {
-    file.SetActiveSheet(s);
-    auto& rows = sheets[file.ActiveSheetName()];
-    for (int32_t r = 1; r <= file.MaxRow(); ++r) {
-      rows.emplace_back();
-      for (int32_t c = 1; c <= file.MaxCol(); ++c) rows.back().push_back(VarToStr(file.GetCellValue(r, c)));
-    }
-  }
-  file.Disconnect();
-  return sheets;
-}
+using TSheetTexts = TSheetRows;
 
 class ResultExportTest : public ::testing::Test {
  protected:
@@ -138,7 +120,7 @@ TEST_F(ResultExportTest, TheTableHoldsTheHeaderBlockAndTheCountsPerAgeAndYear) {
 
 TEST_F(ResultExportTest, TheWorkbookHasOneSheetPerSectionWithSpeciesNamedByListPosition) {
   List.ExportSections();
-  const auto sheets = ReadWorkbook(ResultFile());
+  const auto sheets = ReadWorkbookFile(ResultFile());
   ASSERT_TRUE(sheets.contains(u"Section 1"));
   ASSERT_TRUE(sheets.contains(u"Section 3"));
   EXPECT_FALSE(sheets.contains(u"Section 2")) << "no species";
@@ -211,7 +193,7 @@ TEST_F(ResultExportTest, TheNewWorkbookReplacesTheOldOneWithWhateverItHeld) {
     old.Disconnect();
   }
   List.ExportSections();
-  const auto sheets = ReadWorkbook(ResultFile());
+  const auto sheets = ReadWorkbookFile(ResultFile());
   EXPECT_FALSE(sheets.contains(u"Section 9"));
   EXPECT_EQ(sheets.at(u"Section 1").size(), 30u) << "no cell of the old sheet survives";
 }

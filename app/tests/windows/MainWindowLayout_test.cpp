@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "app/model/Section.h"
 #include "app/windows/MainForm.h"
 #include "chart/control/chart_control.h"
 #include "controls/trackbar/custom_track_bar.h"
 #include "controls/trackbar/track_bar_buttons.h"
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/rtl/files.h"
+#include "platform/rtl/number_format.h"
 #include "platform/rtl/random.h"
 #include "platform/tests/support/locale_scope.h"
 #include "platform/tests/support/test_folder.h"

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Writes Data/Sections.xls from its plain-text source Data/sections-source.txt.
+"""Writes a section workbook from its plain-text source: by default Data/Sections.xls
+from Data/sections-source.txt; the user's guide's example is docs/example/.
 
 Needs Debian's python3-xlwt; run it with /usr/bin/python3:
     /usr/bin/python3 scripts/make_sections_workbook.py [source] [workbook]

@@ -40,6 +40,25 @@ void PrintTo(const TSummary& s, std::ostream* os) {
   *os << "{" << s.Year << ", " << s.Adults << ", " << s.Subadults << ", u\"" << StringToUtf8(s.Biomass) << "\"}";
 }
 
+// The user's guide and the example's files as they ship.
+const fs::path kGuide = fs::path(VLM_SOURCE_DIR) / "docs" / "user-guide.md";
+const fs::path kExample = fs::path(VLM_SOURCE_DIR) / "docs" / "example";
+
+// The lines of a text file without their line ends.
+std::vector<std::string> LinesOf(const fs::path& file) {
+  std::vector<std::string> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// A table row of the guide: "| a | b | c |".
+std::string GuideRow(const std::vector<std::string>& cells) {
+  std::string row = "|";
+  for (const std::string& cell : cells) row += " " + cell + " |";
+  return row;
+}
+
 class WorkedExampleTest : public ::testing::TestWithParam<uint32_t> {
  protected:
   void SetUp() override {
@@ -53,8 +72,7 @@ class WorkedExampleTest : public ::testing::TestWithParam<uint32_t> {
 
   // The example's files as they ship, over whatever the folder holds.
   void CopyExample() const {
-    fs::copy(fs::path(VLM_SOURCE_DIR) / "docs" / "example", Folder.Path(),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(kExample, Folder.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   }
   void Load() {
     List.Load_Sections();
@@ -118,9 +136,38 @@ TEST_P(WorkedExampleTest, ARunWithoutChanceGivesTheFiguresTheGuideQuotes) {
   SetClimateFactors(0, 0, 0);
   RandSeed = GetParam();  // any seed: nothing is left to chance
   List.RunSimulation();
-  const std::vector<TSummary> quoted = {{1, 62, 156, u"235"},   {2, 64, 207, u"273"},   {5, 92, 295, u"393"},
-                                        {10, 137, 330, u"607"}, {25, 138, 330, u"672"}, {50, 137, 330, u"669"}};
-  for (const TSummary& figures : quoted) EXPECT_EQ(SummaryOf(figures.Year), figures);
+  const std::vector<TSummary> quoted = {{0, 69, 165, u"261"},  {1, 62, 156, u"235"},   {2, 64, 207, u"273"},
+                                        {5, 92, 295, u"393"},  {10, 137, 330, u"607"}, {25, 138, 330, u"672"},
+                                        {50, 137, 330, u"669"}};
+  const std::string guide = ReadBytes(kGuide);
+  for (const TSummary& figures : quoted) {
+    EXPECT_EQ(SummaryOf(figures.Year), figures);
+    const std::string row = GuideRow({std::to_string(figures.Year), std::to_string(figures.Adults),
+                                      std::to_string(figures.Subadults), StringToUtf8(figures.Biomass)});
+    EXPECT_NE(guide.find(row), std::string::npos) << "the guide's table of this run lacks " << row;
+  }
+}
+
+// The guide shows the example's sheets row by row and its first parameter
+// file line by line: they are the files that ship.
+TEST(WorkedExampleGuideTest, ShowsTheSheetsAndTheParameterFileThatShip) {
+  const std::string guide = ReadBytes(kGuide);
+  int32_t row = 0;
+  for (const std::string& line : LinesOf(kExample / "sections-source.txt")) {
+    if (line.empty() || line.starts_with("#")) continue;
+    if (line.starts_with("[")) {
+      row = 0;
+      continue;
+    }
+    std::vector<std::string> cells = {std::to_string(++row)};
+    for (size_t from = 0, to; from <= line.size(); from = to + 1) {
+      to = std::min(line.find('\t', from), line.size());
+      cells.push_back(line.substr(from, to - from));
+    }
+    EXPECT_NE(guide.find(GuideRow(cells)), std::string::npos) << GuideRow(cells);
+  }
+  for (const std::string& line : LinesOf(kExample / "1" / "Parameter.txt"))
+    EXPECT_NE(guide.find("\n    " + line + "\n"), std::string::npos) << line;
 }
 
 TEST_P(WorkedExampleTest, FishReachTheUnstockedThirdSectionOverTheSecondWeirAndTheExportHoldsThem) {

@@ -148,6 +148,26 @@ TEST_P(WorkedExampleTest, ARunWithoutChanceGivesTheFiguresTheGuideQuotes) {
   }
 }
 
+// The guide says the weirs' larval upstream values change no result: the
+// larvae they move are replaced by the year's offspring right after.
+TEST_P(WorkedExampleTest, TheLarvalUpstreamValuesOfTheWeirsChangeNoResult) {
+  SetClimateFactors(0, 0, 0);
+  const auto everyCount = [&] {
+    List.RunSimulation();
+    std::vector<int32_t> counts;
+    for (int32_t i = 0; i < 3; ++i)
+      for (int32_t year = 1; year <= 50; ++year)
+        for (int32_t k = 0; k < 16; ++k) counts.push_back(CountOf(*List.GetSectionByIndex(i), year, k));
+    return counts;
+  };
+  const std::vector<int32_t> before = everyCount();
+  for (const int32_t weir : {3, 4})
+    for (const auto& parameter : List.GetSectionByIndex(weir)->Datalist())
+      if (parameter->FKey == u"p_larv_ww_up" || parameter->FKey == u"p_larv_Coeff_up") parameter->FValue = u"50";
+  ASSERT_FLOAT_EQ(List.GetSectionByIndex(3)->Get_DataByKey(u"p_larv_ww_up"), 50.0f);
+  EXPECT_EQ(everyCount(), before);
+}
+
 // The guide shows the example's sheets row by row and its first parameter
 // file line by line: they are the files that ship.
 TEST(WorkedExampleGuideTest, ShowsTheSheetsAndTheParameterFileThatShip) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/exchange/clipboard/clipboard_formats.h"
@@ -291,6 +293,40 @@ TEST_F(GridClipboardTest, BehindAHiddenColumnTheSelectedColumnIsCutAndCleared) {
     Grid.MouseActions()->SetDisjunctColSelect(false);
     Grid.UnHideColumnsAll();
   }
+}
+
+// Hidden columns before, between and after two chosen columns, hidden rows
+// among them: cutting or clearing the disjunct column selection empties the
+// chosen columns' shown cells, whether or not hidden cells are saved.
+TEST_F(GridClipboardTest, TheChosenColumnsAreCutAndClearedPastHiddenColumnsAndRows) {
+  for (const bool saveHidden : {false, true})
+    for (const bool cut : {true, false}) {
+      SCOPED_TRACE(std::string(cut ? "cut" : "clear") + (saveHidden ? ", hidden cells saved" : ""));
+      Grid.SetColCount(8);
+      for (int32_t r = 0; r < 6; ++r)
+        for (int32_t c = 0; c < 8; ++c) Grid.SetCells(c, r, IntToStr(c) + u":" + IntToStr(r));
+      Grid.SaveHiddenCells = saveHidden;
+      for (const int32_t c : {1, 3, 6}) Grid.HideColumn(c);
+      for (const int32_t r : {1, 4}) Grid.HideRow(r);
+      Grid.MouseActions()->SetDisjunctColSelect(true);
+      Grid.SetColSelect(1, true);  // real column 2
+      Grid.SetColSelect(3, true);  // real column 5
+      if (cut)
+        Grid.CutSelectionToClipboard();
+      else
+        Grid.ClearSelection();
+      Grid.ClearColSelect();
+      Grid.MouseActions()->SetDisjunctColSelect(false);
+      Grid.SaveHiddenCells = false;
+      Grid.UnHideRowsAll();
+      Grid.UnHideColumnsAll();
+      for (int32_t r = 0; r < 6; ++r)
+        for (int32_t c = 0; c < 8; ++c) {
+          const bool emptied = (c == 2 || c == 5) && r != 1 && r != 4;
+          EXPECT_EQ(Grid.Cells(c, r), emptied ? String() : IntToStr(c) + u":" + IntToStr(r))
+              << "column " << c << " row " << r;
+        }
+    }
 }
 
 struct CutCase {

@@ -686,6 +686,54 @@ TEST_F(GridClipboardTest, APastedTextLandsInTheRealColumnAndSetsACheckBox) {
   EXPECT_TRUE(state);
 }
 
+struct EmptyLastFieldCase {
+  const char* name;
+  String text;
+  // The shown cells of columns 1 .. 3, rows 1 and 2, after the paste at (1, 1).
+  std::vector<std::vector<String>> shown;
+};
+
+class GridPasteEmptyLastFieldTest : public GridClipboardTest,
+                                    public ::testing::WithParamInterface<EmptyLastFieldCase> {};
+
+// The block lands on shown columns and rows past hidden ones before, between
+// and after them; an empty last field of the last line leaves its cell alone,
+// while an empty field elsewhere empties its cell.
+TEST_P(GridPasteEmptyLastFieldTest, AnEmptyLastFieldOfTheLastLineIsNotWritten) {
+  const EmptyLastFieldCase& c = GetParam();
+  Grid.SetColCount(8);
+  for (int32_t r = 0; r < 6; ++r)
+    for (int32_t col = 0; col < 8; ++col) Grid.SetCells(col, r, IntToStr(col) + u":" + IntToStr(r));
+  for (const int32_t col : {0, 2, 5}) Grid.HideColumn(col);
+  for (const int32_t r : {0, 2, 4}) Grid.HideRow(r);
+  // Shown columns 1 .. 3 are the real columns 3, 4 and 6; shown rows 1 and 2
+  // the real rows 3 and 5.
+  int32_t rows = 0, cols = 0;
+  Grid.PasteTextAt(1, 1, rows, cols, c.text);
+  for (int32_t r = 0; r < 2; ++r)
+    for (int32_t col = 0; col < 3; ++col)
+      EXPECT_EQ(Grid.Cells(Grid.RealColIndex(col + 1), r + 1), c.shown[r][col])
+          << "column " << col + 1 << " row " << r + 1;
+  Grid.UnHideRowsAll();
+  Grid.UnHideColumnsAll();
+  for (const int32_t col : {0, 2, 5, 7})
+    for (int32_t r = 0; r < 6; ++r)
+      EXPECT_EQ(Grid.Cells(col, r), IntToStr(col) + u":" + IntToStr(r)) << col << ", " << r;
+  for (const int32_t r : {0, 1, 2, 4})
+    for (int32_t col = 0; col < 8; ++col)
+      EXPECT_EQ(Grid.Cells(col, r), IntToStr(col) + u":" + IntToStr(r)) << col << ", " << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, GridPasteEmptyLastFieldTest,
+    ::testing::Values(EmptyLastFieldCase{"OneLine", u"x\t", {{u"x", u"4:3", u"6:3"}, {u"3:5", u"4:5", u"6:5"}}},
+                      EmptyLastFieldCase{"TwoEmptyFields", u"x\t\t", {{u"x", u"", u"6:3"}, {u"3:5", u"4:5", u"6:5"}}},
+                      EmptyLastFieldCase{"TwoLines", u"x\t\r\ny\t", {{u"x", u"", u"6:3"}, {u"y", u"4:5", u"6:5"}}},
+                      EmptyLastFieldCase{
+                          "AFinalLineBreak", u"x\t\r\ny\t\r\n", {{u"x", u"", u"6:3"}, {u"y", u"", u"6:5"}}},
+                      EmptyLastFieldCase{"AFullLastField", u"x\ty", {{u"x", u"y", u"6:3"}, {u"3:5", u"4:5", u"6:5"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GridClipboardTest, APastedCheckTextReachesTheBoxOfTheDisplayedRowBelowAHiddenRow) {
   Grid.AddCheckBox(1, 2, false, false);
   Grid.AddCheckBox(1, 3, false, false);

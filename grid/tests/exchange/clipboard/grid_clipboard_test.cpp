@@ -404,6 +404,29 @@ TEST_F(GridClipboardTest, OneValueFillsEveryEditableCellOfTheSelection) {
   EXPECT_EQ(Grid.Cells(0, 3), u"");
 }
 
+// One check text pasted into a selection whose corner holds a check box
+// fills the selection by the state of that box, not by the box of another
+// row, while rows and columns are hidden before, between and after.
+TEST_F(GridClipboardTest, OneCheckTextFillsTheSelectionByTheCornerBoxOfItsOwnRow) {
+  Grid.SetColCount(6);
+  Grid.Navigation()->SetAllowSmartClipboard(true);
+  for (int32_t r = 0; r < 6; ++r) Grid.AddCheckBox(2, r, false, false);
+  for (const int32_t c : {1, 3}) Grid.HideColumn(c);
+  for (const int32_t r : {0, 2, 5}) Grid.HideRow(r);
+  // Shown columns 1 and 2 are the real columns 2 and 4; shown rows 0 .. 2 the real rows 1, 3 and 4.
+  Clipboard()->SetAsText(Grid.CheckTrue());
+  Select(1, 0, 2, 2);
+  Grid.PasteSelectionFromClipboard();
+  Grid.UnHideRowsAll();
+  Grid.UnHideColumnsAll();
+  for (int32_t r = 0; r < 6; ++r) {
+    const bool filled = r == 1 || r == 3 || r == 4;
+    EXPECT_EQ(Grid.IsChecked(2, r), filled) << r;
+    EXPECT_EQ(Grid.Cells(4, r), filled ? Grid.CheckTrue() : String()) << r;
+    EXPECT_EQ(Grid.Cells(3, r), u"") << r;
+  }
+}
+
 TEST_F(GridClipboardTest, AOneLineBlockIsRepeatedOverTheSelectionsRows) {
   Grid.Navigation()->SetAllowSmartClipboard(true);
   Clipboard()->SetAsText(u"a\tb");

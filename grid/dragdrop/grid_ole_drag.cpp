@@ -96,8 +96,8 @@ uint32_t TRevUvarorEvur::OleDragStart(int32_t ACol, int32_t ARow, TPoint PressPo
         } else if (disjunct) {
           ClearSelection();
         } else {
-          ClearRect(Priv->FDropSelection.Left, Priv->FDropSelection.Top, Priv->FDropSelection.Right,
-                    Priv->FDropSelection.Bottom);
+          TRevUvarorEvurSteps(*this).ClearShownColumns(Priv->FDropSelection.Left, Priv->FDropSelection.Top,
+                                                       Priv->FDropSelection.Right, Priv->FDropSelection.Bottom);
         }
       }
       if (OnOleDragStop) OnOleDragStop(this, static_cast<int32_t>(effect));

@@ -58,14 +58,16 @@ String TRevUvarorEvur::GetFormattedCell(int32_t ACol, int32_t ARow) {
 void TRevUvarorEvur::GetCellSaveText(int32_t ACol, int32_t ARow, String& Value) {
   Value = SaveVirtCells ? GetFormattedCell(ACol, ARow) : GridCells(ACol, ARow);
   if (Value.empty()) {
-    // An empty check-box cell exports its state; a grayed box counts as unchecked.
+    // An empty check-box cell exports its state, which is kept by real row; a
+    // grayed box counts as unchecked.
     const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
     const TCellType kind = graphic ? graphic->CellType() : ctEmpty;
+    const int32_t realRow = DisplToRealRow(ARow);
     bool checked = false;
     TCheckBoxState state = cbUnchecked;
-    if (kind == ctCheckBox && GetCheckBoxState(ACol, ARow, checked)) {
+    if (kind == ctCheckBox && GetCheckBoxState(ACol, realRow, checked)) {
       checked ? DoGetCheckTrue(ACol, ARow, Value) : DoGetCheckFalse(ACol, ARow, Value);
-    } else if (kind == ctTriStateCheckBox && GetCheckBoxState(ACol, ARow, state)) {
+    } else if (kind == ctTriStateCheckBox && GetCheckBoxState(ACol, realRow, state)) {
       state == cbChecked ? DoGetCheckTrue(ACol, ARow, Value) : DoGetCheckFalse(ACol, ARow, Value);
     }
   }

@@ -108,7 +108,7 @@ void TGridPrintEngine::DrawCellGraphic(int32_t ACol, int32_t RCol, int32_t ARow,
     case ctVirtCheckBox:
     case ctRowCheckBox: {
       bool checked = false;
-      FGrid.GetCheckBoxState(RCol, ARow, checked);
+      FGrid.GetCheckBoxState(RCol, FGrid.DisplToRealRow(ARow), checked);
       TRect box{G.Left, G.Top, G.Left + side, G.Top - side};
       uint32_t state = DFCS_BUTTONCHECK;
       if (checked) state |= DFCS_CHECKED;
@@ -118,7 +118,7 @@ void TGridPrintEngine::DrawCellGraphic(int32_t ACol, int32_t RCol, int32_t ARow,
     }
     case ctTriStateCheckBox: {
       TCheckBoxState checkState = cbUnchecked;
-      FGrid.GetCheckBoxState(RCol, ARow, checkState);
+      FGrid.GetCheckBoxState(RCol, FGrid.DisplToRealRow(ARow), checkState);
       TRect box{G.Left, G.Top, G.Left + side, G.Top - side};
       uint32_t state = DFCS_BUTTONCHECK;
       if (checkState == cbChecked) state |= DFCS_CHECKED;

@@ -28,9 +28,15 @@ class TBoxOfCell {
   TBoxOfCell() = default;
   explicit TBoxOfCell(TCellGraphic* Graphic) : FGraphic(Graphic) {}
   explicit TBoxOfCell(TCellProperties* Stored) : FStored(Stored) {}
+  // The row check box of column 0, whose state is the row's selection flag.
+  static TBoxOfCell RowBox() {
+    TBoxOfCell box;
+    box.FRowBox = true;
+    return box;
+  }
 
-  explicit operator bool() const { return FGraphic || FStored; }
-  TCellType Kind() const { return FStored ? Box().Kind : FGraphic->CellType(); }
+  explicit operator bool() const { return FGraphic || FStored || FRowBox; }
+  TCellType Kind() const { return FRowBox ? ctRowCheckBox : FStored ? Box().Kind : FGraphic->CellType(); }
   bool Checked() const { return FStored ? Box().State != 0 : FGraphic->CellBoolean(); }
   void SetChecked(bool Value) {
     if (FStored)
@@ -58,16 +64,23 @@ class TBoxOfCell {
 
   TCellGraphic* FGraphic = nullptr;
   TCellProperties* FStored = nullptr;
+  bool FRowBox = false;
 };
 
-// The check box of a real row, hidden or shown.
+// The check box of a real row, hidden or shown: in column 0 the row check
+// box while the grid shows those (every row has one, as GetCellType says),
+// else the box the row's cell holds. A cell without properties has the box
+// the grid's graphic shows where the row is displayed; a hidden row is
+// displayed nowhere, and no other row's cell answers for it.
 TBoxOfCell BoxOfRealRow(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow) {
   if (ACol < 0 || ARow < 0) return {};
+  if (ACol == 0 && Grid.MouseActions()->HotmailRowSelect()) return TBoxOfCell::RowBox();
   if (auto* props = dynamic_cast<TCellProperties*>(Grid.GetObjectOfRealRow(ACol, ARow))) {
     if (props->StoredCheckBox().Present()) return TBoxOfCell(props);
     return TBoxOfCell(dynamic_cast<TCellGraphic*>(props->GraphicObject()));
   }
-  return TBoxOfCell(Grid.GetCellGraphic(ACol, ARow));
+  if (Grid.IsHiddenRow(ARow)) return {};
+  return TBoxOfCell(Grid.GetCellGraphic(ACol, Grid.RealToDisplRow(ARow)));
 }
 
 }  // namespace

@@ -118,20 +118,15 @@ void TRevUvarorEvur::ClearNormalCells() {
             RowCount() - Priv->FFixedFooters - 1);
 }
 
-namespace {
-
-// Clears displayed columns C1 .. C2 of rows R1 .. R2. ClearRect reads its
-// columns as displayed ones only under SaveHiddenCells; otherwise each column
-// goes by its real column.
-void ClearShownColumns(TRevUvarorEvur& Grid, int32_t C1, int32_t R1, int32_t C2, int32_t R2) {
-  if (Grid.SaveHiddenCells || Grid.NumHiddenColumns() == 0) {
-    Grid.ClearRect(C1, R1, C2, R2);
+// ClearRect reads its columns as displayed ones only under SaveHiddenCells;
+// otherwise each column goes by its real column.
+void TRevUvarorEvurSteps::ClearShownColumns(int32_t C1, int32_t R1, int32_t C2, int32_t R2) {
+  if (G.SaveHiddenCells || G.NumHiddenColumns() == 0) {
+    G.ClearRect(C1, R1, C2, R2);
     return;
   }
-  for (int32_t c = C1; c <= C2; ++c) Grid.ClearRect(Grid.RealColIndex(c), R1, Grid.RealColIndex(c), R2);
+  for (int32_t c = C1; c <= C2; ++c) G.ClearRect(G.RealColIndex(c), R1, G.RealColIndex(c), R2);
 }
-
-}  // namespace
 
 void TRevUvarorEvur::ClearSelection() {
   if (Priv->FMouseActions->DisjunctRowSelect()) {
@@ -143,11 +138,11 @@ void TRevUvarorEvur::ClearSelection() {
   if (Priv->FMouseActions->DisjunctColSelect()) {
     // The column selection holds displayed columns.
     for (int32_t c = FixedCols(); c < ColCount(); ++c)
-      if (ColSelect(c)) ClearShownColumns(*this, c, 0, c, RowCount() - 1);
+      if (ColSelect(c)) TRevUvarorEvurSteps(*this).ClearShownColumns(c, 0, c, RowCount() - 1);
     return;
   }
   const TGridRect sel = Selection();
-  ClearShownColumns(*this, sel.Left, sel.Top, sel.Right, sel.Bottom);
+  TRevUvarorEvurSteps(*this).ClearShownColumns(sel.Left, sel.Top, sel.Right, sel.Bottom);
 }
 
 void TRevUvarorEvurSteps::FreeHiddenRowRecords() {

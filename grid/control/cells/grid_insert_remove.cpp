@@ -15,6 +15,7 @@
 #include "grid/options/floating_footer.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/show_modified.h"
+#include "platform/rtl/scoped_value.h"
 
 void TRevUvarorEvurSteps::DeleteRecord(TCellProperties* Props) {
   TObject* graphic = Props->GraphicObject();
@@ -341,7 +342,12 @@ void TRevUvarorEvur::RemoveCols(int32_t ColIndex, int32_t CCount) {
   const int32_t total = TotalColCount();
   if (ColIndex < 0 || ColIndex >= total || CCount <= 0) return;
   CCount = std::min(CCount, total - ColIndex);
-  ClearCols(ColIndex, CCount);
+  {
+    // The columns removed are stored columns, which clearing reads as such
+    // only while hidden cells are not saved.
+    TScopedValue<bool> storedColumns(SaveHiddenCells, false);
+    ClearCols(ColIndex, CCount);
+  }
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
   // The hidden rows lose these columns too, with the properties they held.
   // Parked cells of hidden rows are emptied here; the columns' moves below

@@ -536,6 +536,9 @@ struct TRevUvarorEvurSteps {
   void FreeCellRecord(int32_t ACol, int32_t ARow);
   void FreeRowRecords(int32_t FromRow, int32_t ToRow);
   void FreeHiddenRowRecords();
+  // Clears the cells shown in columns C1 .. C2 of rows R1 .. R2, whether or
+  // not ClearRect reads its columns as shown ones (SaveHiddenCells).
+  void ClearShownColumns(int32_t C1, int32_t R1, int32_t C2, int32_t R2);
   void GrowColumnTables(int32_t Count);
   void EmptyStorageColumn(int32_t ACol);
   void RotateDisplayWidths(int32_t First, int32_t Middle, int32_t Last);

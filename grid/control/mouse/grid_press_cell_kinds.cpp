@@ -114,12 +114,13 @@ bool TRevUvarorEvurSteps::PressCheckBox(int32_t ACol, int32_t ARow, int32_t X, i
     if (G.Row() == ARow && !G.RowSelect(ARow)) G.HideSelection();
   }
   bool state = false;
-  G.GetCheckBoxState(realCol, ARow, state);
+  G.GetCheckBoxState(realCol, G.DisplToRealRow(ARow), state);
   if (!header && !Priv->FNavigation->AlwaysEdit()) G.MoveColRow(ACol, ARow, true, true);
   G.DoCheckBoxClick(ACol, ARow, state);
   if (Priv->FHideFocusRect) G.RepaintCell(ACol, ARow);
   if (header && Priv->FMouseActions->CheckAllCheck()) {
-    for (int32_t r = G.FixedRows(); r < G.RowCount() - Priv->FFixedFooters; ++r) G.SetCheckBoxState(realCol, r, state);
+    for (int32_t r = G.FixedRows(); r < G.RowCount() - Priv->FFixedFooters; ++r)
+      G.SetCheckBoxState(realCol, G.DisplToRealRow(r), state);
     G.InvalidateCol(ACol);
   }
   if (G.OnMouseDown) G.OnMouseDown(&G, mbLeft, KeyboardShiftState(), X, Y);

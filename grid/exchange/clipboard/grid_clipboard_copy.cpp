@@ -157,8 +157,7 @@ void TRevUvarorEvur::CutSelectionToClipboard() {
       if (Priv->FShowModified->Enabled()) SetRowModified(DisplToRealRow(r), true);
     }
   } else if (Priv->FMouseActions->DisjunctColSelect()) {
-    for (int32_t c = FixedCols(); c < ColCount(); ++c)
-      if (ColSelect(c)) ClearCols(RealColIndex(c), 1);
+    ClearSelection();  // the selected columns, by the columns they show
   } else {
     const TGridRect widened = TRevUvarorEvurSteps(*this).WidenOverMergedCorners(sel);
     TRevUvarorEvurSteps(*this).ClearCutSelection(widened);

@@ -188,7 +188,9 @@ int32_t TRevUvarorEvurSteps::PasteTextBlock(int32_t ACol, int32_t ARow, int32_t&
       for (size_t i = 0; i < current.Fields.size(); ++i) {
         ++fields;
         const int32_t col = ACol + static_cast<int32_t>(i);
-        if (trailingPiece) continue;
+        // An empty last field of the last line (the piece after a final line
+        // break among them) leaves its cell alone.
+        if (!more && i + 1 == current.Fields.size() && current.Fields[i].empty()) continue;
         if (col >= G.ColCount() || row > LastPastedRow(G)) continue;
         if (!always && !G.IsEditable(col, row)) continue;
         WritePastedField(col, row, current.Fields[i]);

@@ -111,7 +111,7 @@ void TRevUvarorEvurSteps::FillSelectionWithValue(const TGridRect& Sel) {
   const int32_t left = G.RealColIndex(Sel.Left);
   String value = G.Cells(left, Sel.Top);
   bool checked = false;
-  if (G.HasCheckBox(left, Sel.Top) && G.GetCheckBoxState(left, Sel.Top, checked))
+  if (G.HasCheckBox(left, Sel.Top) && G.GetCheckBoxState(left, G.DisplToRealRow(Sel.Top), checked))
     value = checked ? Priv->FCheckTrue : Priv->FCheckFalse;
   for (int32_t r = Sel.Top; r <= Sel.Bottom; ++r) {
     for (int32_t c = Sel.Left; c <= Sel.Right; ++c) {

@@ -407,6 +407,40 @@ TEST_F(GridDragLoopTest, CellsMovedWithinTheGridAreClearedAtTheSource) {
   grid->DragDropSettings()->SetOleDropTarget(false);
 }
 
+// Hidden columns and rows lie before, between and after the moved cells:
+// the source empties the cells that showed in the selection and nothing
+// else, whether or not hidden cells are saved.
+TEST_F(GridDragLoopTest, MovedCellsLeaveEmptyTheCellsTheyShowedInPastHiddenColumnsAndRows) {
+  for (const bool saveHidden : {false, true}) {
+    SCOPED_TRACE(saveHidden ? "hidden cells saved" : "hidden cells not saved");
+    TRevUvarorEvur* source = MakeGrid(0);
+    TRevUvarorEvur* target = MakeGrid(320);
+    source->SetColCount(9);
+    source->SetRowCount(10);
+    for (int32_t r = 0; r < 10; ++r)
+      for (int32_t c = 0; c < 9; ++c) source->SetCells(c, r, GridDropCellName(c, r));
+    ShowForm();
+    source->SaveHiddenCells = saveHidden;
+    for (const int32_t c : {1, 4, 7}) source->HideColumn(c);
+    for (const int32_t r : {2, 5, 8}) source->HideRow(r);
+    target->DragDropSettings()->SetOleDropTarget(true);
+    // Shown columns 1 .. 4 are the real columns 2, 3, 5 and 6; shown rows
+    // 2 .. 5 the real rows 3, 4, 6 and 7.
+    EXPECT_EQ(DragCells(source, {1, 2}, {1, 2, 4, 5}, target, 1, 1), DROPEFFECT(DROPEFFECT_MOVE));
+    EXPECT_EQ(target->Cells(1, 1), GridDropCellName(2, 3));
+    source->UnHideRowsAll();
+    source->UnHideColumnsAll();
+    for (int32_t r = 0; r < 10; ++r)
+      for (int32_t c = 0; c < 9; ++c) {
+        const bool moved = (c == 2 || c == 3 || c == 5 || c == 6) && (r == 3 || r == 4 || r == 6 || r == 7);
+        EXPECT_EQ(source->Cells(c, r), moved ? String() : GridDropCellName(c, r)) << "column " << c << " row " << r;
+      }
+    target->DragDropSettings()->SetOleDropTarget(false);
+    delete source;
+    delete target;
+  }
+}
+
 }  // namespace
 
 namespace {

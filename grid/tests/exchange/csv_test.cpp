@@ -13,6 +13,7 @@
 #include "grid/tests/exchange/exchange_files.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"
+#include "platform/rtl/number_format.h"
 #include "platform/tests/support/file_size_limit.h"
 #include "platform/tests/support/message_of.h"
 
@@ -199,6 +200,35 @@ TEST_F(CsvGridTest, ReadingBehindAHiddenColumnFillsTheShownColumns) {
   WriteBytes("all.csv", "w,x,y,z\r\n");
   grid.LoadFromCSV(PathOf("all.csv"), 0);
   EXPECT_EQ(CellsOf(grid, 4)[0], (Row{u"w", u"x", u"y", u"z"}));
+}
+
+// Check boxes export the state of their own row while rows are hidden
+// before, between and after the shown ones, and columns around them.
+TEST_F(CsvGridTest, ACheckBoxExportsTheStateOfItsOwnRowPastHiddenRows) {
+  for (const bool saveHidden : {false, true}) {
+    SCOPED_TRACE(saveHidden ? "hidden cells saved" : "hidden cells not saved");
+    TRevUvarorEvur grid(nullptr);
+    MakePlainGrid(grid, 6, 8);
+    for (int32_t r = 0; r < 8; ++r) {
+      for (const int32_t c : {0, 1, 2, 5}) grid.SetCells(c, r, IntToStr(c) + u":" + IntToStr(r));
+      grid.AddCheckBox(3, r, r == 2 || r == 5 || r == 7, false);
+      grid.AddCheckBox(4, r, r == 1 || r == 7 ? cbChecked : r == 4 ? cbGrayed : cbUnchecked);
+    }
+    grid.SaveHiddenCells = saveHidden;
+    for (const int32_t c : {0, 2, 5}) grid.HideColumn(c);
+    for (const int32_t r : {0, 3, 6}) grid.HideRow(r);
+    grid.SaveToCSV(PathOf("boxes.csv"), false);
+    EXPECT_EQ(ReadBytes("boxes.csv"), saveHidden ? "0:1,1:1,2:1,N,Y,5:1\r\n"
+                                                   "0:2,1:2,2:2,Y,N,5:2\r\n"
+                                                   "0:4,1:4,2:4,N,N,5:4\r\n"
+                                                   "0:5,1:5,2:5,Y,N,5:5\r\n"
+                                                   "0:7,1:7,2:7,Y,Y,5:7\r\n"
+                                                 : "1:1,N,Y\r\n"
+                                                   "1:2,Y,N\r\n"
+                                                   "1:4,N,N\r\n"
+                                                   "1:5,Y,N\r\n"
+                                                   "1:7,Y,Y\r\n");
+  }
 }
 
 TEST_F(CsvGridTest, TheApplicationsResultFileIsByteExact) {

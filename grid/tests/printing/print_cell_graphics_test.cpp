@@ -269,3 +269,22 @@ TEST_F(PrintCellGraphicsTest, TriStateCheckBoxesPrintTheirState) {
 }
 
 }  // namespace
+
+namespace {
+
+// A printed check box shows the state of its own row while rows above,
+// between and below are hidden, and columns on both sides.
+TEST_F(PrintCellGraphicsTest, CheckBoxesPrintTheStateOfTheirOwnRowPastHiddenRows) {
+  for (int32_t r = 0; r < 6; ++r) grid->AddCheckBox(2, r, r == 1 || r == 4, false);
+  grid->HideColumn(1);
+  grid->HideColumn(3);
+  for (const int32_t r : {0, 2, 5}) grid->HideRow(r);
+  // Shown rows 0, 1 and 2 are the real rows 1, 3 and 4; shown column 1 the real column 2.
+  PrintPage();
+  const int32_t first = InkIn(CellBox(1, 0)), second = InkIn(CellBox(1, 1)), third = InkIn(CellBox(1, 2));
+  EXPECT_GT(second, 0);
+  EXPECT_GT(first, second);
+  EXPECT_EQ(first, third);
+}
+
+}  // namespace

@@ -212,6 +212,7 @@ TGridCellStore::Block* TGridCellStore::FindBlock(int32_t col, int32_t row) const
 }
 
 TGridCellStore::Block& TGridCellStore::NeedBlock(int32_t col, int32_t row) {
+  assert(row >= 0 && row < std::numeric_limits<int32_t>::max());
   if (col >= ColumnExtent()) FColumns.resize(static_cast<size_t>(col) + 1);
   auto& blocks = FColumns[col].Blocks;
   size_t index = static_cast<size_t>(row >> kBlockShift);
@@ -247,7 +248,7 @@ bool TGridCellStore::TextEmpty(int32_t col, int32_t row) const {
 void TGridCellStore::SetText(int32_t col, int32_t row, std::u16string_view text) {
   if (col < 0 || row < 0) return;
   if (text.empty() && TextEmpty(col, row)) return;
-  row = Stored(row);
+  row = StoredForWrite(row);
   if (row < 0) return;
   NeedBlock(col, row).SetText(row & kBlockMask, text);
 }
@@ -262,7 +263,7 @@ TObject* TGridCellStore::Object(int32_t col, int32_t row) const {
 void TGridCellStore::SetObject(int32_t col, int32_t row, TObject* object) {
   if (col < 0 || row < 0) return;
   if (!object && !Object(col, row)) return;
-  row = Stored(row);
+  row = StoredForWrite(row);
   if (row < 0) return;
   NeedBlock(col, row).Objects.Set(row & kBlockMask, object);
 }
@@ -475,7 +476,7 @@ uint64_t TGridCellStore::NeedRowKey(int32_t row) {
 
 void TGridCellStore::SetRowKey(int32_t row, uint64_t key) {
   if (row < 0) return;
-  const int32_t at = Stored(row);
+  const int32_t at = StoredForWrite(row);
   if (at < 0) return;
   const size_t stored = static_cast<size_t>(at);
   if (stored >= FRowKeys.size()) {

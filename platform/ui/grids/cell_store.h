@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -122,6 +123,13 @@ class TGridCellStore {
     return row < static_cast<int32_t>(FRowMap.size())
                ? FRowMap[static_cast<size_t>(row)]
                : static_cast<int32_t>(static_cast<uint32_t>(row) + static_cast<uint32_t>(FAside));
+  }
+  // The stored row a write goes to, -1 for a row that holds nothing: one
+  // that lands past the last stored row, or on the last row number itself,
+  // past which the extent (one past the last row written) could not be told.
+  int32_t StoredForWrite(int32_t row) const {
+    const int32_t stored = Stored(row);
+    return stored == std::numeric_limits<int32_t>::max() ? -1 : stored;
   }
   String StoredText(int32_t col, int32_t stored) const;
   // An empty stored row no row uses: a freed one, or else the first past

@@ -2,15 +2,19 @@
 // events and undo records, row check boxes and node groups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_error.h"
 #include "grid/model/cell_graphic.h"
+#include "grid/model/cell_properties.h"
 #include "grid/model/int_list.h"
 #include "grid/model/undo_redo.h"
 #include "grid/options/grouping.h"
 #include "grid/options/mouse_actions.h"
+#include "platform/rtl/number_format.h"
 
 namespace {
 
@@ -151,6 +155,62 @@ TEST_F(CheckBoxesTest, HiddenRowIsReadAndSetByItsRealRow) {
   EXPECT_TRUE(Grid.SetCheckBoxState(2, 5, true));
   EXPECT_EQ(Grid.AllCells(2, 5), u"Y");
   EXPECT_TRUE(Grid.IsChecked(2, 5));
+}
+
+// A real row whose cell holds no box, hidden or shown, neither reads nor sets
+// the box of the shown row with its number, which is another row while rows
+// above it are hidden. Rows are hidden before, between and after the boxes,
+// and columns beside them.
+TEST_F(CheckBoxesTest, ARowWithoutABoxNeitherReadsNorSetsTheBoxOfAnotherRow) {
+  Grid.SetColCount(7);
+  Grid.SetRowCount(10);
+  const std::vector<int32_t> boxed{2, 3, 6, 7};
+  const auto isBoxed = [&](int32_t r) { return std::find(boxed.begin(), boxed.end(), r) != boxed.end(); };
+  for (int32_t r = 0; r < 10; ++r) {
+    if (!isBoxed(r)) {
+      Grid.SetCells(5, r, u"5:" + IntToStr(r));
+      continue;
+    }
+    Grid.AddCheckBox(3, r, r % 4 == 2, false);
+    Grid.AddCheckBox(5, r, r % 4 == 2, true);
+  }
+  for (const int32_t c : {2, 4, 6}) Grid.HideColumn(c);
+  for (const int32_t r : {1, 5, 9}) Grid.HideRow(r);
+  for (int32_t r = 0; r < 10; ++r) {
+    if (isBoxed(r)) continue;
+    SCOPED_TRACE("real row " + std::to_string(r));
+    for (const int32_t c : {3, 5}) {
+      bool state = false;
+      EXPECT_FALSE(Grid.GetCheckBoxState(c, r, state)) << "column " << c;
+      TCheckBoxState triState = cbUnchecked;
+      EXPECT_FALSE(Grid.GetCheckBoxState(c, r, triState)) << "column " << c;
+      EXPECT_FALSE(Grid.IsChecked(c, r)) << "column " << c;
+      EXPECT_FALSE(Grid.SetCheckBoxState(c, r, true)) << "column " << c;
+      EXPECT_FALSE(Grid.SetCheckBoxState(c, r, false)) << "column " << c;
+    }
+    EXPECT_EQ(Grid.AllCells(5, r), u"5:" + IntToStr(r));
+  }
+  for (const int32_t r : boxed) {
+    EXPECT_EQ(Grid.IsChecked(3, r), r % 4 == 2) << r;
+    EXPECT_EQ(Grid.AllCells(5, r), r % 4 == 2 ? u"Y" : u"N") << r;
+  }
+}
+
+// The row check box of column 0 belongs to every row, hidden or shown, and
+// keeps its state in the selection of the real row.
+TEST_F(CheckBoxesTest, TheRowCheckBoxIsReadAndSetByItsRealRowPastHiddenRows) {
+  Grid.SetRowCount(10);
+  Grid.MouseActions()->SetHotmailRowSelect(true);
+  Grid.CellProperties(0, 4)->SetBrushColor(0x00FF00);  // a shown row's cell with looks of its own
+  for (const int32_t r : {1, 5, 9}) Grid.HideRow(r);
+  for (int32_t r = 1; r < 10; ++r) EXPECT_TRUE(Grid.SetCheckBoxState(0, r, r % 3 == 0)) << r;
+  for (int32_t r = 1; r < 10; ++r) {
+    bool state = !(r % 3 == 0);
+    EXPECT_TRUE(Grid.GetCheckBoxState(0, r, state)) << r;
+    EXPECT_EQ(state, r % 3 == 0) << r;
+  }
+  EXPECT_EQ(Grid.SelectedRows()->Count(), 3);
+  for (const int32_t r : {3, 6, 9}) EXPECT_TRUE(Grid.SelectedRows()->HasValue(r)) << r;
 }
 
 TEST_F(CheckBoxesTest, SetCheckStateFiresOnlyOnChange) {

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "grid/companions/html_hint_window.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/editors/richtext/daz_rich_edit.h"
+#include "platform/rtl/number_format.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/components/application.h"
 #include "platform/ui/controls/containers/panel.h"
@@ -58,6 +60,47 @@ TEST_F(CellAccessorsTest, WritersOutsideTheGridChangeNothing) {
   Grid.SetWordWraps(1, 9, false);
   EXPECT_EQ(Grid.Colors(9, 1), clNone);
   EXPECT_FALSE(Grid.HasCellPropsCreated());
+}
+
+// The last row number lies past the rows the cell table holds: every cell
+// writer passes over it, with rows hidden before the grid's cells or not,
+// it reads as empty, and the grid's cells stay as they were.
+TEST_F(CellAccessorsTest, WritersAtTheLastRowNumberPassOverItAndItReadsEmpty) {
+  constexpr int32_t kLast = std::numeric_limits<int32_t>::max();
+  const std::function<void()> writers[] = {
+      [&] { Grid.SetCells(2, kLast, u"far"); },
+      [&] { Grid.SetGridCells(2, kLast, u"far"); },
+      [&] { Grid.SetWideCells(2, kLast, u"far"); },
+      [&] { Grid.SetAllCells(2, kLast, u"far"); },
+      [&] { Grid.SetAllGridCells(2, kLast, u"far"); },
+      [&] { Grid.SetAllWideCells(2, kLast, u"far"); },
+      [&] { Grid.SetOriginalCells(2, kLast, u"far"); },
+      [&] { Grid.SetUnSortedCells(2, kLast, u"far"); },
+      [&] { Grid.SetInts(2, kLast, 7); },
+      [&] { Grid.SetFloats(2, kLast, 1.5); },
+      [&] { Grid.SetDates(2, kLast, 45000.0); },
+  };
+  for (const bool hidden : {false, true}) {
+    SCOPED_TRACE(hidden ? "rows hidden" : "no rows hidden");
+    for (int32_t r = 0; r < 5; ++r)
+      for (int32_t c = 0; c < 5; ++c) Grid.SetCells(c, r, IntToStr(c) + u":" + IntToStr(r));
+    if (hidden) {
+      Grid.HideColumn(1);
+      Grid.HideRow(1);
+      Grid.HideRow(3);
+    }
+    for (size_t i = 0; i < std::size(writers); ++i) {
+      writers[i]();
+      EXPECT_EQ(Grid.Cells(2, kLast), u"") << "writer " << i;
+      EXPECT_EQ(Grid.GridCells(2, kLast), u"") << "writer " << i;
+      EXPECT_EQ(Grid.AllCells(2, kLast), u"") << "writer " << i;
+    }
+    Grid.UnHideRowsAll();
+    Grid.UnHideColumnsAll();
+    EXPECT_EQ(Grid.RowCount(), 5);
+    for (int32_t r = 0; r < 5; ++r)
+      for (int32_t c = 0; c < 5; ++c) EXPECT_EQ(Grid.Cells(c, r), IntToStr(c) + u":" + IntToStr(r)) << c << ", " << r;
+  }
 }
 
 TEST_F(CellAccessorsTest, FontsCopyNameSizeStyleAndColour) {

@@ -193,6 +193,36 @@ TEST_F(InsertRemoveTest, SixHundredColumnsInsertedAndRemovedStayInBounds) {
   EXPECT_EQ(grid.Cells(250, 0), u"c550r0");
 }
 
+// The removed columns are stored columns whether or not hidden cells are
+// saved: hidden columns before, between and after them and hidden rows keep
+// every text of the columns that stay, and the removed cells' properties go.
+TEST_F(InsertRemoveTest, RemovingColumnsPastHiddenOnesKeepsTheOtherColumnsWhetherHiddenCellsAreSavedOrNot) {
+  for (const bool saveHidden : {false, true}) {
+    SCOPED_TRACE(saveHidden ? "hidden cells saved" : "hidden cells not saved");
+    grid.SaveHiddenCells = false;
+    grid.UnHideColumnsAll();
+    grid.SetColCount(1);
+    Build(8, 5);
+    for (const int32_t r : {1, 3}) grid.CellProperties(3, r)->SetReadOnly(true);
+    grid.CellProperties(5, 2)->SetReadOnly(true);
+    for (const int32_t c : {1, 4, 7}) grid.HideColumn(c);
+    for (const int32_t r : {0, 3}) grid.HideRow(r);
+    grid.SaveHiddenCells = saveHidden;
+    grid.RemoveCols(3, 3);  // real columns 3 .. 5, the hidden column 4 among them
+    grid.SaveHiddenCells = false;
+    grid.UnHideRowsAll();
+    EXPECT_EQ(grid.TotalColCount(), 5);
+    for (int32_t r = 0; r < 5; ++r) {
+      const std::vector<int32_t> kept{0, 1, 2, 6, 7};
+      for (size_t c = 0; c < kept.size(); ++c)
+        EXPECT_EQ(grid.AllCells(static_cast<int32_t>(c), r), CellName(kept[c], r)) << "column " << c << " row " << r;
+      EXPECT_FALSE(grid.HasCellProps(3, r)) << r;
+    }
+    EXPECT_TRUE(grid.IsHiddenColumn(1));
+    EXPECT_TRUE(grid.IsHiddenColumn(4));
+  }
+}
+
 TEST_F(InsertRemoveTest, HiddenRowsLoseRemovedColumnsAndGainInsertedOnes) {
   Build(4, 5);
   grid.HideRow(2);

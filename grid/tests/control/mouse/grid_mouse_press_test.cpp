@@ -3,6 +3,8 @@
 // row check boxes, the spin buttons' strip and the selection report.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "grid/tests/control/mouse/mouse_grid_fixture.h"
 #include "grid/editors/buttons/grid_spin.h"
 #include "grid/options/control_look.h"
@@ -151,6 +153,28 @@ TEST_F(MousePressTest, ACheckBoxClickTogglesItWhileEditing) {
   EXPECT_TRUE(grid->IsChecked(2, 2));
   ClickCell(2, 2, 6, 6);
   EXPECT_FALSE(grid->IsChecked(2, 2));
+}
+
+// Rows and columns are hidden before, between and after the boxes: a click
+// on a box reports the state of the clicked row's box, and the header's
+// check-all box sets the boxes of the shown rows and of no hidden one.
+TEST_F(MousePressTest, CheckBoxClicksReachTheBoxesOfTheShownRowsPastHiddenRows) {
+  AddOptions({goEditing});
+  grid->MouseActions()->SetCheckAllCheck(true);
+  for (int32_t r = 0; r < 10; ++r) grid->AddCheckBox(2, r, false, false);
+  grid->HideColumn(1);
+  grid->HideColumn(3);
+  for (const int32_t r : {2, 5, 9}) grid->HideRow(r);
+  Driver.RunUntilIdle();
+  std::vector<bool> reported;
+  grid->OnCheckBoxClick = [&](TObject*, int32_t, int32_t, bool State) { reported.push_back(State); };
+  // Shown column 1 is the real column 2; shown row 3 the real row 4.
+  ClickCell(1, 3, 6, 6);
+  EXPECT_TRUE(grid->IsChecked(2, 4));
+  EXPECT_EQ(reported, std::vector<bool>{true});
+  ClickCell(1, 0, 6, 6);
+  EXPECT_EQ(reported, (std::vector<bool>{true, true}));
+  for (int32_t r = 0; r < 10; ++r) EXPECT_EQ(grid->IsChecked(2, r), r != 2 && r != 5 && r != 9) << "real row " << r;
 }
 
 TEST_F(MousePressTest, TheSpinStripStepsTheOpeningSpinEditor) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/exchange/clipboard/clipboard_formats.h"
@@ -293,6 +295,40 @@ TEST_F(GridClipboardTest, BehindAHiddenColumnTheSelectedColumnIsCutAndCleared) {
   }
 }
 
+// Hidden columns before, between and after two chosen columns, hidden rows
+// among them: cutting or clearing the disjunct column selection empties the
+// chosen columns' shown cells, whether or not hidden cells are saved.
+TEST_F(GridClipboardTest, TheChosenColumnsAreCutAndClearedPastHiddenColumnsAndRows) {
+  for (const bool saveHidden : {false, true})
+    for (const bool cut : {true, false}) {
+      SCOPED_TRACE(std::string(cut ? "cut" : "clear") + (saveHidden ? ", hidden cells saved" : ""));
+      Grid.SetColCount(8);
+      for (int32_t r = 0; r < 6; ++r)
+        for (int32_t c = 0; c < 8; ++c) Grid.SetCells(c, r, IntToStr(c) + u":" + IntToStr(r));
+      Grid.SaveHiddenCells = saveHidden;
+      for (const int32_t c : {1, 3, 6}) Grid.HideColumn(c);
+      for (const int32_t r : {1, 4}) Grid.HideRow(r);
+      Grid.MouseActions()->SetDisjunctColSelect(true);
+      Grid.SetColSelect(1, true);  // real column 2
+      Grid.SetColSelect(3, true);  // real column 5
+      if (cut)
+        Grid.CutSelectionToClipboard();
+      else
+        Grid.ClearSelection();
+      Grid.ClearColSelect();
+      Grid.MouseActions()->SetDisjunctColSelect(false);
+      Grid.SaveHiddenCells = false;
+      Grid.UnHideRowsAll();
+      Grid.UnHideColumnsAll();
+      for (int32_t r = 0; r < 6; ++r)
+        for (int32_t c = 0; c < 8; ++c) {
+          const bool emptied = (c == 2 || c == 5) && r != 1 && r != 4;
+          EXPECT_EQ(Grid.Cells(c, r), emptied ? String() : IntToStr(c) + u":" + IntToStr(r))
+              << "column " << c << " row " << r;
+        }
+    }
+}
+
 struct CutCase {
   const char* name;
   bool always;
@@ -366,6 +402,29 @@ TEST_F(GridClipboardTest, OneValueFillsEveryEditableCellOfTheSelection) {
   for (int32_t r = 0; r <= 2; ++r)
     for (int32_t c = 0; c <= 2; ++c) EXPECT_EQ(Grid.Cells(c, r), c == 1 && r == 1 ? u"ro" : u"v") << c << "," << r;
   EXPECT_EQ(Grid.Cells(0, 3), u"");
+}
+
+// One check text pasted into a selection whose corner holds a check box
+// fills the selection by the state of that box, not by the box of another
+// row, while rows and columns are hidden before, between and after.
+TEST_F(GridClipboardTest, OneCheckTextFillsTheSelectionByTheCornerBoxOfItsOwnRow) {
+  Grid.SetColCount(6);
+  Grid.Navigation()->SetAllowSmartClipboard(true);
+  for (int32_t r = 0; r < 6; ++r) Grid.AddCheckBox(2, r, false, false);
+  for (const int32_t c : {1, 3}) Grid.HideColumn(c);
+  for (const int32_t r : {0, 2, 5}) Grid.HideRow(r);
+  // Shown columns 1 and 2 are the real columns 2 and 4; shown rows 0 .. 2 the real rows 1, 3 and 4.
+  Clipboard()->SetAsText(Grid.CheckTrue());
+  Select(1, 0, 2, 2);
+  Grid.PasteSelectionFromClipboard();
+  Grid.UnHideRowsAll();
+  Grid.UnHideColumnsAll();
+  for (int32_t r = 0; r < 6; ++r) {
+    const bool filled = r == 1 || r == 3 || r == 4;
+    EXPECT_EQ(Grid.IsChecked(2, r), filled) << r;
+    EXPECT_EQ(Grid.Cells(4, r), filled ? Grid.CheckTrue() : String()) << r;
+    EXPECT_EQ(Grid.Cells(3, r), u"") << r;
+  }
 }
 
 TEST_F(GridClipboardTest, AOneLineBlockIsRepeatedOverTheSelectionsRows) {
@@ -649,6 +708,54 @@ TEST_F(GridClipboardTest, APastedTextLandsInTheRealColumnAndSetsACheckBox) {
   EXPECT_TRUE(Grid.GetCheckBoxState(3, 0, state));
   EXPECT_TRUE(state);
 }
+
+struct EmptyLastFieldCase {
+  const char* name;
+  String text;
+  // The shown cells of columns 1 .. 3, rows 1 and 2, after the paste at (1, 1).
+  std::vector<std::vector<String>> shown;
+};
+
+class GridPasteEmptyLastFieldTest : public GridClipboardTest,
+                                    public ::testing::WithParamInterface<EmptyLastFieldCase> {};
+
+// The block lands on shown columns and rows past hidden ones before, between
+// and after them; an empty last field of the last line leaves its cell alone,
+// while an empty field elsewhere empties its cell.
+TEST_P(GridPasteEmptyLastFieldTest, AnEmptyLastFieldOfTheLastLineIsNotWritten) {
+  const EmptyLastFieldCase& c = GetParam();
+  Grid.SetColCount(8);
+  for (int32_t r = 0; r < 6; ++r)
+    for (int32_t col = 0; col < 8; ++col) Grid.SetCells(col, r, IntToStr(col) + u":" + IntToStr(r));
+  for (const int32_t col : {0, 2, 5}) Grid.HideColumn(col);
+  for (const int32_t r : {0, 2, 4}) Grid.HideRow(r);
+  // Shown columns 1 .. 3 are the real columns 3, 4 and 6; shown rows 1 and 2
+  // the real rows 3 and 5.
+  int32_t rows = 0, cols = 0;
+  Grid.PasteTextAt(1, 1, rows, cols, c.text);
+  for (int32_t r = 0; r < 2; ++r)
+    for (int32_t col = 0; col < 3; ++col)
+      EXPECT_EQ(Grid.Cells(Grid.RealColIndex(col + 1), r + 1), c.shown[r][col])
+          << "column " << col + 1 << " row " << r + 1;
+  Grid.UnHideRowsAll();
+  Grid.UnHideColumnsAll();
+  for (const int32_t col : {0, 2, 5, 7})
+    for (int32_t r = 0; r < 6; ++r)
+      EXPECT_EQ(Grid.Cells(col, r), IntToStr(col) + u":" + IntToStr(r)) << col << ", " << r;
+  for (const int32_t r : {0, 1, 2, 4})
+    for (int32_t col = 0; col < 8; ++col)
+      EXPECT_EQ(Grid.Cells(col, r), IntToStr(col) + u":" + IntToStr(r)) << col << ", " << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, GridPasteEmptyLastFieldTest,
+    ::testing::Values(EmptyLastFieldCase{"OneLine", u"x\t", {{u"x", u"4:3", u"6:3"}, {u"3:5", u"4:5", u"6:5"}}},
+                      EmptyLastFieldCase{"TwoEmptyFields", u"x\t\t", {{u"x", u"", u"6:3"}, {u"3:5", u"4:5", u"6:5"}}},
+                      EmptyLastFieldCase{"TwoLines", u"x\t\r\ny\t", {{u"x", u"", u"6:3"}, {u"y", u"4:5", u"6:5"}}},
+                      EmptyLastFieldCase{
+                          "AFinalLineBreak", u"x\t\r\ny\t\r\n", {{u"x", u"", u"6:3"}, {u"y", u"", u"6:5"}}},
+                      EmptyLastFieldCase{"AFullLastField", u"x\ty", {{u"x", u"y", u"6:3"}, {u"3:5", u"4:5", u"6:5"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GridClipboardTest, APastedCheckTextReachesTheBoxOfTheDisplayedRowBelowAHiddenRow) {
   Grid.AddCheckBox(1, 2, false, false);

@@ -882,3 +882,23 @@ TEST(GridStorage, RowsAtTheEndOfTheRowNumbersHoldNothingWhileRowsAreParked) {
     for (int32_t r = c.parked; r < 4; ++r) EXPECT_EQ(store.Text(0, r), u"r" + IntToStr(r)) << r;
   }
 }
+
+// The last row number lies past the rows the table holds, also while no row
+// is parked: a write there is passed over, it reads as empty and the extent
+// and the rows written before stay.
+TEST(GridStorage, TheLastRowNumberTakesNoWriteWhileNothingIsParked) {
+  constexpr int32_t kLast = std::numeric_limits<int32_t>::max();
+  TGridCellStore store;
+  TObject tag;
+  store.SetText(0, 3, u"kept");
+  store.SetText(1, kLast, u"far");
+  store.SetObject(1, kLast, &tag);
+  store.SetRowKey(kLast, 7);
+  EXPECT_EQ(store.Text(1, kLast), u"");
+  EXPECT_TRUE(store.TextEmpty(1, kLast));
+  EXPECT_EQ(store.Object(1, kLast), nullptr);
+  EXPECT_EQ(store.RowKey(kLast), 0u);
+  EXPECT_EQ(store.RowExtent(), 4);
+  EXPECT_EQ(store.ColumnExtent(), 1);
+  EXPECT_EQ(store.Text(0, 3), u"kept");
+}

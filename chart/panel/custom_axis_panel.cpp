@@ -287,6 +287,11 @@ void TCustomAxisPanel::Loaded() {
   FSeriesList.Groups()->ResolveStoredSeries(FSeriesList);
 }
 
+void TCustomAxisPanel::Notification(TComponent* AComponent, TOperation Operation) {
+  TCustomZadPanelExtended::Notification(AComponent, Operation);
+  if (Operation == opRemove) FSeriesList.Groups()->RemoveSeries(AComponent);
+}
+
 void TCustomAxisPanel::Dispatch(TMessage& Message) {
   TCustomZadPanelExtended::Dispatch(Message);
   if (Message.Msg == CM_MOUSELEAVE) BroadcastToolStage(5);

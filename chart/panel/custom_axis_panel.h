@@ -318,6 +318,9 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   // Once the series are read, the groups read back the series at their
   // stored list positions.
   void Loaded() override;
+  // A freed series that a group of this chart holds leaves the group, also
+  // one of another chart.
+  void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
   // Clipping of the series to the chart cube; ending only what was started.

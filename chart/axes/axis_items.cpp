@@ -48,6 +48,8 @@ TAxisItems::TAxisItems(TChartAxis* AAxis) : FAxis(AAxis), FFormat(MakeLabelShape
 TAxisItems::~TAxisItems() = default;
 
 TAxisItem* TAxisItems::Add(double Value, const String& Text) {
+  // The first custom label replaces the labels of the last automatic pass.
+  if (Automatic) FItems.clear();
   Automatic = false;
   auto item = std::make_unique<TAxisItem>(this);
   item->FValue = Value;

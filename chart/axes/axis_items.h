@@ -46,7 +46,8 @@ class TAxisItems : public TObject {
   explicit TAxisItems(TChartAxis* AAxis);
   ~TAxisItems() override;
 
-  // Adds a custom label; the list stops being automatic.
+  // Adds a custom label; the list stops being automatic (the labels an
+  // automatic pass listed go).
   TAxisItem* Add(double Value, const String& Text = String());
   // Adds a label the automatic pass computed, keeping Automatic.
   TAxisItem* AddAutomatic(double Value, const String& Text, int32_t LabelPos);

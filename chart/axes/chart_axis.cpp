@@ -2,13 +2,18 @@
 // with their checks, copying and the properties stored in form data.
 #include "chart/axes/chart_axis.h"
 
+#include <utility>
+
 #include "chart/messages/chart_exceptions.h"
 #include "chart/messages/chart_messages.h"
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/series/chart_series.h"
 #include "chart/settings/zad_font.h"
 #include "platform/rtl/scope_exit.h"
+#include "platform/rtl/streaming/filer.h"
 #include "platform/rtl/streaming/property_table.h"
+#include "platform/rtl/streaming/reader.h"
+#include "platform/rtl/streaming/writer.h"
 
 int32_t ZadMaxPixelPos = 32767;
 
@@ -79,6 +84,21 @@ TChartAxis::~TChartAxis() {
 TPersistent* TChartAxis::GetOwner() { return FParentChart; }
 
 bool TChartAxis::IsCustom() const { return Collection() != nullptr; }
+
+void TChartAxis::DefineProperties(TFiler& Filer) {
+  TCollectionItem::DefineProperties(Filer);
+  Filer.DefineProperty(
+      u"PartnerAxis", [this](TReader& reader) { FStoredPartner = reader.ReadInteger(); },
+      [this](TWriter& writer) { writer.WriteInteger(FParentChart->Axes()->IndexOf(FPartnerAxis)); },
+      FPartnerAxis != nullptr);
+}
+
+void TChartAxis::ResolveStoredPartner() {
+  const std::optional<int32_t> position = std::exchange(FStoredPartner, std::nullopt);
+  if (!position) return;
+  const TChartAxes* axes = FParentChart->Axes();
+  SetPartnerAxis(*position >= 0 && *position < axes->Count() ? axes->Items(*position) : nullptr);
+}
 
 void TChartAxis::Repaint() { FParentChart->Invalidate(); }
 

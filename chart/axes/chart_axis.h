@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "chart/axes/axis_items.h"
@@ -149,6 +150,9 @@ class TChartAxis : public TCollectionItem {
   void SetPositionPercent(double Value) { ChangeValue(FPositionPercent, Value); }
   TChartAxis* PartnerAxis() const { return FPartnerAxis; }
   void SetPartnerAxis(TChartAxis* Value) { ChangeValue(FPartnerAxis, Value); }
+  // The chart, once a form is read, gives the axis the partner at the
+  // position the form held; nothing when it held none.
+  void ResolveStoredPartner();
   TZadUnits PositionUnits() const { return FPositionUnits; }
   void SetPositionUnits(TZadUnits Value) { ChangeValue(FPositionUnits, Value); }
   bool RoundFirstLabel() const { return FRoundFirstLabel; }
@@ -306,6 +310,9 @@ class TChartAxis : public TCollectionItem {
   void SetCalcPosValue();
 
  protected:
+  // "PartnerAxis": the partner's position among the chart's axes (the
+  // standard axes first, then the custom ones), while there is a partner.
+  void DefineProperties(TFiler& Filer) override;
   void ChangeFlag(bool& Field, bool Value) { ChangeValue(Field, Value); }
   void ChangeText(String& Field, const String& Value) { ChangeValue(Field, Value); }
   template <typename T>
@@ -431,6 +438,9 @@ class TChartAxis : public TCollectionItem {
   double FEndPosition = 100;
   double FPositionPercent = 0;
   TChartAxis* FPartnerAxis = nullptr;
+  // The partner's position read from a form, until the chart resolves it (a
+  // custom partner may be read after this axis).
+  std::optional<int32_t> FStoredPartner;
   TZadUnits FPositionUnits = muPercent;
   bool FRoundFirstLabel = true;
   int32_t FTickInnerLength = 0;

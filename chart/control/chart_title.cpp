@@ -48,8 +48,10 @@ void TChartTitle::SetCaption(const String& Value) {
 }
 
 bool TChartTitle::Clicked(TPoint P) const {
-  return Visible() && P.x >= ShapeBounds.Left && P.x <= ShapeBounds.Right && P.y >= ShapeBounds.Top &&
-         P.y <= ShapeBounds.Bottom;
+  // A title without lines is not drawn: its bounds are those of an earlier
+  // drawing.
+  return Visible() && FText->Count() > 0 && P.x >= ShapeBounds.Left && P.x <= ShapeBounds.Right &&
+         P.y >= ShapeBounds.Top && P.y <= ShapeBounds.Bottom;
 }
 
 void TChartTitle::Assign(TPersistent* Source) {

@@ -20,7 +20,7 @@ class TChartTitle : public TZadCustomShapePosition {
   void Assign(TPersistent* Source) override;
   const TPropertyTable& PublishedProperties() const override;
 
-  // Visible and P inside the box, edges included.
+  // Visible with a line to show and P inside the box, edges included.
   bool Clicked(TPoint P) const;
   bool Clicked(int32_t X, int32_t Y) const { return Clicked(TPoint{X, Y}); }
   // Draws the block on the parent's canvas and, unless it has a custom

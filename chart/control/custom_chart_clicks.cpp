@@ -61,8 +61,9 @@ void TCustomChart::FindClickedPart(TPoint Pos, bool OnlyClickable, TChartClicked
       Part = {cpAxis, -1, nullptr, axis};
       return;
     }
-    // A turned title (the left axis' stands upright) is hit where it is drawn.
-    if (axis->HasTitle() && axis->Title()->Clicked(Pos)) {
+    // A turned title (the left axis' stands upright) is hit where it is
+    // drawn; a hidden axis drew none.
+    if (axis->IsVisible && axis->HasTitle() && axis->Title()->Clicked(Pos)) {
       Part = {cpAxisTitle, -1, nullptr, axis};
       return;
     }
@@ -71,7 +72,7 @@ void TCustomChart::FindClickedPart(TPoint Pos, bool OnlyClickable, TChartClicked
   const std::pair<TChartTitle*, TChartClickedPartStyle> titles[] = {
       {FTitle.get(), cpTitle}, {FSubTitle.get(), cpSubTitle}, {FFoot.get(), cpFoot}, {FSubFoot.get(), cpSubFoot}};
   for (const auto& [title, style] : titles)
-    if (title->Visible() && InsideOrOnEdge(title->ShapeBounds, Pos)) {
+    if (title->Clicked(Pos)) {
       Part.Part = style;
       return;
     }

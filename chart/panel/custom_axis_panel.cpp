@@ -285,6 +285,12 @@ void TCustomAxisPanel::GetChildren(const TGetChildProc& Proc, TComponent* Root) 
 void TCustomAxisPanel::Loaded() {
   TCustomZadPanelExtended::Loaded();
   FSeriesList.Groups()->ResolveStoredSeries(FSeriesList);
+  for (TChartAxis* axis : FAxes.List()) axis->ResolveStoredPartner();
+}
+
+void TCustomAxisPanel::Notification(TComponent* AComponent, TOperation Operation) {
+  TCustomZadPanelExtended::Notification(AComponent, Operation);
+  if (Operation == opRemove) FSeriesList.Groups()->RemoveSeries(AComponent);
 }
 
 void TCustomAxisPanel::Dispatch(TMessage& Message) {

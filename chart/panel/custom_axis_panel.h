@@ -316,8 +316,11 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   // After the controls, the series of the list that are to be serialised.
   void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
   // Once the series are read, the groups read back the series at their
-  // stored list positions.
+  // stored list positions, and the axes their partners.
   void Loaded() override;
+  // A freed series that a group of this chart holds leaves the group, also
+  // one of another chart.
+  void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
   // Clipping of the series to the chart cube; ending only what was started.

@@ -11,6 +11,7 @@
 #include "chart/settings/zad_shadow.h"
 #include "chart/utils/debug_paint.h"
 #include "platform/graphics/device_context.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/ui/windowing/input.h"
 
 void TCustomZadPanel::Paint() {
@@ -31,7 +32,12 @@ void TCustomZadPanel::Draw(TCanvas* UserCanvas, const TRect& UserRect) {
     if (FPrinting) OffsetRect(ChartRect, FChartBounds.Left, FChartBounds.Top);
   }
   ReCalcWidthHeight();
-  DrawChartContent(FChartBounds);
+  {
+    // A drawing that fails part way leaves the canvas at its defaults, as a
+    // finished one does: the fonts it applied may go before the next one.
+    const TScopeExit resetOnFailure([this] { InternalCanvas->ResetState(); }, TScopeEnd::OnFailure);
+    DrawChartContent(FChartBounds);
+  }
   if (DebugPaint) DebugPaint->Draw(InternalCanvas);
   InternalCanvas->ShowImage(UserCanvas, WindowCanvas(), UserRect);
 }

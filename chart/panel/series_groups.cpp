@@ -27,6 +27,20 @@ void TSeriesGroup::Assign(TPersistent* Source) {
   SetSeries(source->FSeries);
 }
 
+void TSeriesGroup::Add(TCustomChartSeries* Series) {
+  WatchSeries(Series);
+  FSeries.push_back(Series);
+}
+
+void TSeriesGroup::SetSeries(const TCustomSeriesList& Value) {
+  for (TCustomChartSeries* series : Value) WatchSeries(series);
+  FSeries.assign(Value.begin(), Value.end());
+}
+
+void TSeriesGroup::WatchSeries(TCustomChartSeries* Series) {
+  if (TCustomAxisPanel* chart = FSeries.Owner()) chart->FreeNotification(Series);
+}
+
 const TPropertyTable& TSeriesGroup::PublishedProperties() const {
   using P = TPropertyOf<TSeriesGroup>;
   static const TPropertyTable table(TCollectionItem::PublishedProperties(),
@@ -99,6 +113,6 @@ void TSeriesGroups::ResolveStoredSeries(const TCustomSeriesList& All) {
   for (int32_t i = 0; i < Count(); ++i) Items(i)->ResolveStoredSeries(All);
 }
 
-void TSeriesGroups::RemoveSeries(const TCustomChartSeries* Series) {
+void TSeriesGroups::RemoveSeries(const TComponent* Series) {
   for (int32_t i = 0; i < Count(); ++i) std::erase(Items(i)->Series(), Series);
 }

@@ -22,7 +22,7 @@ class TSeriesGroup : public TCollectionItem {
   String DisplayName() const override { return Name; }
 
   // Appends Series.
-  void Add(TCustomChartSeries* Series) { FSeries.push_back(Series); }
+  void Add(TCustomChartSeries* Series);
   // gaYes when every series is active (an empty group too), gaNo when none is.
   TSeriesGroupActive Active() const;
   // gaYes activates, gaNo deactivates every series; gaSome does nothing.
@@ -34,7 +34,7 @@ class TSeriesGroup : public TCollectionItem {
   TCustomSeriesList& Series() { return FSeries; }
   const TCustomSeriesList& Series() const { return FSeries; }
   // Copies Value's series.
-  void SetSeries(const TCustomSeriesList& Value) { FSeries.assign(Value.begin(), Value.end()); }
+  void SetSeries(const TCustomSeriesList& Value);
   // The chart refills the group from the series positions read from a form:
   // the series of All at those positions (positions that are no number or
   // lie outside All are skipped). Nothing when none were read.
@@ -47,6 +47,10 @@ class TSeriesGroup : public TCollectionItem {
   void DefineProperties(TFiler& Filer) override;
 
  private:
+  // A series of another chart (or of none) leaves no group of ours by
+  // leaving its chart: the chart hears when it is freed instead.
+  void WatchSeries(TCustomChartSeries* Series);
+
   TCustomSeriesList FSeries;
   // The positions read from a form until the chart resolves them.
   std::unique_ptr<std::vector<String>> FTempSeries;
@@ -64,8 +68,8 @@ class TSeriesGroups : public TCollection {
   TSeriesGroup* FindByName(const String& Name, bool CaseSensitive = false) const;
   // Every group takes the series at the positions read from a form.
   void ResolveStoredSeries(const TCustomSeriesList& All);
-  // Every group lets go of Series.
-  void RemoveSeries(const TCustomChartSeries* Series);
+  // Every group lets go of Series (also one being freed).
+  void RemoveSeries(const TComponent* Series);
 
   TCustomAxisPanel* const Chart;
 };

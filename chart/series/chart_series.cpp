@@ -486,6 +486,10 @@ void TChartSeries::AttachedToChart() {
 }
 
 void TChartSeries::DetachedFromChart() {
+  // Custom axes belong to the chart being left and go with it: the series
+  // returns to the standard axes.
+  if (FCustomHorizAxis) SetCustomHorizAxis(nullptr);
+  if (FCustomVertAxis) SetCustomVertAxis(nullptr);
   UnlinkFromSources();
   WatchSeriesSources();
   FGetHorizAxis = nullptr;

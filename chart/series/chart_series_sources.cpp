@@ -1,6 +1,7 @@
 // The data-source bookkeeping of a series: its sources, the series it feeds
 // (linked series), validation and the reaction to a source going away.
 #include <algorithm>
+#include <vector>
 
 #include "chart/functions/zad_function.h"
 #include "chart/messages/chart_exceptions.h"
@@ -61,11 +62,23 @@ bool TChartSeries::AcceptsSeriesSource(TComponent* Value) const {
 }
 
 void TChartSeries::CheckCircularSource(TComponent* Source) const {
-  auto* series = dynamic_cast<TChartSeries*>(Source);
-  if (!series || !series->HasDataSources()) return;
-  if (series->DataSource() == this) throw ChartException(ChartMessage(cmCircularSeriesDependencesAreNotAllowed));
-  if (!dynamic_cast<TChartSeries*>(series->DataSource())) return;
-  for (TComponent* entry : series->FDataSources->Items()) CheckCircularSource(entry);
+  // Every series that feeds Source, through any of the sources of each, not
+  // only the first; each is visited once.
+  std::vector<const TChartSeries*> pending, seen;
+  if (auto* series = dynamic_cast<const TChartSeries*>(Source)) pending.push_back(series);
+  while (!pending.empty()) {
+    const TChartSeries* series = pending.back();
+    pending.pop_back();
+    if (!series->HasDataSources()) continue;
+    for (TComponent* entry : series->FDataSources->Items()) {
+      if (entry == this) throw ChartException(ChartMessage(cmCircularSeriesDependencesAreNotAllowed));
+      auto* feeding = dynamic_cast<const TChartSeries*>(entry);
+      if (feeding && std::find(seen.begin(), seen.end(), feeding) == seen.end()) {
+        seen.push_back(feeding);
+        pending.push_back(feeding);
+      }
+    }
+  }
 }
 
 int32_t TChartSeries::InsertDataSource(TComponent* C, bool Replace) {
@@ -78,7 +91,9 @@ int32_t TChartSeries::InsertDataSource(TComponent* C, bool Replace) {
     throw ChartException(ChartMessage(cmNoParentChartToValidateDataSource));
   }
   if (DataSources()->IndexOf(C) >= 0) return -1;
-  if (ParentChart()) CheckCircularSource(C);
+  // Series outside a chart feed each other as well, so a cycle is refused
+  // there too.
+  CheckCircularSource(C);
   if (Replace && !ComponentState().Contains(csLoading)) FDataSources->Clear();
   const int32_t result = AddDataSourceEntry(C);
   CheckDataSource();

@@ -304,6 +304,7 @@ const TPropertyTable& TSeriesMarks::PublishedProperties() const {
            {.Stored =
                 [](M& marks) { return marks.HasCallout() && marks.ArrowLength() != marks.Callout()->DefaultLength; }}),
        P::Object(u"Callout", &M::Callout, &M::SetCallout, {.Stored = [](M& marks) { return marks.HasCallout(); }}),
+       ColorProperty<M>(u"BackColor", &M::BackColor, &M::SetBackColor, {.Default = kMarksColor}),
        ColorProperty<M>(u"Color", &M::Color, &M::SetColor, {.Default = kMarksColor}),
        P::Boolean(u"Clip", &M::Clip, &M::SetClip, {.Default = false}),
        P::Integer(u"DrawEvery", &M::DrawEvery, &M::SetDrawEvery, {.Default = 1}),

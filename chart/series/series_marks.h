@@ -122,6 +122,7 @@ class TSeriesMarks : public TZadShape {
   void SetStyle(TSeriesMarksStyle Value);
   TAlignment TextAlign() const { return FTextAlign; }
   void SetTextAlign(TAlignment Value);
+  // The background of the marks is their colour, by either name.
   TColor BackColor() const { return Color(); }
   void SetBackColor(TColor Value) { SetColor(Value); }
   int32_t ZPosition() const { return FZPosition; }

@@ -18,8 +18,10 @@
 #include "app/windows/MainForm.h"
 #include "app/windows/TextChildWindow.h"
 #include "platform/backend/offscreen/test_driver.h"
+#include "platform/rtl/memory_stream.h"
 #include "platform/rtl/strings.h"
 #include "platform/tests/support/locale_scope.h"
+#include "platform/ui/controls/buttons/button.h"
 
 namespace {
 
@@ -71,6 +73,44 @@ TEST_P(WindowDescriptionTest, TheWindowLooksAsTheProgramBuiltIt) {
     ADD_FAILURE() << "line " << i + 1 << "\n  recorded: " << before << "\n  now:      " << now;
     ++reported;
   }
+}
+
+// The bytes a window writes as form data.
+std::string WrittenForm(TCustomForm& aWindow) {
+  TMemoryStream stream;
+  stream.WriteComponent(&aWindow);
+  return std::string(reinterpret_cast<const char*>(stream.Memory()), static_cast<size_t>(stream.Size()));
+}
+
+class MainWindowStreamTest : public ::testing::Test {
+ protected:
+  TTestDriver Driver;
+  LocaleScope Locale{kEnglish};
+};
+
+size_t Occurrences(const std::string& aText, const std::string& aPart) {
+  size_t count = 0;
+  for (size_t at = aText.find(aPart); at != std::string::npos; at = aText.find(aPart, at + 1)) ++count;
+  return count;
+}
+
+TEST_F(MainWindowStreamTest, TheMainWindowGoesWholeThroughAFormStream) {
+  // Shown, with the bundled river system run: the section charts built at
+  // run time, the results in the charts and the lists.
+  std::unique_ptr<TMainForm> window(MakeForm<TMainForm>(nullptr, Utf8ToString(kProgramFolder)));
+  window->Show();
+  Driver.RunUntilIdle();
+  window->Button2->Click();
+  Driver.RunUntilIdle();
+  window->Chart_AgeClassDistributionDblClick(nullptr);
+  window->SectionChartDblClick(window->SectionCharts()[0].Chart);
+  window->AboutBox = MakeForm<TAboutBox>(window.get());  // as the imprint button makes it
+  Driver.RunUntilIdle();
+  std::string written;
+  ASSERT_NO_THROW(written = WrittenForm(*window));
+  EXPECT_NE(written.find("Chart_AgeClassDistribution"), std::string::npos);
+  EXPECT_NE(written.find("Series_Marker"), std::string::npos);
+  EXPECT_EQ(Occurrences(written, "\x0ATBarSeries"), 7u) << "the total's, the marker and the five run-time charts' bars";
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramWindows, WindowDescriptionTest, ::testing::ValuesIn(kWindows),

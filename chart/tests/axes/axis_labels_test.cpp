@@ -251,6 +251,21 @@ TEST_F(AxisLabelsTest, CustomItemsOutsideTheRangeAreLeftOut) {
   EXPECT_TRUE(left.Items()->Format()->Visible()) << "an item's own look";
 }
 
+TEST_F(AxisLabelsTest, TheFirstCustomItemReplacesTheLabelsOfTheLastAutomaticPass) {
+  TChartAxis& left = *Chart.LeftAxis();  // 200 pixels
+  left.SetLabelStyle(talValue);
+  left.SetIncrement(10);
+  Scale(left, 0, 100);
+  left.CalcLabels();
+  ASSERT_GT(left.Items()->Count(), 1);
+  left.Items()->Add(25, u"quarter");
+  EXPECT_EQ(ItemTexts(left), (std::vector<String>{u"quarter"}));
+  left.Items()->Add(75, u"three quarters");
+  left.CalcLabels();
+  EXPECT_EQ(ItemTexts(left), (std::vector<String>{u"quarter", u"three quarters"}));
+  EXPECT_EQ(left.Tick, (std::vector<int32_t>{150, 50})) << "ticks only at the custom labels";
+}
+
 TEST_F(AxisLabelsTest, ClosePointLabelsOfOneSeriesHideEachOther) {
   TChartAxis& bottom = *Chart.BottomAxis();  // 300 pixels
   bottom.SetLabelStyle(talText);

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "chart/axes/chart_axis.h"
 #include "chart/messages/chart_exceptions.h"
@@ -38,6 +39,31 @@ TEST_F(AxisModelTest, APanelHasSixStandardAxesInOrder) {
   delete custom;
   EXPECT_EQ(axes.Count(), 6);
   EXPECT_EQ(Chart.CustomAxes()->Count(), 0);
+}
+
+TEST_F(AxisModelTest, ASeriesThatLeavesItsChartLeavesTheChartsCustomAxes) {
+  auto other = std::make_unique<TCountingChart>(nullptr);
+  auto* across = new TChartAxis(other.get());
+  auto* upright = new TChartAxis(other.get());
+  TChartSeries moved(nullptr), removed(nullptr);
+  for (TChartSeries* series : {&moved, &removed}) {
+    series->SetParentChart(other.get());
+    series->SetCustomHorizAxis(across);
+    series->SetCustomVertAxis(upright);
+  }
+  moved.SetParentChart(&Chart);
+  other->RemoveSeries(&removed);
+  other.reset();  // its custom axes go with it
+  for (TChartSeries* series : {&moved, &removed}) {
+    EXPECT_EQ(series->CustomHorizAxis(), nullptr);
+    EXPECT_EQ(series->CustomVertAxis(), nullptr);
+  }
+  EXPECT_EQ(moved.GetHorizAxis(), Chart.BottomAxis());
+  EXPECT_EQ(moved.GetVertAxis(), Chart.LeftAxis());
+  removed.SetParentChart(&Chart);
+  EXPECT_EQ(removed.GetHorizAxis(), Chart.BottomAxis());
+  moved.SetParentChart(nullptr);
+  removed.SetParentChart(nullptr);
 }
 
 TEST_F(AxisModelTest, DefaultsAreTheConstructorsValues) {

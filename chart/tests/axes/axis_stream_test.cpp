@@ -54,6 +54,26 @@ TEST_F(AxisStreamTest, TheApplicationsAxisSettingsTravelThroughAFormStream) {
   EXPECT_EQ(target.Axes()->Count(), 7);
 }
 
+TEST_F(AxisStreamTest, PartnerAxesTravelThroughAFormStream) {
+  auto* custom = new TChartAxis(&Chart);
+  Chart.LeftAxis()->SetPartnerAxis(Chart.RightAxis());
+  Chart.LeftAxis()->SetUsePartnerAxis(true);
+  Chart.BottomAxis()->SetPartnerAxis(custom);
+  custom->SetPartnerAxis(Chart.LeftAxis());
+  const std::string bytes = StreamBytes(&Chart);
+  EXPECT_NE(bytes.find("LeftAxis.PartnerAxis"), std::string::npos);
+  EXPECT_EQ(bytes.find("TopAxis.PartnerAxis"), std::string::npos) << "no partner, no property";
+
+  TCountingChart target(nullptr);
+  ReadStreamBytes(bytes, &target);
+  ASSERT_EQ(target.CustomAxes()->Count(), 1);
+  EXPECT_EQ(target.LeftAxis()->PartnerAxis(), target.RightAxis());
+  EXPECT_TRUE(target.LeftAxis()->UsePartnerAxis());
+  EXPECT_EQ(target.BottomAxis()->PartnerAxis(), target.CustomAxes()->Items(0)) << "a custom axis read later";
+  EXPECT_EQ(target.CustomAxes()->Items(0)->PartnerAxis(), target.LeftAxis());
+  EXPECT_EQ(target.TopAxis()->PartnerAxis(), nullptr);
+}
+
 TEST_F(AxisStreamTest, ASeriesKeepsItsCustomAxesByPosition) {
   new TChartAxis(&Chart);
   auto* second = new TChartAxis(&Chart);

@@ -2,8 +2,10 @@
 
 #include "chart/axes/axis_settings.h"
 #include "chart/axes/chart_axis.h"
+#include "chart/control/chart_control.h"
 #include "chart/series/chart_series.h"
 #include "chart/tests/control/test_chart.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/ui/components/form.h"
 
 namespace {
@@ -82,6 +84,13 @@ TEST_F(ChartClickedPartTest, AHiddenTitleIsNoPart) {
   EXPECT_EQ(PartAt(onTitle).Part, cpNone);
 }
 
+TEST_F(ChartClickedPartTest, AClearedTitleIsNoPart) {
+  const TPoint onTitle = CentreOf(Chart.Title()->ShapeBounds);
+  Chart.Title()->Clear();
+  Chart.Drawing();
+  EXPECT_NE(PartAt(onTitle).Part, cpTitle) << "a cleared title";
+}
+
 }  // namespace
 
 TEST(ChartClickedLegendTest, ACustomPositionedLegendComesBeforeTheSeriesElseAfterThem) {
@@ -113,5 +122,38 @@ TEST(ChartClickedLegendTest, ACustomPositionedLegendComesBeforeTheSeriesElseAfte
     EXPECT_EQ(part.Part, cpSeries) << custom;
     EXPECT_EQ(part.ASeries, &series);
   }
+  chart.SetParent(nullptr);
+}
+
+TEST(ChartClickedAxisTitleTest, TheTitleOfAHiddenOrClearedAxisTitleIsNoPart) {
+  TTestDriver driver;
+  std::unique_ptr<TForm> form(MakeForm<TForm>(nullptr));
+  form->SetBounds(0, 0, 600, 400);
+  TChart chart(nullptr);
+  chart.SetBounds(0, 0, 400, 250);
+  chart.SetParent(form.get());
+  chart.SetView3D(false);
+  TChartAxis* bottom = chart.BottomAxis();
+  bottom->SetLabels(false);  // the axis is hit at its line only
+  bottom->Title()->SetCaption(u"Age class");
+  const auto draw = [&] {
+    TBitmap bitmap(chart.Width(), chart.Height());
+    chart.Draw(bitmap.Canvas(), {0, 0, chart.Width(), chart.Height()});
+  };
+  const auto partAt = [&](TPoint P) {
+    TChartClickedPart part;
+    chart.CalcClickedPart(P, part);
+    return part.Part;
+  };
+  draw();
+  const TPoint onTitle = CentreOf(bottom->Title()->ShapeBounds);
+  ASSERT_EQ(partAt(onTitle), cpAxisTitle);
+  bottom->SetVisible(false);
+  draw();
+  EXPECT_NE(partAt(onTitle), cpAxisTitle) << "the title of a hidden axis";
+  bottom->SetVisible(true);
+  draw();
+  bottom->Title()->SetCaption(u"");
+  EXPECT_NE(partAt(onTitle), cpAxisTitle) << "a cleared axis title";
   chart.SetParent(nullptr);
 }

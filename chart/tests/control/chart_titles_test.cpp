@@ -225,6 +225,8 @@ TEST_F(ChartTitlesTest, CaptionClickAndAssign) {
   EXPECT_EQ(title.Text()->Count(), 0) << "an empty caption leaves no line";
 
   title.ShapeBounds = {10, 20, 30, 40};
+  EXPECT_FALSE(title.Clicked(20, 30)) << "a title without lines is not drawn";
+  title.SetCaption(u"Shown");
   EXPECT_TRUE(title.Clicked(10, 20));
   EXPECT_TRUE(title.Clicked(TPoint{30, 40})) << "edges included";
   EXPECT_FALSE(title.Clicked(31, 40));

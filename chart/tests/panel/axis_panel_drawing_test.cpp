@@ -33,6 +33,7 @@ class TSquareSeries : public TChartSeries {
     const int32_t x = CalcXPos(ValueIndex), y = CalcYPos(ValueIndex);
     canvas->RectangleWithZ({x - Half, y - Half, x + Half + 1, y + Half + 1}, StartZ);
     if (Log) Log->push_back(Label + std::to_string(ValueIndex));
+    if (FailDrawing) throw EConvertError(u"drawing failed");
   }
   void MeasureHorizMargins(int32_t& Left, int32_t& Right) override {
     Left = HorizMargin;
@@ -42,6 +43,7 @@ class TSquareSeries : public TChartSeries {
   std::vector<std::string>* Log;
   int32_t Half = 3;
   int32_t HorizMargin = 0;
+  bool FailDrawing = false;
 };
 
 // A tool that writes the drawing stages it hears into a shared log.
@@ -465,6 +467,20 @@ TEST_F(AxisPanelDrawingTest, ACircularChainOfSourcesIsRefused) {
   }
   TChartSeries& d = AddSeries({1});
   EXPECT_NO_THROW(d.SetDataSource(&a));
+}
+
+TEST_F(AxisPanelDrawingTest, ARepaintThatFailsPartWayLeavesNoChartFontOnTheCanvas) {
+  TSquareSeries& marked = AddSquares("A", {10, 20});
+  marked.Marks()->SetVisible(true);
+  marked.Marks()->Font()->Shadow()->SetVisible(true);
+  AddSquares("B", {15, 25}).FailDrawing = true;
+  EXPECT_THROW(Repaint(), EConvertError);
+  EXPECT_EQ(Chart.Canvas()->AppliedFont(), nullptr);
+
+  // The marks' font goes with its series; measuring must not reach it.
+  marked.SetParentChart(nullptr);
+  Squares.erase(Squares.begin());
+  EXPECT_GT(Chart.Canvas()->TextWidth(u"W"), 0);
 }
 
 TEST_F(AxisPanelDrawingTest, TheLegendCountsOnlySeriesShownInIt) {

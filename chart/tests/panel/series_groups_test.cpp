@@ -71,6 +71,36 @@ TEST_F(SeriesGroupsTest, ASeriesThatLeavesTheChartOrIsFreedLeavesItsGroups) {
   EXPECT_EQ(Chart.SeriesList().Groups()->Contains(&Trout), -1);
 }
 
+TEST_F(SeriesGroupsTest, AFreedSeriesOfAnotherChartLeavesTheGroupsHoldingIt) {
+  TCountingChart other(nullptr);
+  auto* eel = new TChartSeries(nullptr);
+  auto* carp = new TChartSeries(nullptr);
+  eel->SetParentChart(&other);
+  carp->SetParentChart(&other);
+  auto* loose = new TChartSeries(nullptr);
+  other.SeriesList().AddGroup(u"Theirs")->Add(carp);
+  Chart.SeriesList().SetGroups(other.SeriesList().Groups());
+  TSeriesGroup* added = Chart.SeriesList().AddGroup(u"Added");
+  added->Add(eel);
+  added->Add(&Trout);
+  TSeriesGroup* assigned = Chart.SeriesList().AddGroup(u"Assigned");
+  TCustomSeriesList list;
+  list.push_back(loose);
+  assigned->SetSeries(list);
+
+  delete eel;
+  delete loose;
+  delete carp;
+  EXPECT_EQ(added->Series().Count(), 1);
+  EXPECT_EQ(added->Series().First(), &Trout);
+  EXPECT_TRUE(assigned->Series().empty());
+  TSeriesGroup* theirs = Chart.SeriesList().Groups()->FindByName(u"Theirs");
+  ASSERT_NE(theirs, nullptr);
+  EXPECT_TRUE(theirs->Series().empty()) << "groups copied from another chart";
+  added->Hide();  // switches only series that still exist
+  EXPECT_EQ(added->Active(), gaNo);
+}
+
 TEST_F(SeriesGroupsTest, GroupsAreFoundByNameAndBySeries) {
   TSeriesGroups groups(&Chart);
   auto* first = static_cast<TSeriesGroup*>(groups.Add());

@@ -9,6 +9,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/color_names.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/streaming/text_form.h"
 #include "platform/rtl/streaming/value_type.h"
 
 namespace {
@@ -307,6 +308,21 @@ TEST_F(SeriesMarksTest, MarksAndTheirItemsSurviveAFormStream) {
 
   TChartSeries plain(nullptr);
   EXPECT_EQ(StreamBytes(&plain).find("Items"), std::string::npos) << "no items, no property";
+}
+
+TEST_F(SeriesMarksTest, TheBackColorOfTheMarksIsAFormProperty) {
+  TChartSeries source(nullptr);
+  source.SetName(u"Source");
+  source.Marks()->SetBackColor(clYellow);
+  const std::string bytes = StreamBytes(&source);
+  EXPECT_NE(bytes.find("Marks.BackColor"), std::string::npos);
+  TChartSeries copy(nullptr);
+  ReadStreamBytes(bytes, &copy);
+  EXPECT_EQ(copy.Marks()->BackColor(), clYellow);
+
+  TChartSeries described(nullptr);
+  ReadComponentFromText("object Described: TChartSeries\n  Marks.BackColor = 65280\nend\n", described);
+  EXPECT_EQ(described.Marks()->Color(), 65280);
 }
 
 TEST_F(SeriesMarksTest, ClearingThePointsFreesTheirMarkItemsOnceAFormIsRead) {

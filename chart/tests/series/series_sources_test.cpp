@@ -70,6 +70,32 @@ TEST_F(SeriesSourcesTest, AThreeSeriesCycleIsRefusedWithTheListUnchanged) {
   EXPECT_EQ(B.DataSources()->Count(), 1);
 }
 
+TEST_F(SeriesSourcesTest, ACycleThroughALaterSourceIsRefused) {
+  // Each case closes a cycle through a source that is not the first one;
+  // accepted, the first refresh would copy points round the cycle for ever.
+  TChartSeries D{nullptr};
+  D.SetParentChart(&Chart);
+  TChartSeries loose{nullptr}, alsoLoose{nullptr};
+  B.DataSources()->Add(&C);
+  B.DataSources()->Add(&A);
+  EXPECT_EQ(ChartError([&] { A.SetDataSource(&B); }), u"Circular Series dependences are not allowed");
+  EXPECT_FALSE(A.HasDataSources());
+  EXPECT_EQ(ChartError([&] { A.DataSources()->Add(&B); }), u"Circular Series dependences are not allowed");
+  EXPECT_FALSE(A.HasDataSources());
+
+  D.DataSources()->Add(&C);
+  D.DataSources()->Add(&B);  // D <- B <- A, two steps down a later source
+  EXPECT_EQ(ChartError([&] { A.SetDataSource(&D); }), u"Circular Series dependences are not allowed");
+  EXPECT_FALSE(A.HasDataSources());
+  EXPECT_NO_THROW(C.SetDataSource(&A)) << "no cycle: A feeds B and C, both feed D";
+
+  loose.DataSources()->Add(&A);
+  loose.DataSources()->Add(&alsoLoose);
+  EXPECT_EQ(ChartError([&] { alsoLoose.SetDataSource(&loose); }), u"Circular Series dependences are not allowed")
+      << "series outside a chart feed each other the same way";
+  EXPECT_FALSE(alsoLoose.HasDataSources());
+}
+
 TEST_F(SeriesSourcesTest, ASeriesFedByAnotherFollowsInsertionsClearingAndItsEnd) {
   auto* fish = new TChartSeries(nullptr);
   fish->SetParentChart(&Chart);

@@ -172,14 +172,20 @@ void TFooterPanel::PaintFooterCells(TCanvas* Canvas, const TRect& Client) {
   TRect row = Client;
   if (options.Contains(goFixedHorzLine)) ++row.Top;
   const TShownLastRow shown(*FGrid);
-  int32_t left = row.Left;
+  // left: where the next cell starts; columnLeft: where column c starts.
+  int32_t left = row.Left, columnLeft = row.Left;
   for (int32_t c : FooterColumns()) {
     const bool fixed = c < FGrid->FixedCols();
-    const int32_t right =
-        FGrid->IsMergedCell(c, lastRow) ? left + FGrid->CellSize(c, lastRow).cx - 1 : left + FGrid->ColWidths(c) - 1;
+    const int32_t realCol = FGrid->DisplToRealCol(c);
+    // A merged cell ends where the last shown column of its area ends.
+    const int32_t shownEnd = FGrid->IsMergedCell(realCol, lastRow)
+                                 ? FGrid->RealToDisplCol(FGrid->FullCell(realCol, lastRow).Right + 1)
+                                 : c + 1;
+    int32_t right = columnLeft - 1;
+    for (int32_t d = c; d < shownEnd; ++d) right += FGrid->ColWidths(d);
+    columnLeft += FGrid->ColWidths(c);
     const TRect cell = Placed(TRect{inset ? left + 1 : left, row.Top, right, row.Bottom});
     if (!fixed) {
-      const int32_t realCol = FGrid->DisplToRealCol(c);
       if (FGrid->OnGetCellColor) {
         Canvas->Brush()->SetColor(clNone);
         FGrid->OnGetCellColor(FGrid, lastRow, realCol, TGridDrawState{gdFixed}, Canvas->Brush(), Canvas->Font());
@@ -188,7 +194,7 @@ void TFooterPanel::PaintFooterCells(TCanvas* Canvas, const TRect& Client) {
       const TColor cellColor = FGrid->Colors(realCol, lastRow);
       if (cellColor != clNone) FillArea(Canvas, cell, cellColor);
     }
-    if (FGrid->IsBaseCell(c, lastRow)) {
+    if (FGrid->IsBaseCell(realCol, lastRow)) {
       if (!fixed && FGrid->OnFooterPaint)
         FGrid->OnFooterPaint(this, c, Canvas, cell);
       else

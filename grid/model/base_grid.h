@@ -161,6 +161,8 @@ class TBaseGrid : public TObjStringGrid {
                                    TColor& AMirrorColorTo, TFont* AFont, TAlignment& HA, TVAlignment& VA,
                                    bool& WW, TCellGradientDirection& GD);
   virtual int32_t DisplColIndex(int32_t ACol) { return ACol; }
+  // The real (storage) column shown as displayed column ACol.
+  virtual int32_t RealColIndex(int32_t ACol) const { return ACol; }
   virtual int32_t TotalColCount() const { return ColCount(); }
 
   void KeyDown(WORD& Key, TShiftState Shift) override;

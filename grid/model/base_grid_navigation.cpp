@@ -3,16 +3,21 @@
 #include "grid/model/base_grid.h"
 #include "platform/ui/windowing/keyboard.h"
 
+// The merge records lie in the real columns, Col is a displayed one: a base
+// cell in a hidden column snaps to the area's first shown column.
 void TBaseGrid::SnapToBaseCell() {
-  if (!PropsAt(Col(), Row())) return;
-  TPoint base = BaseCell(Col(), Row());
-  if (base.x != Col()) SetCol(base.x);
+  const int32_t col = RealColIndex(Col());
+  if (!PropsAt(col, Row())) return;
+  TPoint base = BaseCell(col, Row());
+  const int32_t baseCol = DisplColIndex(base.x);
+  if (baseCol != Col()) SetCol(baseCol);
   if (base.y != Row()) SetRow(base.y);
 }
 
 void TBaseGrid::KeyDown(WORD& Key, TShiftState Shift) {
-  TCellProperties* props = PropsAt(Col(), Row());
-  TPoint base = props ? BaseCell(Col(), Row()) : TPoint{Col(), Row()};
+  const int32_t col = RealColIndex(Col());
+  TCellProperties* props = PropsAt(col, Row());
+  TPoint base = props ? BaseCell(col, Row()) : TPoint{col, Row()};
   TCellProperties* baseProps = props ? PropsAt(base.x, base.y) : nullptr;
   switch (Key) {
     case VK_NEXT:
@@ -21,8 +26,10 @@ void TBaseGrid::KeyDown(WORD& Key, TShiftState Shift) {
       break;
     case VK_RIGHT:
       if (baseProps) {
-        int32_t last = base.x + baseProps->CellSpanX();
-        if (last >= Col() && Col() < ColCount() - 1 && base.x < ColCount() - 1 && last < ColCount()) SetCol(last);
+        // The area's last shown column, also when its last column is hidden.
+        int32_t last = DisplColIndex(base.x + baseProps->CellSpanX() + 1) - 1;
+        if (last >= Col() && Col() < ColCount() - 1 && DisplColIndex(base.x) < ColCount() - 1 && last < ColCount())
+          SetCol(last);
       }
       break;
     case VK_DOWN:
@@ -32,9 +39,9 @@ void TBaseGrid::KeyDown(WORD& Key, TShiftState Shift) {
       }
       break;
     case VK_LEFT:
-      // From a member cell: step from the area's first column, so the move
-      // lands left of the area.
-      if (props && base.x < Col() && Col() > FixedCols() && base.x > 0) SetCol(base.x);
+      // From a member cell: step from the area's first shown column, so the
+      // move lands left of the area.
+      if (props && base.x < col && Col() > FixedCols() && base.x > 0) SetCol(DisplColIndex(base.x));
       break;
     case VK_UP:
       if (props && base.y < Row() && Row() > FixedRows() && base.y > 0) SetRow(base.y);

@@ -58,7 +58,11 @@ TFilterData* TFilter::ColumnFilter(int32_t Col) {
 void TFilter::RemoveColumnFilter(int32_t Col) {
   for (int32_t i = Count() - 1; i >= 0; --i)
     if (Items(i)->Column() == Col) Delete(i);
-  if (FGridOwner) FGridOwner->OptionsGrid()->RepaintCell(Col, 0);
+  // The header cell where the real column shows.
+  if (FGridOwner) {
+    TBaseGrid* grid = FGridOwner->OptionsGrid();
+    grid->RepaintCell(grid->DisplColIndex(Col), 0);
+  }
 }
 
 bool TFilter::HasFilter(int32_t Col) const {

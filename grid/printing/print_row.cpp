@@ -72,7 +72,8 @@ void TGridPrintEngine::PrintCell(int32_t ACol, int32_t ARow, int32_t Y, int32_t 
   const int32_t rc = FGrid.DisplToRealCol(ACol);
   const TPoint ext = FGrid.CellExt(rc, ARow);
   const int32_t x0 = Indents[ACol];
-  const int32_t x1 = x0 + SpanWidth(ACol, ACol + ext.x);
+  // A merged range ends with its last shown column: hidden ones take no room.
+  const int32_t x1 = x0 + SpanWidth(ACol, FGrid.RealToDisplCol(rc + ext.x + 1) - 1);
   int32_t extent = Pitch;
   if (ext.y > 0) {
     const auto screenRowPitch = [&](int32_t row) {

@@ -12,9 +12,11 @@
 #include "grid/model/cell_graphic.h"
 #include "grid/model/control_list.h"
 #include "grid/model/int_list.h"
+#include "grid/model/sort_index_list.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/show_modified.h"
+#include "grid/options/sort_settings.h"
 #include "platform/rtl/scoped_value.h"
 
 void TRevUvarorEvurSteps::DeleteRecord(TCellProperties* Props) {
@@ -128,6 +130,53 @@ void DropControlsIn(TControlList& List, int32_t First, int32_t End, int32_t (*Co
 void ShiftControlColumns(TControlList& List, int32_t FromRealCol, int32_t Delta) {
   for (int32_t i = 0; i < List.Count(); ++i)
     if (TControlItem* item = List.Control(i); item->X() >= FromRealCol) item->SetX(item->X() + Delta);
+}
+
+// Where a column stands after Delta columns were inserted at From (Delta > 0)
+// or removed from From on (Delta < 0); -1 for a removed column.
+int32_t ColumnAfterShift(int32_t Column, int32_t From, int32_t Delta) {
+  if (Column < From) return Column;
+  if (Delta < 0 && Column < From - Delta) return -1;
+  return Column + Delta;
+}
+
+// The sort column and the columns of a sort on several columns are real
+// columns: they stay with their columns, and a removed column is no longer
+// sorted on.
+void FollowSortColumns(TRevUvarorEvurPrivate& P, int32_t FromRealCol, int32_t Delta) {
+  if (P.FSortSettings->Column() >= 0)
+    P.FSortSettings->SetColumn(ColumnAfterShift(P.FSortSettings->Column(), FromRealCol, Delta));
+  TSortIndexList& indexes = *P.FSortIndexList;
+  for (int32_t i = indexes.Count() - 1; i >= 0; --i) {
+    const int32_t column = ColumnAfterShift(indexes.SortColumns(i), FromRealCol, Delta);
+    if (column < 0)
+      indexes.Delete(i);
+    else
+      indexes.SetSortColumns(i, column);
+  }
+}
+
+// The disjunct column selection is kept by displayed column: columns shown
+// at FromDisplCol come in unselected (Delta > 0) or go with their flags
+// (Delta < 0), and the columns behind them keep theirs.
+void FollowColumnSelection(TRevUvarorEvurPrivate& P, int32_t FromDisplCol, int32_t Delta) {
+  std::vector<bool>& flags = P.FColSelect;
+  const auto from = static_cast<size_t>(FromDisplCol);
+  if (from < flags.size()) {
+    if (Delta > 0)
+      flags.insert(flags.begin() + FromDisplCol, static_cast<size_t>(Delta), false);
+    else
+      flags.erase(flags.begin() + FromDisplCol,
+                  flags.begin() + static_cast<ptrdiff_t>(std::min(flags.size(), from + static_cast<size_t>(-Delta))));
+  }
+  TIntList& selected = *P.FSelectedCols;
+  for (int32_t i = selected.Count() - 1; i >= 0; --i) {
+    const int32_t column = ColumnAfterShift(selected.Items(i), FromDisplCol, Delta);
+    if (column < 0)
+      selected.Delete(i);
+    else
+      selected.SetItems(i, column);
+  }
 }
 
 // Per-row flag lists (modified, enabled) are kept by real row and follow
@@ -335,6 +384,8 @@ void TRevUvarorEvur::InsertCols(int32_t ColIndex, int32_t CCount) {
     for (int32_t k = 0; k < CCount; ++k) texts->Insert(ColIndex, String());
   }
   ShiftControlColumns(*Priv->FControlList, ColIndex, CCount);
+  FollowSortColumns(*Priv, ColIndex, CCount);
+  FollowColumnSelection(*Priv, displ, CCount);
   if (Priv->FControlList->Count() > 0) CellControlsUpdate(false);
 }
 
@@ -386,6 +437,8 @@ void TRevUvarorEvur::RemoveCols(int32_t ColIndex, int32_t CCount) {
   SetColCount(ColCount() - shownGone);
   DropControlsIn(*Priv->FControlList, ColIndex, ColIndex + CCount, ControlColumn);
   ShiftControlColumns(*Priv->FControlList, ColIndex + CCount, -CCount);
+  FollowSortColumns(*Priv, ColIndex, -CCount);
+  if (shownGone > 0) FollowColumnSelection(*Priv, displ, -shownGone);
   if (Priv->FControlList->Count() > 0) CellControlsUpdate(false);
   DoCellsChanged(TRect{ColIndex, 0, ColIndex + CCount, RowCount() - 1});
 }

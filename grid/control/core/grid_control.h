@@ -1702,7 +1702,7 @@ class TRevUvarorEvur : public TBaseGrid,
   int32_t RealToDisplCol(int32_t ACol) const;
   int32_t DisplToRealCol(int32_t ACol) const;
   int32_t DisplColIndex(int32_t ACol) override { return RealToDisplCol(ACol); }
-  int32_t RealColIndex(int32_t ACol) const { return DisplToRealCol(ACol); }
+  int32_t RealColIndex(int32_t ACol) const override { return DisplToRealCol(ACol); }
   int32_t RealCol() const { return DisplToRealCol(Col()); }
   // Rows by real index.
   void HideRow(int32_t RowIndex) { HideRows(RowIndex, RowIndex); }

@@ -60,5 +60,5 @@ void TRevUvarorEvur::FinishLoading() {
   Priv->FColumnOrder->Clear();
   for (int32_t c = 0; c < ColCount(); ++c) Priv->FColumnOrder->Add(c);
   UpdateScrollBarVisibility(true);
-  if (Priv->FBalloon->Enable() && HandleAllocated()) BalloonInit();
+  if (Priv->FBalloon->Enable()) BalloonInit();
 }

@@ -63,14 +63,12 @@ void TRevUvarorEvur::SetLook(TGridLook value) {
   }
   TPresetLook preset;
   if (PresetOf(value, preset)) {
-    // While loading, the stored colours are read as well: a preset would
-    // overwrite those read before the look. The preset sets Look to this
-    // look again, which is then unchanged.
-    if (!loading) {
-      SetStyle(preset.Style);
-      Priv->FStyle = static_cast<TZUVStyle>(preset.Style);
-      SetSelectionStyle(preset.Selection);
-    }
+    // Also while loading: the look is read before every colour, so the
+    // stored ones still take their place. The preset sets Look to this look
+    // again, which is then unchanged.
+    SetStyle(preset.Style);
+    Priv->FStyle = static_cast<TZUVStyle>(preset.Style);
+    SetSelectionStyle(preset.Selection);
   } else if (value != glCustom) {
     if (!ComponentState().Contains(csDesigning)) StyleDropDownEditors(tsWindowsXP);
     SetSelectionStyle(ssDefault);

@@ -97,6 +97,8 @@ bool TRevUvarorEvurSteps::HomeEndKey(TMessage& Message, WORD Key, TShiftState Sh
 
 bool TRevUvarorEvurSteps::RowSelectScrollKey(TMessage& Message, WORD Key, TShiftState Shift) {
   if (!G.Options().Contains(goRowSelect) || (Key != VK_LEFT && Key != VK_RIGHT)) return false;
+  // On a node row the keys go on: they open and close the node.
+  if (G.IsNode(G.Row())) return false;
   if (G.VisibleColCount() + G.FixedCols() >= G.ColCount()) return false;
   const bool withCtrl = Priv->FNavigation->LeftRightRowSelect();
   if (withCtrl != Shift.Contains(ssCtrl)) return false;

@@ -64,8 +64,10 @@ void TRevUvarorEvur::SetLayeredTransparency(HWND Window, uint8_t Alpha) {
   InvokeLayeredAttributes(Window, 0, Alpha, LWA_ALPHA);
 }
 
+// Before the grid has a window the tooltip would have no owner and no tool:
+// the window's creation sets it up.
 void TRevUvarorEvur::BalloonInit() {
-  if (Priv->FBalloon->ToolTipCreated()) return;
+  if (Priv->FBalloon->ToolTipCreated() || !HandleAllocated()) return;
   Priv->FBalloon->SetToolTipCreated(true);
   CreateToolTip();
   AddToolTip(3, u"ToolTipText");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "grid/companions/footer_panel.h"
@@ -200,6 +201,55 @@ TEST_F(FooterPanelTest, TheLastRowCellsStandUnderTheirColumnsInTheirColours) {
     EXPECT_EQ(picture->Canvas()->Pixels(panel->Width() - 1, picture->Height() / 2), grid->Color());
   }
 }
+
+// A merged area in the footer row paints once, from its base cell over the
+// columns it shows, with hidden columns before, inside and after it as
+// without any. Columns here are real columns; the event names displayed ones.
+struct MergedFooterCase {
+  const char* Where;
+  int32_t Hidden;
+  std::vector<int32_t> Painted;  // real columns painted by the event
+};
+
+class MergedFooterTest : public FooterPanelTest, public ::testing::WithParamInterface<MergedFooterCase> {};
+
+TEST_P(MergedFooterTest, AMergedFooterCellPaintsOnceOverItsShownColumns) {
+  const MergedFooterCase c = GetParam();
+  grid->MergeCells(3, 5, 3, 1);  // real columns 3 to 5 of the footer row
+  if (c.Hidden >= 0) grid->HideColumn(c.Hidden);
+  for (int32_t d = 0; d < grid->ColCount(); ++d) grid->SetColWidths(d, 30 + 3 * d);
+  std::vector<int32_t> painted;
+  std::vector<TRect> rects;
+  grid->OnFooterPaint = [&](TObject*, int32_t AColumn, TCanvas*, TRect ARect) {
+    painted.push_back(grid->DisplToRealCol(AColumn));
+    rects.push_back(ARect);
+  };
+  ShowFooter(fsFixedLastRow);
+  painted.clear();
+  Picture();
+  ASSERT_EQ(painted, c.Painted);
+  // The x where a displayed column starts.
+  auto start = [this](int32_t displ) {
+    int32_t x = 0;
+    for (int32_t d = 0; d < displ; ++d) x += grid->ColWidths(d);
+    return x;
+  };
+  const int32_t base = grid->RealToDisplCol(3), end = grid->RealToDisplCol(6);
+  const size_t at = static_cast<size_t>(std::find(painted.begin(), painted.end(), 3) - painted.begin());
+  ASSERT_LT(at, rects.size());
+  EXPECT_GE(rects[at].Left, start(base));
+  EXPECT_LE(rects[at].Left, start(base) + 1);
+  EXPECT_EQ(rects[at].Right, start(end) - 1) << "over the area's shown columns";
+  ASSERT_LT(at + 1, rects.size());
+  EXPECT_EQ(rects[at + 1].Right, start(end) + grid->ColWidths(end) - 1) << "the column after the area";
+}
+
+INSTANTIATE_TEST_SUITE_P(HiddenColumns, MergedFooterTest,
+                         ::testing::Values(MergedFooterCase{"None", -1, {1, 2, 3, 6, 7}},
+                                           MergedFooterCase{"Before", 1, {2, 3, 6, 7}},
+                                           MergedFooterCase{"Inside", 4, {1, 2, 3, 6, 7}},
+                                           MergedFooterCase{"After", 6, {1, 2, 3, 7}}),
+                         [](const auto& info) { return std::string(info.param.Where); });
 
 TEST_F(FooterPanelTest, CustomPaintHandsTheApplicationTheWholeStrip) {
   std::vector<int32_t> columns;

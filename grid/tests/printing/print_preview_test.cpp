@@ -320,6 +320,24 @@ TEST_F(PrintPreviewTest, BehindAHiddenColumnAMergedCellPrintsAcrossItsRange) {
       << "no line between the merged columns";
 }
 
+// A hidden column inside a merged range takes no room on paper: the cell
+// ends where the range's last shown column ends.
+TEST_F(PrintPreviewTest, AMergedCellHoldingAHiddenColumnPrintsOverItsShownColumnsOnly) {
+  grid->SetColCount(6);
+  grid->SetRowCount(3);
+  for (int32_t c = 0; c < 6; ++c) grid->SetColWidths(c, 96);
+  grid->MergeCells(2, 1, 3, 1);  // real columns 2 to 4
+  grid->SetCells(2, 1, u"merged");
+  grid->HideColumn(3);  // the range shows as columns 2 and 3
+  PreviewPage(1, 2000, 1000);
+  const PrintedCell* merged = Find(2, 1);
+  ASSERT_NE(merged, nullptr);
+  EXPECT_EQ(merged->Rect.Left, 100 + 2 * kColumnStep);
+  EXPECT_EQ(merged->Rect.Right, 100 + 4 * kColumnStep);
+  ASSERT_NE(Find(4, 1), nullptr);
+  EXPECT_EQ(Find(4, 1)->Rect.Left, 100 + 4 * kColumnStep) << "the column after the range";
+}
+
 TEST_F(PrintPreviewTest, AMarkupLinkPrintsInTheGridsLinkColour) {
   grid->SetURLColor(clRed);
   grid->SetCells(1, 1, u"<A href=\"http://x\">WWWW</A>");

@@ -410,6 +410,50 @@ TEST_F(GridDescription, SettingsALookResetsComeBackThroughAFormStream) {
   EXPECT_EQ(target.ScrollType(), ssFlat);
 }
 
+// A look read from a form description leaves the grid as setting it in code
+// does: its published settings and what the look sets without publishing it
+// (the selection style, the component style, the grid lines). A look that
+// follows a style preset sets all that from a text description that names
+// only the look; the colours of the other looks are stored with them, as the
+// binary road shows.
+class GridLookDescription : public ControlTest, public ::testing::WithParamInterface<TGridLook> {
+ protected:
+  static std::vector<std::string> LookDifferences(TRevUvarorEvur& expected, TRevUvarorEvur& actual) {
+    // Loading makes a themed control style classic without visual styles.
+    std::vector<std::string> differences = PropertyDifferences(expected, actual, {"ControlLook.ControlStyle"});
+    auto compare = [&](const char* name, int64_t a, int64_t b) {
+      if (a != b) differences.push_back(std::string(name) + ": " + std::to_string(a) + " != " + std::to_string(b));
+    };
+    compare("SelectionStyle", expected.SelectionStyle(), actual.SelectionStyle());
+    compare("ComponentStyle", expected.ComponentStyle(), actual.ComponentStyle());
+    compare("GridLineColor", expected.GridLineColor(), actual.GridLineColor());
+    compare("GridFixedLineColor", expected.GridFixedLineColor(), actual.GridFixedLineColor());
+    return differences;
+  }
+};
+
+TEST_P(GridLookDescription, ALookReadFromAFormStreamSetsWhatTheSetterSets) {
+  const TGridLook look = GetParam();
+  TRevUvarorEvur set(nullptr), binary(nullptr), text(nullptr);
+  set.SetLook(look);
+  CopyThroughStream(set, binary);
+  EXPECT_EQ(LookDifferences(set, binary), std::vector<std::string>()) << "binary";
+  if (look != glVista && look != glWin7 && look != glOffice2007) return;
+  String name;
+  set.LookName(look, name);
+  ReadDescription(("object LookGrid: TRevUvarorEvur\n  Look = " + StringToUtf8(name) + "\nend\n").c_str(), &text);
+  EXPECT_EQ(LookDifferences(set, text), std::vector<std::string>()) << "text";
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, GridLookDescription,
+                         ::testing::Values(glStandard, glSoft, glClassic, glZUV, glListView, glVista, glWin7,
+                                           glOffice2007),
+                         [](const auto& info) {
+                           String name;
+                           TRevUvarorEvur::LookName(info.param, name);
+                           return StringToUtf8(name);
+                         });
+
 // The list's navigation moves Home and End to the first and last row; set
 // back to the columns it comes back so.
 TEST_F(GridDescription, TheGridDropDownsHomeAndEndKeysComeBackThroughAFormStream) {

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "grid/model/int_list.h"
+#include "grid/model/sort_index_list.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/show_modified.h"
+#include "grid/options/sort_settings.h"
 #include "grid/tests/control/cells/grid_rows_fixture.h"
 
 namespace {
@@ -174,6 +176,64 @@ TEST_F(InsertRemoveTest, ColumnsComeAndGoWithTheirCellsWidthsAndVisibility) {
   grid.RemoveCols(3, 10);  // cut to the stored columns, the hidden one included
   EXPECT_EQ(grid.ColCount(), 3);
   EXPECT_EQ(grid.NumHiddenColumns(), 0);
+}
+
+// The displayed columns of the disjunct column selection, in order.
+std::vector<int32_t> SelectedColumns(TRevUvarorEvur& grid) {
+  std::vector<int32_t> selected;
+  for (int32_t c = 0; c < grid.ColCount(); ++c)
+    if (grid.ColSelect(c)) selected.push_back(c);
+  EXPECT_EQ(grid.ColSelectCount(), static_cast<int32_t>(selected.size())) << "no flag past the columns";
+  return selected;
+}
+
+// The sort column (a real column) and the selected columns (displayed ones)
+// stay on their columns when columns are inserted or removed before them, a
+// hidden column among them; a removed sort column leaves the grid unsorted.
+TEST_F(InsertRemoveTest, TheSortColumnAndTheSelectedColumnsFollowInsertedAndRemovedColumns) {
+  Build(8, 3);
+  grid.MouseActions()->SetDisjunctColSelect(true);
+  grid.HideColumn(1);
+  grid.SortSettings()->SetColumn(5);
+  grid.SetColSelect(3, true);  // real column 4
+  grid.SetColSelect(5, true);  // real column 6
+  grid.InsertCols(9, 1);       // after them all
+  EXPECT_EQ(grid.SortSettings()->Column(), 5);
+  EXPECT_EQ(SelectedColumns(grid), (std::vector<int32_t>{3, 5}));
+  grid.InsertCols(4, 2);
+  EXPECT_EQ(grid.SortSettings()->Column(), 7);
+  EXPECT_EQ(SelectedColumns(grid), (std::vector<int32_t>{5, 7}));
+  grid.RemoveCols(2, 2);
+  EXPECT_EQ(grid.SortSettings()->Column(), 5);
+  EXPECT_EQ(SelectedColumns(grid), (std::vector<int32_t>{3, 5}));
+  grid.RemoveCols(1, 1);  // the hidden column: no displayed column moves
+  EXPECT_EQ(grid.SortSettings()->Column(), 4);
+  EXPECT_EQ(SelectedColumns(grid), (std::vector<int32_t>{3, 5}));
+  grid.RemoveCols(4, 2);  // the sort column and the selected one after it
+  EXPECT_EQ(grid.SortSettings()->Column(), -1);
+  EXPECT_EQ(SelectedColumns(grid), (std::vector<int32_t>{3}));
+  EXPECT_EQ(grid.Cells(3, 1), u"c4r1") << "the selected column's cells";
+}
+
+// Sorting on several columns: each listed column follows, its direction
+// kept; a removed one leaves the list.
+TEST_F(InsertRemoveTest, TheSortIndexesFollowInsertedAndRemovedColumns) {
+  Build(8, 3);
+  grid.HideColumn(2);
+  grid.SortSettings()->SetIndexShow(true);
+  TSortIndexList& indexes = *grid.SortIndexList();
+  indexes.AddIndex(3, true);
+  indexes.AddIndex(6, false);
+  grid.InsertCols(1, 1);
+  EXPECT_EQ(indexes.Count(), 2);
+  EXPECT_EQ(indexes.SortColumns(0), 4);
+  EXPECT_TRUE(indexes.SortDirections(0));
+  EXPECT_EQ(indexes.SortColumns(1), 7);
+  EXPECT_FALSE(indexes.SortDirections(1));
+  grid.RemoveCols(4, 1);
+  ASSERT_EQ(indexes.Count(), 1);
+  EXPECT_EQ(indexes.SortColumns(0), 6);
+  EXPECT_FALSE(indexes.SortDirections(0));
 }
 
 TEST_F(InsertRemoveTest, SixHundredColumnsInsertedAndRemovedStayInBounds) {

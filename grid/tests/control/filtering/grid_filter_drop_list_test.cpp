@@ -8,6 +8,7 @@
 #include "grid/options/filter_dropdown.h"
 #include "platform/graphics/canvas.h"
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/windowing/painting.h"
 
 namespace {
 
@@ -36,6 +37,23 @@ class GridFilterDropListTest : public ControlTest {
 
   TRevUvarorEvur* grid = nullptr;
 };
+
+// Removing a column's filter repaints the column's header cell where it
+// shows: behind a hidden column that is one column further left.
+TEST_F(GridFilterDropListTest, RemovingAColumnsFilterRepaintsItsHeaderWhereItShows) {
+  grid->SetColCount(6);
+  grid->HideColumn(1);
+  grid->Filter()->ColumnFilter(4)->SetCondition(u"trout");
+  Driver.RunUntilIdle();
+  grid->Filter()->RemoveColumnFilter(4);
+  TRect dirty;
+  ASSERT_TRUE(GetUpdateRect(grid->Handle(), &dirty, FALSE));
+  const TRect shown = grid->CellRect(3, 0), other = grid->CellRect(4, 0);
+  EXPECT_TRUE(dirty.Left <= shown.Left && dirty.Top <= shown.Top && dirty.Right >= shown.Right &&
+              dirty.Bottom >= shown.Bottom)
+      << "real column 4 shows as column 3";
+  EXPECT_LE(dirty.Right, other.Left + 1) << "the column it does not show in stays";
+}
 
 TEST_F(GridFilterDropListTest, TheButtonOpensThePlainListBelowIt) {
   ASSERT_TRUE(ReleaseOnButton(2));

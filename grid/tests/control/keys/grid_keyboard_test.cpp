@@ -72,6 +72,98 @@ TEST_F(GridKeyboardTest, LeftAndRightOnAMergedNodeRowCloseAndOpenTheNode) {
   EXPECT_FALSE(grid->NodeState(1));
 }
 
+// In row-select mode Left and Right scroll the columns from a plain row;
+// on a node row they go on to the class library, which moves the row
+// without Ctrl (and brings the current column into view).
+struct RowSelectScrollCase {
+  bool LeftRightRowSelect;
+  TShiftState Shift;
+  int32_t RowAfterRightOnTheNode, RowAfterLeftOnTheNode;
+};
+
+class GridRowSelectScrollTest : public GridKeyboardTest, public ::testing::WithParamInterface<RowSelectScrollCase> {};
+
+TEST_P(GridRowSelectScrollTest, LeftAndRightScrollTheColumnsOnlyOffNodeRows) {
+  const RowSelectScrollCase c = GetParam();
+  grid->SetColCount(12);
+  grid->SetRowCount(8);
+  grid->AddNode(3, 2);
+  grid->HideRow(1);     // the node row is displayed row 2
+  grid->HideColumn(2);  // a hidden column before the scrolled ones
+  SetOption(goRowSelect, true);
+  grid->Navigation()->SetLeftRightRowSelect(c.LeftRightRowSelect);
+  ASSERT_TRUE(grid->IsNode(2));
+  ASSERT_LT(grid->VisibleColCount() + grid->FixedCols(), grid->ColCount());
+
+  // The current column stays in view, so that no move of the row scrolls.
+  auto place = [this](int32_t row) {
+    MoveTo(4, row);
+    grid->SetLeftCol(3);
+  };
+  place(1);
+  Press(VK_RIGHT, c.Shift);
+  EXPECT_EQ(grid->LeftCol(), 4) << "a plain row scrolls";
+  EXPECT_EQ(grid->Row(), 1);
+  Press(VK_LEFT, c.Shift);
+  EXPECT_EQ(grid->LeftCol(), 3);
+
+  place(2);
+  Press(VK_RIGHT, c.Shift);
+  EXPECT_EQ(grid->Row(), c.RowAfterRightOnTheNode) << "the key went on";
+  if (c.LeftRightRowSelect) EXPECT_EQ(grid->LeftCol(), 3) << "a node row does not scroll";
+  place(2);
+  Press(VK_LEFT, c.Shift);
+  EXPECT_EQ(grid->Row(), c.RowAfterLeftOnTheNode);
+  if (c.LeftRightRowSelect) EXPECT_EQ(grid->LeftCol(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GridRowSelectScrollTest,
+                         ::testing::Values(RowSelectScrollCase{false, {}, 3, 1},
+                                           RowSelectScrollCase{true, TShiftState{ssCtrl}, 2, 2}));
+
+// Right leaves a merged area past its last shown column and Left comes back
+// to its base cell, with hidden columns before, inside and after the area
+// as without any. Columns here are real columns.
+struct MergedHiddenColumnCase {
+  const char* Where;
+  int32_t MergeFrom, MergeSpan, Hidden;
+  int32_t AfterRight, BeforeArea;
+};
+
+class GridMergedKeysTest : public GridKeyboardTest, public ::testing::WithParamInterface<MergedHiddenColumnCase> {};
+
+TEST_P(GridMergedKeysTest, ArrowsStepOverAMergedAreaAsAWhole) {
+  const MergedHiddenColumnCase c = GetParam();
+  grid->SetColCount(9);
+  grid->SetRowCount(8);
+  grid->MergeCells(c.MergeFrom, 3, c.MergeSpan, 1);
+  grid->HideRow(1);  // the area lies on displayed row 2
+  if (c.Hidden >= 0) grid->HideColumn(c.Hidden);
+  auto shown = [this](int32_t real) { return grid->RealToDisplCol(real); };
+
+  MoveTo(shown(c.MergeFrom), 2);
+  Press(VK_RIGHT);
+  EXPECT_EQ(Current(), (TPoint{shown(c.AfterRight), 2})) << "Right from the base cell";
+  Press(VK_LEFT);
+  EXPECT_EQ(Current(), (TPoint{shown(c.MergeFrom), 2})) << "Left back onto the area";
+  Press(VK_LEFT);
+  EXPECT_EQ(Current(), (TPoint{shown(c.BeforeArea), 2})) << "Left from the base cell";
+  // From a member cell the current cell was put on by code.
+  MoveTo(shown(c.MergeFrom + c.MergeSpan) - 1, 2);  // the area's last shown column
+  ASSERT_NE(grid->Col(), shown(c.MergeFrom));
+  Press(VK_LEFT);
+  EXPECT_EQ(Current(), (TPoint{shown(c.BeforeArea), 2})) << "Left from a member cell";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GridMergedKeysTest,
+                         ::testing::Values(MergedHiddenColumnCase{"NoHiddenColumn", 3, 3, -1, 6, 2},
+                                           MergedHiddenColumnCase{"HiddenBefore", 3, 3, 1, 6, 2},
+                                           MergedHiddenColumnCase{"HiddenInside", 3, 3, 4, 6, 2},
+                                           MergedHiddenColumnCase{"HiddenLastOfArea", 3, 3, 5, 6, 2},
+                                           MergedHiddenColumnCase{"HiddenRightAfter", 3, 3, 6, 7, 2},
+                                           MergedHiddenColumnCase{"HiddenRightBefore", 3, 3, 2, 6, 1}),
+                         [](const auto& info) { return std::string(info.param.Where); });
+
 TEST_F(GridKeyboardTest, HomeAndEndByHomeEndKey) {
   struct Case {
     THomeEndAction action;

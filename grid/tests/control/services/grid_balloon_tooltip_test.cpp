@@ -87,6 +87,37 @@ TEST_F(GridBalloonTooltipTest, EnablingWhileLoadingWaitsForTheEndOfLoading) {
   EXPECT_TRUE(IsWindow(grid->ToolTipWindow()));
 }
 
+// Switched on before the grid has a parent or a window, the balloon is set up
+// when the window comes, as if switched on afterwards: a tooltip owned by the
+// grid's window with its one tool and its delays.
+TEST(GridBalloonTooltipBeforeTheWindow, TheWindowSetsUpTheBalloonSwitchedOnBefore) {
+  TTestDriver driver;
+  TForm* form = MakeForm<TForm>(nullptr);
+  auto* early = new TRevUvarorEvur(form);
+  early->Balloon()->SetInitialDelay(100);
+  early->Balloon()->SetEnable(true);
+  EXPECT_EQ(early->ToolTipWindow(), nullptr);
+  early->SetParent(form);
+  auto* late = new TRevUvarorEvur(form);
+  late->SetParent(form);
+  late->SetTop(220);
+  form->Show();
+  late->Balloon()->SetInitialDelay(100);
+  late->Balloon()->SetEnable(true);
+  ASSERT_TRUE(IsWindow(late->ToolTipWindow()));
+  const HWND owner = GetWindow(late->ToolTipWindow(), GW_OWNER);
+  ASSERT_NE(owner, nullptr);
+  for (TRevUvarorEvur* grid : {early, late}) {
+    const HWND tip = grid->ToolTipWindow();
+    ASSERT_TRUE(IsWindow(tip));
+    EXPECT_EQ(GetWindow(tip, GW_OWNER), owner) << "the window of the grid's form";
+    EXPECT_EQ(SendMessage(tip, TTM_GETTOOLCOUNT, 0, 0), 1);
+    EXPECT_EQ(SendMessage(tip, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 100);
+    EXPECT_TRUE(grid->Balloon()->ToolTipCreated());
+  }
+  delete form;
+}
+
 TEST(GridBalloonTooltipLifetime, TheTooltipGoesWithTheGrid) {
   TTestDriver driver;
   TForm* form = MakeForm<TForm>(nullptr);

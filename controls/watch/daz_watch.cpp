@@ -356,6 +356,11 @@ void TDazWatch::Dispatch(TMessage& Message) {
         Message.Result = 1;
       }
       return;
+    case CM_COLORCHANGED:
+      // The dial stands on the control's colour.
+      FDialValid = false;
+      TCustomControl::Dispatch(Message);
+      return;
     default: TCustomControl::Dispatch(Message);
   }
 }

@@ -100,6 +100,8 @@ class TDazWatch : public TCustomControl, public IZUVStyle {
   void ApplyStylePreset(TWatchStyle style);
   // Marks the dial for redrawing on the next paint.
   void InvalidateDial();
+  // Whether the kept dial shows what the clock would draw now.
+  bool DialIsCurrent();
   void PaintDial();
   void DrawBackground(TGPGraphics& graphics, const TRect& rect);
   void FillDial(TGPGraphics& graphics);
@@ -136,6 +138,9 @@ class TDazWatch : public TCustomControl, public IZUVStyle {
   int32_t FRollFrame = 0;
   std::unique_ptr<TBitmap> FBKGCache;
   bool FDialValid = false;
+  // The AM/PM box colours change without a notice: the dial keeps the ones
+  // it was drawn in, and is drawn again when they differ.
+  TColor FDialAMPMColor = clNone, FDialAMPMBorderColor = clNone;
 };
 
 // The clock colours of a component style: the centre point's outer border and

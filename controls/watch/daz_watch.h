@@ -48,6 +48,9 @@ class TDazWatch : public TCustomControl, public IZUVStyle {
 
   // Sets the hour (0..23), animated when Animation is on.
   void SetHour(uint8_t Value);
+  // A hand on its way is put at its target at once; OnChange fires as on its
+  // arrival. Nothing happens while no hand moves.
+  void FinishAnimation();
   // Sets the minute; 60 or more raises "Invalid time". Going to 0 from above
   // 30 advances the hour.
   void SetMinute(uint8_t Value);

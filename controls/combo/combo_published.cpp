@@ -64,7 +64,7 @@ const TPropertyTable& TZezComboBox::PublishedProperties() const {
                   {.Stored = [](Z& combo) { return combo.ParentCtl3D() == combo.Flat(); }}),
        cp::ParentFont(), cp::ParentShowHint(), cp::PopupMenu(), cp::ShowHint(),
        P::Boolean(u"Sorted", &Z::Sorted, &Z::SetSorted, {.Default = false}), cp::TabOrder(), cp::TabStop(true),
-       P::Text(u"Text", &StyledComboText, &Z::SetText), cp::Visible(), cp::Anchors(), cp::BiDiMode(),
+       P::Text(u"Text", &StyledComboText, &Z::SetText), cp::Visible(), cp::Anchors(), cp::BiDiMode(), cp::DragKind(),
        cp::ParentBiDiMode(), P::Boolean(u"AutoComplete", &Z::AutoComplete, &Z::SetAutoComplete, {.Default = true})});
   return table;
 }

@@ -38,6 +38,7 @@ const TPropertyTable& TZezSpinButton::PublishedProperties() const {
        cp::Anchors(),
        cp::Ctl3D(),
        cp::DragCursor(),
+       cp::DragKind(),
        cp::DragMode(),
        cp::Enabled(),
        cp::ParentCtl3D(),

@@ -179,6 +179,7 @@ const TPropertyTable& TDazTrackBar::PublishedProperties() const {
        cp::Ctl3D(),
        cp::ParentCtl3D(),
        cp::DragCursor(),
+       cp::DragKind(),
        cp::DragMode(),
        cp::Enabled(),
        cp::ParentShowHint(),

@@ -144,9 +144,10 @@ TDateTime TDazWatch::GetDisplayTime() {
 }
 
 void TDazWatch::SetTime(TDateTime value) {
-  if (value == FTime) return;
-  // The time written wins over a hand still on its way to an earlier target.
+  // The time written wins over a hand still on its way to an earlier target,
+  // also when it is the time the hand set out from.
   FAnimationTimer->SetEnabled(false);
+  if (value == FTime) return;
   InternalSetTime(value);
   RepaintPointers();
 }
@@ -248,17 +249,13 @@ void TDazWatch::SetMinuteDirect(uint8_t value) {
 
 void TDazWatch::AnimationTimerTick(TObject*) {
   if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDesigning)) return;
-  TFlagScope internal(FInternalCall);
   if (!FAnimation) {
     // Switched off while a hand was on its way: it goes to its target at once
     // instead of stopping part way with the timer left running.
-    FAnimationTimer->SetEnabled(false);
-    if (FHourAnimating)
-      SetHour(FCurrentHourTo);
-    else
-      SetMinute(FCurrentMinuteTo);
+    FinishAnimation();
     return;
   }
+  TFlagScope internal(FInternalCall);
   const TClockTime now = ClockTimeOf(GetDisplayTime());
   TFlagScope animationStep(FAnimationStep);
   if (FHourAnimating) {
@@ -283,6 +280,16 @@ void TDazWatch::AnimationTimerTick(TObject*) {
   int32_t next = forwardToFullHour || now.Minute < FCurrentMinuteTo ? now.Minute + step : now.Minute - step;
   if (next >= 60) next = 0;
   SetMinute(static_cast<uint8_t>(next));
+}
+
+void TDazWatch::FinishAnimation() {
+  if (!FAnimationTimer->Enabled()) return;
+  FAnimationTimer->SetEnabled(false);
+  TFlagScope internal(FInternalCall);
+  if (FHourAnimating)
+    SetHour(FCurrentHourTo);
+  else
+    SetMinute(FCurrentMinuteTo);
 }
 
 // Input ----------------------------------------------------------------------
@@ -355,6 +362,11 @@ void TDazWatch::Dispatch(TMessage& Message) {
         ::SetCursor(Screen()->Cursors(PtInRect(GetAMPMRect(), point) ? crHandPoint : crDefault));
         Message.Result = 1;
       }
+      return;
+    case CM_COLORCHANGED:
+      // The dial stands on the control's colour.
+      FDialValid = false;
+      TCustomControl::Dispatch(Message);
       return;
     default: TCustomControl::Dispatch(Message);
   }

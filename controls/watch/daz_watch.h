@@ -48,6 +48,9 @@ class TDazWatch : public TCustomControl, public IZUVStyle {
 
   // Sets the hour (0..23), animated when Animation is on.
   void SetHour(uint8_t Value);
+  // A hand on its way is put at its target at once; OnChange fires as on its
+  // arrival. Nothing happens while no hand moves.
+  void FinishAnimation();
   // Sets the minute; 60 or more raises "Invalid time". Going to 0 from above
   // 30 advances the hour.
   void SetMinute(uint8_t Value);
@@ -100,6 +103,8 @@ class TDazWatch : public TCustomControl, public IZUVStyle {
   void ApplyStylePreset(TWatchStyle style);
   // Marks the dial for redrawing on the next paint.
   void InvalidateDial();
+  // Whether the kept dial shows what the clock would draw now.
+  bool DialIsCurrent();
   void PaintDial();
   void DrawBackground(TGPGraphics& graphics, const TRect& rect);
   void FillDial(TGPGraphics& graphics);
@@ -136,6 +141,9 @@ class TDazWatch : public TCustomControl, public IZUVStyle {
   int32_t FRollFrame = 0;
   std::unique_ptr<TBitmap> FBKGCache;
   bool FDialValid = false;
+  // The AM/PM box colours change without a notice: the dial keeps the ones
+  // it was drawn in, and is drawn again when they differ.
+  TColor FDialAMPMColor = clNone, FDialAMPMBorderColor = clNone;
 };
 
 // The clock colours of a component style: the centre point's outer border and

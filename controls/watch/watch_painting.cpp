@@ -37,8 +37,8 @@ ARGB ShadowArgb(TColor color) {
 
 void TDazWatch::Paint() {
   GdiplusUnitStartup();
+  if (!DialIsCurrent()) PaintDial();
   const TRect client = ClientRect();
-  if (!FDialValid || FBKGCache->Width() != client.Width() || FBKGCache->Height() != client.Height()) PaintDial();
   TBitmap frame;
   frame.SetSize(client.Width(), client.Height());
   frame.Canvas()->Draw(0, 0, FBKGCache.get());
@@ -49,6 +49,12 @@ void TDazWatch::Paint() {
     DrawPointers(graphics);
   }
   Canvas()->Draw(client.Left, client.Top, &frame);
+}
+
+bool TDazWatch::DialIsCurrent() {
+  const TRect client = ClientRect();
+  return FDialValid && FBKGCache->Width() == client.Width() && FBKGCache->Height() == client.Height() &&
+         FDialAMPMColor == FAppearance->AMPMColor() && FDialAMPMBorderColor == FAppearance->AMPMBorderColor();
 }
 
 void TDazWatch::PaintDial() {
@@ -67,6 +73,8 @@ void TDazWatch::PaintDial() {
   DrawNumbers(canvas);
   DrawAMPM(canvas);
   FDialValid = true;
+  FDialAMPMColor = FAppearance->AMPMColor();
+  FDialAMPMBorderColor = FAppearance->AMPMBorderColor();
 }
 
 void TDazWatch::DrawBackground(TGPGraphics& graphics, const TRect& rect) {

@@ -187,6 +187,7 @@ bool DrawMarkupText(const TMarkupCall& Call, const String& Text, TMarkupResults&
       draw.SuperscriptExtent = measure.SuperscriptExtent;
       draw.SubscriptExtent = measure.SubscriptExtent;
       draw.TextOffset = measure.TextOffset;
+      draw.Pieces = std::move(measure.Pieces);
       std::u16string_view line = consumed;
       RenderMarkupLine(draw, line);
       state.DrawFont.Assign(canvas->Font());

@@ -65,8 +65,38 @@ void DrawErrorMark(TCanvas* canvas, int32_t x, int32_t right, int32_t bottom) {
   canvas->Pen()->SetWidth(penWidth);
 }
 
-// Read right to left, each piece keeps to the right edge that the pieces
-// before it have left.
+// A letter or digit of a script written left to right (Latin, Greek,
+// Cyrillic, Armenian and their extensions).
+bool IsLeftToRightWordChar(char16_t c) {
+  if (c < 0x80) return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+  if (c >= 0x00C0 && c < 0x0590) return c != 0x00D7 && c != 0x00F7;
+  return c >= 0x1E00 && c < 0x2000;
+}
+
+// Keeps a text piece the measuring run laid out between the line offsets.
+void RecordPiece(TMarkupLineRun& run, const String& piece, int32_t before, int32_t after) {
+  TMarkupPieceSpan span{before, after};
+  span.JoinsPrevious = !run.Pieces.empty() && run.Pieces.back().EndsInWord && run.Pieces.back().After == before &&
+                       !piece.empty() && IsLeftToRightWordChar(piece.front());
+  span.EndsInWord = !piece.empty() && IsLeftToRightWordChar(piece.back());
+  run.Pieces.push_back(span);
+}
+
+// Read right to left, a piece ends at the right edge the pieces before it
+// left; inside a left-to-right word cut by tags the word's pieces stand in
+// reading order instead, the first at the word's left.
+int32_t RightToLeftPieceRight(const TMarkupLineRun& run) {
+  const std::vector<TMarkupPieceSpan>& pieces = run.Pieces;
+  const size_t i = run.DrawnPieces;
+  if (i >= pieces.size()) return run.RightEdge;
+  size_t first = i, last = i;
+  while (first > 0 && pieces[first].JoinsPrevious) --first;
+  while (last + 1 < pieces.size() && pieces[last + 1].JoinsPrevious) ++last;
+  // The word ends where its first piece would have; its later pieces take their room there.
+  return run.RightEdge + (pieces[i].Before - pieces[first].Before) - (pieces[last].After - pieces[i].After);
+}
+
+// Read right to left, the piece is aligned to the right of its rectangle.
 void DrawPiece(TCanvas* canvas, const String& shown, TRect rect, uint32_t flags) {
   HDC dc = MarkupTextDC(canvas);
   if (flags & DT_RTLREADING) flags |= DT_RIGHT;
@@ -77,7 +107,8 @@ void DrawPiece(TCanvas* canvas, const String& shown, TRect rect, uint32_t flags)
 int32_t DrawTextPiece(TMarkupLineRun& run, const String& piece) {
   TMarkupRenderState& state = run.State;
   TCanvas* canvas = state.Call.Canvas;
-  TRect rect{run.PenX, run.TextTop, run.RightEdge, run.TextBottom};
+  const bool rightToLeft = state.TextFlags & DT_RTLREADING;
+  TRect rect{run.PenX, run.TextTop, rightToLeft ? RightToLeftPieceRight(run) : run.RightEdge, run.TextBottom};
   if (state.Superscript) rect.Bottom -= run.SuperscriptExtent;
   if (state.Subscript) rect.Bottom += run.SubscriptExtent;
   rect.Bottom -= run.TextOffset;
@@ -95,13 +126,13 @@ int32_t DrawTextPiece(TMarkupLineRun& run, const String& piece) {
   DrawPiece(canvas, fit.Shown, rect, state.TextFlags);
   const int32_t width = fit.Width;
   if (state.Interaction) state.Interaction->TextPieceDrawn(run);
-  const bool rightToLeft = state.TextFlags & DT_RTLREADING;
   if (state.ErrorMark) {
-    const int32_t left = rightToLeft ? run.RightEdge - width : run.PenX;
+    const int32_t left = rightToLeft ? rect.Right - width : run.PenX;
     DrawErrorMark(canvas, left, left + width, run.TextBottom);
   }
   if (rightToLeft) {
     run.RightEdge -= width;
+    ++run.DrawnPieces;
   } else {
     run.PenX += width;
     run.RightEdge = run.Line.Right;
@@ -169,6 +200,7 @@ std::u16string_view RenderMarkupLine(TMarkupLineRun& run, std::u16string_view& t
         if (!piece.empty()) lineTextLast = piece.back();
         if (fits || !call.WordWrap) {
           scan.Consume(length);
+          if (run.FirstRun && (state.TextFlags & DT_RTLREADING)) RecordPiece(run, piece, offsetBefore, run.LineOffset);
           if (!run.Drawing && !fits && piece.size() == lineTextLength) scan.DropRest();
           // Only a blank of the source trails: "&nbsp;" at the end keeps its width.
           trailingBlank = source.back() == u' ' ? MeasureMarkupPiece(dc, u" ", DT_NOPREFIX, room) : 0;

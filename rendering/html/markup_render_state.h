@@ -3,6 +3,7 @@
 // back, the style and flags the tags change, kept across lines and shared by
 // both runs of a line, and the in/out values of one run of a line.
 #include <string_view>
+#include <vector>
 
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
@@ -90,6 +91,15 @@ struct TMarkupRenderState {
   TMarkupInteraction* Interaction = nullptr;
 };
 
+// A text piece as the measuring run laid it out: its line offsets, and
+// whether it goes on with a word of a left-to-right script that the piece
+// before it began (the two met at a tag).
+struct TMarkupPieceSpan {
+  int32_t Before = 0, After = 0;
+  bool JoinsPrevious = false;
+  bool EndsInWord = false;
+};
+
 // One run of RenderMarkupLine over a line.
 struct TMarkupLineRun {
   explicit TMarkupLineRun(TMarkupRenderState& state) : State(state) {}
@@ -103,4 +113,9 @@ struct TMarkupLineRun {
   int32_t PenX = 0, RightEdge = 0, TextTop = 0, TextBottom = 0;
   int32_t LineOffset = 0;
   bool LineFull = false, Break = false, BulletSeen = false;
+  // Read right to left: the text pieces the measuring run laid out, handed
+  // to the drawing run, which keeps the pieces of one left-to-right word in
+  // their reading order; and how many of them it has drawn.
+  std::vector<TMarkupPieceSpan> Pieces;
+  size_t DrawnPieces = 0;
 };

@@ -334,9 +334,9 @@ class TXLSFile : public TExcelFile {
   TWorkSheet* ActiveWorkSheet();
   TWorkSheet& ActiveWorkSheetOrFail();
   int32_t DrawingIndex(int32_t Row, int32_t aPos);
-  // Drawings of the active sheet were removed, so the later ones were
-  // renumbered: a per-row index already built is built again.
-  void DrawingsRemoved();
+  // Drawings of the active sheet were removed (the later ones renumbered)
+  // or moved to other rows: a per-row index already built is built again.
+  void DrawingRowsChanged();
   TNoteRecord* NoteAt(int32_t Row, int32_t aPos);
   THLinkRecord* HyperLinkAt(int32_t HyperLinkIndex);
 

@@ -140,10 +140,10 @@ void TXLSFile::DeleteImage(int32_t Index) {
   if (!sheet) return;
   CheckImageIndex(sheet->Drawing(), Index);
   sheet->Drawing().DeleteImage(Index);
-  DrawingsRemoved();
+  DrawingRowsChanged();
 }
 
-void TXLSFile::DrawingsRemoved() {
+void TXLSFile::DrawingRowsChanged() {
   if (RowPictures) BeginSheet();
 }
 

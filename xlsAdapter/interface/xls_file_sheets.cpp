@@ -68,7 +68,7 @@ void TXLSFile::ClearSheet() {
   if (TWorkSheet* sheet = ActiveWorkSheet()) {
     sheet->ClearValues(GetTWorkbook().Globals().SST());
     SelectSheet(FActiveSheet);
-    DrawingsRemoved();
+    DrawingRowsChanged();
   }
   IsFileModified = true;
 }
@@ -209,6 +209,7 @@ void TXLSFile::InsertAndCopyRows(int32_t FirstRow, int32_t LastRow, int32_t Dest
                                  bool OnlyFormulas) {
   GetTWorkbook().InsertAndCopyRowsAndCols(FActiveSheet - 1, FirstRow - 1, LastRow - 1, DestRow - 1, aCount, 0, 0, 0, 0,
                                           OnlyFormulas);
+  DrawingRowsChanged();
   IsFileModified = true;
 }
 
@@ -222,14 +223,14 @@ void TXLSFile::InsertAndCopyCols(int32_t FirstCol, int32_t LastCol, int32_t Dest
 void TXLSFile::DeleteRows(int32_t aRow, int32_t aCount) {
   GetTWorkbook().DeleteRowsAndCols(FActiveSheet - 1, static_cast<uint16_t>(aRow - 1), static_cast<uint16_t>(aCount),
                                    0, 0);
-  DrawingsRemoved();
+  DrawingRowsChanged();
   IsFileModified = true;
 }
 
 void TXLSFile::DeleteCols(int32_t aCol, int32_t aCount) {
   GetTWorkbook().DeleteRowsAndCols(FActiveSheet - 1, 0, 0, static_cast<uint16_t>(aCol - 1),
                                    static_cast<uint16_t>(aCount));
-  DrawingsRemoved();
+  DrawingRowsChanged();
   IsFileModified = true;
 }
 

@@ -108,13 +108,15 @@ void TDazTimePickerDropDown::TimePickerChanged() {
 
 void TDazTimePickerDropDown::CloseDropDownForm(bool CancelChanges) {
   if (!DroppedDown()) return;
+  // A cancelled hand stops where it started, with no change announced on the
+  // way; the hiding below then finds no hand moving.
+  if (CancelChanges && FDazWatch) FDazWatch->SetTime(FTimeAtOpening);
   TDazCustomDropDown::CloseDropDownForm(CancelChanges);
   if (!FDazWatch) return;
   if (CancelChanges) {
     // The text put back may not hold the seconds; the time from before the
     // opening is restored whole.
     SetTime(FTimeAtOpening);
-    FDazWatch->SetTime(FTime);
   } else {
     SetTime(TimeOfDay(FDazWatch->Time()));
   }
@@ -122,7 +124,10 @@ void TDazTimePickerDropDown::CloseDropDownForm(bool CancelChanges) {
 
 void TDazTimePickerDropDown::DropDownFormHidden() {
   TDazCustomDropDown::DropDownFormHidden();
-  if (FDazWatch) SetTime(TimeOfDay(FDazWatch->Time()));
+  if (!FDazWatch) return;
+  // The time chosen is where a hand still on its way is going.
+  FDazWatch->FinishAnimation();
+  SetTime(TimeOfDay(FDazWatch->Time()));
 }
 
 void TDazTimePickerDropDown::DropDownFormKeyDown(WORD& Key, TShiftState Shift) {

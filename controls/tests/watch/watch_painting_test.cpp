@@ -407,3 +407,59 @@ INSTANTIATE_TEST_SUITE_P(Styles, WatchQuarterMarkTest,
                                            QuarterMarkCase{hmsQuartDblLine, {164, 92}, true}));
 
 }  // namespace
+
+#include <functional>
+
+namespace {
+
+// Paints the clock (a second one beside the fixture's, on the same form) and
+// gives its pixels.
+std::vector<COLORREF> PaintedPixels(TTestDriver& driver, TDazWatch* watch) {
+  watch->Invalidate();
+  driver.RunUntilIdle();
+  int width = 0, height = 0;
+  return TTestDriver::Pixels(watch->Handle(), width, height);
+}
+
+// Everything the kept dial is drawn from: changed after a paint, the next
+// paint shows what a clock that had it from the start shows.
+TEST_F(WatchPainting, AChangeAfterAPaintShowsAsOnAClockPaintedWithIt) {
+  struct Case {
+    const char* Name;
+    std::function<void(TDazWatch&)> Change;
+  };
+  const Case cases[] = {
+      {"Color", [](TDazWatch& w) { w.SetColor(clRed); }},
+      {"the parent's Color", [this](TDazWatch&) { Form->SetColor(clAqua); }},
+      {"AMPMColor", [](TDazWatch& w) { w.Appearance()->SetAMPMColor(0x00FFFF); }},
+      {"AMPMBorderColor", [](TDazWatch& w) { w.Appearance()->SetAMPMBorderColor(0x0000FF); }},
+      {"BackgroundColor", [](TDazWatch& w) { w.Appearance()->SetBackgroundColor(0x80FF80); }},
+      {"BorderColor", [](TDazWatch& w) { w.Appearance()->SetBorderColor(0xFF0000); }},
+      {"HourFont", [](TDazWatch& w) { w.Appearance()->HourFont()->SetColor(clBlue); }},
+      {"AMPMFont", [](TDazWatch& w) { w.Appearance()->AMPMFont()->SetSize(14); }},
+      {"Size", [](TDazWatch& w) { w.Appearance()->SetSize(100); }},
+      {"ShowNumbers", [](TDazWatch& w) { w.SetShowNumbers(false); }},
+      {"ShowAMPM", [](TDazWatch& w) { w.SetShowAMPM(false); }},
+      {"Style", [](TDazWatch& w) { w.SetStyle(wsTower); }},
+      {"ComponentStyle", [](TDazWatch& w) { w.SetComponentStyle(tsOffice2007Obsidian); }},
+      {"Width", [](TDazWatch& w) { w.SetWidth(150); }},
+  };
+  // The form's colour differs from the clock's own, so that following it shows.
+  Form->SetColor(clYellow);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto* painted = Add<TDazWatch>({0, 0, 180, 180});
+    painted->SetParentColor(true);
+    PaintedPixels(Driver, painted);
+    c.Change(*painted);
+    const std::vector<COLORREF> repainted = PaintedPixels(Driver, painted);
+    auto* fresh = Add<TDazWatch>({200, 0, 380, 180});
+    fresh->SetParentColor(true);
+    c.Change(*fresh);
+    EXPECT_EQ(repainted, PaintedPixels(Driver, fresh));
+    delete painted;
+    delete fresh;
+  }
+}
+
+}  // namespace

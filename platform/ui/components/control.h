@@ -71,6 +71,7 @@ using TDragOverEvent =
     std::function<void(TObject* Sender, TObject* Source, int32_t X, int32_t Y, TDragState State, bool& Accept)>;
 using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, int32_t X, int32_t Y)>;
 enum TDragMode { dmManual, dmAutomatic };
+enum TDragKind { dkDrag, dkDock };
 
 using TStartDragEvent = std::function<void(TObject* Sender, TDragObject*& DragObject)>;
 using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int32_t X, int32_t Y)>;
@@ -246,6 +247,10 @@ class TControl : public TComponent {
   void SetDragMode(TDragMode value) { FDragMode = value; }
   TCursor DragCursor() const { return FDragCursor; }
   void SetDragCursor(TCursor value) { FDragCursor = value; }
+  // Whether a drag moves data or docks the control. Nothing here docks: the
+  // kind is kept for form descriptions, and a drag of either kind drags.
+  TDragKind DragKind() const { return FDragKind; }
+  void SetDragKind(TDragKind value) { FDragKind = value; }
   void BeginDrag(bool Immediate, int32_t Threshold = -1);
   bool Dragging() const;
   // Ends this control's drag: dropping where the cursor is, or cancelling.
@@ -316,6 +321,7 @@ class TControl : public TComponent {
   bool FAutoSize = false;
   bool FMouseInClient = false;
   TDragMode FDragMode = dmManual;
+  TDragKind FDragKind = dkDrag;
   TCursor FDragCursor = crDrag;
   int32_t FWheelAccumulator = 0;
 

@@ -11,6 +11,7 @@ constexpr const char16_t* kControlAlignNames[] = {u"alNone",  u"alTop",    u"alB
                                                   u"alRight", u"alClient", u"alCustom"};
 constexpr const char16_t* kControlAnchorNames[] = {u"akLeft", u"akTop", u"akRight", u"akBottom"};
 constexpr const char16_t* kControlDragModeNames[] = {u"dmManual", u"dmAutomatic"};
+constexpr const char16_t* kControlDragKindNames[] = {u"dkDrag", u"dkDock"};
 constexpr const char16_t* kControlBiDiModeNames[] = {u"bdLeftToRight", u"bdRightToLeft", u"bdRightToLeftNoAlign",
                                                      u"bdRightToLeftReadingOnly"};
 
@@ -91,6 +92,11 @@ TPropInfo Cursor(int16_t defaultValue) {
 TPropInfo DragCursor() {
   return TPropertyOf<TControl>::Integer(u"DragCursor", &TControl::DragCursor, &TControl::SetDragCursor,
                                         {.Default = crDrag, .Idents = kControlCursorNames});
+}
+
+TPropInfo DragKind() {
+  return TPropertyOf<TControl>::Enumeration(u"DragKind", &TControl::DragKind, &TControl::SetDragKind,
+                                            kControlDragKindNames, {.Default = dkDrag});
 }
 
 TPropInfo DragMode() {

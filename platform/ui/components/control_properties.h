@@ -28,6 +28,7 @@ TPropInfo Color(TColor defaultValue);
 // For a control that starts with another cursor than crDefault.
 TPropInfo Cursor(int16_t defaultValue);
 TPropInfo DragCursor();
+TPropInfo DragKind();
 TPropInfo DragMode();
 TPropInfo Enabled();
 // Written while the control does not take its parent's font.

@@ -89,6 +89,24 @@ class MarkupRendering : public ::testing::Test {
       }
     return n;
   }
+  // Ink of a colour: strong red, strong blue or dark.
+  enum TInk { kRedInk, kBlueInk, kBlackInk };
+  // The columns from left to right holding ink of the colour on the first
+  // line; an empty box (0, 0, 0, 0) when there is none.
+  TRect InkColumns(TInk ink, int32_t left = 0, int32_t right = kWidth) {
+    const std::vector<TColor> pixels = Snapshot();
+    TRect box{kWidth, 0, 0, 0};
+    for (int32_t y = 0; y < Gh(); ++y)
+      for (int32_t x = std::max(0, left); x < std::min(kWidth, right); ++x) {
+        const TColor c = pixels[size_t(y) * kWidth + size_t(x)];
+        const int32_t r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+        const bool match = ink == kRedInk    ? r > 160 && g < 96 && b < 96
+                           : ink == kBlueInk ? b > 160 && r < 96 && g < 96
+                                             : r < 96 && g < 96 && b < 96;
+        if (match) box = {std::min(box.Left, x), 0, std::max(box.Right, x + 1), 0};
+      }
+    return box.Right == 0 ? TRect{0, 0, 0, 0} : box;
+  }
   // The lowest row with ink between the columns.
   int32_t InkBottom(int32_t left, int32_t right) {
     const std::vector<TColor> pixels = Snapshot();
@@ -437,19 +455,7 @@ TEST_F(MarkupRendering, ColoursAlignmentAndBackgroundsOfTags) {
 
 TEST_F(MarkupRendering, ReadRightToLeftTheFirstPieceOfALineComesRightmost) {
   const MiddleEastScope hebrew;  // the modes read right to left only there
-  // The columns holding red and holding black ink on the first line.
-  auto inkColumns = [&](bool red) {
-    const std::vector<TColor> pixels = Snapshot();
-    TRect box{kWidth, 0, 0, 0};
-    for (int32_t y = 0; y < Gh(); ++y)
-      for (int32_t x = 0; x < kWidth; ++x) {
-        const TColor c = pixels[size_t(y) * kWidth + size_t(x)];
-        const int32_t r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
-        if (red ? (r > 160 && g < 96 && b < 96) : (r < 96 && g < 96 && b < 96))
-          box = {std::min(box.Left, x), 0, std::max(box.Right, x + 1), 0};
-      }
-    return box;
-  };
+  auto inkColumns = [&](bool red) { return InkColumns(red ? kRedInk : kBlackInk); };
   struct Case {
     TBiDiMode Mode;
     bool RightToLeft, AlignedRight;
@@ -461,7 +467,7 @@ TEST_F(MarkupRendering, ReadRightToLeftTheFirstPieceOfALineComesRightmost) {
     TMarkupResults results;
     TMarkupCall call = Call(TRect{0, 0, kWidth, kHeight}, false, false);
     call.BiDiMode = c.Mode;
-    DrawMarkupText(call, u"<FONT COLOR=\"#FF0000\">ab</FONT>cd", results);
+    DrawMarkupText(call, u"<FONT COLOR=\"#FF0000\">ab </FONT>cd", results);
     const TRect red = inkColumns(true), black = inkColumns(false);
     ASSERT_LT(red.Left, red.Right);
     ASSERT_LT(black.Left, black.Right);
@@ -470,7 +476,7 @@ TEST_F(MarkupRendering, ReadRightToLeftTheFirstPieceOfALineComesRightmost) {
     } else {
       EXPECT_LE(red.Right, black.Left);
     }
-    const int32_t lineWidth = Width(u"abcd");
+    const int32_t lineWidth = Width(u"ab cd");
     if (c.AlignedRight) {
       EXPECT_GT(std::min(red.Left, black.Left), kWidth - lineWidth - 4);
     } else {
@@ -482,10 +488,34 @@ TEST_F(MarkupRendering, ReadRightToLeftTheFirstPieceOfALineComesRightmost) {
   TMarkupResults results;
   TMarkupCall call = Call(TRect{0, 0, kWidth, kHeight}, false, false);
   call.BiDiMode = bdRightToLeft;
-  DrawMarkupText(call, u"<E>ab</E>cd", results);
-  const int32_t first = kWidth - Width(u"ab") - 2;
+  DrawMarkupText(call, u"<E>ab </E>cd", results);
+  const int32_t first = kWidth - Width(u"ab ") - 2;
   EXPECT_GT(Count(TRect{first, 0, kWidth, kHeight}, clRed), 0);
   EXPECT_EQ(Count(TRect{0, 0, first, kHeight}, clRed), 0);
+}
+
+// A word of a left-to-right script cut by tags reads left to right inside a
+// line read right to left: its pieces stand side by side in reading order.
+TEST_F(MarkupRendering, ReadRightToLeftTheTaggedPiecesOfOneLatinWordKeepTheirOrder) {
+  const MiddleEastScope hebrew;
+  for (TBiDiMode mode : {bdRightToLeft, bdRightToLeftNoAlign}) {
+    SCOPED_TRACE(int(mode));
+    Clear();
+    TMarkupResults results;
+    TMarkupCall call = Call(TRect{0, 0, kWidth, kHeight}, false, false);
+    call.BiDiMode = mode;
+    DrawMarkupText(call, u"<FONT COLOR=\"#FF0000\">ab</FONT>cd<FONT COLOR=\"#0000FF\">ef</FONT> gh", results);
+    const TRect red = InkColumns(kRedInk), blue = InkColumns(kBlueInk);
+    // The black ink of "cd" alone: between the word's other two pieces.
+    const TRect black = InkColumns(kBlackInk, red.Right, blue.Left);
+    ASSERT_LT(red.Left, red.Right);
+    ASSERT_LT(black.Left, black.Right);
+    ASSERT_LT(blue.Left, blue.Right);
+    EXPECT_LE(red.Right, black.Left);
+    EXPECT_LE(black.Right, blue.Left);
+    EXPECT_EQ(InkColumns(kBlackInk, blue.Right, kWidth).Right, 0) << "the second word stands left of the first";
+    EXPECT_GT(InkColumns(kBlackInk, 0, red.Left).Right, 0);
+  }
 }
 
 TEST_F(MarkupRendering, TheCanvasIsAsBeforeAfterTheCall) {

@@ -210,6 +210,25 @@ TEST_F(PicturesTest, DeletingRowsOrClearingTheSheetRenumbersTheRowIndex) {
   EXPECT_EQ(File.GetPicturesCount(4), 0);
 }
 
+TEST_F(PicturesTest, InsertingRowsAbovePicturesMovesThemInTheRowIndex) {
+  File.AddImage(PictureBytes(1), xli_Png, Box(2, 1, 3, 2), at_MoveAndResize);
+  File.AddImage(PictureBytes(2), xli_Png, Box(5, 1, 6, 2), at_MoveAndResize);
+  File.BeginSheet();
+  ASSERT_EQ(File.GetPicturesCount(5), 1);
+  File.InsertAndCopyRows(20, 20, 4, 2, false);  // two empty rows above the second picture
+  EXPECT_EQ(File.GetPicturesCount(5), 0);
+  ASSERT_EQ(File.GetPicturesCount(7), 1);
+  TMemoryStream picture;
+  TXlsImgTypes type = xli_Unknown;
+  TClientAnchor anchor;
+  File.GetPicture(7, 0, picture, type, anchor);
+  EXPECT_EQ(Read(picture), PictureBytes(2));
+  EXPECT_EQ(anchor.Row1, 7);
+  ASSERT_EQ(File.GetPicturesCount(2), 1) << "a picture above the rows stays";
+  File.GetPicture(2, 0, picture, type, anchor);
+  EXPECT_EQ(anchor.Row1, 2);
+}
+
 // A picture whose OBJ record carries a picture formula is an embedded OLE
 // object, which cannot be copied: copying its sheet, or rows or columns
 // holding it, is refused whole.

@@ -9,6 +9,7 @@
 #include "platform/rtl/date_time.h"
 #include "platform/tests/support/locale_scope.h"
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/components/timer_component.h"
 #include "platform/ui/controls/containers/panel.h"
 #include "platform/ui/controls/dates/date_time_picker.h"
 
@@ -255,6 +256,44 @@ TEST_P(TimePickerDropDownTest, AClickOnTheClockChangesTheTextWhenTheHandArrives)
   Driver.AdvanceClock(5000);
   EXPECT_TRUE(Picker->DroppedDown());
   EXPECT_EQ(Picker->Text(), T(u"") + FormatTimeText(hour, 30, 0, true, GetParam()));
+}
+
+TEST_P(TimePickerDropDownTest, ClosingWhileTheHandMovesKeepsTheTimeItIsMovingTo) {
+  struct Case {
+    const char* Name;
+    TDateTime Start;
+    WORD Key;  // 0: a click into the dial
+    bool Cancel;
+  };
+  for (const Case& c : {Case{"click", TimeOf(9, 30, 0), 0, false},
+                        // The minute going to the full hour takes the hour on.
+                        Case{"End", TimeOf(9, 50, 0), VK_END, false}, Case{"cancelled", TimeOf(9, 30, 0), 0, true}}) {
+    SCOPED_TRACE(c.Name);
+    Picker->SetTime(c.Start);
+    Open();
+    TimeChanges = 0;
+    TDateTime target;
+    if (c.Key == 0) {
+      target = TimeOf(static_cast<uint16_t>(ClickIntoTheDial()), 30, 0);
+    } else {
+      WORD key = c.Key;
+      Picker->DropDownFormKeyDown(key, {});
+      target = TimeOf(10, 0, 0);
+    }
+    Driver.AdvanceClock(1);
+    ASSERT_TRUE(Picker->Watch()->AnimationTimer()->Enabled()) << "the hand is on its way";
+    Picker->HideDropDown(c.Cancel);
+    const TDateTime expected = c.Cancel ? c.Start : target;
+    EXPECT_DOUBLE_EQ(Picker->Time(), expected);
+    uint16_t hour, minute, second, msec;
+    DecodeTime(expected, hour, minute, second, msec);
+    EXPECT_EQ(Picker->Text(), FormatTimeText(hour, minute, second, true, GetParam()));
+    // Nothing moves on once the popup is gone.
+    Driver.AdvanceClock(5000);
+    EXPECT_DOUBLE_EQ(Picker->Time(), expected);
+    EXPECT_DOUBLE_EQ(TimeOfDay(Picker->Watch()->Time()), expected);
+    if (c.Cancel) EXPECT_EQ(TimeChanges, 0);
+  }
 }
 
 TEST_P(TimePickerDropDownTest, WithoutAnimationTheTextFollowsEachClickAndKeyAtOnce) {

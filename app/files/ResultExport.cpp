@@ -2,9 +2,7 @@
 // per age class and year, as a sheet of the result workbook and as a CSV file.
 #include "app/model/Section.h"
 #include "grid/control/core/grid_control.h"
-#include "platform/rtl/exceptions.h"
-#include "platform/rtl/files.h"
-#include "platform/rtl/messages.h"
+#include "platform/rtl/durable_file.h"
 #include "platform/rtl/number_format.h"
 
 namespace {
@@ -15,32 +13,6 @@ constexpr int32_t kFirstAgeRow = 14;
 constexpr int32_t kStockingCol = 1;
 
 String FactorText(float factor) { return FloatToStrF(factor, ffNumber, 8, 2); }
-
-// Removes the temporary workbook unless it was moved over the result workbook.
-class TTemporaryWorkbook {
- public:
-  explicit TTemporaryWorkbook(const String& resultFile)
-      : FResultFile(resultFile), FFileName(TemporaryNameFor(resultFile)) {}
-  ~TTemporaryWorkbook() {
-    if (!FCommitted) DeleteFile(FFileName);
-  }
-  TTemporaryWorkbook(const TTemporaryWorkbook&) = delete;
-  TTemporaryWorkbook& operator=(const TTemporaryWorkbook&) = delete;
-
-  const String& FileName() const { return FFileName; }
-  // An error about the temporary file speaks of the result workbook instead,
-  // the file the user knows.
-  void NameResultFileIn(Exception& error) const { NameTargetInsteadOfTemporary(error, FFileName, FResultFile); }
-  void Commit() {
-    if (!ReplaceFile(FFileName, FResultFile)) throw EFCreateError(Messages::SFCreateError, {FResultFile});
-    FCommitted = true;
-  }
-
- private:
-  String FResultFile;
-  String FFileName;
-  bool FCommitted = false;
-};
 
 }  // namespace
 
@@ -82,27 +54,23 @@ void TSectionlist::FillExportGrid(const TSpecies& aSpecies, const String& aSecti
 }
 
 void TSectionlist::ExportSections() {
-  const String resultFile = FSections_Path + u"Result.xls";
-  // The new workbook replaces the old one only once its last sheet is written;
-  // a failure on the way leaves the old one as it was.
-  TTemporaryWorkbook workbook(resultFile);
-  bool anySheet = false;
+  // Every file of the export is written under a temporary name first and
+  // replaces the file of the earlier export only when all of them are written
+  // and on the disk: a failure on the way leaves every earlier file as it was.
+  TDurableFileSet files;
+  TDurableFile* workbook = nullptr;
   for (size_t i = 0; i < FSections.size(); ++i) {
     const TSection& section = *FSections[i];
     const TSpecieslist& species = *section.Specieslist();
     if (section.Section_Type() != section.Section_Type_Section() || species.Species().empty()) continue;
     const String n = IntToStr(static_cast<int64_t>(i + 1));
     FillExportGrid(*species.Species().front(), section.Section_Code());
-    try {
-      FdazSG_ExportSections->SaveToXLSSheet(workbook.FileName(), u"Section " + n);
-    } catch (Exception& error) {
-      workbook.NameResultFileIn(error);
-      throw;
-    }
-    anySheet = true;
-    // Written under a temporary name and moved over the old file when complete.
-    FdazSG_ExportSections->SaveToCSV(species.Specieslist_Path() + u"Result_Section" + n + u".csv", true);
+    if (!workbook) workbook = &files.Add(FSections_Path + u"Result.xls");
+    workbook->WriteByName([&](const String& name) { FdazSG_ExportSections->SaveToXLSSheet(name, u"Section " + n); });
+    files.Add(species.Specieslist_Path() + u"Result_Section" + n + u".csv").WriteByName([&](const String& name) {
+      FdazSG_ExportSections->SaveToCSV(name, true);
+    });
   }
   // Without a river section to export nothing replaces the earlier results.
-  if (anySheet) workbook.Commit();
+  files.PutInPlace();
 }

@@ -5,7 +5,7 @@
 #include "chart/panel/custom_zad_panel.h"
 #include "chart/settings/chart_brush.h"
 #include "platform/graphics/metafile.h"
-#include "platform/rtl/file_stream.h"
+#include "platform/rtl/durable_file.h"
 #include "platform/rtl/math.h"
 #include "platform/rtl/scope_exit.h"
 #include "platform/ui/components/clipboard_object.h"
@@ -93,8 +93,7 @@ void TCustomZadPanel::SaveToMetafileEnh(const String& FileName) { SaveToMetafile
 
 void TCustomZadPanel::SaveToMetafileRect(bool Enhanced, const String& FileName, const TRect& Rect) {
   std::unique_ptr<TMetafile> metafile = ZadCreateMetafile(Enhanced, Rect);
-  TFileStream stream(FileName, fmCreate);
-  metafile->SaveToStream(stream);
+  SaveFileDurably(FileName, [&metafile](TStream& stream) { metafile->SaveToStream(stream); });
 }
 
 void TCustomZadPanel::CopyToClipboardMetafile(bool Enhanced) { CopyToClipboardMetafile(Enhanced, GetRectangle()); }

@@ -7,6 +7,7 @@
 #include "grid/exchange/cell_line_codec.h"
 #include "grid/exchange/cell_text_lines.h"
 #include "grid/exchange/text_file_io.h"
+#include "platform/rtl/durable_file.h"
 #include "platform/rtl/number_parse.h"
 #include "platform/rtl/string_list.h"
 #include "platform/ui/components/application.h"
@@ -37,10 +38,10 @@ void TRevUvarorEvur::SaveToFile(const String& FileName, bool Unicode) {
   }
   ExportNotification(esExportDone, -1);
   const TEncoding* encoding = Unicode ? TEncoding::Unicode() : TEncoding::ANSI();
-  TReplacingFileWriter file(FileName);
-  file.Write(encoding->GetPreamble());
-  file.Write(lines.Text(), encoding);
-  file.Commit();
+  SaveFileDurably(FileName, [&](TStream& file) {
+    WriteBytes(file, encoding->GetPreamble());
+    WriteText(file, lines.Text(), encoding);
+  });
 }
 
 void TRevUvarorEvur::LoadFromFile(const String& FileName) {

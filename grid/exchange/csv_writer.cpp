@@ -4,14 +4,10 @@
 #include "grid/exchange/cell_plain_text.h"
 #include "grid/exchange/csv_field.h"
 #include "grid/exchange/text_file_io.h"
+#include "platform/rtl/durable_file.h"
 #include "platform/rtl/string_list.h"
 
 namespace {
-
-void WriteEncoded(TStream& stream, const TEncoding* encoding, const String& text) {
-  const TBytes bytes = encoding->GetBytes(text);
-  stream.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
-}
 
 void WriteCsvRows(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, TStream& Stream, const TEncoding* Encoding) {
   TCsvWriteOptions options;
@@ -36,12 +32,12 @@ void WriteCsvRows(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, TStream& Strea
     }
     piece += u"\r\n";
     if (piece.size() >= PieceLength) {
-      WriteEncoded(Stream, Encoding, piece);
+      WriteText(Stream, piece, Encoding);
       piece.clear();
     }
     progress.Report(Grid.OnFileProgress, &Grid, r * 100.0 / std::max(1, Grid.RowCount() - 1));
   }
-  WriteEncoded(Stream, Encoding, piece);
+  WriteText(Stream, piece, Encoding);
   Grid.ExportNotification(esExportDone, -1);
 }
 
@@ -49,19 +45,19 @@ void WriteCsvRows(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, TStream& Strea
 
 void TRevUvarorEvur::SaveToCSV(const String& FileName, bool Unicode) {
   const TEncoding* encoding = Unicode ? TEncoding::UTF8() : TEncoding::ANSI();
-  TReplacingFileWriter file(FileName);
-  file.Write(encoding->GetPreamble());
-  file.WriteWith([&](TStream& stream) { WriteCsvRows(*this, *Priv, stream, encoding); });
-  file.Commit();
+  SaveFileDurably(FileName, [&](TStream& file) {
+    WriteBytes(file, encoding->GetPreamble());
+    WriteCsvRows(*this, *Priv, file, encoding);
+  });
 }
 
 void TRevUvarorEvur::AppendToCSV(const String& FileName, bool Unicode) {
   TStringList lines;
   lines.LoadFromFile(FileName);
   const TEncoding* encoding = Unicode ? TEncoding::UTF8() : lines.Encoding();
-  TReplacingFileWriter file(FileName);
-  file.Write(encoding->GetPreamble());
-  file.Write(lines.Text(), encoding);
-  file.WriteWith([&](TStream& stream) { WriteCsvRows(*this, *Priv, stream, encoding); });
-  file.Commit();
+  SaveFileDurably(FileName, [&](TStream& file) {
+    WriteBytes(file, encoding->GetPreamble());
+    WriteText(file, lines.Text(), encoding);
+    WriteCsvRows(*this, *Priv, file, encoding);
+  });
 }

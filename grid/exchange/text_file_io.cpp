@@ -1,9 +1,5 @@
 #include "grid/exchange/text_file_io.h"
 
-#include "platform/rtl/exceptions.h"
-#include "platform/rtl/file_stream.h"
-#include "platform/rtl/files.h"
-#include "platform/rtl/messages.h"
 #include "platform/rtl/math.h"
 
 String ReadEncodedText(TStream& stream, const TEncoding** found) {
@@ -18,37 +14,8 @@ String ReadEncodedText(TStream& stream, const TEncoding** found) {
   return text;
 }
 
-TReplacingFileWriter::TReplacingFileWriter(const String& fileName)
-    : FFileName(fileName), FTemporary(TemporaryNameFor(fileName)) {
-  try {
-    FStream = std::make_unique<TFileStream>(FTemporary, fmCreate);
-  } catch (const EFCreateError&) {
-    throw EFCreateError(Messages::SFCreateError, {fileName});
-  }
-}
-
-TReplacingFileWriter::~TReplacingFileWriter() {
-  FStream.reset();
-  if (!FCommitted) DeleteFile(FTemporary);
-}
-
-void TReplacingFileWriter::WriteWith(const std::function<void(TStream&)>& write) {
-  try {
-    write(*FStream);
-  } catch (Exception& error) {
-    NameTargetInsteadOfTemporary(error, FTemporary, FFileName);
-    throw;
-  }
-}
-
-void TReplacingFileWriter::Write(const TBytes& bytes) {
-  WriteWith([&bytes](TStream& stream) { stream.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size())); });
-}
-
-void TReplacingFileWriter::Commit() {
-  FStream.reset();
-  if (!ReplaceFile(FTemporary, FFileName)) throw EFCreateError(Messages::SFCreateError, {FFileName});
-  FCommitted = true;
+void WriteBytes(TStream& stream, const TBytes& bytes) {
+  stream.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
 }
 
 int32_t TProgressReporter::RoundPercent(double percent) { return static_cast<int32_t>(Round(percent)); }

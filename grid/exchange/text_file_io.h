@@ -1,9 +1,6 @@
 #pragma once
 // Text files of the grid's exchange formats: decoding with byte-order-mark
-// detection and writing a finished file in one go.
-#include <functional>
-#include <memory>
-
+// detection and writing bytes and texts into a stream.
 #include "platform/rtl/stream.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/text_encoding.h"
@@ -12,31 +9,12 @@
 // BE by their byte-order marks, else ANSI; a character 0 ends the text.
 String ReadEncodedText(TStream& stream, const TEncoding** found = nullptr);
 
-// Writes a file under a temporary name in its folder and moves it over the
-// file only on Commit, so that a failure on the way leaves an existing file
-// as it was. A file that cannot be created raises the class library's
-// file-creation error for the file's own name.
-class TReplacingFileWriter {
- public:
-  explicit TReplacingFileWriter(const String& fileName);
-  ~TReplacingFileWriter();
-  TReplacingFileWriter(const TReplacingFileWriter&) = delete;
-  TReplacingFileWriter& operator=(const TReplacingFileWriter&) = delete;
-
-  // Lets write put its bytes into the file; a write error speaks of the file,
-  // not of its temporary name.
-  void WriteWith(const std::function<void(TStream&)>& write);
-  void Write(const TBytes& bytes);
-  // Writes the text in the encoding (no byte-order mark).
-  void Write(const String& text, const TEncoding* encoding) { Write(encoding->GetBytes(text)); }
-  void Commit();
-
- private:
-  String FFileName;
-  String FTemporary;
-  std::unique_ptr<TStream> FStream;
-  bool FCommitted = false;
-};
+// Writes all the bytes into the stream.
+void WriteBytes(TStream& stream, const TBytes& bytes);
+// Writes the text in the encoding (no byte-order mark).
+inline void WriteText(TStream& stream, const String& text, const TEncoding* encoding) {
+  WriteBytes(stream, encoding->GetBytes(text));
+}
 
 // Reports a percentage through a progress event when its rounded value
 // differs from the one reported last (the first report always goes out).

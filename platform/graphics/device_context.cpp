@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#include "platform/system/live_resources.h"
+
 namespace {
 
 std::unordered_set<const DeviceContext*>& LiveDCs() {
@@ -69,6 +71,8 @@ int32_t RoundPixel(double v) {
 }
 
 }  // namespace
+
+size_t LiveDeviceContexts() { return LiveDCs().size(); }
 
 DeviceContext::DeviceContext() {
   LiveDCs().insert(this);

@@ -1,6 +1,7 @@
 #include "platform/graphics/gdi_objects.h"
 
 #include "platform/graphics/dib_section.h"
+#include "platform/system/live_resources.h"
 
 #include <algorithm>
 #include <cstring>
@@ -71,6 +72,11 @@ GdiObject::GdiObject(GdiKind kind) : FKind(kind) { LiveObjects().insert(this); }
 GdiObject::~GdiObject() { LiveObjects().erase(this); }
 
 bool IsGdiObject(const GdiObject* object) { return object && LiveObjects().count(object) != 0; }
+
+size_t LiveGdiObjects(GdiKind kind) {
+  return static_cast<size_t>(std::count_if(LiveObjects().begin(), LiveObjects().end(),
+                                           [kind](const GdiObject* object) { return object->Kind() == kind; }));
+}
 
 BrushObject::~BrushObject() {
   if (Pattern) cairo_surface_destroy(Pattern);

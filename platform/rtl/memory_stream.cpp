@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/rtl/durable_file.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/file_stream.h"
 #include "platform/rtl/messages.h"
@@ -32,8 +33,7 @@ void TCustomMemoryStream::SetPointer(const uint8_t* memory, int64_t size) {
 void TCustomMemoryStream::SaveToStream(TStream& stream) const { stream.WriteBuffer(FMemory, FSize); }
 
 void TCustomMemoryStream::SaveToFile(const String& fileName) const {
-  TFileStream file(fileName, fmCreate);
-  SaveToStream(file);
+  SaveFileDurably(fileName, [this](TStream& file) { SaveToStream(file); });
 }
 
 // TMemoryStream

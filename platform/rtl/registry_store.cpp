@@ -193,21 +193,11 @@ TMemIniFile& RegistryStore::Content() {
 bool RegistryStore::Save() {
   TMemIniFile& content = Content();
   const String target = content.FileName();
-  const String temporary = target + u".tmp" + IntToStr(::getpid());
   try {
     ForceDirectories(ExtractFileDir(target));
-    content.Rename(temporary, false);
-    content.UpdateFile();
-    content.Rename(target, false);
+    content.UpdateFile();  // a failed save leaves the stored file as it was
   } catch (const Exception&) {
-    content.Rename(target, false);
-    DeleteFile(temporary);
     FContent.reset();  // drop what could not be stored
-    return false;
-  }
-  if (!ReplaceFile(temporary, target)) {
-    DeleteFile(temporary);
-    FContent.reset();
     return false;
   }
   FLoadedStamp = Stamp(target);

@@ -3,6 +3,7 @@
 #include <numeric>
 #include <utility>
 
+#include "platform/rtl/durable_file.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/file_stream.h"
 #include "platform/rtl/merge_sort.h"
@@ -316,8 +317,7 @@ void TStrings::SaveToStream(TStream& stream, const TEncoding* encoding) const {
 }
 
 void TStrings::SaveToFile(const String& fileName, const TEncoding* encoding) const {
-  TFileStream stream(fileName, fmCreate);
-  SaveToStream(stream, encoding);
+  SaveFileDurably(fileName, [&](TStream& stream) { SaveToStream(stream, encoding); });
 }
 
 // TStringList

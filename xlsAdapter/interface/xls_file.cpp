@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/rtl/durable_file.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/file_stream.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/memory_stream.h"
-#include "platform/rtl/messages.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/resource_stream.h"
-#include "platform/rtl/scope_exit.h"
 #include "xlsAdapter/storage/compound_document.h"
 #include "xlsAdapter/engine_utilities.h"
 #include "xlsAdapter/interface/excel_adapter.h"
@@ -155,19 +154,5 @@ void TXLSFile::WriteNative(TStream& Out) {
 }
 
 void TXLSFile::WriteNativeFile(const String& FileName) {
-  if (FileName.empty()) throw EFCreateError(Messages::SFCreateError, {FileName});
-  const String temporary = TemporaryNameFor(FileName);
-  try {
-    const TScopeExit removeTemporary([&temporary] { DeleteFile(temporary); }, TScopeEnd::OnFailure);
-    {
-      TFileStream file(temporary, fmCreate);
-      WriteNative(file);
-    }
-    if (!ReplaceFile(temporary, FileName)) throw Exception(ErrCantWriteFile, {FileName});
-  } catch (const EFCreateError&) {
-    throw EFCreateError(Messages::SFCreateError, {FileName});
-  } catch (Exception& error) {
-    NameTargetInsteadOfTemporary(error, temporary, FileName);
-    throw;
-  }
+  SaveFileDurably(FileName, [this](TStream& file) { WriteNative(file); });
 }

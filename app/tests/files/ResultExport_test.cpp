@@ -1,9 +1,12 @@
 // The result export: the table per river section, the result workbook with
-// one sheet per section written under a temporary name and moved over the
-// old one when complete, the CSV files, and failures that keep the old files.
+// one sheet per section and the CSV files, all written under temporary names
+// and moved over the old ones only when every one is complete, and failures
+// that keep every old file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +27,7 @@
 #include "platform/rtl/random.h"
 #include "platform/tests/support/file_bytes.h"
 #include "platform/tests/support/locale_scope.h"
+#include "platform/tests/support/message_of.h"
 #include "platform/tests/support/needs_tool.h"
 #include "platform/tests/support/read_only_folder.h"
 #include "platform/tests/support/test_folder.h"
@@ -206,11 +210,39 @@ TEST_F(ResultExportTest, AFailingSaveEndsTheExportAndKeepsTheOldWorkbook) {
     List.ExportSections();
     FAIL() << "the export must fail";
   } catch (const EFCreateError& e) {
-    EXPECT_NE(e.Message().find(u"Result_Section3.csv"), String::npos) << StringToUtf8(e.Message());
+    EXPECT_EQ(e.Message(), u"Datei " + Utf8ToString(CsvOf("8", 3).string()) + u" kann nicht erstellt werden: " +
+                               Utf8ToString(std::strerror(ENOENT)));
   }
   EXPECT_EQ(ReadBytes(Folder / "Result.xls"), "old results");
-  EXPECT_EQ(Files(), (std::vector<std::string>{"1/Result_Section1.csv", "Result.xls"}))
-      << "sections before the failing one have their CSV files; no temporary file stays";
+  EXPECT_EQ(Files(), (std::vector<std::string>{"Result.xls"}))
+      << "no section before the failing one has its CSV file; no temporary file stays";
+}
+
+// The last section's folder takes no file: the export ends before any file of
+// the earlier export is replaced, so the files on disk never mix two runs.
+TEST_F(ResultExportTest, AnExportThatFailsPartWayLeavesEveryEarlierFileAsItWas) {
+  List.ExportSections();
+  std::map<std::string, std::string> before;
+  for (const std::string& file : Files()) before[file] = ReadBytes(Folder / file);
+  List.SetEnvironmentalVariabilty(0.5f);
+  List.RunSimulation();
+  String message;
+  {
+    ReadOnlyFolder readOnly(Folder / "8");
+    VLM_NEEDS_TOOL(!readOnly.Writable(), "no way to make a folder read-only for this user");
+    message = MessageOf([&] { List.ExportSections(); });
+  }
+  const String prefix = u"Datei " + Utf8ToString(CsvOf("8", 3).string()) + u" kann nicht erstellt werden: ";
+  EXPECT_TRUE(message == prefix + Utf8ToString(std::strerror(EACCES)) ||
+              message == prefix + Utf8ToString(std::strerror(EPERM)))
+      << StringToUtf8(message);
+  for (const auto& [file, bytes] : before) EXPECT_EQ(ReadBytes(Folder / file), bytes) << file;
+  EXPECT_EQ(Files(), (std::vector<std::string>{"1/Result_Section1.csv", "8/Result_Section3.csv", "Result.xls"}));
+  // The next export writes every file.
+  List.ExportSections();
+  EXPECT_NE(ReadBytes(Folder / "Result.xls"), before.at("Result.xls"));
+  EXPECT_NE(ReadBytes(CsvOf("1", 1)), before.at("1/Result_Section1.csv"));
+  EXPECT_NE(ReadBytes(CsvOf("8", 3)), before.at("8/Result_Section3.csv"));
 }
 
 TEST_F(ResultExportTest, ASaveIntoAReadOnlyFolderFailsClearlyAndKeepsTheOldFiles) {
@@ -225,7 +257,10 @@ TEST_F(ResultExportTest, ASaveIntoAReadOnlyFolderFailsClearlyAndKeepsTheOldFiles
       List.ExportSections();
       FAIL() << "the export must fail";
     } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), u"Datei " + ResultFile() + u" kann nicht erstellt werden");
+      const String prefix = u"Datei " + ResultFile() + u" kann nicht erstellt werden: ";
+      EXPECT_TRUE(e.Message() == prefix + Utf8ToString(std::strerror(EACCES)) ||
+                  e.Message() == prefix + Utf8ToString(std::strerror(EPERM)))
+          << StringToUtf8(e.Message());
     }
   }
   EXPECT_EQ(ReadBytes(Folder / "Result.xls"), workbook);

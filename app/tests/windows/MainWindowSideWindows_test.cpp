@@ -27,7 +27,9 @@
 #include "controls/trackbar/custom_track_bar.h"
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/gdi_objects.h"
 #include "platform/rtl/random.h"
+#include "platform/system/live_resources.h"
 #include "platform/tests/support/locale_scope.h"
 #include "platform/tests/support/test_folder.h"
 #include "platform/ui/actions/action_list.h"
@@ -141,6 +143,37 @@ TEST_F(SideWindowsTest, TheTotalChartDoubleClickedTwiceOpensTwoWindowsOnlyTheSec
   EXPECT_EQ(BarHeights(*second->Series_AgeClassDistribution), yearTwo);
   EXPECT_EQ(second->Chart_AgeClassDistribution->SeriesCount(), 1);
   EXPECT_EQ(BarHeights(*first->Series_AgeClassDistribution), yearZero);
+}
+
+// A closed all-sections window can never be shown again: it goes, and with it
+// its windows and drawing objects, however often the user opens and closes one.
+TEST_F(SideWindowsTest, AClosedAllSectionsWindowIsFreedAndTheSliderGoesOn) {
+  RunSimulation();
+  DoubleClickChart(Form->Chart_AgeClassDistribution);
+  ASSERT_EQ(ChartWindowsOwned(), 1);
+  Form->AllSectionsWindow()->Close();
+  Driver.RunUntilIdle();
+  EXPECT_EQ(ChartWindowsOwned(), 0);
+  EXPECT_EQ(Form->AllSectionsWindow(), nullptr);
+  Form->DazTrackBar1->SetFocus();
+  PressKey(VK_RIGHT);
+  EXPECT_EQ(Form->DazTrackBar1->Position(), 2);
+
+  const size_t windows = LiveWindows(), bitmaps = LiveGdiObjects(GdiKind::Bitmap);
+  for (int round = 0; round < 3; ++round) {
+    DoubleClickChart(Form->Chart_AgeClassDistribution);
+    Form->AllSectionsWindow()->Close();
+    Driver.RunUntilIdle();
+  }
+  EXPECT_EQ(LiveWindows(), windows);
+  EXPECT_EQ(LiveGdiObjects(GdiKind::Bitmap), bitmaps);
+  // The window open last still follows the slider.
+  DoubleClickChart(Form->Chart_AgeClassDistribution);
+  Form->DazTrackBar1->SetFocus();
+  PressKey(VK_RIGHT);
+  ASSERT_EQ(Form->DazTrackBar1->Position(), 3);
+  EXPECT_EQ(BarHeights(*Form->AllSectionsWindow()->Series_AgeClassDistribution),
+            BarHeights(*Form->Series_AgeClassDistribution));
 }
 
 // A second run finds the slider at year 1 already: the new run's year 1 still

@@ -10,6 +10,7 @@
 #include "grid/exchange/fixedwidth/text_columns.h"
 #include "grid/exchange/text_file_io.h"
 #include "grid/model/int_list.h"
+#include "platform/rtl/durable_file.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/string_list.h"
 #include "platform/rtl/string_utils.h"
@@ -44,9 +45,10 @@ int32_t TRevUvarorEvur::MaxColumnTextLength(int32_t ACol) {
 }
 
 void TRevUvarorEvur::SaveToFixed(const String& FileName, TIntList* Positions) {
-  std::unique_ptr<TReplacingFileWriter> file;
+  std::unique_ptr<TDurableFile> file;
   try {
-    file = std::make_unique<TReplacingFileWriter>(FileName);
+    file = std::make_unique<TDurableFile>(FileName);
+    file->Create();
   } catch (const EFCreateError&) {
     throw EDazGridError(u"Cannot Create file " + FileName);
   }
@@ -67,8 +69,8 @@ void TRevUvarorEvur::SaveToFixed(const String& FileName, TIntList* Positions) {
     lines += u"\r\n";
   }
   ExportNotification(esExportDone, -1);
-  file->Write(lines, TEncoding::ANSI());
-  file->Commit();
+  file->Write([&lines](TStream& out) { WriteText(out, lines, TEncoding::ANSI()); });
+  file->PutInPlace();
 }
 
 void TRevUvarorEvur::LoadFromFixed(const String& FileName, TIntList* Positions, bool DoTrim, int32_t MaxRows) {

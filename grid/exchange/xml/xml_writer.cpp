@@ -6,6 +6,7 @@
 #include "grid/control/core/grid_error.h"
 #include "grid/exchange/text_file_io.h"
 #include "grid/exchange/xml/xml_text.h"
+#include "platform/rtl/durable_file.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/string_list.h"
@@ -22,16 +23,17 @@ String FieldName(TStrings* fieldDescr, int32_t offset) {
 
 void TRevUvarorEvur::SaveToXML(const String& FileName, const String& ListDescr, const String& RecordDescr,
                                TStrings* FieldDescr, bool ExportEmptyCells) {
-  std::unique_ptr<TReplacingFileWriter> file;
+  std::unique_ptr<TDurableFile> file;
   try {
-    file = std::make_unique<TReplacingFileWriter>(FileName);
+    file = std::make_unique<TDurableFile>(FileName);
+    file->Create();
   } catch (const EFCreateError&) {
     throw EDazGridError(u"Cannot Create file " + FileName);
   }
   const String encoding = XMLEncoding();
   // Text is encoded and written in pieces, so that no copy of the whole document is held.
   constexpr size_t PieceLength = 1 << 16;
-  file->Write(XmlDocumentPreamble(encoding));
+  file->Write([&](TStream& out) { WriteBytes(out, XmlDocumentPreamble(encoding)); });
   String piece = u"<?xml version=\"1.0\" encoding=\"" + encoding + u"\" ?>\r\n<" + ListDescr + u">\r\n";
   const int32_t lastCol = SaveEndCol() + (SaveHiddenCells ? NumHiddenColumns() : 0);
   String text;
@@ -51,13 +53,13 @@ void TRevUvarorEvur::SaveToXML(const String& FileName, const String& ListDescr, 
     }
     piece += u"</" + RecordDescr + u">\r\n";
     if (piece.size() >= PieceLength) {
-      file->Write(XmlDocumentBytes(piece, encoding));
+      file->Write([&](TStream& out) { WriteBytes(out, XmlDocumentBytes(piece, encoding)); });
       piece.clear();
     }
     progress.Report(OnFileProgress, this, (r - SaveStartRow()) * 100.0 / std::max(1, SaveEndRow() - SaveStartRow()));
   }
   ExportNotification(esExportDone, -1);
   piece += u"</" + ListDescr + u">\r\n";
-  file->Write(XmlDocumentBytes(piece, encoding));
-  file->Commit();
+  file->Write([&](TStream& out) { WriteBytes(out, XmlDocumentBytes(piece, encoding)); });
+  file->PutInPlace();
 }

@@ -6,21 +6,23 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/exchange/text_file_io.h"
 #include "grid/settings/persistence/visual_props_table.h"
+#include "platform/rtl/durable_file.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/string_list.h"
 #include "platform/rtl/string_utils.h"
 
 void TRevUvarorEvur::SaveVisualProps(const String& FileName) {
-  std::unique_ptr<TReplacingFileWriter> file;
+  std::unique_ptr<TDurableFile> file;
   try {
-    file = std::make_unique<TReplacingFileWriter>(FileName);
+    file = std::make_unique<TDurableFile>(FileName);
+    file->Create();
   } catch (const EFCreateError&) {
     throw Exception(u"Cannot Create " + FileName);
   }
   String text;
   for (const TVisualProp& prop : VisualPropsTable()) text += prop.Key + u"=" + prop.Get(*this) + u"\r\n";
-  file->Write(text, TEncoding::ANSI());
-  file->Commit();
+  file->Write([&text](TStream& out) { WriteText(out, text, TEncoding::ANSI()); });
+  file->PutInPlace();
 }
 
 void TRevUvarorEvur::LoadVisualProps(const String& FileName) {

@@ -16,6 +16,8 @@
 #include "platform/graphics/image_size_limit.h"
 #include "platform/graphics/jpeg_codec.h"
 #include "platform/graphics/png_codec.h"
+#include "platform/rtl/durable_file.h"
+#include "platform/rtl/exceptions.h"
 
 namespace {
 
@@ -438,10 +440,12 @@ Status GdipSaveImageToFile(GpImage* image, const WCHAR* filename, const CLSID* e
   std::vector<uint8_t> bytes;
   Status status = Encode(image, encoder, parameters, bytes);
   if (status != Ok) return status;
-  std::ofstream out(StringToUtf8(filename), std::ios::binary | std::ios::trunc);
-  if (!out) return Win32Error;
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  return out ? Ok : Win32Error;
+  try {
+    SaveFileDurably(filename, [&bytes](TStream& out) { out.WriteBuffer(bytes.data(), int64_t(bytes.size())); });
+  } catch (const Exception&) {
+    return Win32Error;
+  }
+  return Ok;
 }
 
 Status GdipSaveImageToStream(GpImage* image, IStream* stream, const CLSID* encoder,

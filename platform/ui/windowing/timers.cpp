@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/rtl/clock.h"
+#include "platform/system/live_resources.h"
 #include "platform/ui/windowing/window.h"
 #include "platform/ui/windowing/window_events.h"
 
@@ -28,6 +29,8 @@ uint64_t gOrder = 0;
 uintptr_t gNextThreadTimer = 0x7FF0;
 
 }  // namespace
+
+size_t LiveTimers() { return Timers().size(); }
 
 uintptr_t SetTimer(HWND window, uintptr_t id, UINT elapse, TIMERPROC proc) {
   if (window && !IsWindow(window)) return 0;

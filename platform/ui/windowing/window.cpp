@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/backend/backend.h"
+#include "platform/system/live_resources.h"
 #include "platform/ui/windowing/hooks.h"
 #include "platform/ui/windowing/input.h"
 #include "platform/ui/windowing/sent_messages.h"
@@ -165,6 +166,8 @@ HWND DescendHit(WindowRecord* w, TPoint screenPoint) {
 }
 
 }  // namespace
+
+size_t LiveWindows() { return Windows().size(); }
 
 WindowRecord* FindWindowRecord(HWND window) {
   auto it = Windows().find(reinterpret_cast<uintptr_t>(window));

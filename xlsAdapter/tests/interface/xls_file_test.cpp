@@ -363,12 +363,12 @@ TEST_F(XlsFile, FailedSaveKeepsTheOldFile) {
   overwriting.Connect();
   overwriting.NewFile(1);
   EXPECT_EQ(MessageOf([&] { overwriting.Save(false, S(folderTarget), nullptr, nullptr, nullptr); }),
-            u"Can't write to file \"" + S(folderTarget) + u"\". Check it is not in use by another user");
+            u"Datei " + S(folderTarget) + u" kann nicht geschrieben werden: " + Utf8ToString(std::strerror(EISDIR)));
   EXPECT_EQ(Folder.Count(), 2u);
   // A folder that does not exist: nothing can be created there.
   const std::string nowhere = Folder.File("missing/new.xls");
   EXPECT_EQ(MessageOf([&] { overwriting.Save(false, S(nowhere), nullptr, nullptr, nullptr); }),
-            u"Datei " + S(nowhere) + u" kann nicht erstellt werden");
+            u"Datei " + S(nowhere) + u" kann nicht erstellt werden: " + Utf8ToString(std::strerror(ENOENT)));
   overwriting.Disconnect();
   EXPECT_EQ(ReadFileBytes(path), before);
 }

@@ -1,5 +1,7 @@
 // Exporting the results: per river section with a species, a table of counts
 // per age class and year, as a sheet of the result workbook and as a CSV file.
+#include <cerrno>
+
 #include "app/model/Section.h"
 #include "grid/control/core/grid_control.h"
 #include "platform/rtl/exceptions.h"
@@ -32,7 +34,8 @@ class TTemporaryWorkbook {
   // the file the user knows.
   void NameResultFileIn(Exception& error) const { NameTargetInsteadOfTemporary(error, FFileName, FResultFile); }
   void Commit() {
-    if (!ReplaceFile(FFileName, FResultFile)) throw EFCreateError(Messages::SFCreateError, {FResultFile});
+    if (!ReplaceFile(FFileName, FResultFile))
+      throw EFCreateError(Messages::SFCreateErrorEx, {FResultFile, SysErrorMessage(errno)});
     FCommitted = true;
   }
 

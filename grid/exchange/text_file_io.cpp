@@ -1,5 +1,7 @@
 #include "grid/exchange/text_file_io.h"
 
+#include <cerrno>
+
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/file_stream.h"
 #include "platform/rtl/files.h"
@@ -22,8 +24,9 @@ TReplacingFileWriter::TReplacingFileWriter(const String& fileName)
     : FFileName(fileName), FTemporary(TemporaryNameFor(fileName)) {
   try {
     FStream = std::make_unique<TFileStream>(FTemporary, fmCreate);
-  } catch (const EFCreateError&) {
-    throw EFCreateError(Messages::SFCreateError, {fileName});
+  } catch (EFCreateError& error) {
+    NameTargetInsteadOfTemporary(error, FTemporary, fileName);
+    throw;
   }
 }
 
@@ -47,7 +50,8 @@ void TReplacingFileWriter::Write(const TBytes& bytes) {
 
 void TReplacingFileWriter::Commit() {
   FStream.reset();
-  if (!ReplaceFile(FTemporary, FFileName)) throw EFCreateError(Messages::SFCreateError, {FFileName});
+  if (!ReplaceFile(FTemporary, FFileName))
+    throw EFCreateError(Messages::SFCreateErrorEx, {FFileName, SysErrorMessage(errno)});
   FCommitted = true;
 }
 

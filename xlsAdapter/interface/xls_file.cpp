@@ -164,8 +164,6 @@ void TXLSFile::WriteNativeFile(const String& FileName) {
       WriteNative(file);
     }
     if (!ReplaceFile(temporary, FileName)) throw Exception(ErrCantWriteFile, {FileName});
-  } catch (const EFCreateError&) {
-    throw EFCreateError(Messages::SFCreateError, {FileName});
   } catch (Exception& error) {
     NameTargetInsteadOfTemporary(error, temporary, FileName);
     throw;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -243,7 +245,12 @@ TEST_F(ResultExportTest, ASaveIntoAReadOnlyFolderFailsClearlyAndKeepsTheOldFiles
       List.ExportSections();
       FAIL() << "the export must fail";
     } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), u"Datei " + ResultFile() + u" kann nicht erstellt werden");
+      // The system's reason follows the file: the folder refuses the new file.
+      const String start = u"Datei " + ResultFile() + u" kann nicht erstellt werden: ";
+      EXPECT_EQ(e.Message().substr(0, start.size()), start);
+      const String reason = e.Message().substr(start.size());
+      EXPECT_TRUE(reason == Utf8ToString(std::strerror(EACCES)) || reason == Utf8ToString(std::strerror(EPERM)))
+          << StringToUtf8(e.Message());
     }
   }
   EXPECT_EQ(ReadBytes(Folder / "Result.xls"), workbook);

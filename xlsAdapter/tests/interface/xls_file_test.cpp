@@ -368,7 +368,7 @@ TEST_F(XlsFile, FailedSaveKeepsTheOldFile) {
   // A folder that does not exist: nothing can be created there.
   const std::string nowhere = Folder.File("missing/new.xls");
   EXPECT_EQ(MessageOf([&] { overwriting.Save(false, S(nowhere), nullptr, nullptr, nullptr); }),
-            u"Datei " + S(nowhere) + u" kann nicht erstellt werden");
+            u"Datei " + S(nowhere) + u" kann nicht erstellt werden: " + Utf8ToString(std::strerror(ENOENT)));
   overwriting.Disconnect();
   EXPECT_EQ(ReadFileBytes(path), before);
 }

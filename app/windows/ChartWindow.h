@@ -1,9 +1,9 @@
 #pragma once
 // `TfrmChart`: a detached window that shows an age-class chart larger and
 // copies it to the clipboard with Ctrl+C. The main window opens one for all
-// river sections together (a new window at every request, the one opened last
-// following the year slider) or one per section chart (opened once, shown
-// again later, following every redraw of its section chart).
+// river sections together (opened once, shown again later, following the
+// year slider) and one per section chart (opened once, shown again later,
+// following every redraw of its section chart).
 #include <cstdint>
 
 #include "app/model/Allgemein.h"

@@ -42,6 +42,7 @@ class TScrollBox;
 class TSectionlist;
 class TStatusBar;
 class TTrackBarButtons;
+class TTreeNode;
 class TTreeView;
 class TUpDown;
 class TValueListEditor;
@@ -148,7 +149,7 @@ class TMainForm : public TForm {
 
   TSectionlist* Sectionlist() const { return FSectionlist.get(); }
   TaSectionCharts& SectionCharts() { return FSectionCharts; }
-  // The all-sections chart window opened last; it follows the year slider.
+  // The all-sections chart window once opened; it follows the year slider.
   TfrmChart* AllSectionsWindow() const { return FAllSectionsWindow; }
   // The program folder and its data folder, both with a trailing delimiter.
   const String& ProgramFolder() const { return FProgramFolder; }
@@ -158,6 +159,7 @@ class TMainForm : public TForm {
   void FormCreate(TObject* Sender);
   void FormActivate(TObject* Sender);
   void TreeView1Click(TObject* Sender);
+  void TreeView1Change(TObject* Sender, TTreeNode* Node);
   void btnDirSectionDataClick(TObject* Sender);
   void btnSectionDataFileClick(TObject* Sender);
   void btnLoadDataClick(TObject* Sender);

@@ -66,6 +66,12 @@ TMainForm::TMainForm(TComponent* AOwner, const String& aProgramFolder)
   FSliderButtonsLook = std::make_unique<TTrackBarButtons>(nullptr);
   FSliderButtonsLook->Assign(DazTrackBar1->Buttons());
   EnableYearSlider(false);
+  // The parameters come from the section workbook and the parameter files,
+  // and the run reads them from there: the list shows them without taking
+  // edits that would go nowhere.
+  TGridOptions sectionDataOptions = vleSectionData->Options();
+  sectionDataOptions.Exclude(goEditing);
+  vleSectionData->SetOptions(sectionDataOptions);
   ConnectHandlers();
   OnResize = [this](TObject*) { LayOutSectionStrip(); };
   Panel3->OnResize = [this](TObject*) { LayOutTotalResults(); };
@@ -222,6 +228,7 @@ void TMainForm::ConnectHandlers() {
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
   OnActivate = [this](TObject* Sender) { FormActivate(Sender); };
   TreeView1->OnClick = [this](TObject* Sender) { TreeView1Click(Sender); };
+  TreeView1->OnChange = [this](TObject* Sender, TTreeNode* Node) { TreeView1Change(Sender, Node); };
   btnDirSectionData->OnClick = [this](TObject* Sender) { btnDirSectionDataClick(Sender); };
   btnSectionDataFile->OnClick = [this](TObject* Sender) { btnSectionDataFileClick(Sender); };
   btnLoadData->OnClick = [this](TObject* Sender) { btnLoadDataClick(Sender); };

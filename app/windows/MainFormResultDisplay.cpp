@@ -25,6 +25,9 @@ void TMainForm::RebuildSectionCharts() {
 void TMainForm::ShowYear(int32_t aYear) {
   FSectionlist->ShowAgeClassDistributionAllSectionsFromYear(aYear);
   FSectionlist->ShowAgeClassDistributionEachSectionsFromYear(aYear);
+  // The all-sections window shows what the total chart shows, also after a
+  // load that finds the slider at year 0 already.
+  if (FAllSectionsWindow) FAllSectionsWindow->ShowDuplicateOf(*Series_AgeClassDistribution);
 }
 
 void TMainForm::ShowYearsSummary() { FSectionlist->ShowSummarychartAllSectionsPerYear(); }
@@ -34,6 +37,5 @@ void TMainForm::DazTrackBar1Change(TObject*) {
     const int32_t year = DazTrackBar1->Position();
     ShowYear(year);
     ShowYearMarker(*Chart_NumberAdults, *Series_Marker, year);
-    if (FAllSectionsWindow) FAllSectionsWindow->ShowDuplicateOf(*Series_AgeClassDistribution);
   });
 }

@@ -11,7 +11,12 @@
 #include "platform/ui/dialogs/file_dialogs.h"
 
 void TMainForm::Chart_AgeClassDistributionDblClick(TObject*) {
-  FAllSectionsWindow = OpenAllSectionsWindow(this, *Chart_AgeClassDistribution);
+  // One all-sections window, shown again on later double clicks: a second
+  // one would stand beside it with a year nobody shows any more.
+  if (FAllSectionsWindow)
+    FAllSectionsWindow->Show();
+  else
+    FAllSectionsWindow = OpenAllSectionsWindow(this, *Chart_AgeClassDistribution);
 }
 
 void TMainForm::Notification(TComponent* AComponent, TOperation Operation) {

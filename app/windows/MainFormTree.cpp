@@ -14,6 +14,9 @@ enum TTreeRoot { trGeneralSettings, trSections, trContinuumInterruptions };
 }  // namespace
 
 void TMainForm::ShowTreeRoots() {
+  // A chosen root stays chosen, so that the tree goes on naming the panel shown.
+  const TTreeNode* selected = TreeView1->Selected();
+  const int32_t selectedRoot = selected && !selected->Parent() ? selected->Index() : -1;
   TTreeNodes* nodes = TreeView1->Items();
   nodes->BeginUpdate();
   nodes->Clear();
@@ -21,6 +24,7 @@ void TMainForm::ShowTreeRoots() {
   nodes->Add(nullptr, u"Sections");
   nodes->Add(nullptr, u"Continuum interruptions");
   nodes->EndUpdate();
+  if (selectedRoot >= 0) TreeView1->SetSelected(nodes->Item(selectedRoot));
 }
 
 void TMainForm::RebuildTree() {
@@ -40,10 +44,17 @@ void TMainForm::RebuildTree() {
 }
 
 void TMainForm::FormActivate(TObject*) {
-  // Selecting the "Sections" node marks where the user starts; the panel
-  // shown stays as it is until the tree is clicked.
-  if (TTreeNode* sections = TreeView1->Items()->Item(1)) TreeView1->SetSelected(sections);
+  // The user starts at "Sections", whose panel the window shows first; coming
+  // back to the window keeps the node chosen before and its panel.
+  if (!TreeView1->Selected())
+    if (TTreeNode* sections = TreeView1->Items()->Item(1)) TreeView1->SetSelected(sections);
   if (TreeView1->CanFocus()) TreeView1->SetFocus();
+}
+
+void TMainForm::TreeView1Change(TObject* Sender, TTreeNode* Node) {
+  // The panel follows the chosen node however it was chosen, by the mouse or
+  // by the keys; a tree being emptied chooses none and leaves the panel.
+  if (Node) TreeView1Click(Sender);
 }
 
 void TMainForm::TreeView1Click(TObject*) {

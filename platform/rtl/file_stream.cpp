@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/files.h"
 #include "platform/rtl/messages.h"
 
 int64_t THandleStream::Read(void* buffer, int64_t count) {
@@ -60,7 +60,9 @@ int OpenFile(const String& fileName, uint16_t mode) {
   const int handle = ::open(path.c_str(), access | O_CLOEXEC);
   struct stat info {};
   if (handle >= 0 && (::fstat(handle, &info) != 0 || S_ISDIR(info.st_mode))) {
+    const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
     ::close(handle);
+    errno = error;
     return -1;
   }
   return handle;
@@ -70,13 +72,14 @@ int OpenFile(const String& fileName, uint16_t mode) {
 TFileStream::TFileStream(const String& fileName, uint16_t mode)
     : THandleStream(OpenFile(fileName, mode)), FFileName(fileName) {
   if (FHandle >= 0) return;
-  if ((mode & fmCreate) == fmCreate) throw EFCreateError(Messages::SFCreateError, {fileName});
-  throw EFOpenError(Messages::SFOpenError, {fileName});
+  const String reason = SysErrorMessage(errno);
+  if ((mode & fmCreate) == fmCreate) throw EFCreateError(Messages::SFCreateErrorEx, {fileName, reason});
+  throw EFOpenError(Messages::SFOpenErrorEx, {fileName, reason});
 }
 
 TFileStream::~TFileStream() { ::close(FHandle); }
 
 void TFileStream::RaiseWriteError() {
   if (!FWriteError) THandleStream::RaiseWriteError();
-  throw EWriteError(Messages::SFWriteError, {FFileName, Utf8ToString(std::strerror(FWriteError))});
+  throw EWriteError(Messages::SFWriteError, {FFileName, SysErrorMessage(FWriteError)});
 }

@@ -8,6 +8,7 @@
 #include <cassert>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/rtl/exceptions.h"
@@ -46,6 +47,8 @@ bool RenameFile(const String& oldName, const String& newName) {
 bool ReplaceFile(const String& source, const String& target) {
   return !source.empty() && !target.empty() && ::rename(Native(source).c_str(), Native(target).c_str()) == 0;
 }
+
+String SysErrorMessage(int errorCode) { return Utf8ToString(std::strerror(errorCode)); }
 
 String TemporaryNameFor(const String& fileName) {
   static std::atomic<uint32_t> counter{0};

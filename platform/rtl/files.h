@@ -14,6 +14,8 @@ bool DeleteFile(const String& fileName);
 bool RenameFile(const String& oldName, const String& newName);
 // Moves source over target in one step, replacing target (safe saving).
 bool ReplaceFile(const String& source, const String& target);
+// The system's text for an error number (errno): why a file operation failed.
+String SysErrorMessage(int errorCode);
 // A name beside the file (its name + "." + process id + "-" + a counter +
 // ".tmp") that no file has yet: where a file is written before it replaces
 // the named one. Safe to call from several threads.

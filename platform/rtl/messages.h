@@ -30,6 +30,9 @@ inline constexpr char16_t SOutOfMemory[] = u"Zu wenig Arbeitsspeicher";
 inline constexpr char16_t SAssignError[] = u"%s kann nicht zu %s zugewiesen werden";
 inline constexpr char16_t SFCreateError[] = u"Datei %s kann nicht erstellt werden";
 inline constexpr char16_t SFOpenError[] = u"Datei %s kann nicht geöffnet werden";
+// A file the system would not create or open: the file, then the system's reason.
+inline constexpr char16_t SFCreateErrorEx[] = u"Datei %s kann nicht erstellt werden: %s";
+inline constexpr char16_t SFOpenErrorEx[] = u"Datei %s kann nicht geöffnet werden: %s";
 inline constexpr char16_t SReadError[] = u"Stream-Lesefehler";
 inline constexpr char16_t SWriteError[] = u"Stream-Schreibfehler";
 // A file the system would not write: the file, then the system's reason.

@@ -126,15 +126,17 @@ TEST_F(FileStreamTest, FileStreamModes) {
   EXPECT_EQ(std::filesystem::file_size(dir / "b.bin"), 0u);
 }
 
-TEST_F(FileStreamTest, FileStreamFailuresNameTheFile) {
+// The file, then the system's reason.
+TEST_F(FileStreamTest, FileStreamFailuresNameTheFileAndWhy) {
   struct Case {
     String name;
     uint16_t mode;
     bool create;
+    int reason;
   } cases[] = {
-      {Path("missing.bin"), fmOpenRead, false},
-      {Path(""), fmOpenRead, false},  // a folder is no file
-      {Path("no/such/folder/x.bin"), fmCreate, true},
+      {Path("missing.bin"), fmOpenRead, false, ENOENT},
+      {Path(""), fmOpenRead, false, EISDIR},  // a folder is no file
+      {Path("no/such/folder/x.bin"), fmCreate, true, ENOENT},
   };
   for (const auto& c : cases) {
     try {
@@ -142,10 +144,10 @@ TEST_F(FileStreamTest, FileStreamFailuresNameTheFile) {
       ADD_FAILURE() << StringToUtf8(c.name);
     } catch (const EFCreateError& e) {
       EXPECT_TRUE(c.create);
-      EXPECT_EQ(e.Message(), u"Datei " + c.name + u" kann nicht erstellt werden");
+      EXPECT_EQ(e.Message(), u"Datei " + c.name + u" kann nicht erstellt werden: " + Utf8ToString(std::strerror(c.reason)));
     } catch (const EFOpenError& e) {
       EXPECT_FALSE(c.create);
-      EXPECT_EQ(e.Message(), u"Datei " + c.name + u" kann nicht geöffnet werden");
+      EXPECT_EQ(e.Message(), u"Datei " + c.name + u" kann nicht geöffnet werden: " + Utf8ToString(std::strerror(c.reason)));
     }
   }
 }

@@ -38,7 +38,7 @@ class ChartWindowTest : public ::testing::Test {
   LocaleScope Locale{kEnglish};
 };
 
-TEST_F(ChartWindowTest, TheWindowHasItsDesignedSizeAndAFixedLeftAxis) {
+TEST_F(ChartWindowTest, TheWindowHasItsDesignedSizeAndALeftAxisFromZeroToItsTallestBar) {
   std::unique_ptr<TfrmChart> window(MakeForm<TfrmChart>(nullptr));
   EXPECT_EQ(window->Caption(), u"frmChart");
   EXPECT_EQ(window->ClientWidth(), 418);
@@ -50,9 +50,8 @@ TEST_F(ChartWindowTest, TheWindowHasItsDesignedSizeAndAFixedLeftAxis) {
   EXPECT_FALSE(chart.Legend()->Visible());
   EXPECT_FALSE(chart.View3D());
   EXPECT_FALSE(chart.LeftAxis()->AutomaticMinimum());
-  EXPECT_FALSE(chart.LeftAxis()->AutomaticMaximum());
+  EXPECT_TRUE(chart.LeftAxis()->AutomaticMaximum());
   EXPECT_EQ(chart.LeftAxis()->Minimum(), 0);
-  EXPECT_EQ(chart.LeftAxis()->Maximum(), 200);
   ASSERT_EQ(chart.SeriesCount(), 1);
   EXPECT_EQ(chart.Series(0), window->Series_AgeClassDistribution);
   EXPECT_FALSE(window->Series_AgeClassDistribution->Marks()->Visible());

@@ -20,6 +20,7 @@
 #include "app/windows/ImprintDialog.h"
 #include "app/windows/MainForm.h"
 #include "app/windows/TextChildWindow.h"
+#include "chart/axes/chart_axis.h"
 #include "chart/control/chart_control.h"
 #include "chart/series/bars/bar_series.h"
 #include "chart/series/lines/line_series.h"
@@ -119,20 +120,24 @@ class SideWindowsTest : public ::testing::Test {
   TMainForm* Form = nullptr;
 };
 
-TEST_F(SideWindowsTest, TheTotalChartDoubleClickedTwiceOpensTwoWindowsOnlyTheSecondFollowingTheSlider) {
+// The all-sections window opens once and is shown again on later double
+// clicks, so no window stays behind with a year nobody shows any more.
+TEST_F(SideWindowsTest, TheTotalChartDoubleClickedTwiceShowsOneWindowThatFollowsTheSlider) {
   DoubleClickChart(Form->Chart_AgeClassDistribution);
-  TfrmChart* first = Form->AllSectionsWindow();
-  ASSERT_NE(first, nullptr);
+  TfrmChart* window = Form->AllSectionsWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Caption(), u"Age class distribution - all sections");
+  window->Close();
+  Driver.RunUntilIdle();
+  ASSERT_FALSE(window->Visible());
   DoubleClickChart(Form->Chart_AgeClassDistribution);
-  TfrmChart* second = Form->AllSectionsWindow();
-  ASSERT_NE(second, first);
-  EXPECT_EQ(ChartWindowsOwned(), 2);
+  EXPECT_EQ(Form->AllSectionsWindow(), window);
+  EXPECT_TRUE(window->Visible());
+  DoubleClickChart(Form->Chart_AgeClassDistribution);
+  EXPECT_EQ(Form->AllSectionsWindow(), window);
+  EXPECT_EQ(ChartWindowsOwned(), 1);
   const std::vector<double> yearZero = BarHeights(*Form->Series_AgeClassDistribution);
-  for (TfrmChart* window : {first, second}) {
-    EXPECT_TRUE(window->Visible());
-    EXPECT_EQ(window->Caption(), u"Age class distribution - all sections");
-    EXPECT_EQ(BarHeights(*window->Series_AgeClassDistribution), yearZero);
-  }
+  EXPECT_EQ(BarHeights(*window->Series_AgeClassDistribution), yearZero);
 
   RunSimulation();
   Form->DazTrackBar1->SetFocus();
@@ -140,9 +145,39 @@ TEST_F(SideWindowsTest, TheTotalChartDoubleClickedTwiceOpensTwoWindowsOnlyTheSec
   ASSERT_EQ(Form->DazTrackBar1->Position(), 2);
   const std::vector<double> yearTwo = BarHeights(*Form->Series_AgeClassDistribution);
   ASSERT_NE(yearTwo, yearZero);
-  EXPECT_EQ(BarHeights(*second->Series_AgeClassDistribution), yearTwo);
-  EXPECT_EQ(second->Chart_AgeClassDistribution->SeriesCount(), 1);
-  EXPECT_EQ(BarHeights(*first->Series_AgeClassDistribution), yearZero);
+  EXPECT_EQ(BarHeights(*window->Series_AgeClassDistribution), yearTwo);
+  EXPECT_EQ(window->Chart_AgeClassDistribution->SeriesCount(), 1);
+}
+
+// A load that finds the slider at year 0 already still shows the new river
+// system's year 0 in the all-sections window.
+TEST_F(SideWindowsTest, ALoadShowsItsYearZeroInTheAllSectionsWindow) {
+  DoubleClickChart(Form->Chart_AgeClassDistribution);
+  TfrmChart* window = Form->AllSectionsWindow();
+  ASSERT_NE(window, nullptr);
+  const std::vector<double> before = BarHeights(*window->Series_AgeClassDistribution);
+  ASSERT_FALSE(before.empty());
+  fs::remove_all(ProgramDir / "Data");
+  Form->LoadData();
+  Driver.RunUntilIdle();
+  ASSERT_EQ(Form->DazTrackBar1->Position(), 0);
+  EXPECT_EQ(BarHeights(*window->Series_AgeClassDistribution), BarHeights(*Form->Series_AgeClassDistribution));
+  EXPECT_NE(BarHeights(*window->Series_AgeClassDistribution), before);
+}
+
+// The all-sections window's axis reaches the tallest bar, however tall.
+TEST_F(SideWindowsTest, TheAllSectionsWindowShowsItsTallestBarWhole) {
+  DoubleClickChart(Form->Chart_AgeClassDistribution);
+  TfrmChart* window = Form->AllSectionsWindow();
+  ASSERT_NE(window, nullptr);
+  Driver.RunUntilIdle();
+  const std::vector<double> heights = BarHeights(*window->Series_AgeClassDistribution);
+  ASSERT_FALSE(heights.empty());
+  const double tallest = *std::max_element(heights.begin(), heights.end());
+  ASSERT_GT(tallest, 200) << "the bundled stocking has bars above the old fixed top";
+  TChartAxis& axis = *window->Chart_AgeClassDistribution->LeftAxis();
+  EXPECT_EQ(axis.Minimum(), 0);
+  EXPECT_GE(axis.Maximum(), tallest);
 }
 
 // A closed all-sections window can never be shown again: it goes, and with it
@@ -246,6 +281,32 @@ TEST_F(SideWindowsTest, ALoadAfterDetachingClosesTheOldSectionWindows) {
   for (const TSectionChart& entry : Form->SectionCharts()) EXPECT_EQ(entry.ExtForm, nullptr);
   DoubleClickChart(SectionChart(0));
   EXPECT_NE(Form->SectionCharts()[0].ExtForm, nullptr) << "the new charts open windows of their own";
+}
+
+// Alt+F4 closes a detached window; Alt's release goes to whatever window the
+// desktop gives the keyboard first. Back in the main window, Tab and Ctrl+N
+// work at once.
+TEST_F(SideWindowsTest, AfterAltF4OnADetachedWindowTheMainWindowTakesKeysAtOnce) {
+  DoubleClickChart(SectionChart(0));
+  TfrmChart* window = Form->SectionCharts()[0].ExtForm;
+  ASSERT_NE(window, nullptr);
+  window->SetFocus();
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(window->Active());
+  Driver.KeyDown(VK_MENU);
+  Driver.KeyDown(VK_F4);
+  Driver.RunUntilIdle();
+  ASSERT_FALSE(window->Visible());
+  ASSERT_TRUE(Form->Active());
+  Driver.KeyUp(VK_F4);
+  Driver.KeyReleasedElsewhere(VK_MENU);
+  Driver.RunUntilIdle();
+
+  Form->TreeView1->SetFocus();
+  PressKey(VK_TAB);
+  EXPECT_FALSE(Form->TreeView1->Focused()) << "Tab moves on";
+  PressKey('N', TShiftState{ssCtrl});
+  EXPECT_EQ(TextChildWindowCount(), 1);
 }
 
 TEST_F(SideWindowsTest, CtrlNNumbersTheNewChildAfterThoseOpen) {
@@ -393,6 +454,23 @@ TEST_F(SideWindowsTest, DetachedWindowsOpenCascaded) {
   EXPECT_GT(third.Top, second.Top);
   EXPECT_EQ(second.Width(), 434) << "a section window keeps its size";
   EXPECT_EQ(second.Height(), 303);
+}
+
+// Text windows open where the window places them: each a caption lower and
+// further right than the one before, so none hides the last.
+TEST_F(SideWindowsTest, TextWindowsOpenCascaded) {
+  std::vector<TRect> places;
+  for (int32_t i = 0; i < 3; ++i) {
+    Form->SetFocus();
+    PressKey('N', TShiftState{ssCtrl});
+    ASSERT_NE(LastTextChild(), nullptr);
+    places.push_back(LastTextChild()->BoundsRect());
+  }
+  for (size_t i = 1; i < places.size(); ++i) {
+    EXPECT_GT(places[i].Left, places[i - 1].Left) << i;
+    EXPECT_GT(places[i].Top, places[i - 1].Top) << i;
+    EXPECT_EQ(places[i].Width(), places[0].Width()) << "a text window keeps its size";
+  }
 }
 
 TEST_F(SideWindowsTest, TheActionsHaveTheirShortcutsAndSavingStaysInactive) {

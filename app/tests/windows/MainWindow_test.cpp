@@ -439,6 +439,8 @@ TEST_F(MainWindowTest, ALoadAfterARunReturnsToTheLoadedState) {
   // The handler ran after the marker was cleared, so the marker stands at year 0.
   ExpectYearDrawn(0, true);
   EXPECT_EQ(Form->Series_CountAdults->Count(), 0);
+  // Its value is the axis' top, 0 on the empty chart: no box says so.
+  EXPECT_FALSE(Form->Series_Marker->Marks()->Visible());
   // Two loads, five charts: those of the first load are gone.
   EXPECT_EQ(Form->ScrollBox1->ControlCount(), 5);
   const TSection& first = *Form->Sectionlist()->GetSectionByIndex(0);
@@ -453,13 +455,62 @@ TEST_F(MainWindowTest, TheStatusBarShowsTheHintOfTheControlUnderTheMouse) {
     EXPECT_FALSE(control->Hint().empty());
     EXPECT_EQ(Form->StatusBar->SimpleText(), control->Hint());
   }
+  // The pointer leaves the window: no control's hint stays on the line.
+  Driver.MouseMove(Form->ClientToScreen({Form->ClientWidth() + 200, Form->ClientHeight() + 200}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Form->StatusBar->SimpleText(), u"");
 }
 
-TEST_F(MainWindowTest, EveryActivationSelectsSectionsWithoutSwitchingThePanel) {
+// The keys alone reach every panel: the arrows move through the tree and the
+// panel beside it follows the chosen node.
+TEST_F(MainWindowTest, TheTreeDrivenByKeysShowsThePanelOfEachNode) {
   CopyBundledData();
   Start();
-  ClickNode(Root(0));
-  ASSERT_EQ(Form->TreeView1->Selected(), Root(0));
+  ASSERT_TRUE(Form->TreeView1->Focused());
+  ASSERT_EQ(Form->TreeView1->Selected(), Root(1));
+  struct {
+    UINT Key;
+    TTreeNode* Node;
+    TPanel* Shown;
+    const char16_t* Caption;
+  } steps[] = {{VK_UP, Root(0), Form->pnlGeneralSettings, nullptr},
+               {VK_DOWN, Root(1), Form->pnlUmwelteinfluss, nullptr},
+               {VK_RIGHT, Root(1), Form->pnlUmwelteinfluss, nullptr},
+               {VK_RIGHT, Root(1)->Item(0), Form->pnlSection, u"Section 1"},
+               {VK_DOWN, Root(1)->Item(1), Form->pnlSection, u"Section 2"},
+               {VK_END, Root(2), Form->pnlUmwelteinfluss, nullptr},
+               {VK_RIGHT, Root(2), Form->pnlUmwelteinfluss, nullptr},
+               {VK_RIGHT, Root(2)->Item(0), Form->pnlSection, nullptr},
+               {VK_HOME, Root(0), Form->pnlGeneralSettings, nullptr}};
+  for (const auto& step : steps) {
+    PressKey(step.Key);
+    SCOPED_TRACE(StringToUtf8(step.Node->Text()));
+    EXPECT_EQ(Form->TreeView1->Selected(), step.Node);
+    for (TPanel* panel : {Form->pnlGeneralSettings, Form->pnlUmwelteinfluss, Form->pnlSection})
+      EXPECT_EQ(panel->Visible(), panel == step.Shown);
+    if (step.Shown == Form->pnlSection) EXPECT_EQ(Form->lblSectionData->Caption(), step.Node->Text());
+    if (step.Caption) EXPECT_EQ(step.Node->Text(), step.Caption);
+  }
+  // Section 2's parameters were shown as a click shows them.
+  PressKey(VK_DOWN);
+  PressKey(VK_RIGHT);
+  PressKey(VK_DOWN);
+  ASSERT_EQ(Form->TreeView1->Selected(), Root(1)->Item(1));
+  EXPECT_EQ(Form->txtSectionDataIndex->Text(), u"1");
+  ASSERT_EQ(Form->vleSectionData->Strings()->Count(), 14);
+  EXPECT_EQ(Form->vleSectionData->Strings()->ValueFromIndex(0),
+            Form->Sectionlist()->GetSectionByIndex(1)->Datalist().front()->FValue);
+}
+
+// Coming back to the window (after the imprint, another window) keeps the
+// node chosen before and its panel together; the tree has the focus.
+TEST_F(MainWindowTest, AnActivationKeepsTheChosenNodeAndItsPanel) {
+  CopyBundledData();
+  Start();
+  Root(1)->Expand(false);
+  Driver.RunUntilIdle();
+  ClickNode(Root(1)->Item(1));
+  ASSERT_TRUE(Form->pnlSection->Visible());
   std::unique_ptr<TForm> other(MakeForm<TForm>(nullptr));
   other->SetBounds(50, 50, 200, 100);
   other->Show();
@@ -467,10 +518,39 @@ TEST_F(MainWindowTest, EveryActivationSelectsSectionsWithoutSwitchingThePanel) {
   ASSERT_FALSE(Form->Active());
   ClickControl(Form->Panel5, {3, 3});
   ASSERT_TRUE(Form->Active());
-  EXPECT_EQ(Form->TreeView1->Selected(), Root(1));
+  EXPECT_EQ(Form->TreeView1->Selected(), Root(1)->Item(1));
   EXPECT_TRUE(Form->TreeView1->Focused());
-  EXPECT_TRUE(Form->pnlGeneralSettings->Visible());
+  EXPECT_TRUE(Form->pnlSection->Visible());
+  EXPECT_EQ(Form->lblSectionData->Caption(), u"Section 2");
   EXPECT_FALSE(Form->pnlUmwelteinfluss->Visible());
+}
+
+// A load rebuilds the tree; the root chosen before stays chosen with its panel.
+TEST_F(MainWindowTest, ALoadKeepsTheChosenRootWithItsPanel) {
+  CopyBundledData();
+  Start();
+  ClickLoadData();
+  EXPECT_EQ(Form->TreeView1->Selected(), Root(0));
+  EXPECT_TRUE(Form->pnlGeneralSettings->Visible());
+  EXPECT_EQ(Root(1)->Count(), 5);
+}
+
+// The parameter list shows what the run uses: typing into it changes nothing
+// and opens no editor whose text would be lost.
+TEST_F(MainWindowTest, TheSectionParametersTakeNoEdits) {
+  CopyBundledData();
+  Start();
+  PressKey(VK_RIGHT);
+  PressKey(VK_RIGHT);
+  ASSERT_TRUE(Form->pnlSection->Visible());
+  const String shown = Form->vleSectionData->Strings()->Text();
+  Form->vleSectionData->SetFocus();
+  PressKey(VK_DOWN);
+  PressKey(VK_F2);
+  Driver.TypeText(u"99");
+  PressKey(VK_RETURN);
+  EXPECT_FALSE(Form->vleSectionData->EditorMode());
+  EXPECT_EQ(Form->vleSectionData->Strings()->Text(), shown);
 }
 
 TEST_F(MainWindowTest, CloseHidesTheWindow) {

@@ -16,6 +16,7 @@
 #include "platform/ui/actions/action_list.h"
 #include "platform/ui/actions/window_actions.h"
 #include "platform/ui/components/application.h"
+#include "platform/ui/controls/edits/edit_messages.h"
 #include "platform/ui/controls/edits/memo.h"
 
 namespace {
@@ -54,6 +55,20 @@ TEST_F(TextChildWindowTest, AChildIsAnMdiChildWithAMemoFillingItWithoutWordWrap)
   EXPECT_FALSE(child->Memo1->WordWrap());
   EXPECT_EQ(child->Memo1->Align(), alClient);
   EXPECT_EQ(child->Memo1->BoundsRect(), child->ClientRect());
+}
+
+// A tab goes to the next tab stop: the columns of a loaded table line up.
+TEST_F(TextChildWindowTest, TabsInALoadedFileGoToTheTabStops) {
+  std::ofstream(Folder / "counts.txt", std::ios::binary) << "Age\tCount\r\n1\t200\r\n";
+  TMDIChild* child = OpenTextChildWindow(PathOf("counts.txt"));
+  Driver.RunUntilIdle();
+  TMemo& memo = *child->Memo1;
+  auto x = [&memo](LRESULT index) {
+    return static_cast<int16_t>(LOWORD(memo.Perform(EM_POSFROMCHAR, static_cast<WPARAM>(index), 0)));
+  };
+  const LRESULT secondLine = memo.Perform(EM_LINEINDEX, 1, 0);
+  EXPECT_EQ(x(4), x(secondLine + 2)) << "both columns start at the first tab stop";
+  EXPECT_GT(x(4) - x(3), x(1) - x(0)) << "the tab is wider than a letter";
 }
 
 TEST_F(TextChildWindowTest, ClosingAChildFreesIt) {

@@ -155,6 +155,9 @@ struct TGtkBackend::Impl {
   // Keys down by hardware key code, so a release matches its press whatever
   // the modifiers did in between.
   std::map<uint16_t, UINT> PressedKeys;
+  // Forgets the keys whose release went to another window while the program
+  // had not the keyboard.
+  void ForgetKeysReleasedElsewhere();
   GtkIMContext* InputMethod = nullptr;
   bool Composing = false;
   bool Committed = false;
@@ -676,9 +679,38 @@ void TGtkBackend::Impl::OnCommit(GtkIMContext*, const gchar* text, gpointer self
   for (const gchar* p = text; p && *p; p = g_utf8_next_char(p)) PostCharacter(g_utf8_get_char(p));
 }
 
+namespace {
+// The modifier state bit of a modifier key; 0 for other keys.
+guint ModifierMask(UINT virtualKey) {
+  switch (virtualKey) {
+    case VK_SHIFT: return GDK_SHIFT_MASK;
+    case VK_CONTROL: return GDK_CONTROL_MASK;
+    case VK_MENU: return GDK_MOD1_MASK;
+    default: return 0;
+  }
+}
+}  // namespace
+
+// A window that loses the keyboard (closed by Alt+F4, a window manager's
+// shortcut taking the keys) does not hear the releases that follow. When the
+// keyboard comes back, the modifiers the keyboard still holds stay down and
+// every other key is up.
+void TGtkBackend::Impl::ForgetKeysReleasedElsewhere() {
+  const guint held = gdk_keymap_get_modifier_state(gdk_keymap_get_for_display(gdk_display_get_default()));
+  for (auto it = PressedKeys.begin(); it != PressedKeys.end();) {
+    if (ModifierMask(it->second) & held) {
+      ++it;
+      continue;
+    }
+    InputKeyReleasedElsewhere(it->second);
+    it = PressedKeys.erase(it);
+  }
+}
+
 gboolean TGtkBackend::Impl::OnFocus(GtkWidget* widget, GdkEventFocus* event, gpointer self) {
   Impl& d = *static_cast<Impl*>(self);
   if (event->in) {
+    d.ForgetKeysReleasedElsewhere();
     d.Activate = WindowOf(widget);
     d.Deactivate = false;
     gtk_im_context_focus_in(d.InputMethod);
@@ -832,6 +864,45 @@ void TGtkBackend::Flush() {
   FImpl->ApplyActivation();
 }
 
+namespace {
+
+// The picture of a message box's kind from the icon theme, in its full
+// colours where the theme has them; nullptr for a box without one.
+GtkWidget* MessageBoxIcon(UINT type) {
+  const char* name = nullptr;
+  switch (type & 0xF0) {
+    case MB_ICONERROR: name = "dialog-error"; break;
+    case MB_ICONQUESTION: name = "dialog-question"; break;
+    case MB_ICONWARNING: name = "dialog-warning"; break;
+    case MB_ICONINFORMATION: name = "dialog-information"; break;
+    default: return nullptr;
+  }
+  const std::string symbolic = std::string(name) + "-symbolic";
+  if (!gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), name)) name = symbolic.c_str();
+  return gtk_image_new_from_icon_name(name, GTK_ICON_SIZE_DIALOG);
+}
+
+// A message box as the system shows one: the kind's picture beside the
+// text, buttons of their own width in the middle below, and a frame that
+// only moves and closes.
+void ShapeMessageBox(GtkWidget* dialog, UINT type) {
+  if (GtkWidget* icon = MessageBoxIcon(type)) {
+    GtkWidget* row = gtk_widget_get_parent(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(dialog)));
+    gtk_widget_set_valign(icon, GTK_ALIGN_START);
+    gtk_box_pack_start(GTK_BOX(row), icon, FALSE, FALSE, 0);
+    gtk_box_reorder_child(GTK_BOX(row), icon, 0);
+    gtk_widget_show(icon);
+  }
+  if (GtkWidget* ok = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), DefaultMessageBoxAnswer(type)))
+    if (GtkWidget* buttons = gtk_widget_get_parent(ok); GTK_IS_BUTTON_BOX(buttons))
+      gtk_button_box_set_layout(GTK_BUTTON_BOX(buttons), GTK_BUTTONBOX_CENTER);
+  gtk_window_set_resizable(GTK_WINDOW(dialog), FALSE);
+  gtk_widget_realize(dialog);
+  gdk_window_set_functions(gtk_widget_get_window(dialog), static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_CLOSE));
+}
+
+}  // namespace
+
 int32_t TGtkBackend::ShowMessageBox(HWND owner, const String& text, const String& caption, UINT type) {
   GtkWidget* parent = owner ? FImpl->WidgetOf(GetAncestor(owner, GA_ROOT)) : nullptr;
   GtkMessageType kind = GTK_MESSAGE_OTHER;
@@ -865,6 +936,7 @@ int32_t TGtkBackend::ShowMessageBox(HWND owner, const String& text, const String
   }
   int32_t fallback = DefaultMessageBoxAnswer(type);
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), fallback);
+  ShapeMessageBox(dialog, type);
   int32_t answer = gtk_dialog_run(GTK_DIALOG(dialog));
   gtk_widget_destroy(dialog);
   Flush();
@@ -885,10 +957,24 @@ std::optional<TOutsideDragResult> TGtkBackend::DragToOtherPrograms(IDataObject* 
 // moves and sizes windows itself (on X11 one that says so; GDK would
 // otherwise move the window by its own means): the window manager keeps the
 // pointer until the button is released, so the layer hears the release now.
+namespace {
+// Whether the window system has the primary button down right now.
+bool PrimaryButtonHeld(GtkWidget* widget) {
+  GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gtk_widget_get_display(widget)));
+  GdkModifierType buttons{};
+  gdk_window_get_device_position(gtk_widget_get_window(widget), pointer, nullptr, nullptr, &buttons);
+  return (buttons & GDK_BUTTON1_MASK) != 0;
+}
+}  // namespace
+
 bool TGtkBackend::HandSizeMoveToWindowManager(HWND window, WPARAM edge, TPoint point) {
   GtkWidget* widget = FImpl->WidgetOf(window);
   GdkEvent* press = FImpl->LastPress;
   if (!widget || widget != FImpl->PressedWidget || !press || GetKeyState(VK_LBUTTON) >= 0) return false;
+  // A quick click is over before the press is handled (activating the window
+  // takes a while): a window manager asked to move now would wait for a
+  // release that already came, following the pointer until the next click.
+  if (GetAsyncKeyState(VK_LBUTTON) >= 0 || !PrimaryButtonHeld(widget)) return false;
   GtkWindow* gtkWindow = GTK_WINDOW(widget);
   if (gtk_window_get_window_type(gtkWindow) != GTK_WINDOW_TOPLEVEL) return false;
   GdkScreen* screen = gtk_widget_get_screen(widget);

@@ -65,6 +65,7 @@ TTestDriver::~TTestDriver() {
 
 void TTestDriver::KeyDown(UINT virtualKey) { InputKey(virtualKey, true); }
 void TTestDriver::KeyUp(UINT virtualKey) { InputKey(virtualKey, false); }
+void TTestDriver::KeyReleasedElsewhere(UINT virtualKey) { InputKeyReleasedElsewhere(virtualKey); }
 
 void TTestDriver::PressKey(UINT virtualKey, TShiftState shift) {
   if (shift.Contains(ssCtrl)) KeyDown(VK_CONTROL);

@@ -27,6 +27,10 @@ class TTestDriver {
 
   void KeyDown(UINT virtualKey);
   void KeyUp(UINT virtualKey);
+  // The key goes up while another window has the keyboard: its release
+  // reaches no window of the program, which learns of it as a backend tells
+  // it when the keyboard comes back.
+  void KeyReleasedElsewhere(UINT virtualKey);
   // Presses the modifiers of shift, then the key, and releases all in reverse.
   void PressKey(UINT virtualKey, TShiftState shift = {});
   // Types each character with the key (and Shift) that makes it.

@@ -317,10 +317,13 @@ void TApplication::CancelHint() {
 
 bool TApplication::IsHintMsg(const MSG& msg) {
   if (FHintActive && IsInputMessage(msg.message)) CancelHint();
-  // A hint, shown or waiting, goes with the pointer leaving its control.
-  if (msg.message == WM_MOUSELEAVE && FHintControl &&
-      GetHintControl(FindDragTarget(GetCursorPosition(), true)) != FHintControl)
-    CancelHint();
+  if (msg.message == WM_MOUSELEAVE) {
+    TControl* under = FindDragTarget(GetCursorPosition(), true);
+    // A hint, shown or waiting, goes with the pointer leaving its control.
+    if (FHintControl && GetHintControl(under) != FHintControl) CancelHint();
+    // Outside the program's windows no control is pointed at: the hint line empties.
+    if (!under) SetHint(String());
+  }
   return false;
 }
 

@@ -99,26 +99,47 @@ void ShapeMDIClient(TCustomForm& form) {
   SetWindowRgn(client, shape, TRUE);
 }
 
-// Where the system puts a new window it places itself: a caption below and
-// right of the work area's corner, and a caption further for each shown
-// window already standing there, so new windows cascade; from the first
-// place again where the window would leave the work area.
-TPoint DefaultPlace(HWND window, TSize size) {
-  const TRect area = Screen()->WorkAreaRect();
-  const int32_t step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+// The step between windows the system places itself: one caption.
+int32_t CascadeStep() { return GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME); }
+
+// The first free place of a cascade from first within area, among the shown
+// windows beside the window (the top-level ones, or the children of parent),
+// each a step further; from the first place again where the window would
+// leave the area.
+TPoint CascadePlace(HWND window, HWND parent, TSize size, const TRect& area, TPoint first) {
+  TPoint origin{0, 0};
+  if (parent) ClientToScreen(parent, &origin);
   auto taken = [&](TPoint place) {
-    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    for (HWND w = GetTopWindow(parent); w; w = GetWindow(w, GW_HWNDNEXT)) {
       TRect r;
-      if (w != window && IsWindowVisible(w) && GetWindowRect(w, &r) && r.Left == place.x && r.Top == place.y)
+      if (w != window && IsWindowVisible(w) && GetWindowRect(w, &r) && r.Left == origin.x + place.x &&
+          r.Top == origin.y + place.y)
         return true;
     }
     return false;
   };
-  const TPoint first{area.Left + step, area.Top + step};
+  const int32_t step = CascadeStep();
   for (TPoint place = first; place.x + size.cx <= area.Right && place.y + size.cy <= area.Bottom;
        place = {place.x + step, place.y + step})
     if (!taken(place)) return place;
   return first;
+}
+
+// Where the system puts a new window it places itself: a caption below and
+// right of the work area's corner, and a caption further for each shown
+// window already standing there, so new windows cascade.
+TPoint DefaultPlace(HWND window, TSize size) {
+  const TRect area = Screen()->WorkAreaRect();
+  return CascadePlace(window, nullptr, size, area, {area.Left + CascadeStep(), area.Top + CascadeStep()});
+}
+
+// Where an MDI client puts a new child it places itself: at its corner, and
+// a caption further for each shown child already standing there.
+TPoint DefaultMDIChildPlace(HWND window, TSize size) {
+  HWND client = GetParent(window);
+  TRect area;
+  GetClientRect(client, &area);
+  return CascadePlace(window, client, size, area, {0, 0});
 }
 
 }  // namespace
@@ -379,8 +400,15 @@ void TCustomForm::UpdateShowing() {
 // A form maximized or minimized before it was first shown is placed for
 // when it is restored.
 void TCustomForm::ApplyPosition() {
-  if (FPositioned || FFormStyle == fsMDIChild) return;
+  if (FPositioned) return;
   FPositioned = true;
+  if (FFormStyle == fsMDIChild) {
+    if (FPosition == poDefault || FPosition == poDefaultPosOnly) {
+      const TPoint place = DefaultMDIChildPlace(FHandle, {FWidth, FHeight});
+      SetBounds(place.x, place.y, FWidth, FHeight);
+    }
+    return;
+  }
   const bool normal = FWindowState == wsNormal;
   const TSize size = normal ? TSize{FWidth, FHeight} : TSize{FRestoreBounds.Width(), FRestoreBounds.Height()};
   TPoint place;

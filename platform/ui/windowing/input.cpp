@@ -30,6 +30,12 @@ struct LastClick {
   bool Armed = false;
 } gLastClick;
 
+// The left key stands for a generic modifier key.
+UINT SidedKey(UINT virtualKey) {
+  return virtualKey == VK_SHIFT ? VK_LSHIFT : virtualKey == VK_CONTROL ? VK_LCONTROL
+       : virtualKey == VK_MENU ? VK_LMENU : virtualKey;
+}
+
 UINT ButtonVk(MouseButton b) {
   return b == MouseButton::Left ? VK_LBUTTON : b == MouseButton::Right ? VK_RBUTTON : VK_MBUTTON;
 }
@@ -236,7 +242,7 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* track) {
 
 namespace {
 
-enum class RawKind { Move, Button, Wheel, Key };
+enum class RawKind { Move, Button, Wheel, Key, KeyReleasedElsewhere };
 struct RawInput {
   RawKind Kind;
   TPoint Screen;
@@ -304,10 +310,7 @@ bool RouteWheel(const RawInput& in, MSG& out) {
 
 bool RouteKey(const RawInput& in, MSG& out) {
   UINT virtualKey = static_cast<UINT>(in.Value);
-  UINT generic = virtualKey, sided = virtualKey;
-  if (virtualKey == VK_SHIFT) sided = VK_LSHIFT;
-  if (virtualKey == VK_CONTROL) sided = VK_LCONTROL;
-  if (virtualKey == VK_MENU) sided = VK_LMENU;
+  UINT generic = virtualKey, sided = SidedKey(virtualKey);
   if (virtualKey == VK_LSHIFT || virtualKey == VK_RSHIFT) generic = VK_SHIFT;
   if (virtualKey == VK_LCONTROL || virtualKey == VK_RCONTROL) generic = VK_CONTROL;
   if (virtualKey == VK_LMENU || virtualKey == VK_RMENU) generic = VK_MENU;
@@ -350,10 +353,14 @@ void InputMouseWheel(int32_t delta, TPoint screen) {
 }
 
 void InputKey(UINT virtualKey, bool down) {
-  UINT sided = virtualKey == VK_SHIFT ? VK_LSHIFT : virtualKey == VK_CONTROL ? VK_LCONTROL
-             : virtualKey == VK_MENU ? VK_LMENU : virtualKey;
-  SetAsyncKeyDown(sided, down);
+  SetAsyncKeyDown(SidedKey(virtualKey), down);
   Queue(RawInput{RawKind::Key, gCursor, MouseButton::Left, down, static_cast<int32_t>(virtualKey)});
+}
+
+void InputKeyReleasedElsewhere(UINT virtualKey) {
+  SetAsyncKeyDown(SidedKey(virtualKey), false);
+  // In turn with the input before it: a press still queued goes down first.
+  Queue(RawInput{RawKind::KeyReleasedElsewhere, gCursor, MouseButton::Left, false, static_cast<int32_t>(virtualKey)});
 }
 
 bool RouteRawInput(WPARAM id, MSG& out) {
@@ -366,6 +373,9 @@ bool RouteRawInput(WPARAM id, MSG& out) {
     case RawKind::Button: return RouteButton(in, out);
     case RawKind::Wheel: return RouteWheel(in, out);
     case RawKind::Key: return RouteKey(in, out);
+    case RawKind::KeyReleasedElsewhere:
+      SetSyncKeyDown(SidedKey(static_cast<UINT>(in.Value)), false);
+      return false;
   }
   return false;
 }

@@ -47,6 +47,10 @@ void InputMouseButton(MouseButton button, bool down, TPoint screen);
 // Delta in multiples of WHEEL_DELTA per notch; positive turns away from the user.
 void InputMouseWheel(int32_t delta, TPoint screen);
 void InputKey(UINT virtualKey, bool down);
+// The window system gave a key's release to no window of the program (the
+// keyboard focus had moved away from it): the key is up from now on, with no
+// message, as the key state of a program that gets the focus back is.
+void InputKeyReleasedElsewhere(UINT virtualKey);
 
 // The queue turns queued raw input into a window message when it reaches it,
 // routing by the focus, capture and windows of that moment; false when the

@@ -11,6 +11,7 @@
 #include "platform/backend/gtk/tests/x_server.h"
 #include "platform/ui/windowing/cursors.h"
 #include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/keyboard.h"
 #include "platform/ui/windowing/message_box.h"
 #include "platform/ui/windowing/window.h"
 #include "platform/ui/windowing/window_messages.h"
@@ -157,6 +158,36 @@ TEST_F(GtkBackendTest, TheWindowSystemsFocusActivatesWindows) {
     ASSERT_FALSE(deactivated.empty());
     EXPECT_EQ(LOWORD(deactivated.back().WParam), WA_INACTIVE);
   }
+}
+
+// Alt goes down in a window that goes away before Alt comes up: the release
+// reaches no window of the program. Back in another of its windows, the keys
+// type as plain keys again, with no Alt held in the program's key state.
+TEST_F(GtkBackendTest, AltReleasedWhileTheKeyboardWasElsewhereIsUpOnReturn) {
+  HWND closing = CreateTestWindow(Bounds(50, 50, 200, 150), WS_POPUP | WS_VISIBLE, 0, kPaint, u"Closing pool");
+  HWND staying = CreateTestWindow(Bounds(300, 50, 200, 150), WS_POPUP | WS_VISIBLE, 0, kPaint, u"Staying pool");
+  std::string closingId, stayingId;
+  ASSERT_TRUE(PumpUntil([&] { return !(closingId = XWindowOf("Closing pool")).empty(); }));
+  ASSERT_TRUE(PumpUntil([&] { return !(stayingId = XWindowOf("Staying pool")).empty(); }));
+  ASSERT_TRUE(Xdotool({"windowfocus", "--sync", closingId}));
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == closing; }));
+  ASSERT_TRUE(Xdotool({"keydown", "alt"}));
+  ASSERT_TRUE(PumpUntil([&] { return GetKeyState(VK_MENU) < 0; }));
+  DestroyWindow(closing);
+  Pump();
+  ASSERT_TRUE(Xdotool({"keyup", "alt"}));
+  Pump();
+  ASSERT_TRUE(Xdotool({"windowfocus", "--sync", stayingId}));
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == staying; }));
+  SetFocus(staying);
+  TestMessages().clear();
+  ASSERT_TRUE(Xdotool({"key", "a"}));
+  ASSERT_TRUE(PumpUntil([&] { return !TestMessagesOf(staying, WM_KEYUP).empty() || !TestMessagesOf(staying, WM_SYSKEYUP).empty(); }));
+  EXPECT_GE(GetKeyState(VK_MENU), 0);
+  EXPECT_TRUE(TestMessagesOf(staying, WM_SYSKEYDOWN).empty());
+  std::vector<TTestMessage> typed = TestMessagesOf(staying, WM_CHAR);
+  ASSERT_EQ(typed.size(), 1u);
+  EXPECT_EQ(typed[0].WParam, WPARAM{u'a'});
 }
 
 struct TMessageBoxCase {

@@ -18,10 +18,14 @@
 #include "platform/system/platform_profile.h"
 #include "platform/ui/components/form.h"
 #include "platform/ui/components/screen.h"
+#include "platform/ui/controls/display/status_bar.h"
 #include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/message_box.h"
 #include "platform/ui/windowing/window.h"
 #include "platform/ui/windowing/window_messages.h"
 #include "platform/ui/windowing/window_styles.h"
+
+#include <gtk/gtk.h>
 
 namespace {
 
@@ -395,6 +399,127 @@ void DragWithTheMouse(HWND window, const std::string& title, TPoint from, TPoint
         << x.Rect.Height();
   }
   ASSERT_TRUE(Xdotool({"mouseup", "1"}));
+}
+
+// A click on the caption of an inactive window that is over before the
+// program handles it activates the window and moves nothing: the window does
+// not follow the pointer afterwards.
+TEST_F(WindowManagerTest, AQuickClickOnTheCaptionOfAnInactiveWindowMovesNothing) {
+  HWND window =
+      CreateTestWindow(Bounds(60, 60, 300, 200), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, {kBlue, kYellow}, u"Fish ladder");
+  HWND other =
+      CreateTestWindow(Bounds(500, 60, 200, 150), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, {kYellow, kBlue}, u"Fish pass");
+  TXGeometry x;
+  ASSERT_TRUE(ShownAndManaged(window, "Fish ladder", Bounds(60, 60, 300, 200), x));
+  ASSERT_TRUE(ShownAndManaged(other, "Fish pass", Bounds(500, 60, 200, 150), x));
+  ASSERT_TRUE(FindXWindow("Fish pass", x));
+  ASSERT_TRUE(Xdotool({"windowfocus", "--sync", x.Id}));
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == other; }));
+  const int32_t caption = 60 + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+  ASSERT_TRUE(MovePointerTo({160, caption}));
+  // Press and release both reach the program before it handles the press.
+  ASSERT_TRUE(Xdotool({"click", "1"}));
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == window; }));
+  for (int round = 0; round < 10; ++round) Pump();
+  ASSERT_TRUE(MovePointerTo({260, caption + 90}));
+  ASSERT_TRUE(MovePointerTo({280, caption + 110}));
+  for (int round = 0; round < 20; ++round) Pump();
+  ASSERT_TRUE(FindXWindow("Fish ladder", x));
+  EXPECT_EQ(x.Rect, Bounds(60, 60, 300, 200)) << x.Rect.Left << "," << x.Rect.Top;
+  EXPECT_EQ(WindowRectOf(window), Bounds(60, 60, 300, 200));
+  EXPECT_GE(GetKeyState(VK_LBUTTON), 0);
+}
+
+// The status bar's grip sizes its window through the window manager.
+TEST_F(WindowManagerTest, TheStatusBarGripSizesItsWindow) {
+  std::unique_ptr<TForm> form(MakeForm<TForm>(nullptr));
+  form->SetCaption(u"Weir gauge");
+  form->SetBounds(80, 80, 400, 300);
+  auto* bar = new TStatusBar(form.get());
+  bar->SetParent(form.get());
+  form->Show();
+  TXGeometry x;
+  ASSERT_TRUE(ShownAndManaged(form->Handle(), "Weir gauge", Bounds(80, 80, 400, 300), x));
+  const TPoint grip = bar->ClientToScreen({bar->ClientWidth() - 4, bar->ClientHeight() - 4});
+  ASSERT_TRUE(MovePointerTo(grip));
+  ASSERT_TRUE(Xdotool({"mousedown", "1"}));
+  for (int part = 1; part <= 4; ++part) {
+    ASSERT_TRUE(MovePointerTo({grip.x + 10 * part, grip.y + 8 * part}));
+    for (int round = 0; round < 5; ++round) Pump();
+  }
+  const TRect sized = Bounds(80, 80, 440, 332);
+  EXPECT_TRUE(PumpUntil([&] { return FindXWindow("Weir gauge", x) && x.Rect == sized; }))
+      << x.Rect.Width() << "x" << x.Rect.Height();
+  ASSERT_TRUE(Xdotool({"mouseup", "1"}));
+  EXPECT_TRUE(PumpUntil([&] { return WindowRectOf(form->Handle()) == sized; }))
+      << WindowRectOf(form->Handle()).Width() << "x" << WindowRectOf(form->Handle()).Height();
+}
+
+// The icon name of the first picture inside a widget; empty when there is none.
+std::string PictureIn(GtkWidget* widget) {
+  if (GTK_IS_IMAGE(widget)) {
+    const gchar* name = nullptr;
+    gtk_image_get_icon_name(GTK_IMAGE(widget), &name, nullptr);
+    if (name) return name;
+  }
+  if (!GTK_IS_CONTAINER(widget)) return {};
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  std::string found;
+  for (GList* child = children; child && found.empty(); child = child->next)
+    found = PictureIn(GTK_WIDGET(child->data));
+  g_list_free(children);
+  return found;
+}
+
+// What an error box showed, read while it is up.
+struct TErrorBoxSeen {
+  std::string Actions;
+  std::string Picture;
+  int ButtonWidth = 0;
+  int BoxWidth = 0;
+  int Rounds = 0;
+};
+
+gboolean LookAtErrorBox(gpointer data) {
+  auto& seen = *static_cast<TErrorBoxSeen*>(data);
+  GtkWidget* box = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* w = windows; w; w = w->next)
+    if (GTK_IS_MESSAGE_DIALOG(w->data) && gtk_widget_get_mapped(GTK_WIDGET(w->data))) box = GTK_WIDGET(w->data);
+  g_list_free(windows);
+  if (!box) return G_SOURCE_CONTINUE;
+  // openbox names the actions once it manages the box.
+  gchar* actions = nullptr;
+  g_spawn_command_line_sync("xprop -name 'Weir error' _NET_WM_ALLOWED_ACTIONS", &actions, nullptr, nullptr, nullptr);
+  seen.Actions = actions ? actions : "";
+  g_free(actions);
+  if (!Has(seen.Actions, "_NET_WM_ACTION_CLOSE") && ++seen.Rounds < 50) return G_SOURCE_CONTINUE;
+  seen.Picture = PictureIn(box);
+  seen.ButtonWidth = gtk_widget_get_allocated_width(gtk_dialog_get_widget_for_response(GTK_DIALOG(box), IDOK));
+  seen.BoxWidth = gtk_widget_get_allocated_width(box);
+  gtk_dialog_response(GTK_DIALOG(box), IDOK);
+  return G_SOURCE_REMOVE;
+}
+
+// An error box as the system shows one: a frame that only moves and closes,
+// the picture of an error beside the text, and an OK button of its own width.
+TEST_F(WindowManagerTest, AnErrorBoxOnlyMovesAndClosesAndShowsAPictureAndAButtonOfItsOwnWidth) {
+  HWND owner = CreateTestWindow(Bounds(60, 60, 300, 200), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, {kBlue, kYellow},
+                                u"Fish ladder");
+  TXGeometry x;
+  ASSERT_TRUE(ShownAndManaged(owner, "Fish ladder", Bounds(60, 60, 300, 200), x));
+  TErrorBoxSeen seen;
+  g_timeout_add(100, LookAtErrorBox, &seen);
+  const int32_t answer = MessageBox(
+      owner, u"Datei /data/Result_Section1.csv kann nicht erstellt werden: Permission denied.", u"Weir error",
+      MB_OK | MB_ICONSTOP);
+  EXPECT_EQ(answer, IDOK);
+  EXPECT_TRUE(Has(seen.Actions, "_NET_WM_ACTION_MOVE")) << seen.Actions;
+  EXPECT_FALSE(Has(seen.Actions, "_NET_WM_ACTION_MAXIMIZE")) << seen.Actions;
+  EXPECT_FALSE(Has(seen.Actions, "_NET_WM_ACTION_MINIMIZE")) << seen.Actions;
+  EXPECT_TRUE(Has(seen.Picture, "dialog-error")) << seen.Picture;
+  EXPECT_GT(seen.ButtonWidth, 0);
+  EXPECT_LT(seen.ButtonWidth * 2, seen.BoxWidth) << seen.ButtonWidth << " of " << seen.BoxWidth;
 }
 
 TEST_F(WindowManagerTest, DraggingTheCaptionOrABorderHandsTheMoveOrSizeToTheWindowManager) {

@@ -44,6 +44,43 @@ TEST_F(Input, KeyPressGoesToTheFocusWithCharactersAndKeyData) {
   EXPECT_GE(GetKeyState(VK_SHIFT), 0);
 }
 
+// Alt went down in a window that Alt+F4 then closed; its release went to
+// another window. Once the program hears of it, keys type again.
+TEST_F(Input, AKeyReleasedElsewhereIsUpAndKeysTypeAgain) {
+  HWND closing = TopLevel(Bounds(0, 0, 100, 100), WS_POPUP | WS_VISIBLE);
+  HWND staying = TopLevel(Bounds(200, 0, 100, 100), WS_POPUP | WS_VISIBLE);
+  SetFocus(closing);
+  Driver.KeyDown(VK_MENU);
+  Driver.KeyDown(VK_F4);
+  Driver.RunUntilIdle();
+  ASSERT_FALSE(IsWindow(closing));
+  ASSERT_EQ(GetFocus(), staying);
+  Driver.KeyUp(VK_F4);
+  Driver.KeyReleasedElsewhere(VK_MENU);
+  Driver.RunUntilIdle();
+  EXPECT_GE(GetKeyState(VK_MENU), 0);
+  EXPECT_GE(GetAsyncKeyState(VK_MENU), 0);
+  Recorded().clear();
+  Driver.PressKey('A');
+  Driver.RunUntilIdle();
+  auto keys = Only({WM_KEYDOWN, WM_SYSKEYDOWN, WM_CHAR, WM_SYSCHAR});
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0].Message, WM_KEYDOWN);
+  EXPECT_EQ(keys[1].Message, WM_CHAR);
+  EXPECT_EQ(keys[1].WParam, u'a');
+  EXPECT_EQ(keys[1].Window, staying);
+}
+
+// A release told while the press is still queued comes after it.
+TEST_F(Input, AReleaseElsewhereFollowsThePressQueuedBeforeIt) {
+  HWND top = TopLevel(Bounds(0, 0, 100, 100), WS_POPUP | WS_VISIBLE);
+  SetFocus(top);
+  Driver.KeyDown(VK_SHIFT);
+  Driver.KeyReleasedElsewhere(VK_SHIFT);
+  Driver.RunUntilIdle();
+  EXPECT_GE(GetKeyState(VK_SHIFT), 0);
+}
+
 TEST_F(Input, KeypadDecimalIsTellableFromTheFullStopByKeyData) {
   HWND top = TopLevel(Bounds(0, 0, 100, 100), WS_POPUP | WS_VISIBLE);
   SetFocus(top);

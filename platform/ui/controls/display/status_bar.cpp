@@ -12,6 +12,34 @@ constexpr int32_t kGripSize = 14;
 constexpr int32_t kPanelGap = 2;
 }  // namespace
 
+bool TStatusBar::OnWorkingGrip(TPoint screen) {
+  if (!FSizeGrip || !HandleAllocated()) return false;
+  const LONG_PTR style = GetWindowLongPtr(GetAncestor(Handle(), GA_ROOT), GWL_STYLE);
+  if (!(style & WS_THICKFRAME) || (style & WS_MAXIMIZE)) return false;
+  const TPoint client = ScreenToClient(screen);
+  return client.x >= ClientWidth() - kGripSize && client.y >= ClientHeight() - kGripSize &&
+         PtInRect(ClientRect(), client);
+}
+
+void TStatusBar::Dispatch(TMessage& Message) {
+  switch (Message.Msg) {
+    case WM_NCHITTEST:
+      if (OnWorkingGrip(LParamToPoint(Message.LParam))) {
+        Message.Result = HTBOTTOMRIGHT;
+        return;
+      }
+      break;
+    case WM_NCLBUTTONDOWN:
+      if (Message.WParam == HTBOTTOMRIGHT) {
+        Message.Result = SendMessage(GetAncestor(Handle(), GA_ROOT), WM_NCLBUTTONDOWN, HTBOTTOMRIGHT, Message.LParam);
+        return;
+      }
+      break;
+    default: break;
+  }
+  TCustomControl::Dispatch(Message);
+}
+
 void TStatusPanel::SetText(const String& value) {
   if (FText == value) return;
   FText = value;

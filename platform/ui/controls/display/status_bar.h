@@ -73,11 +73,17 @@ class TStatusBar : public TCustomControl {
 
   TNotifyEvent OnHint;
 
+  // The grip sizes the window the bar stands in, as the window's own
+  // bottom-right corner does, while that window has a sizing border.
+  void Dispatch(TMessage& Message) override;
+
  protected:
   void Paint() override;
 
  private:
   void ShowHintText(const String& hint);
+  // Whether a screen point lies on a grip that sizes the window.
+  bool OnWorkingGrip(TPoint screen);
 
   std::unique_ptr<TStatusPanels> FPanels;
   bool FSimplePanel = false;

@@ -488,6 +488,10 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
       return;
     }
     case EM_HIDEBALLOONTIP: HideBalloon(); Message.Result = TRUE; return;
+    case CM_HINTSHOW:
+      // The balloon says what matters now; the hint would cover it.
+      Message.Result = Balloon() ? 1 : 0;
+      return;
     default: break;
   }
   TWinControl::DefaultHandler(Message);

@@ -70,6 +70,25 @@ TEST_F(StatusBarTest, StandsAtTheBottomWithPanelsSideBySide) {
   EXPECT_GT(Bar->PanelRect(1).Right, 200) << "the last panel takes the rest";
 }
 
+// Dragging the grip sizes the window the bar stands in; a window without a
+// sizing border keeps its size.
+TEST_F(StatusBarTest, TheGripSizesTheWindow) {
+  for (const bool sizable : {true, false}) {
+    SCOPED_TRACE(sizable ? "sizable" : "fixed");
+    Form->SetBorderStyle(sizable ? bsSizeable : bsSingle);
+    Form->SetBounds(100, 100, 400, 300);
+    Driver.RunUntilIdle();
+    const TPoint grip = Bar->ClientToScreen({Bar->ClientWidth() - 4, Bar->ClientHeight() - 4});
+    Driver.MouseDown(grip);
+    Driver.MouseMove({grip.x + 20, grip.y + 15});
+    Driver.MouseMove({grip.x + 40, grip.y + 30});
+    Driver.MouseUp({grip.x + 40, grip.y + 30});
+    Driver.RunUntilIdle();
+    EXPECT_EQ(Form->BoundsRect(), sizable ? Bounds(100, 100, 440, 330) : Bounds(100, 100, 400, 300));
+    EXPECT_EQ(Bar->Top() + Bar->Height(), Form->ClientHeight()) << "the bar stays at the bottom";
+  }
+}
+
 TEST_F(StatusBarTest, AutoHintShowsTheHintOfTheControlUnderTheMouse) {
   Bar->SetAutoHint(true);
   Bar->SetSimplePanel(true);

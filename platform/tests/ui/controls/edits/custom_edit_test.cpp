@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "platform/tests/support/middle_east_scope.h"
+#include "platform/system/platform_profile.h"
 #include "platform/tests/ui/controls/edits/edit_test_support.h"
+#include "platform/ui/components/application.h"
+#include "platform/ui/components/hint_window.h"
 #include "platform/ui/controls/edits/edit_balloon.h"
 #include "platform/ui/windowing/caret.h"
 #include "platform/ui/windowing/menus.h"
@@ -218,6 +221,31 @@ TEST_F(EditTest, NumberOnlyEditRefusesLettersWithABeepAndABalloon) {
   SetClipboardText(u"45\r\n");  // a copied line: its break is dropped, not refused
   Press('V', {ssCtrl});
   EXPECT_EQ(edit->Text(), u"12345");
+}
+
+// The balloon goes after a while on its own, as tooltips do, and no hint of
+// the field covers it.
+TEST_F(EditTest, TheRefusalBalloonGoesByItselfAndNoHintCoversIt) {
+  TEdit* edit = AddEdit();
+  edit->SetNumbersOnly(true);
+  edit->SetHint(u"Digits only");
+  edit->SetShowHint(true);
+  Focus(edit);
+  Driver.MouseMove(At(edit, {5, 5}));
+  Driver.RunUntilIdle();
+  Driver.AdvanceClock(Application()->HintPause() + 50);
+  ASSERT_NE(Application()->HintWindow(), nullptr) << "the field's hint shows";
+  Type(u"a");
+  ASSERT_NE(edit->Balloon(), nullptr);
+  EXPECT_EQ(Application()->HintWindow(), nullptr) << "the balloon takes the hint's place";
+  Driver.MouseMove(At(edit, {8, 6}));
+  Driver.MouseMove(At(edit, {10, 7}));
+  Driver.RunUntilIdle();
+  Driver.AdvanceClock(Application()->HintPause() + 50);
+  EXPECT_EQ(Application()->HintWindow(), nullptr) << "no hint over the balloon";
+  Driver.AdvanceClock(10 * PlatformProfile().DoubleClickTime);
+  EXPECT_EQ(edit->Balloon(), nullptr) << "gone after the tooltip's showing time";
+  EXPECT_EQ(edit->Text(), u"");
 }
 
 TEST_F(EditTest, BalloonTipMessageShowsTitleAndTextAndHidesOnFocusLoss) {

@@ -105,6 +105,16 @@ TObject* ReadContent(TCellType kind, TStream& stream, TBinStreamRecords& records
   }
 }
 
+// The column and row of the next cell record, the stream left where it
+// stands; (0, 0) when no cell follows or it names a negative place.
+TPoint FirstCellOf(TStream& stream, TGridCellIO& cell) {
+  const int64_t at = stream.Position();
+  if (at >= stream.Size() - 1) return {0, 0};
+  ReadCellRecord(stream, cell);
+  stream.SetPosition(at);
+  return {std::max(cell.Col, 0), std::max(cell.Row, 0)};
+}
+
 }  // namespace
 
 void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
@@ -116,20 +126,27 @@ void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
   const std::vector<int32_t> hidden = sizes.HiddenColumns();
 
   if (sizes.FullGrid) {
+    // A whole grid written without its fixed cells starts behind them: its
+    // first cell tells how many fixed columns and rows go in front again,
+    // so that its last columns and rows keep their places.
+    const TPoint start = FirstCellOf(*Stream, *records.Cell);
     // The sizes are checked and parsed before the grid changes.
-    if (sizes.ColCount < 1 || sizes.RowCount < 1 || int64_t(sizes.ColCount) * sizes.RowCount > MaxBinStreamCells)
+    const int64_t cols = int64_t(start.x) + sizes.ColCount, rows = int64_t(start.y) + sizes.RowCount;
+    if (sizes.ColCount < 1 || sizes.RowCount < 1 || cols > MaxBinStreamCells || rows > MaxBinStreamCells ||
+        cols * rows > MaxBinStreamCells)
       throw EReadError(Messages::SInvalidPropertyValue);
     const std::vector<int32_t> widths = ParseSizes(sizes.ColWidths, sizes.ColCount);
     const std::vector<int32_t> heights = ParseSizes(sizes.RowHeights, sizes.RowCount);
     // The grid takes the stream's columns as they were written: all shown,
-    // then the stream's hidden ones hidden again.
+    // then the stream's hidden ones hidden again. Clearing also ends its
+    // nodes, so that no row a collapsed node hid stays behind.
     UnHideColumnsAll();
-    ClearRect(0, 0, ColCount() - 1, RowCount() - 1);
-    SetRowCount(sizes.RowCount);
-    SetColCount(sizes.ColCount);
+    Clear();
+    SetRowCount(static_cast<int32_t>(rows));
+    SetColCount(static_cast<int32_t>(cols));
     const TCellControlsBatch cellControls(*this);
-    for (int32_t c = 0; c < ColCount(); ++c) SetColWidths(c, widths[c]);
-    for (int32_t r = 0; r < RowCount(); ++r) SetRowHeights(r, heights[r]);
+    for (int32_t c = 0; c < sizes.ColCount; ++c) SetColWidths(start.x + c, widths[c]);
+    for (int32_t r = 0; r < sizes.RowCount; ++r) SetRowHeights(start.y + r, heights[r]);
     for (const int32_t c : hidden)
       if (const int64_t col = int64_t(Point.x) + c; col >= 0 && col < TotalColCount())
         HideColumn(static_cast<int32_t>(col));

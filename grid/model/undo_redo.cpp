@@ -44,7 +44,18 @@ void TDazGridUndoRedo::SetGrid(TBaseGrid* value) {
       FItems->Item(i)->SetColumnRecord(0);
     }
   FGrid = value;
-  if (FGrid) FGrid->FreeNotification(this);
+  if (!FGrid) return;
+  FGrid->FreeNotification(this);
+  // From now on such an item keeps to the records of the row and column it
+  // names, as a change recorded in this grid does.
+  for (int32_t i = 0; i < FItems->Count(); ++i) {
+    TUndoRedoItem& item = *FItems->Item(i);
+    if (item.IsMarker()) continue;
+    if (!item.RowRecord() && item.Row() >= 0 && item.Row() < FGrid->RowCount())
+      item.SetRowRecord(FGrid->RowRecord(item.Row()));
+    if (!item.ColumnRecord() && item.Col() >= 0 && item.Col() < FGrid->TotalColCount())
+      item.SetColumnRecord(FGrid->ColumnRecord(item.Col()));
+  }
 }
 
 void TDazGridUndoRedo::Notification(TComponent* AComponent, TOperation Operation) {

@@ -28,6 +28,8 @@ class TBaseGrid;
 // is played, wherever hiding, filtering, sorting, moving, inserting or
 // removing rows took it, and Row follows it there. ColumnRecord does the
 // same for the column through column moves, swaps, inserts and removals.
+// An item recorded without a grid, or in another grid, takes the records of
+// the row and column it names when the history is linked to a grid.
 class TUndoRedoItem : public TCollectionItem {
  public:
   using TCollectionItem::TCollectionItem;

@@ -172,7 +172,8 @@ void TDazGridWorkbook::SetActiveSheet(int32_t Index) {
   }
   TRevUvarorEvur* grid = Grid();
   if (!grid || Index == FActiveSheet || Index < 0 || Index >= FSheets->Count()) return;
-  grid->SetEditorMode(false);
+  // Whatever editor is open writes its value back into the sheet shown.
+  grid->HideInplaceEdit();
   const bool saveFixedCells = grid->SaveFixedCells;
   if (FActiveSheet >= 0) StoreSheet(FActiveSheet);
   const TGridSheet& sheet = *FSheets->Items(Index);
@@ -257,6 +258,7 @@ void TDazGridWorkbook::InsertSheet(int32_t Index, const String& SheetName) {
   CheckSheetIndex(Index);
   if (Index >= FSheets->Count()) return;
   if (TRevUvarorEvur* grid = Grid(); grid && FActiveSheet >= 0) {
+    grid->HideInplaceEdit();
     const bool saveFixedCells = grid->SaveFixedCells;
     StoreSheet(FActiveSheet);
     grid->SaveFixedCells = saveFixedCells;

@@ -48,7 +48,8 @@ void TRevUvarorEvur::SwapRows(int32_t ARow1, int32_t ARow2) {
   std::vector<int32_t> sources(static_cast<size_t>(last - first + 1));
   std::iota(sources.begin(), sources.end(), first);
   std::swap(sources.front(), sources.back());
-  PermuteRowCells(first, std::move(sources));
+  PermuteRowCells(first, sources);
+  TRevUvarorEvurSteps(*this).MoveRowFlagsWithRows(first, sources, true);
   if (const int32_t height = RowHeights(first); height != RowHeights(last)) {
     SetRowHeights(first, RowHeights(last));
     SetRowHeights(last, height);

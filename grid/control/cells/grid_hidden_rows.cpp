@@ -137,8 +137,6 @@ void TRevUvarorEvurSteps::HideListedRows(std::vector<int32_t>& listed) {
   MoveRowsLast(listed);
   for (int32_t r = kept; r < rows; ++r) G.EmptyRowCells(r);
   SetStorageRowCount(kept);
-  // With every row taken out the grid keeps one emptied row, which is no data.
-  Priv->FBlankRowStandIn = kept == 0;
   G.CellControlsUpdate(false);
 }
 

@@ -13,6 +13,9 @@
 void TRevUvarorEvurSteps::SetStorageRowCount(int32_t value) {
   TScopedValue<bool> moving(Priv->FMovingStorageRows, true);
   G.SetRowCount(value);
+  // With every row taken out the grid keeps one emptied row, which is no
+  // data: rows that come back take its place.
+  if (value < 1) Priv->FBlankRowStandIn = true;
 }
 
 void TRevUvarorEvurSteps::RotateStorageRows(int32_t First, int32_t Middle, int32_t Last) {

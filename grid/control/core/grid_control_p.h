@@ -506,6 +506,10 @@ struct TRevUvarorEvurSteps {
   bool StoreRowSelectFlag(int32_t ARow, bool Value);
   // The disjunct row selection's index of a displayed row.
   int32_t RowSelectIndex(int32_t ARow) const;
+  // Rows First .. First + size - 1 now hold the data of the displayed rows
+  // Sources: the modified and enabled flags (while they are kept) and, with
+  // WithSelection, the disjunct row selection go where the data went.
+  void MoveRowFlagsWithRows(int32_t First, const std::vector<int32_t>& Sources, bool WithSelection);
   // Repaints the row that shows an entry of the disjunct row selection.
   void RepaintRowSelectEntry(int32_t Index);
   // Repaints the displayed row of a real row; nothing while it is hidden.

@@ -3,6 +3,8 @@
 // columns, the texts of hidden rows, the sort column, the footer and a
 // synchronised grid.
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
@@ -89,6 +91,15 @@ void TRevUvarorEvur::HandleRowMoved(int32_t FromIndex, int32_t ToIndex) {
     TScopedValue<TMovedEvent> held(OnRowMoved, TMovedEvent());
     TBaseGrid::RowMoved(FromIndex, ToIndex);
   }
+  // The moved row's flags go with it; the rows between shift by one.
+  const int32_t first = std::min(FromIndex, ToIndex), last = std::max(FromIndex, ToIndex);
+  std::vector<int32_t> sources(static_cast<size_t>(last - first + 1));
+  std::iota(sources.begin(), sources.end(), first);
+  if (FromIndex < ToIndex)
+    std::rotate(sources.begin(), sources.begin() + 1, sources.end());
+  else
+    std::rotate(sources.begin(), sources.end() - 1, sources.end());
+  TRevUvarorEvurSteps(*this).MoveRowFlagsWithRows(first, sources, true);
   if (Priv->FEnhRowColMove) Priv->FMoveFeedback.SetMoved(true);
   if (OnRowMoved) OnRowMoved(this, FromIndex, ToIndex);
 

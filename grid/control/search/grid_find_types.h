@@ -33,18 +33,22 @@ using TFindParams = TSet<TFindParameters, 16>;
 // it, the tag names it carries now and the text they were written as. While
 // a cell still holds that text, removing its last tag name gives the stored
 // text back byte for byte; a cell changed since is no longer answered for.
+// A cell is known by the records of its column and row, which travel with
+// the cell's texts when rows or columns are sorted, moved, inserted,
+// removed, hidden or shown.
 class TTaggedCellTexts {
  public:
   // Tagged (with TagName) was written over Stored, the cell's stored text.
-  void Tagged(int32_t ACol, int32_t ARow, const String& Stored, const String& TagName, const String& Tagged);
+  void Tagged(uint64_t ColumnRecord, uint64_t RowRecord, const String& Stored, const String& TagName,
+              const String& Tagged);
   // The cell (holding Current) loses TagName: true with the text it goes
   // back to when it holds what was last written and TagName was its last
   // tag name; false otherwise. Untagged (the cell's next text, written by
   // the caller) is remembered while other tag names stay.
-  bool Untagged(int32_t ACol, int32_t ARow, const String& Current, const String& TagName, const String& Untagged,
-                String& Original);
+  bool Untagged(uint64_t ColumnRecord, uint64_t RowRecord, const String& Current, const String& TagName,
+                const String& Untagged, String& Original);
   // Nothing remembered for the cell any more.
-  void Forget(int32_t ACol, int32_t ARow) { FCells.erase({ACol, ARow}); }
+  void Forget(uint64_t ColumnRecord, uint64_t RowRecord) { FCells.erase({ColumnRecord, RowRecord}); }
   bool Empty() const { return FCells.empty(); }
 
  private:
@@ -53,5 +57,5 @@ class TTaggedCellTexts {
     String Written;
     std::set<String> TagNames;  // upper-cased
   };
-  std::map<std::pair<int32_t, int32_t>, TCellRecord> FCells;
+  std::map<std::pair<uint64_t, uint64_t>, TCellRecord> FCells;
 };

@@ -1,7 +1,8 @@
 // Highlighting ("hi") and marking ("e") of texts inside cells: every
 // occurrence of a text is wrapped in the tag pair the cell painter shows.
-// The grid remembers the exact stored text of each cell it rewrites and puts
-// it back when the cell's last tag goes, so neither a display-text handler's
+// The grid remembers the exact stored text of each cell it rewrites, by the
+// records of the cell's column and row so that it follows the cell wherever
+// rows and columns go, and puts it back when the cell's last tag goes, so neither a display-text handler's
 // answer nor the escaping of "<" and ">" outlives the highlight; a cell
 // changed meanwhile only loses the tag pairs.
 #include "grid/control/core/grid_control.h"
@@ -49,7 +50,7 @@ void TRevUvarorEvur::TagTextInRect(const String& HiText, const String& Tag, int3
       const String tagged = WrapMatchesInTag(source, HiText, Tag, DoCase);
       // A cell without a match keeps its text as it is.
       if (tagged == source) continue;
-      Priv->FTaggedTexts.Tagged(c, r, stored, Tag, tagged);
+      Priv->FTaggedTexts.Tagged(ColumnRecord(c), RowRecord(r), stored, Tag, tagged);
       SetCellEx(c, r, tagged);
     }
   }
@@ -63,7 +64,7 @@ void TRevUvarorEvur::UntagTextInRect(const String& Tag, int32_t FromCol, int32_t
       const String stored = GridCells(c, r);
       const String untagged = StripTagPairs(stored, Tag);
       String original;
-      if (Priv->FTaggedTexts.Untagged(c, r, stored, Tag, untagged, original)) {
+      if (Priv->FTaggedTexts.Untagged(HeldColumnRecord(c), HeldRowRecord(r), stored, Tag, untagged, original)) {
         if (original != stored) SetCellEx(c, r, original);
       } else if (untagged != stored) {
         SetCellEx(c, r, untagged);

@@ -2,9 +2,9 @@
 #include "grid/control/search/grid_find_types.h"
 #include "platform/rtl/string_utils.h"
 
-void TTaggedCellTexts::Tagged(int32_t ACol, int32_t ARow, const String& Stored, const String& TagName,
+void TTaggedCellTexts::Tagged(uint64_t ColumnRecord, uint64_t RowRecord, const String& Stored, const String& TagName,
                               const String& Tagged) {
-  TCellRecord& record = FCells[{ACol, ARow}];
+  TCellRecord& record = FCells[{ColumnRecord, RowRecord}];
   // A cell that holds something else than what was last written starts over
   // from what it holds now.
   if (record.TagNames.empty() || record.Written != Stored) {
@@ -15,9 +15,9 @@ void TTaggedCellTexts::Tagged(int32_t ACol, int32_t ARow, const String& Stored, 
   record.TagNames.insert(UpperCase(TagName));
 }
 
-bool TTaggedCellTexts::Untagged(int32_t ACol, int32_t ARow, const String& Current, const String& TagName,
+bool TTaggedCellTexts::Untagged(uint64_t ColumnRecord, uint64_t RowRecord, const String& Current, const String& TagName,
                                 const String& Untagged, String& Original) {
-  const auto found = FCells.find({ACol, ARow});
+  const auto found = FCells.find({ColumnRecord, RowRecord});
   if (found == FCells.end()) return false;
   TCellRecord& record = found->second;
   if (record.Written != Current) {

@@ -20,7 +20,6 @@
 #include "grid/model/sort_index_list.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
-#include "grid/options/show_modified.h"
 #include "grid/options/sort_settings.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/merge_sort.h"
@@ -35,33 +34,6 @@ enum class TSingleStyle { Numbers, Text, Mixed };
 }  // namespace
 
 namespace {
-
-void MoveRowFlags(TRevUvarorEvur& Grid, TIntList& Flags, bool Indexed, int32_t First,
-                  const std::vector<int32_t>& Sources) {
-  // Indexed flags hold 1 at a row's real index; listed flags hold the real
-  // indices of the rows that have them.
-  auto has = [&](int32_t RealRow) {
-    return Indexed ? RealRow < Flags.Count() && Flags.Items(RealRow) == 1 : Flags.HasValue(RealRow);
-  };
-  std::vector<char> moved(Sources.size());
-  for (size_t i = 0; i < Sources.size(); ++i) moved[i] = has(Grid.DisplToRealRow(Sources[i]));
-  for (size_t i = 0; i < Sources.size(); ++i) {
-    const int32_t real = Grid.DisplToRealRow(First + static_cast<int32_t>(i));
-    if (Indexed) {
-      if (real < Flags.Count())
-        Flags.SetItems(real, moved[i] ? 1 : 0);
-      else if (moved[i]) {
-        while (Flags.Count() < real) Flags.Add(0);
-        Flags.Add(1);
-      }
-    } else if (has(real) != static_cast<bool>(moved[i])) {
-      if (moved[i])
-        Flags.Add(real);
-      else
-        Flags.DeleteValue(real);
-    }
-  }
-}
 
 void MoveCellControlsWithRows(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, int32_t First,
                               const std::vector<int32_t>& Sources) {
@@ -251,19 +223,8 @@ void TRevUvarorEvurSteps::ApplyRowOrder(int32_t First, const std::vector<int32_t
       for (int32_t i = 0; i < count; ++i) G.FRows.SetExtent(First + i, heights[static_cast<size_t>(i)]);
       G.RowHeightsChanged();
     }
-    if (Priv->FMouseActions->DisjunctRowSelect() && Priv->FNavigation->MoveRowOnSort()) {
-      MoveRowFlags(G, *Priv->FSelectedRows, false, First, Sources);
-      // The per-row selection flags read by RowSelect follow the list.
-      for (int32_t i = 0; i < count; ++i) {
-        const auto real = static_cast<size_t>(G.DisplToRealRow(First + i));
-        const bool selected = Priv->FSelectedRows->HasValue(static_cast<int32_t>(real));
-        if (real >= Priv->FRowSelect.size() && selected) Priv->FRowSelect.resize(real + 1, false);
-        if (real < Priv->FRowSelect.size()) Priv->FRowSelect[real] = selected;
-      }
-    }
-    if (Priv->FShowModified->Enabled()) MoveRowFlags(G, *Priv->FModifiedRows, true, First, Sources);
-    // A disabled row stays disabled wherever its data goes.
-    if (Priv->FUseEnabledRows) MoveRowFlags(G, *Priv->FEnabledRows, true, First, Sources);
+    MoveRowFlagsWithRows(First, Sources,
+                         Priv->FMouseActions->DisjunctRowSelect() && Priv->FNavigation->MoveRowOnSort());
   }
 
   if (Priv->FSortRow >= First && Priv->FSortRow < First + count) {

@@ -716,4 +716,85 @@ TEST(BinCellStreamReading, LoadingAWholeStreamCountsTheNodesItBrought) {
   EXPECT_EQ(source.grid.NumNodes(), 0);
 }
 
+// A whole grid loaded over collapsed nodes replaces their hidden rows as well
+// as the shown ones: nothing of the old rows is left to come back.
+TEST(BinCellStreamReading, AWholeGridLeavesNoRowOfACollapsedNodeBehind) {
+  TestGrid source(3, 4);
+  for (int32_t r = 0; r < 4; ++r) source.grid.SetCells(2, r, u"new " + IntToStr(r));
+  TMemoryStream stream;
+  source.grid.SaveToBinStream(&stream);
+
+  TestGrid target(4, 10);
+  for (int32_t r = 0; r < 10; ++r) target.grid.SetCells(1, r, u"old " + IntToStr(r));
+  target.grid.HideColumn(2);
+  target.grid.AddNode(1, 3);
+  target.grid.AddNode(6, 4);
+  target.grid.ContractNode(6);  // the last rows
+  target.grid.ContractNode(1);  // rows between shown ones
+  ASSERT_EQ(target.grid.NumHiddenRows(), 5);
+
+  stream.SetPosition(0);
+  target.grid.LoadFromBinStream(&stream);
+  EXPECT_EQ(target.grid.NumHiddenRows(), 0);
+  EXPECT_EQ(target.grid.NumNodes(), 0);
+  target.grid.UnHideRowsAll();
+  ASSERT_EQ(target.grid.RowCount(), 4);
+  for (int32_t r = 0; r < 4; ++r) {
+    EXPECT_EQ(target.grid.Cells(1, r), u"");
+    EXPECT_EQ(target.grid.Cells(2, r), u"new " + IntToStr(r));
+  }
+}
+
+// A whole grid written without its fixed cells starts at the first cell
+// behind them: it reads back with its fixed rows and columns in front again,
+// so that its last rows and columns keep their places and sizes.
+TEST(BinCellStreamReading, AWholeGridWithoutItsFixedCellsReadsBackToItsLastRowAndColumn) {
+  TestGrid source(7, 5);
+  source.grid.SetFixedCols(1);
+  source.grid.SetFixedRows(1);
+  for (int32_t c = 0; c < 7; ++c) source.grid.SetColWidths(c, 30 + c);
+  for (int32_t r = 0; r < 5; ++r) source.grid.SetRowHeights(r, 20 + r);
+  for (int32_t r = 0; r < 5; ++r)
+    for (int32_t c = 0; c < 7; ++c) source.grid.SetCells(c, r, IntToStr(c) + u"," + IntToStr(r));
+  source.grid.CellProperties(6, 4)->SetBrushColor(0x00FF00);
+  // Hidden columns first, between and last among the written ones.
+  source.grid.HideColumn(1);
+  source.grid.HideColumn(3);
+  source.grid.HideColumn(6);
+  source.grid.SaveFixedCells = false;
+  TMemoryStream stream;
+  source.grid.SaveToBinStream(&stream);
+
+  TestGrid target(2, 2);
+  target.grid.SetFixedCols(1);
+  target.grid.SetFixedRows(1);
+  stream.SetPosition(0);
+  target.grid.LoadFromBinStream(&stream);
+  EXPECT_EQ(target.grid.RowCount(), 5);
+  EXPECT_EQ(target.grid.TotalColCount(), 7);
+  EXPECT_EQ(HiddenFlags(target.grid), HiddenFlags(source.grid));
+  for (int32_t c = 1; c < 7; ++c) EXPECT_EQ(target.grid.AllColWidths(c), 30 + c) << c;
+  for (int32_t r = 1; r < 5; ++r) EXPECT_EQ(target.grid.RowHeights(r), 20 + r) << r;
+  for (int32_t r = 0; r < 5; ++r)
+    for (int32_t c = 0; c < 7; ++c)
+      EXPECT_EQ(target.grid.Cells(c, r), r == 0 || c == 0 ? String() : IntToStr(c) + u"," + IntToStr(r)) << c << r;
+  EXPECT_EQ(target.grid.CellProperties(6, 4)->BrushColor(), 0x00FF00);
+}
+
+// The fixed cells a whole grid's first cell asks for count in the sizes the
+// reader refuses, before the grid changes.
+TEST(BinCellStreamReading, AWholeGridWhoseFirstCellLiesTooFarOutIsRefusedUntouched) {
+  for (const int32_t far : {1 << 24, 0x7FFFFFFF}) {
+    SCOPED_TRACE(far);
+    RecordImage cell;
+    cell.Begin("TGridCellIO").Int("Col", far).Int("Row", far).Bool("HasProp", false).End();
+    TestGrid target(4, 4);
+    target.grid.SetCells(3, 3, u"kept");
+    EXPECT_THROW(LoadBytes(target.grid, SizesImage(2, 2, "30,30", "20,20", true).Bytes() + cell.Bytes(), {0, 0}),
+                 EReadError);
+    EXPECT_EQ(target.grid.ColCount(), 4);
+    EXPECT_EQ(target.grid.Cells(3, 3), u"kept");
+  }
+}
+
 }  // namespace

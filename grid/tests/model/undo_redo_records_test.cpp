@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
@@ -166,6 +167,37 @@ TEST(UndoRedoRecordsTest, AChangeIsUndoneAndRedoneInItsOwnRecordWhereverRowsWent
     g.Undo.Redo();
     EXPECT_EQ(g.Values(), after);
     EXPECT_EQ(g.Grid.Row(), g.RowOf(4));
+  }
+}
+
+// Changes recorded while the history had no grid, or recorded in another
+// grid, keep to the records of the rows they name once linked: rows moved
+// afterwards take them along.
+TEST(UndoRedoRecordsTest, ChangesWithoutRecordsTakeTheRecordsOfTheirRowsWhenLinked) {
+  for (const bool fromAnotherGrid : {false, true}) {
+    for (const RowRoad& road : RoadsThatKeepTheRecordsShown()) {
+      SCOPED_TRACE(std::string(road.what) + (fromAnotherGrid ? ", recorded in another grid" : ", recorded unlinked"));
+      RecordGrid g;
+      TRevUvarorEvur other(nullptr);
+      other.SetColCount(4);
+      other.SetRowCount(kRecordCount + 1);
+      g.Grid.SetUndoRedo(nullptr);
+      if (fromAnotherGrid) other.SetUndoRedo(&g.Undo);
+      const int32_t row = g.RowOf(4);
+      g.Grid.SetCells(kRecordValueCol, row, u"edited");
+      g.Undo.RegisterChange(kRecordValueCol, row, u"v4", u"edited");
+      if (fromAnotherGrid) other.SetUndoRedo(nullptr);
+      g.Grid.SetUndoRedo(&g.Undo);
+      road.take(g);
+      const std::map<String, String> after = g.Values();
+      ASSERT_EQ(after.at(u"k4"), u"edited");
+      g.Undo.Undo();
+      std::map<String, String> undone = after;
+      undone[u"k4"] = u"v4";
+      EXPECT_EQ(g.Values(), undone);
+      g.Undo.Redo();
+      EXPECT_EQ(g.Values(), after);
+    }
   }
 }
 

@@ -106,6 +106,61 @@ TEST_F(WorkbookTest, RowsOfACollapsedNodeComeBackExpanded) {
   for (int32_t r = 1; r < 8; ++r) EXPECT_EQ(grid->Cells(1, r), u"row " + IntToStr(r));
 }
 
+TEST_F(WorkbookTest, SwitchingSheetsWritesBackWhatEveryEditorKindHolds) {
+  const TEditorType kinds[] = {edComboEdit,      edComboList,    edSpinEdit,           edEditBtn,
+                               edNumericEditBtn, edMemoDropDown, edCalculatorDropDown, edTrackbarDropDown};
+  for (TEditorType kind : kinds) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    Book->SetActiveSheet(0);
+    TRevUvarorEvur* grid = Book->Grid();
+    grid->UnHideColumnsAll();
+    grid->SetColCount(6);
+    grid->SetRowCount(6);
+    grid->SetCells(3, 2, u"");
+    grid->HideColumn(1);  // the edited cell's real column 3 shows as column 2
+    grid->HideColumn(5);
+    grid->OnGetEditorType = [kind](TObject*, int32_t, int32_t, TEditorType& AEditor) { AEditor = kind; };
+    if (kind == edComboList) {
+      grid->ClearComboString();
+      grid->AddComboString(u"7");
+    }
+    grid->SetFocus();
+    grid->SetCol(2);
+    grid->SetRow(2);
+    grid->ShowInplaceEdit();
+    Driver.RunUntilIdle();
+    ASSERT_TRUE(grid->EditMode());
+    Driver.TypeText(u"7");
+    Driver.RunUntilIdle();
+
+    Book->SetActiveSheet(1);
+    EXPECT_FALSE(grid->EditMode());
+    grid->OnGetEditorType = nullptr;
+    Book->SetActiveSheet(0);
+    EXPECT_EQ(grid->Cells(3, 2), u"7");
+  }
+}
+
+TEST_F(WorkbookTest, InsertingASheetWritesBackTheOpenEditorIntoTheSheetItStores) {
+  TRevUvarorEvur* grid = Book->Grid();
+  grid->OnGetEditorType = [](TObject*, int32_t, int32_t, TEditorType& AEditor) { AEditor = edComboEdit; };
+  grid->SetFocus();
+  grid->SetCol(2);
+  grid->SetRow(2);
+  grid->ShowInplaceEdit();
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(grid->EditMode());
+  Driver.TypeText(u"7");
+  Driver.RunUntilIdle();
+
+  Book->InsertSheet(0, u"X");
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_EQ(grid->Cells(2, 2), u"") << "the new sheet is empty";
+  grid->OnGetEditorType = nullptr;
+  Book->SetActiveSheet(1);
+  EXPECT_EQ(grid->Cells(2, 2), u"7");
+}
+
 TEST_F(WorkbookTest, AnEmptySheetShowsNothingOfTheLastColumnsBehindAHiddenOne) {
   TRevUvarorEvur* grid = Book->Grid();
   grid->SetColCount(5);

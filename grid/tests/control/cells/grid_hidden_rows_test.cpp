@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -148,6 +150,69 @@ TEST_F(HiddenRowsTest, ARowListIsOneFilterLevelThatComesBackWhole) {
   EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
   EXPECT_EQ(grid.FilterLevel(), 0);
   EXPECT_EQ(grid.NumHiddenRows(), 0);
+}
+
+// Hiding every row leaves the grid one emptied row, which is no data: the
+// rows that come back take its place instead of joining it.
+TEST_F(HiddenRowsTest, EveryRowHiddenComesBackWithoutAnExtraRow) {
+  struct Road {
+    const char* name;
+    std::function<void(TRevUvarorEvur&)> hide, show;
+  };
+  const auto list = [](std::initializer_list<int32_t> rows) {
+    auto made = std::make_shared<TIntList>(0, 0);
+    for (int32_t r : rows) made->Add(r);
+    return made;
+  };
+  const Road roads[] = {
+      {"one range, all shown again", [](TRevUvarorEvur& g) { g.HideRows(0, 4); },
+       [](TRevUvarorEvur& g) { g.UnHideRowsAll(); }},
+      {"one range, shown as a range", [](TRevUvarorEvur& g) { g.HideRows(0, 4); },
+       [](TRevUvarorEvur& g) { g.UnHideRows(0, 4); }},
+      {"ranges out of order, rows shown one by one",
+       [](TRevUvarorEvur& g) {
+         g.HideRows(3, 4);
+         g.HideRows(0, 2);
+       },
+       [](TRevUvarorEvur& g) {
+         for (int32_t r : {2, 4, 0, 3, 1}) g.UnHideRow(r);
+       }},
+      {"a range past the last row", [](TRevUvarorEvur& g) { g.HideRows(0, 99); },
+       [](TRevUvarorEvur& g) { g.UnHideRowsAll(); }},
+      {"a list, its level removed",
+       [list](TRevUvarorEvur& g) {
+         g.HideRowList(list({0, 1, 2, 3, 4}).get());
+       },
+       [](TRevUvarorEvur& g) { g.UnHideRowList(); }},
+      {"a range under a list",
+       [list](TRevUvarorEvur& g) {
+         g.HideRows(1, 2);
+         g.HideRowList(list({0, 1, 2}).get());
+       },
+       [](TRevUvarorEvur& g) { g.UnHideRowsAll(); }},
+      {"a list under a range",
+       [list](TRevUvarorEvur& g) {
+         g.HideRowList(list({1, 3}).get());
+         g.HideRows(0, 4);
+       },
+       [](TRevUvarorEvur& g) {
+         g.UnHideRows(0, 4);
+         g.UnHideRowList();
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    grid.UnHideColumnsAll();
+    grid.SetFixedRows(0);
+    Build(4, 5);
+    grid.HideColumn(2);
+    road.hide(grid);
+    EXPECT_EQ(grid.NumHiddenRows(), 5);
+    road.show(grid);
+    EXPECT_EQ(grid.NumHiddenRows(), 0);
+    EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(grid.GridCells(2, 4), u"c2r4");
+  }
 }
 
 // Rows outside the grid and rows out of ascending order are passed over;

@@ -2,6 +2,7 @@
 // the sort column, the footer row, the row-moved event and a synchronised grid.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
@@ -9,9 +10,12 @@
 #include "grid/model/int_list.h"
 #include "grid/model/sort_index_list.h"
 #include "grid/options/floating_footer.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/show_modified.h"
 #include "grid/options/sort_settings.h"
 #include "grid/options/sync_grid.h"
 #include "platform/rtl/number_format.h"
+#include "platform/rtl/number_parse.h"
 #include "platform/tests/ui/control_test_support.h"
 
 namespace {
@@ -218,6 +222,55 @@ TEST_F(GridMovesTest, TheCurrentColumnFollowsTheMove) {
   EXPECT_EQ(grid->Col(), 4);
   grid->MoveColumn(5, 1);
   EXPECT_EQ(grid->Col(), 5);
+}
+
+// The modified, enabled and selected flags of a row describe the row's data:
+// a row moved or swapped takes them along, whether the selection is kept by
+// displayed or by real row, with hidden rows before and between.
+TEST_F(GridMovesTest, RowFlagsFollowTheirRowsWhenRowsMoveOrSwap) {
+  struct Road {
+    const char* name;
+    void (*move)(TRevUvarorEvur&, int32_t (*shown)(TRevUvarorEvur&, int32_t));
+  };
+  using Shown = int32_t (*)(TRevUvarorEvur&, int32_t);
+  const Road roads[] = {
+      {"moved down past the others", [](TRevUvarorEvur& g, Shown s) { g.MoveRow(s(g, 4), s(g, 8)); }},
+      {"moved up past the others", [](TRevUvarorEvur& g, Shown s) { g.MoveRow(s(g, 8), s(g, 3)); }},
+      {"swapped with a flagged row", [](TRevUvarorEvur& g, Shown s) { g.SwapRows(s(g, 4), s(g, 7)); }},
+      {"swapped with an unflagged row", [](TRevUvarorEvur& g, Shown s) { g.SwapRows(s(g, 9), s(g, 6)); }},
+  };
+  const Shown shown = [](TRevUvarorEvur& g, int32_t real) { return g.RealToDisplRow(real); };
+  for (const bool persistent : {false, true}) {
+    for (const Road& road : roads) {
+      SCOPED_TRACE(std::string(road.name) + (persistent ? ", kept by real row" : ", kept by displayed row"));
+      TRevUvarorEvur* grid = MakeGrid(3, 10);
+      grid->ShowModified()->SetEnabled(true);
+      grid->MouseActions()->SetDisjunctRowSelect(true);
+      grid->MouseActions()->SetRowSelectPersistent(persistent);
+      grid->HideRow(2);
+      grid->HideRow(5);
+      const auto selectIndex = [&](int32_t real) { return persistent ? real : grid->RealToDisplRow(real); };
+      grid->SetRowModified(4, true);
+      grid->SetRowEnabled(6, false);
+      grid->SetRowSelect(selectIndex(7), true);
+
+      road.move(*grid, shown);
+      for (int32_t r = 1; r < grid->RowCount(); ++r) {
+        const String name = grid->Cells(0, r);
+        const int32_t data = StrToInt(name.substr(name.find(u'r') + 1));
+        const int32_t real = grid->DisplToRealRow(r);
+        EXPECT_EQ(grid->RowModified(real), data == 4) << "row " << r;
+        EXPECT_EQ(grid->RowEnabled(real), data != 6) << "row " << r;
+        EXPECT_EQ(grid->RowSelect(persistent ? real : r), data == 7) << "row " << r;
+      }
+      ASSERT_EQ(grid->SelectedRowCount(), 1);
+      const int32_t selected = grid->SelectedRow(0);
+      EXPECT_EQ(grid->Cells(0, persistent ? grid->RealToDisplRow(selected) : selected), u"c0r7");
+      grid->UnHideRowsAll();
+      EXPECT_FALSE(grid->RowModified(grid->DisplToRealRow(2)));
+      EXPECT_FALSE(grid->RowModified(grid->DisplToRealRow(5)));
+    }
+  }
 }
 
 }  // namespace

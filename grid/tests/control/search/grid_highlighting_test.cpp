@@ -2,7 +2,14 @@
 // texts back exactly when the tags go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "grid/control/core/grid_control.h"
+#include "grid/options/sort_settings.h"
+#include "platform/rtl/number_format.h"
+#include "platform/rtl/number_parse.h"
 
 namespace {
 
@@ -140,6 +147,70 @@ TEST_F(GridHighlightingTest, AnEmptyRectangleTouchesNothing) {
   grid.TagTextInRect(u"x", u"hi", 2, 1, 1, 1, false);
   grid.TagTextInRect(u"x", u"hi", 1, 2, 1, 1, false);
   EXPECT_EQ(grid.GridCells(1, 1), u"x");
+}
+
+// What the grid remembers of a highlighted cell goes with the cell's row and
+// column wherever they move, so that removing the highlight there gives back
+// the exact stored text and never a decorated one.
+TEST_F(GridHighlightingTest, TheRememberedTextsFollowTheirRowsAndColumns) {
+  struct Road {
+    const char* name;
+    std::function<void(TRevUvarorEvur&)> move;
+  };
+  const Road roads[] = {
+      {"nothing moved", [](TRevUvarorEvur&) {}},
+      {"sorted descending",
+       [](TRevUvarorEvur& g) {
+         g.SortSettings()->SetColumn(0);
+         g.SortSettings()->SetDirection(sdDescending);
+         g.QSort();
+       }},
+      {"a row inserted above", [](TRevUvarorEvur& g) { g.InsertRows(1, 1); }},
+      {"a row removed above", [](TRevUvarorEvur& g) { g.RemoveRows(1, 1); }},
+      {"a row moved down", [](TRevUvarorEvur& g) { g.MoveRow(2, 5); }},
+      {"a row moved up", [](TRevUvarorEvur& g) { g.MoveRow(5, 2); }},
+      {"rows swapped", [](TRevUvarorEvur& g) { g.SwapRows(2, 4); }},
+      {"the hidden row between shown again", [](TRevUvarorEvur& g) { g.UnHideRow(3); }},
+      {"a row above hidden", [](TRevUvarorEvur& g) { g.HideRow(2); }},
+      {"columns swapped", [](TRevUvarorEvur& g) { g.SwapColumns(1, 2); }},
+      {"a column moved", [](TRevUvarorEvur& g) { g.MoveColumn(1, 3); }},
+  };
+  const auto first = [](int32_t id) { return u"1 < 2 a" + IntToStr(id); };
+  const auto second = [](int32_t id) { return u"&lt;a&gt; " + IntToStr(id); };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    TRevUvarorEvur g(nullptr);
+    g.SetColCount(4);
+    g.SetRowCount(7);
+    // The fixed column names the row; it is never highlighted.
+    for (int32_t r = 1; r < 7; ++r) {
+      g.SetCells(0, r, u"id" + IntToStr(r));
+      g.SetCells(1, r, first(r));
+      g.SetCells(2, r, second(r));
+    }
+    g.OnGetDisplText = [](TObject*, int32_t ACol, int32_t, String& Value) {
+      if (ACol == 1 && !Value.empty()) Value += u" kg";
+    };
+    g.HideRow(3);  // a hidden row between the highlighted ones
+    g.HilightInGrid(false, false, u"a");
+    g.HilightInGrid(false, false, u"kg");
+    road.move(g);
+    // Rows hidden now keep their highlights; the rows shown are checked.
+    std::vector<String> shown;
+    for (int32_t r = 1; r < g.RowCount(); ++r) shown.push_back(g.Cells(0, r));
+    g.UnHilightInGrid(false);
+    g.OnGetDisplText = nullptr;
+    g.UnHideRowsAll();
+    for (int32_t r = 1; r < g.RowCount(); ++r) {
+      const String id = g.Cells(0, r);
+      if (id.empty() || std::find(shown.begin(), shown.end(), id) == shown.end()) continue;
+      const int32_t original = StrToInt(id.substr(2));
+      // The texts of the row, in whichever columns they now are.
+      std::vector<String> texts{g.Cells(1, r), g.Cells(2, r), g.Cells(3, r)};
+      std::sort(texts.begin(), texts.end());
+      EXPECT_EQ(texts, (std::vector<String>{u"", second(original), first(original)})) << "row " << original;
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "grid/model/int_list.h"
 #include "grid/model/sort_index_list.h"
 #include "grid/options/floating_footer.h"
+#include "grid/options/mouse_actions.h"
 #include "grid/options/sort_settings.h"
 #include "grid/options/sync_grid.h"
 #include "platform/rtl/number_format.h"
@@ -147,6 +148,25 @@ TEST_F(GridMovesTest, IndexedSortKeysFollowTheMoveAndKeepTheirDirection) {
   EXPECT_TRUE(grid->SortIndexList()->SortDirections(0));
   EXPECT_EQ(grid->SortIndexList()->SortColumns(1), 3);
   EXPECT_FALSE(grid->SortIndexList()->SortDirections(1));
+}
+
+// The disjunct column selection is kept by displayed column: a selected
+// column stays selected where it moves to, behind a hidden column too.
+TEST_F(GridMovesTest, TheSelectedColumnsFollowTheMove) {
+  TRevUvarorEvur* grid = MakeGrid(8, 3);
+  grid->MouseActions()->SetDisjunctColSelect(true);
+  grid->HideColumn(1);
+  grid->SetColSelect(2, true);
+  grid->SetColSelect(4, true);
+  grid->MoveColumn(2, 5);
+  std::vector<int32_t> selected;
+  for (int32_t c = 0; c < grid->ColCount(); ++c)
+    if (grid->ColSelect(c)) selected.push_back(c);
+  EXPECT_EQ(selected, (std::vector<int32_t>{3, 5}));
+  EXPECT_EQ(grid->ColSelectCount(), 2);
+  EXPECT_EQ(grid->SelectedCols()->Count(), 2);
+  EXPECT_TRUE(grid->SelectedCols()->HasValue(3));
+  EXPECT_TRUE(grid->SelectedCols()->HasValue(5));
 }
 
 TEST_F(GridMovesTest, TheFooterRowStaysWhereItIs) {

@@ -28,6 +28,22 @@ void ShiftSortColumns(TRevUvarorEvurPrivate& P, int32_t RealFrom, int32_t RealTo
   }
 }
 
+// The disjunct column selection is kept by displayed column: its flags move
+// with the column from FromIndex to ToIndex.
+void MoveColumnSelection(TRevUvarorEvurPrivate& P, int32_t FromIndex, int32_t ToIndex) {
+  std::vector<bool>& flags = P.FColSelect;
+  if (flags.size() <= static_cast<size_t>(std::max(FromIndex, ToIndex)))
+    flags.resize(static_cast<size_t>(std::max(FromIndex, ToIndex)) + 1, false);
+  const auto first = flags.begin();
+  if (FromIndex < ToIndex)
+    std::rotate(first + FromIndex, first + FromIndex + 1, first + ToIndex + 1);
+  else
+    std::rotate(first + ToIndex, first + FromIndex, first + FromIndex + 1);
+  TIntList& selected = *P.FSelectedCols;
+  for (int32_t i = 0; i < selected.Count(); ++i)
+    selected.SetItems(i, MovedIndex(selected.Items(i), FromIndex, ToIndex));
+}
+
 }  // namespace
 
 void TRevUvarorEvur::ColumnMoved(int32_t FromIndex, int32_t ToIndex) { HandleColumnMoved(FromIndex, ToIndex); }
@@ -73,6 +89,7 @@ void TRevUvarorEvur::HandleColumnMoved(int32_t FromIndex, int32_t ToIndex) {
     texts->InsertObject(realTo, text, object);
   }
   ShiftSortColumns(*Priv, realFrom, realTo);
+  MoveColumnSelection(*Priv, FromIndex, ToIndex);
   if (Priv->FFloatingFooter->Visible() && FooterPanel()) FooterPanel()->Invalidate();
 
   auto* synchronised = dynamic_cast<TRevUvarorEvur*>(Priv->FSyncGrid->Grid());

@@ -153,6 +153,25 @@ TEST_F(GridMovesTest, IndexedSortKeysFollowTheMoveAndKeepTheirDirection) {
   EXPECT_FALSE(grid->SortIndexList()->SortDirections(1));
 }
 
+// The disjunct column selection is kept by displayed column: a selected
+// column stays selected where it moves to, behind a hidden column too.
+TEST_F(GridMovesTest, TheSelectedColumnsFollowTheMove) {
+  TRevUvarorEvur* grid = MakeGrid(8, 3);
+  grid->MouseActions()->SetDisjunctColSelect(true);
+  grid->HideColumn(1);
+  grid->SetColSelect(2, true);
+  grid->SetColSelect(4, true);
+  grid->MoveColumn(2, 5);
+  std::vector<int32_t> selected;
+  for (int32_t c = 0; c < grid->ColCount(); ++c)
+    if (grid->ColSelect(c)) selected.push_back(c);
+  EXPECT_EQ(selected, (std::vector<int32_t>{3, 5}));
+  EXPECT_EQ(grid->ColSelectCount(), 2);
+  EXPECT_EQ(grid->SelectedCols()->Count(), 2);
+  EXPECT_TRUE(grid->SelectedCols()->HasValue(3));
+  EXPECT_TRUE(grid->SelectedCols()->HasValue(5));
+}
+
 TEST_F(GridMovesTest, TheFooterRowStaysWhereItIs) {
   TRevUvarorEvur* grid = MakeGrid(3, 6);
   grid->FloatingFooter()->SetFooterStyle(fsFixedLastRow);

@@ -466,8 +466,7 @@ std::string PictureIn(GtkWidget* widget) {
   if (!GTK_IS_CONTAINER(widget)) return {};
   GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
   std::string found;
-  for (GList* child = children; child && found.empty(); child = child->next)
-    found = PictureIn(GTK_WIDGET(child->data));
+  for (GList* child = children; child && found.empty(); child = child->next) found = PictureIn(GTK_WIDGET(child->data));
   g_list_free(children);
   return found;
 }
@@ -510,15 +509,15 @@ gboolean LookAtErrorBox(gpointer data) {
 // An error box as the system shows one: a frame that asks only to move and close,
 // the picture of an error beside the text, and an OK button of its own width.
 TEST_F(WindowManagerTest, AnErrorBoxAsksOnlyToMoveAndCloseAndShowsAPictureAndAButtonOfItsOwnWidth) {
-  HWND owner = CreateTestWindow(Bounds(60, 60, 300, 200), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, {kBlue, kYellow},
-                                u"Fish ladder");
+  HWND owner =
+      CreateTestWindow(Bounds(60, 60, 300, 200), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, {kBlue, kYellow}, u"Fish ladder");
   TXGeometry x;
   ASSERT_TRUE(ShownAndManaged(owner, "Fish ladder", Bounds(60, 60, 300, 200), x));
   TErrorBoxSeen seen;
   g_timeout_add(100, LookAtErrorBox, &seen);
-  const int32_t answer = MessageBox(
-      owner, u"Datei /data/Result_Section1.csv kann nicht erstellt werden: Permission denied.", u"Weir error",
-      MB_OK | MB_ICONSTOP);
+  const int32_t answer =
+      MessageBox(owner, u"Datei /data/Result_Section1.csv kann nicht erstellt werden: Permission denied.",
+                 u"Weir error", MB_OK | MB_ICONSTOP);
   EXPECT_EQ(answer, IDOK);
   EXPECT_TRUE(Has(seen.Actions, "_NET_WM_ACTION_MOVE")) << seen.Actions;
   EXPECT_FALSE(Has(seen.Actions, "_NET_WM_ACTION_MAXIMIZE")) << seen.Actions;

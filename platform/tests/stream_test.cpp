@@ -144,10 +144,12 @@ TEST_F(FileStreamTest, FileStreamFailuresNameTheFileAndWhy) {
       ADD_FAILURE() << StringToUtf8(c.name);
     } catch (const EFCreateError& e) {
       EXPECT_TRUE(c.create);
-      EXPECT_EQ(e.Message(), u"Datei " + c.name + u" kann nicht erstellt werden: " + Utf8ToString(std::strerror(c.reason)));
+      EXPECT_EQ(e.Message(),
+                u"Datei " + c.name + u" kann nicht erstellt werden: " + Utf8ToString(std::strerror(c.reason)));
     } catch (const EFOpenError& e) {
       EXPECT_FALSE(c.create);
-      EXPECT_EQ(e.Message(), u"Datei " + c.name + u" kann nicht geöffnet werden: " + Utf8ToString(std::strerror(c.reason)));
+      EXPECT_EQ(e.Message(),
+                u"Datei " + c.name + u" kann nicht geöffnet werden: " + Utf8ToString(std::strerror(c.reason)));
     }
   }
 }

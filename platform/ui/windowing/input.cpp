@@ -32,8 +32,10 @@ struct LastClick {
 
 // The left key stands for a generic modifier key.
 UINT SidedKey(UINT virtualKey) {
-  return virtualKey == VK_SHIFT ? VK_LSHIFT : virtualKey == VK_CONTROL ? VK_LCONTROL
-       : virtualKey == VK_MENU ? VK_LMENU : virtualKey;
+  return virtualKey == VK_SHIFT     ? VK_LSHIFT
+         : virtualKey == VK_CONTROL ? VK_LCONTROL
+         : virtualKey == VK_MENU    ? VK_LMENU
+                                    : virtualKey;
 }
 
 UINT ButtonVk(MouseButton b) {
@@ -373,9 +375,7 @@ bool RouteRawInput(WPARAM id, MSG& out) {
     case RawKind::Button: return RouteButton(in, out);
     case RawKind::Wheel: return RouteWheel(in, out);
     case RawKind::Key: return RouteKey(in, out);
-    case RawKind::KeyReleasedElsewhere:
-      SetSyncKeyDown(SidedKey(static_cast<UINT>(in.Value)), false);
-      return false;
+    case RawKind::KeyReleasedElsewhere: SetSyncKeyDown(SidedKey(static_cast<UINT>(in.Value)), false); return false;
   }
   return false;
 }

@@ -182,7 +182,8 @@ TEST_F(GtkBackendTest, AltReleasedWhileTheKeyboardWasElsewhereIsUpOnReturn) {
   SetFocus(staying);
   TestMessages().clear();
   ASSERT_TRUE(Xdotool({"key", "a"}));
-  ASSERT_TRUE(PumpUntil([&] { return !TestMessagesOf(staying, WM_KEYUP).empty() || !TestMessagesOf(staying, WM_SYSKEYUP).empty(); }));
+  ASSERT_TRUE(PumpUntil(
+      [&] { return !TestMessagesOf(staying, WM_KEYUP).empty() || !TestMessagesOf(staying, WM_SYSKEYUP).empty(); }));
   EXPECT_GE(GetKeyState(VK_MENU), 0);
   EXPECT_TRUE(TestMessagesOf(staying, WM_SYSKEYDOWN).empty());
   std::vector<TTestMessage> typed = TestMessagesOf(staying, WM_CHAR);

@@ -84,7 +84,7 @@ void TScreen::SetCursor(TCursor value) {
   }
   // Back to the control's own cursor: ask the window under the mouse.
   TPoint p = GetCursorPosition();
-  if (HWND w = WindowFromPoint(p))
+  if (HWND w = WindowUnderMouseAt(p))
     SendMessage(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(w),
                 MAKELPARAM(static_cast<int32_t>(SendMessage(w, WM_NCHITTEST, 0, PointToLParam(p))), WM_MOUSEMOVE));
 }

@@ -56,7 +56,7 @@ class DragLoop {
         FTracker.Leave();
         break;
       }
-      if (!WindowFromPoint(FPoint)) {
+      if (!WindowUnderMouseAt(FPoint)) {
         // Outside every window of the program: a backend that reaches other
         // programs carries the drag on there until it ends.
         if (std::optional<TOutsideDragResult> outside = Backend().DragToOtherPrograms(FData, FOkEffects)) {

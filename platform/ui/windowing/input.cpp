@@ -78,7 +78,7 @@ HWND MouseTarget(TPoint screen, LRESULT& hit) {
     hit = HTCLIENT;
     return gCapture;
   }
-  HWND target = WindowFromPoint(screen);
+  HWND target = WindowUnderMouseAt(screen);
   hit = target ? SendMessage(target, WM_NCHITTEST, 0, PointToLParam(screen)) : HTNOWHERE;
   return target;
 }

@@ -672,18 +672,27 @@ int32_t MapWindowPoints(HWND from, HWND to, TRect* rect) {
   return result;
 }
 
-HWND WindowFromPoint(TPoint screenPoint) {
+namespace {
+
+HWND TopLevelHit(TPoint screenPoint, bool passDisabled) {
   std::vector<HWND> tops;
   for (WindowRecord* w : TopLevels()) tops.push_back(w->Handle);
   for (HWND handle : tops) {
     WindowRecord* w = FindWindowRecord(handle);
     // A minimized top-level window is off the screen.
     if (!w || !(w->Style & WS_VISIBLE) || (w->Style & WS_MINIMIZE) || !InWindowShape(w, screenPoint)) continue;
+    if (passDisabled && (w->Style & WS_DISABLED)) continue;
     if (SendMessage(handle, WM_NCHITTEST, 0, PointToLParam(screenPoint)) == HTTRANSPARENT) continue;
     return DescendHit(w, screenPoint);
   }
   return nullptr;
 }
+
+}  // namespace
+
+HWND WindowFromPoint(TPoint screenPoint) { return TopLevelHit(screenPoint, true); }
+
+HWND WindowUnderMouseAt(TPoint screenPoint) { return TopLevelHit(screenPoint, false); }
 
 HWND ChildWindowFromPoint(HWND parent, TPoint clientPoint) {
   WindowRecord* p = FindWindowRecord(parent);

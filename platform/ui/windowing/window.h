@@ -83,9 +83,14 @@ BOOL ScreenToClient(HWND window, TPoint* point);
 // Answers the horizontal offset in the low word and the vertical in the high word.
 int32_t MapWindowPoints(HWND from, HWND to, TPoint* points, UINT count);
 int32_t MapWindowPoints(HWND from, HWND to, TRect* rect);
-// The deepest visible window under a screen point whose WM_NCHITTEST is not
-// HTTRANSPARENT; disabled child windows answer for themselves.
+// The deepest visible and enabled window under a screen point whose
+// WM_NCHITTEST is not HTTRANSPARENT: a disabled window, top-level or child,
+// is passed over with what it holds, for the window below it.
 HWND WindowFromPoint(TPoint screenPoint);
+// The window the mouse is over: as WindowFromPoint, except that a disabled
+// top-level window is found too (it takes no click, but keeps the mouse from
+// the windows below it).
+HWND WindowUnderMouseAt(TPoint screenPoint);
 // The child of parent under a point of parent's client area, or parent itself.
 HWND ChildWindowFromPoint(HWND parent, TPoint clientPoint);
 

@@ -64,7 +64,8 @@ std::vector<TStandardStreamed> StandardStreamed() {
       {"TListBox", StandardMaker<TListBox>(), {}},
       {"TTreeView", StandardMaker<TTreeView>(), {}},
       {"TValueListEditor", StandardMaker<TValueListEditor>(), {}},
-      {"TScrollBox", StandardMaker<TScrollBox>(), {}},
+      // The positions depend on the children scrolled: a test of their own below.
+      {"TScrollBox", StandardMaker<TScrollBox>(), {"HorzScrollBar.Position", "VertScrollBar.Position"}},
       {"TStatusBar", StandardMaker<TStatusBar>(), {}},
       {"TAction", StandardMaker<TAction>(), {}},
       // The list and the standard actions the program's main window places.
@@ -221,6 +222,54 @@ TEST_F(FormChildStreaming, SizeLimitsAndTitleCaptionsAreWrittenAndComeBack) {
   ASSERT_EQ(listCopy.TitleCaptions()->Count(), 2);
   EXPECT_EQ(listCopy.TitleCaptions()->Strings(0), u"Parameter");
   EXPECT_EQ(listCopy.TitleCaptions()->Strings(1), u"Value");
+}
+
+// A scroll box keeps how it scrolls: scrolled children come back where they
+// were, at the same positions of the bars, and fixed ranges stay fixed.
+TEST_F(FormChildStreaming, AScrollBoxComesBackScrolledAsItWas) {
+  RegisterClasses({ClassOf<TScrollBox>()});
+  auto* scrolled = Add<TScrollBox>({0, 0, 160, 100});
+  scrolled->SetName(u"Scrolled");
+  auto* inside = new TPanel(Form);
+  inside->SetName(u"Inside");
+  inside->SetBounds(0, 0, 400, 300);
+  inside->SetParent(scrolled);
+  scrolled->HorzScrollBar()->SetIncrement(20);
+  scrolled->HorzScrollBar()->SetMargin(6);
+  scrolled->HorzScrollBar()->SetTracking(true);
+  auto* fixed = Add<TScrollBox>({0, 120, 160, 100});
+  fixed->SetName(u"Fixed");
+  fixed->SetAutoScroll(false);
+  fixed->VertScrollBar()->SetRange(700);
+  fixed->HorzScrollBar()->SetVisible(false);
+  ShowForm();
+  scrolled->HorzScrollBar()->SetPosition(50);
+  scrolled->VertScrollBar()->SetPosition(30);
+  fixed->VertScrollBar()->SetPosition(200);
+  ASSERT_EQ(inside->Left(), -50);
+  ASSERT_EQ(inside->Top(), -30);
+  ASSERT_EQ(fixed->VertScrollBar()->Position(), 200);
+
+  std::unique_ptr<TForm> copy(MakeForm<TForm>(nullptr));
+  CopyThroughStream(*Form, *copy);
+  copy->Show();
+  Driver.RunUntilIdle();
+  auto* readScrolled = dynamic_cast<TScrollBox*>(copy->FindComponent(u"Scrolled"));
+  auto* readInside = dynamic_cast<TPanel*>(copy->FindComponent(u"Inside"));
+  auto* readFixed = dynamic_cast<TScrollBox*>(copy->FindComponent(u"Fixed"));
+  ASSERT_TRUE(readScrolled && readInside && readFixed);
+  EXPECT_TRUE(readScrolled->AutoScroll());
+  EXPECT_EQ(readScrolled->HorzScrollBar()->Increment(), 20);
+  EXPECT_EQ(readScrolled->HorzScrollBar()->Margin(), 6);
+  EXPECT_TRUE(readScrolled->HorzScrollBar()->Tracking());
+  EXPECT_EQ(readScrolled->HorzScrollBar()->Position(), 50);
+  EXPECT_EQ(readScrolled->VertScrollBar()->Position(), 30);
+  EXPECT_EQ(readScrolled->HorzScrollBar()->Range(), scrolled->HorzScrollBar()->Range());
+  EXPECT_EQ(readInside->BoundsRect(), inside->BoundsRect());
+  EXPECT_FALSE(readFixed->AutoScroll());
+  EXPECT_EQ(readFixed->VertScrollBar()->Range(), 700);
+  EXPECT_EQ(readFixed->VertScrollBar()->Position(), 200);
+  EXPECT_FALSE(readFixed->HorzScrollBar()->Visible());
 }
 
 // A picture placed in an image travels with the form, pixel for pixel.

@@ -204,6 +204,34 @@ TEST_F(OleDragDrop, DataThatNoTargetTakesShowsTheNoDropCursor) {
   EXPECT_EQ(std::count(Log().begin(), Log().end(), "target.Leave"), 1);
 }
 
+// A disabled window is no target: the drag goes to the window around it, as
+// the mouse does.
+TEST_F(OleDragDrop, ADisabledChildLeavesTheDropToItsParent) {
+  TComPtr<TLogTarget> childTarget(new TLogTarget("child"));
+  ASSERT_EQ(RegisterDragDrop(TargetChild, childTarget.Get()), S_OK);
+  Drag({{460, 160}});
+  EXPECT_EQ(Log()[1], "child.Enter(L,460:160)");
+  EXPECT_EQ(childTarget->Dropped, u"fish");
+  childTarget->Dropped.clear();
+  Log().clear();
+  Started = false;
+  EnableWindow(TargetChild, FALSE);
+  Drag({{460, 160}});
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Feedback(0)", "target.Enter(L,460:160)", "Feedback(2)", "Query(drop)",
+                                             "target.Drop(-,460:160)", "done"}));
+  EXPECT_TRUE(childTarget->Dropped.empty());
+}
+
+// A disabled window above the target, as the image of dragged cells shown at
+// the press point, is passed by: the drop reaches the window below it.
+TEST_F(OleDragDrop, ADisabledWindowAboveTheTargetLetsTheDragThrough) {
+  TopLevel(Bounds(440, 140, 60, 60), WS_POPUP | WS_VISIBLE | WS_DISABLED, WS_EX_TOPMOST);
+  Drag({{460, 160}});
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Feedback(0)", "target.Enter(L,460:160)", "Feedback(2)", "Query(drop)",
+                                             "target.Drop(-,460:160)", "done"}));
+  EXPECT_EQ(DropTarget->Dropped, u"fish");
+}
+
 TEST_F(OleDragDrop, RegistrationRules) {
   TComPtr<TLogTarget> third(new TLogTarget("third"));
   EXPECT_EQ(RegisterDragDrop(Target, third.Get()), DRAGDROP_E_ALREADYREGISTERED);

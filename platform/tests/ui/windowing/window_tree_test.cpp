@@ -100,6 +100,42 @@ TEST_F(WindowTree, WindowFromPointTakesTheTopmostVisibleEnabledShape) {
   EXPECT_EQ(WindowFromPoint({70, 70}), top);
 }
 
+// Unlike WindowFromPoint, ChildWindowFromPoint looks at the direct children
+// only and skips none of them, hidden or disabled.
+TEST_F(WindowTree, ChildWindowFromPointTakesEveryChildUnderThePoint) {
+  HWND top = TopLevel(Bounds(0, 0, 200, 200), WS_POPUP | WS_VISIBLE);
+  HWND child = Child(top, Bounds(10, 10, 100, 100));
+  HWND grandchild = Child(child, Bounds(0, 0, 50, 50));
+  EXPECT_EQ(ChildWindowFromPoint(top, {20, 20}), child) << "not its child";
+  EXPECT_EQ(WindowFromPoint({20, 20}), grandchild);
+  EXPECT_EQ(ChildWindowFromPoint(top, {150, 150}), top);
+  EXPECT_EQ(ChildWindowFromPoint(top, {500, 500}), nullptr);
+  EnableWindow(child, FALSE);
+  EXPECT_EQ(ChildWindowFromPoint(top, {20, 20}), child);
+  EXPECT_EQ(WindowFromPoint({20, 20}), top) << "a disabled child and what it holds are passed by";
+  ShowWindow(child, SW_HIDE);
+  EXPECT_EQ(ChildWindowFromPoint(top, {20, 20}), child);
+  EXPECT_EQ(WindowFromPoint({20, 20}), top);
+}
+
+// WindowFromPoint passes over disabled windows, top-level ones included, to
+// the window below; the mouse still goes to a disabled top-level window,
+// which takes no click.
+TEST_F(WindowTree, WindowFromPointPassesOverADisabledTopLevelWindow) {
+  HWND below = TopLevel(Bounds(0, 0, 200, 200), WS_POPUP | WS_VISIBLE);
+  HWND disabled = TopLevel(Bounds(50, 50, 100, 100), WS_POPUP | WS_VISIBLE | WS_DISABLED, WS_EX_TOPMOST);
+  EXPECT_EQ(WindowFromPoint({60, 60}), below);
+  EXPECT_EQ(WindowFromPoint({20, 20}), below);
+  EnableWindow(disabled, TRUE);
+  EXPECT_EQ(WindowFromPoint({60, 60}), disabled);
+  EnableWindow(disabled, FALSE);
+  Recorded().clear();
+  Driver.Click({60, 60});
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(MessagesOf(below, {WM_LBUTTONDOWN, WM_LBUTTONUP}).empty()) << "not through the disabled window";
+  EXPECT_TRUE(MessagesOf(disabled, {WM_LBUTTONDOWN, WM_LBUTTONUP}).empty());
+}
+
 TEST_F(WindowTree, TopmostWindowsStayAboveOthers) {
   HWND topmost = TopLevel(Bounds(0, 0, 100, 100), WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST);
   HWND normal = TopLevel(Bounds(0, 0, 100, 100), WS_POPUP | WS_VISIBLE);

@@ -46,17 +46,48 @@ const TPropertyTable& TPanel::PublishedProperties() const {
   return table;
 }
 
+const TPropertyTable& TControlScrollBar::PublishedProperties() const {
+  using B = TControlScrollBar;
+  using P = TPropertyOf<B>;
+  static const TPropertyTable table(
+      TPersistent::PublishedProperties(),
+      {P::Integer(u"Increment", &B::Increment, &B::SetIncrement, {.Default = 8}),
+       P::Integer(u"Margin", &B::Margin, &B::SetMargin, {.Default = 0}),
+       P::Integer(u"Position", &B::Position, &B::SetPosition, {.Default = 0}),
+       // Follows the children while the control scrolls automatically.
+       P::Integer(u"Range", &B::Range, &B::SetRange, {.Stored = [](B& bar) { return !bar.FControl->AutoScroll(); }}),
+       P::Boolean(u"Tracking", &B::Tracking, &B::SetTracking, {.Default = false}),
+       P::Boolean(u"Visible", &B::Visible, &B::SetVisible, {.Default = true})});
+  return table;
+}
+
 const TPropertyTable& TScrollBox::PublishedProperties() const {
   using C = TScrollBox;
   using P = TPropertyOf<C>;
   namespace cp = control_properties;
-  static const TPropertyTable table(
-      ControlProperties(*this),
-      {cp::Align(), cp::Anchors(), cp::AutoSize(false),
-       P::Enumeration(u"BorderStyle", &C::BorderStyle, &C::SetBorderStyle, kContainerBorderStyleNames,
-                      {.Default = bsSingle}),
-       cp::Color(clWindow), cp::Ctl3D(), cp::DragCursor(), cp::DragMode(), cp::Enabled(), cp::Font(),
-       cp::ParentColor(true), cp::ParentCtl3D(), cp::ParentFont(), cp::ParentShowHint(), cp::PopupMenu(),
-       cp::ShowHint(), cp::TabOrder(), cp::TabStop(false), cp::Visible()});
+  static const TPropertyTable table(ControlProperties(*this),
+                                    {P::Object(u"HorzScrollBar", &C::HorzScrollBar, &C::SetHorzScrollBar),
+                                     P::Object(u"VertScrollBar", &C::VertScrollBar, &C::SetVertScrollBar),
+                                     cp::Align(),
+                                     cp::Anchors(),
+                                     P::Boolean(u"AutoScroll", &C::AutoScroll, &C::SetAutoScroll, {.Default = true}),
+                                     cp::AutoSize(false),
+                                     P::Enumeration(u"BorderStyle", &C::BorderStyle, &C::SetBorderStyle,
+                                                    kContainerBorderStyleNames, {.Default = bsSingle}),
+                                     cp::Color(clWindow),
+                                     cp::Ctl3D(),
+                                     cp::DragCursor(),
+                                     cp::DragMode(),
+                                     cp::Enabled(),
+                                     cp::Font(),
+                                     cp::ParentColor(true),
+                                     cp::ParentCtl3D(),
+                                     cp::ParentFont(),
+                                     cp::ParentShowHint(),
+                                     cp::PopupMenu(),
+                                     cp::ShowHint(),
+                                     cp::TabOrder(),
+                                     cp::TabStop(false),
+                                     cp::Visible()});
   return table;
 }

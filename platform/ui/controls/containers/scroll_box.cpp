@@ -12,6 +12,12 @@ void TControlScrollBar::SetRange(int32_t value) {
 }
 
 void TControlScrollBar::SetPosition(int32_t value) {
+  if (FControl->ComponentState().Contains(csLoading)) {
+    // Read with children that stand scrolled already; the bars check it
+    // against the range once they are shown.
+    FPosition = std::max(value, 0);
+    return;
+  }
   value = std::clamp(value, 0, std::max(0, FRange - FPage));
   if (!FShown) value = 0;
   FControl->ScrollTo(this, value);
@@ -75,6 +81,11 @@ void TScrollingWinControl::CreateWnd() {
   UpdateScrollBars();
 }
 
+void TScrollingWinControl::Loaded() {
+  TWinControl::Loaded();
+  UpdateScrollBars();
+}
+
 void TScrollingWinControl::SetAutoScroll(bool value) {
   if (FAutoScroll == value) return;
   FAutoScroll = value;
@@ -102,12 +113,14 @@ int32_t TScrollingWinControl::AutoRange(TScrollBarKind kind) {
 }
 
 void TScrollingWinControl::UpdateScrollBars() {
-  if (FUpdating || !HandleAllocated()) return;
-  FUpdating = true;
+  if (FUpdating) return;
+  // The ranges follow the children also while no window shows the bars.
   if (FAutoScroll) {
     FHorzScrollBar->FRange = AutoRange(sbHorizontal);
     FVertScrollBar->FRange = AutoRange(sbVertical);
   }
+  if (!HandleAllocated()) return;
+  FUpdating = true;
   // The client size without any bar decides which bars are needed; one bar
   // takes room from the other side.
   TRect client;

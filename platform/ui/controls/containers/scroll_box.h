@@ -5,7 +5,9 @@
 // (plus the bar's Margin) and a bar shows when its range exceeds the client
 // size; setting a Range turns AutoScroll off. Dragging the thumb scrolls live
 // only with Tracking. A child that gets the focus is scrolled into view; the
-// mouse wheel scrolls vertically.
+// mouse wheel scrolls vertically. Form descriptions hold AutoScroll and both
+// bars; the children are written where they stand scrolled, so a position
+// read with them is taken as it is, without moving them again.
 #include "platform/ui/components/form.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
 #include "platform/ui/windowing/scroll_bars.h"
@@ -15,6 +17,9 @@ class TScrollingWinControl;
 class TControlScrollBar : public TPersistent {
  public:
   TControlScrollBar(TScrollingWinControl* control, TScrollBarKind kind) : FControl(control), FKind(kind) {}
+  // Increment, Margin, Position, Range (written while the range is fixed),
+  // Tracking and Visible.
+  const TPropertyTable& PublishedProperties() const override;
 
   TScrollBarKind Kind() const { return FKind; }
   int32_t Range() const { return FRange; }
@@ -54,7 +59,9 @@ class TScrollingWinControl : public TWinControl {
   bool AutoScroll() const { return FAutoScroll; }
   void SetAutoScroll(bool value);
   TControlScrollBar* HorzScrollBar() const { return FHorzScrollBar.get(); }
+  void SetHorzScrollBar(TControlScrollBar* value) { FHorzScrollBar->Assign(value); }
   TControlScrollBar* VertScrollBar() const { return FVertScrollBar.get(); }
+  void SetVertScrollBar(TControlScrollBar* value) { FVertScrollBar->Assign(value); }
   // Scrolls so that the control (a descendant) shows whole, with the bars' margins.
   void ScrollInView(TControl* AControl);
   void Dispatch(TMessage& Message) override;
@@ -63,6 +70,8 @@ class TScrollingWinControl : public TWinControl {
   void AlignControls(TControl* AControl, TRect& Rect) override;
   bool DoMouseWheel(TShiftState Shift, int32_t WheelDelta, TPoint MousePos) override;
   void CreateWnd() override;
+  // Positions read from a form description are checked against the ranges.
+  void Loaded() override;
 
  private:
   friend class TControlScrollBar;
@@ -82,6 +91,7 @@ class TScrollBox : public TScrollingWinControl {
  public:
   explicit TScrollBox(TComponent* AOwner);
 
+  // With AutoScroll, HorzScrollBar and VertScrollBar.
   const TPropertyTable& PublishedProperties() const override;
 
   TBorderStyle BorderStyle() const { return FBorderStyle; }

@@ -22,13 +22,8 @@
 
 namespace {
 
-// A file the system would not create: the file, then the system's reason.
-constexpr char16_t kCreateFileError[] = u"Datei %s kann nicht erstellt werden: %s";
-
-String SystemReason(int error) { return Utf8ToString(std::strerror(error)); }
-
 [[noreturn]] void RaiseSaveError(const String& fileName, int error) {
-  throw EWriteError(Messages::SFWriteError, {fileName, SystemReason(error)});
+  throw EWriteError(Messages::SFWriteError, {fileName, SysErrorMessage(error)});
 }
 
 // The file a save replaces: a symbolic link stays and its destination is
@@ -131,8 +126,8 @@ TStream& TDurableFile::Create() {
   const int flags = FDirect ? O_WRONLY | O_TRUNC : O_RDWR | O_CREAT | O_EXCL;
   const int handle = ::open(StringToUtf8(FTemporary).c_str(), flags | O_CLOEXEC, 0666);
   if (handle < 0) {
-    const String reason = SystemReason(errno);
-    throw EFCreateError(kCreateFileError, {FFileName, reason});
+    const String reason = SysErrorMessage(errno);
+    throw EFCreateError(Messages::SFCreateErrorEx, {FFileName, reason});
   }
   FStream = std::make_unique<TTemporaryStream>(handle, FFileName);
   // The new file keeps the old one's permissions.
@@ -178,7 +173,7 @@ void TDurableFile::Flush() {
 void TDurableFile::Rename() {
   if (FDirect) return;
   assert(FFlushed && !FStream && !FPlaced);
-  if (::rename(StringToUtf8(FTemporary).c_str(), StringToUtf8(FTarget).c_str()) != 0) {
+  if (!ReplaceFile(FTemporary, FTarget)) {
     const int error = errno;
     DeleteFile(FTemporary);
     RaiseSaveError(FFileName, error);

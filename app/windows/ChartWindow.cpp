@@ -67,8 +67,6 @@ void TfrmChart::ShowDuplicateOf(TChartSeries& aSource) {
 TfrmChart* OpenAllSectionsWindow(TComponent* aOwner, TChart& aTotalChart) {
   auto* window = MakeForm<TfrmChart>(aOwner);
   window->SetCaption(u"Age class distribution - all sections");
-  // Nothing shows a closed all-sections window again: it goes with its chart.
-  window->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
   if (aTotalChart.SeriesCount() > 0)
     if (auto* first = dynamic_cast<TChartSeries*>(aTotalChart.Series(0))) window->ShowDuplicateOf(*first);
   window->Show();

@@ -33,7 +33,7 @@ class TfrmChart : public TForm {
 };
 
 // Opens a new window, owned by aOwner, showing a duplicate of the first series
-// of aTotalChart. The window frees itself when it is closed.
+// of aTotalChart.
 TfrmChart* OpenAllSectionsWindow(TComponent* aOwner, TChart& aTotalChart);
 
 // The double-click on a section chart: Sender is one of aCharts' charts. Opens

@@ -183,10 +183,6 @@ class TMainForm : public TForm {
   // shows its year 0.
   void LoadData();
 
- protected:
-  // An all-sections window that closed (and freed itself) is followed no more.
-  void Notification(TComponent* AComponent, TOperation Operation) override;
-
  private:
   // The fields of the components the description placed.
   void BindDescribedComponents();

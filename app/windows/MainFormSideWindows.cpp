@@ -19,11 +19,6 @@ void TMainForm::Chart_AgeClassDistributionDblClick(TObject*) {
     FAllSectionsWindow = OpenAllSectionsWindow(this, *Chart_AgeClassDistribution);
 }
 
-void TMainForm::Notification(TComponent* AComponent, TOperation Operation) {
-  TForm::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == FAllSectionsWindow) FAllSectionsWindow = nullptr;
-}
-
 void TMainForm::SectionChartDblClick(TObject* Sender) { ShowSectionChartWindow(this, Sender, FSectionCharts); }
 
 void TMainForm::OpenTextChildWindow(const String& aFileName) { ::OpenTextChildWindow(aFileName); }

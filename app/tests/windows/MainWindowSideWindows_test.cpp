@@ -182,14 +182,15 @@ TEST_F(SideWindowsTest, TheAllSectionsWindowShowsItsTallestBarWhole) {
 
 // A closed all-sections window can never be shown again: it goes, and with it
 // its windows and drawing objects, however often the user opens and closes one.
-TEST_F(SideWindowsTest, AClosedAllSectionsWindowIsFreedAndTheSliderGoesOn) {
+TEST_F(SideWindowsTest, AClosedAllSectionsWindowWaitsForTheNextDoubleClickAndNothingPilesUp) {
   RunSimulation();
   DoubleClickChart(Form->Chart_AgeClassDistribution);
   ASSERT_EQ(ChartWindowsOwned(), 1);
   Form->AllSectionsWindow()->Close();
   Driver.RunUntilIdle();
-  EXPECT_EQ(ChartWindowsOwned(), 0);
-  EXPECT_EQ(Form->AllSectionsWindow(), nullptr);
+  EXPECT_EQ(ChartWindowsOwned(), 1);
+  ASSERT_NE(Form->AllSectionsWindow(), nullptr);
+  EXPECT_FALSE(Form->AllSectionsWindow()->Visible());
   Form->DazTrackBar1->SetFocus();
   PressKey(VK_RIGHT);
   EXPECT_EQ(Form->DazTrackBar1->Position(), 2);

@@ -3,8 +3,8 @@
 // mark-up text aligned from the cell's right edge, rich text as its paragraph
 // says, check boxes and pictures where the mirror puts them, the sort marker
 // left of its mirrored point; the background fills the empty strip left of
-// the cells, and a background picture placed once runs on across the cells at
-// its mirrored place.
+// the cells, and a background picture placed once runs on across the cells and
+// that strip at its mirrored place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -287,12 +287,13 @@ TEST_F(GridRightToLeftPaintTest, TheBackgroundFillsTheEmptyStripLeftOfTheMirrore
   }
 }
 
-TEST_F(GridRightToLeftPaintTest, APicturePlacedOnceRunsOnAcrossTheCellsTheRightWayRound) {
-  // 100 x 40: ten 10-pixel stripes of their own colour, the lower half lighter.
-  constexpr int32_t kWidth = 100, kHeight = 40, kLeft = 70, kTop = 30;
+TEST_F(GridRightToLeftPaintTest, APicturePlacedOnceRunsOnAcrossTheCellsAndTheEmptyStripTheRightWayRound) {
+  // 150 x 40: fifteen 10-pixel stripes of their own colour, the lower half
+  // lighter; over the last two columns and on into the empty strip.
+  constexpr int32_t kWidth = 150, kHeight = 40, kLeft = 70, kTop = 30;
   TBitmap picture(kWidth, kHeight);
   auto stripe = [](int32_t x, int32_t y) {
-    return TColor(0x500000 | ((y < kHeight / 2 ? 60 : 180) << 8) | (40 + x / 10 * 20));
+    return TColor(0x500000 | ((y < kHeight / 2 ? 60 : 180) << 8) | (40 + x / 10 * 12));
   };
   for (int32_t y = 0; y < kHeight; ++y)
     for (int32_t x = 0; x < kWidth; ++x) picture.Canvas()->SetPixels(x, y, stripe(x, y));
@@ -325,5 +326,14 @@ TEST_F(GridRightToLeftPaintTest, APicturePlacedOnceRunsOnAcrossTheCellsTheRightW
       }
     EXPECT_GT(compared, 2000) << "the picture reaches into all four cells";
     EXPECT_EQ(wrong, 0);
+    const TRect lastCell = grid->CellRect(2, 2);
+    const int32_t stripLeft = c.Mirrored ? pictureLeft : lastCell.Right + 2;
+    const int32_t stripRight = c.Mirrored ? lastCell.Left - 2 : pictureLeft + kWidth;
+    ASSERT_GT(stripRight - stripLeft, 10) << "the picture reaches into the empty strip";
+    int32_t wrongInStrip = 0;
+    for (int32_t y = kTop; y < kTop + kHeight; ++y)
+      for (int32_t x = stripLeft; x < stripRight; ++x)
+        wrongInStrip += TTestDriver::Pixel(grid->Handle(), {x, y}) != COLORREF(stripe(x - pictureLeft, y - kTop));
+    EXPECT_EQ(wrongInStrip, 0);
   }
 }

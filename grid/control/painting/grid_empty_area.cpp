@@ -95,7 +95,11 @@ void TRevUvarorEvur::PaintEmptyArea() {
 void TRevUvarorEvur::DrawBackgroundFixed(TRect Rect) {
   TBitmap* bitmap = Priv->FBackGround->Bitmap();
   if (!bitmap || bitmap->Empty()) return;
-  const TPoint origin{Priv->FBackGround->Left(), Priv->FBackGround->Top()};
+  // Laid out right to left, the picture sits at its mirrored place, as in the
+  // cells, the right way round.
+  const int32_t left = UseRightToLeftAlignment() ? ClientWidth() - Priv->FBackGround->Left() - bitmap->Width()
+                                                 : Priv->FBackGround->Left();
+  const TPoint origin{left, Priv->FBackGround->Top()};
   const TRect placed{origin.x, origin.y, origin.x + bitmap->Width(), origin.y + bitmap->Height()};
   TRect shown;
   if (!IntersectRect(shown, placed, Rect)) return;

@@ -27,7 +27,12 @@ void DrawCellBackgroundFixed(TRevUvarorEvur& Grid, TCanvas* Canvas, const TRect&
   const TRect part{std::max(Rect.Left, placed.Left), std::max(Rect.Top, placed.Top), std::min(Rect.Right, placed.Right),
                    std::min(Rect.Bottom, placed.Bottom)};
   if (part.Left >= part.Right || part.Top >= part.Bottom) return;
-  CopyPicturePart(Canvas, picture, part, part.Left - placed.Left, part.Top - placed.Top);
+  // A mirrored grid shows the picture the right way round at its mirrored
+  // place, so a cell's part is read from the picture's right edge.
+  const int32_t sourceX =
+      Canvas->CanvasOrientation() == coRightToLeft ? placed.Right - part.Right : part.Left - placed.Left;
+  Grid.DrawUnmirrored(
+      part, [&](const TRect& shown) { CopyPicturePart(Canvas, picture, shown, sourceX, part.Top - placed.Top); });
 }
 
 void DrawCellBackgroundTiled(TRevUvarorEvur& Grid, TCanvas* Canvas, const TRect& Rect, int32_t ACol, int32_t ARow) {

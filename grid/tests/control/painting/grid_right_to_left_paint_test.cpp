@@ -3,7 +3,8 @@
 // mark-up text aligned from the cell's right edge, rich text as its paragraph
 // says, check boxes and pictures where the mirror puts them, the sort marker
 // left of its mirrored point; the background fills the empty strip left of
-// the cells.
+// the cells, and a background picture placed once runs on across the cells and
+// that strip at its mirrored place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -283,5 +284,56 @@ TEST_F(GridRightToLeftPaintTest, TheBackgroundFillsTheEmptyStripLeftOfTheMirrore
     for (int32_t y = 0; y < lastCell.Bottom; ++y)
       for (int32_t x = lastCell.Left - 1; x < width; ++x) underCells += paper(x, y);
     EXPECT_EQ(underCells, 0) << c.Name;
+  }
+}
+
+TEST_F(GridRightToLeftPaintTest, APicturePlacedOnceRunsOnAcrossTheCellsAndTheEmptyStripTheRightWayRound) {
+  // 150 x 40: fifteen 10-pixel stripes of their own colour, the lower half
+  // lighter; over the last two columns and on into the empty strip.
+  constexpr int32_t kWidth = 150, kHeight = 40, kLeft = 70, kTop = 30;
+  TBitmap picture(kWidth, kHeight);
+  auto stripe = [](int32_t x, int32_t y) {
+    return TColor(0x500000 | ((y < kHeight / 2 ? 60 : 180) << 8) | (40 + x / 10 * 12));
+  };
+  for (int32_t y = 0; y < kHeight; ++y)
+    for (int32_t x = 0; x < kWidth; ++x) picture.Canvas()->SetPixels(x, y, stripe(x, y));
+  grid->SetShowSelection(false);
+  grid->BackGround()->SetBitmap(&picture);
+  grid->BackGround()->SetDisplay(bdFixed);
+  grid->BackGround()->SetLeft(kLeft);
+  grid->BackGround()->SetTop(kTop);
+  struct Case {
+    const char* Name;
+    bool Mirrored;
+  };
+  for (const Case& c : {Case{"left to right", false}, Case{"right to left", true}}) {
+    SCOPED_TRACE(c.Name);
+    grid->SetBiDiMode(c.Mirrored ? bdRightToLeft : bdLeftToRight);
+    grid->Invalidate();
+    Driver.RunUntilIdle();
+    // Read right to left, the picture sits at the mirrored place, unmirrored.
+    const int32_t pictureLeft = c.Mirrored ? grid->ClientWidth() - kLeft - kWidth : kLeft;
+    int32_t compared = 0, wrong = 0;
+    for (int32_t col = 1; col < 3; ++col)
+      for (int32_t row = 1; row < 3; ++row) {
+        TRect inside = Inside(col, row);
+        InflateRect(inside, -1, -1);  // clear of the focused cell's frame
+        for (int32_t y = std::max(inside.Top, kTop); y < std::min(inside.Bottom, kTop + kHeight); ++y)
+          for (int32_t x = std::max(inside.Left, pictureLeft); x < std::min(inside.Right, pictureLeft + kWidth); ++x) {
+            ++compared;
+            wrong += TTestDriver::Pixel(grid->Handle(), {x, y}) != COLORREF(stripe(x - pictureLeft, y - kTop));
+          }
+      }
+    EXPECT_GT(compared, 2000) << "the picture reaches into all four cells";
+    EXPECT_EQ(wrong, 0);
+    const TRect lastCell = grid->CellRect(2, 2);
+    const int32_t stripLeft = c.Mirrored ? pictureLeft : lastCell.Right + 2;
+    const int32_t stripRight = c.Mirrored ? lastCell.Left - 2 : pictureLeft + kWidth;
+    ASSERT_GT(stripRight - stripLeft, 10) << "the picture reaches into the empty strip";
+    int32_t wrongInStrip = 0;
+    for (int32_t y = kTop; y < kTop + kHeight; ++y)
+      for (int32_t x = stripLeft; x < stripRight; ++x)
+        wrongInStrip += TTestDriver::Pixel(grid->Handle(), {x, y}) != COLORREF(stripe(x - pictureLeft, y - kTop));
+    EXPECT_EQ(wrongInStrip, 0);
   }
 }

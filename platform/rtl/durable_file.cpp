@@ -136,24 +136,23 @@ TStream& TDurableFile::Create() {
   return *FStream;
 }
 
-void TDurableFile::Write(const std::function<void(TStream&)>& write) {
-  TStream& stream = FStream ? *FStream : Create();
+void TDurableFile::SpeakingOfTheFile(const std::function<void()>& work) const {
   try {
-    write(stream);
+    work();
   } catch (Exception& error) {
     NameFileIn(error);
     throw;
   }
 }
 
+void TDurableFile::Write(const std::function<void(TStream&)>& write) {
+  TStream& stream = FStream ? *FStream : Create();
+  SpeakingOfTheFile([&] { write(stream); });
+}
+
 void TDurableFile::WriteByName(const std::function<void(const String& temporaryName)>& write) {
   assert(!FStream && !FPlaced);
-  try {
-    write(FTemporary);
-  } catch (Exception& error) {
-    NameFileIn(error);
-    throw;
-  }
+  SpeakingOfTheFile([&] { write(FTemporary); });
 }
 
 void TDurableFile::Flush() {

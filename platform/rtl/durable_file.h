@@ -54,6 +54,9 @@ class TDurableFile {
  private:
   friend class TDurableFileSet;
   void NameFileIn(Exception& error) const;
+  // Runs work; an error it raises about the temporary file speaks of the
+  // file the user named instead.
+  void SpeakingOfTheFile(const std::function<void()>& work) const;
   void Rename();
   void FlushFolder() const;
 

@@ -87,7 +87,7 @@ std::unique_ptr<TBitmap> SmoothShadowMask(const TZadShadow& Shadow, const TSmoot
 }
 
 void DrawSmoothShadow(TZadShadow& Shadow, TZadCanvas3D& Canvas, const TSmoothShadowShape& Shape) {
-  TBitmap* target = Canvas.Bitmap();
+  TBitmap* target = Canvas.DrawingBitmap();
   if (!target) return;
   TPoint origin;
   std::unique_ptr<TBitmap> mask = SmoothShadowMask(Shadow, Shape, origin);

@@ -11,11 +11,11 @@
 
 namespace {
 
-// Where the canvas's pixels are: its off-screen bitmap when it has one,
-// otherwise the canvas it draws on.
+// Where the canvas's pixels are: its off-screen bitmap while it draws into
+// it, otherwise the canvas it draws on.
 HDC PixelsDC(TZadCanvas* canvas) {
   auto* gdi = dynamic_cast<TZadCanvas3D*>(canvas);
-  if (gdi && gdi->Bitmap()) return gdi->Bitmap()->Canvas()->Handle();
+  if (gdi && gdi->DrawingBitmap()) return gdi->DrawingBitmap()->Canvas()->Handle();
   return canvas->ReferenceCanvas()->Handle();
 }
 

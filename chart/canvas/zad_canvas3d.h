@@ -175,6 +175,10 @@ class TZadCanvas3D : public TCanvas3D {
   // Copies the whole bitmap to Canvas at (X, Y).
   virtual bool CopyBitmapTo(int32_t X, int32_t Y, TCanvas* Canvas);
   TBitmap* Bitmap() const { return FBitmap; }
+  // The off-screen bitmap while the drawing goes into it; nil while the
+  // canvas draws elsewhere: unbuffered, or into an export while the panel
+  // keeps the screen's image.
+  TBitmap* DrawingBitmap() const;
 
   // Keeps the bitmap when buffering is switched off (the panel's own use).
   bool IKeepBitmap = false;

@@ -56,7 +56,7 @@ TColor TZadCanvas3D::GetPixel3D(int32_t X, int32_t Y, int32_t Z) {
 
 void TZadCanvas3D::PaintShadow(TZadShadow* Shadow, const TRect& Rect, bool IsEllipse, int32_t RoundSize,
                                const TPointArray& Points, int32_t DonutPercent, double Z) {
-  if (Shadow->Smooth() && !FMetafiling && FBitmap) {
+  if (Shadow->Smooth() && !FMetafiling && DrawingBitmap()) {
     DrawSmoothShadow(*Shadow, *this, {Rect, IsEllipse, RoundSize, Points, DonutPercent});
     return;
   }

@@ -78,6 +78,8 @@ void TZadCanvas3D::SetMonochrome(bool Value) {
 
 void TZadCanvas3D::SetBitmap(TBitmap* Value) { FBitmap = Value; }
 
+TBitmap* TZadCanvas3D::DrawingBitmap() const { return FBitmap && FCanvas == FBitmap->Canvas() ? FBitmap : nullptr; }
+
 void TZadCanvas3D::FreeBitmap() {
   TBitmap* bitmap = FBitmap;
   FBitmap = nullptr;

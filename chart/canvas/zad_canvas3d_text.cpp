@@ -151,7 +151,7 @@ void TZadCanvas3D::DrawTextEffect(TZadShadow* Effect, int32_t Sign, int32_t& X, 
   HDC dc = Handle();
   SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(Effect->Color())));
   ::TextOut(dc, effectX, effectY, Text);
-  if (Effect->Smooth() && FBitmap) BlurText(std::max(Effect->SmoothBlur(), 1), effectX, effectY, Text);
+  if (Effect->Smooth() && DrawingBitmap()) BlurText(std::max(Effect->SmoothBlur(), 1), effectX, effectY, Text);
   if (blend) EndBlending(blend);
 }
 

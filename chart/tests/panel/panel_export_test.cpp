@@ -4,10 +4,13 @@
 #include <filesystem>
 
 #include "chart/canvas/canvas_utils.h"
+#include "chart/canvas/zad_blend.h"
+#include "chart/settings/zad_shadow.h"
 #include "chart/tests/panel/test_panel.h"
 #include "platform/graphics/metafile.h"
 #include "platform/graphics/picture.h"
 #include "platform/ui/components/clipboard_object.h"
+#include "platform/ui/windowing/painting.h"
 
 namespace {
 
@@ -24,7 +27,54 @@ std::filesystem::path TempFile(const char* name) {
   return std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + name);
 }
 
+// A pattern panel that also draws a half-transparent red square over the
+// chart rectangle and a smooth grey shadow there.
+class TEffectsPanel : public TPatternPanel {
+ public:
+  using TPatternPanel::TPatternPanel;
+  static constexpr TRect kSquare{40, 40, 80, 80};
+  static constexpr TRect kShadowed{200, 60, 260, 100};
+  void DrawChartContent(const TRect& Rect) override {
+    TPatternPanel::DrawChartContent(Rect);
+    TCanvas3D* canvas = Canvas();
+    TZadBlend* blend = canvas->BeginBlending(kSquare, 50);
+    canvas->Brush()->SetColor(clRed);
+    canvas->FillRect(kSquare);
+    canvas->EndBlending(blend);
+    TZadShadow shadow;
+    shadow.SetColor(0x808080);
+    shadow.SetSize(6);
+    shadow.Draw(canvas, kShadowed, 0, 0, 0);
+  }
+};
+
 }  // namespace
+
+TEST_F(PanelWindowTest, AnExportDrawsItsBlendsAndShadowsIntoTheExportAndLeavesTheKeptImageAlone) {
+  auto* panel = new TEffectsPanel(Form);
+  panel->SetBounds(10, 20, 400, 250);
+  panel->SetParent(Form);
+  Panel->SetParent(nullptr);
+  Driver.RunUntilIdle();
+  const TPoint square{60, 60}, shadow{236, 90};
+  const COLORREF shownSquare = TTestDriver::Pixel(panel->Handle(), square);
+  const COLORREF shownShadow = TTestDriver::Pixel(panel->Handle(), shadow);
+  ASSERT_NE(shownSquare, static_cast<COLORREF>(clRed)) << "the square is half transparent";
+  ASSERT_NE(shownShadow, static_cast<COLORREF>(kChartColor)) << "the shadow darkens the chart rectangle";
+
+  panel->CopyToClipboardBitmap();
+  TBitmap pasted;
+  pasted.Assign(Clipboard());
+  EXPECT_EQ(pasted.Canvas()->Pixels(square.x, square.y), shownSquare) << "the copy blends its own drawing";
+  EXPECT_NE(pasted.Canvas()->Pixels(shadow.x, shadow.y), kChartColor) << "the copy has the shadow";
+
+  // Uncovering the window shows the kept image as it was.
+  InvalidateRect(panel->Handle(), nullptr, TRUE);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(TTestDriver::Pixel(panel->Handle(), square), shownSquare);
+  EXPECT_EQ(TTestDriver::Pixel(panel->Handle(), shadow), shownShadow);
+  Clipboard()->Clear();
+}
 
 TEST_F(PanelWindowTest, TheClipboardCopyOfACoveredChartIsAFreshDrawing) {
   Panel->SetBevelOuter(bvRaised);

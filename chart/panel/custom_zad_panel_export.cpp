@@ -23,9 +23,11 @@ void TCustomZadPanel::DrawIntoCanvas(TCanvas* ACanvas, const TRect& Rect) {
     FAutoRepaint = autoRepaint;
     InternalCanvas->SetUseBuffer(buffered);
     if (zadCanvas) zadCanvas->IKeepBitmap = false;
-    // Repaints show the kept image on the window again.
+    // Repaints show the kept image on the window again. A drawing of another
+    // size left its own chart rectangle and axes behind, which clicks and
+    // zooming read: the window is laid out anew.
     InternalCanvas->SetReferenceCanvas(WindowCanvas());
-    if (!buffered) Invalidate();
+    if (!buffered || Rect != GetRectangle()) Invalidate();
   };
   const TScopeExit restoreAtEnd(restore);
   Draw(ACanvas, Rect);

@@ -76,6 +76,24 @@ TEST_F(PanelWindowTest, AnExportDrawsItsBlendsAndShadowsIntoTheExportAndLeavesTh
   Clipboard()->Clear();
 }
 
+TEST_F(PanelWindowTest, AnExportOfAnotherSizeGivesTheWindowItsOwnGeometryBack) {
+  const TRect shown = Panel->ChartRect;
+  ASSERT_EQ(shown, (TRect{12, 10, 388, 240}));
+  Panel->CopyToClipboardBitmap({0, 0, 200, 100});
+  EXPECT_NE(Panel->ChartRect, shown) << "the export was laid out at its own size";
+  // Clicks and zooming read the chart rectangle and the axes of the last
+  // pass: the window's pass comes again.
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Panel->ChartRect, shown);
+  EXPECT_EQ(WindowPixel({12, 10}), kChartColor);
+
+  const int drawn = Panel->DrawCount;
+  Panel->CopyToClipboardBitmap();
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Panel->DrawCount, drawn + 1) << "an export at the window's size keeps the window's image";
+  Clipboard()->Clear();
+}
+
 TEST_F(PanelWindowTest, TheClipboardCopyOfACoveredChartIsAFreshDrawing) {
   Panel->SetBevelOuter(bvRaised);
   Driver.RunUntilIdle();

@@ -486,6 +486,8 @@ void TChartSeries::AttachedToChart() {
 }
 
 void TChartSeries::DetachedFromChart() {
+  if (TCustomAxisPanel* chart = ParentChart(); chart && FCursor != crDefault && chart->Cursor() == FCursor)
+    chart->SetCursor(chart->OriginalCursor());
   // Custom axes belong to the chart being left and go with it: the series
   // returns to the standard axes.
   if (FCustomHorizAxis) SetCustomHorizAxis(nullptr);

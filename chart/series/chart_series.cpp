@@ -425,6 +425,16 @@ void TChartSeries::Assign(TPersistent* Source) {
   FVertAxis = source->FVertAxis;
   FCustomHorizAxis = source->FCustomHorizAxis;
   FCustomVertAxis = source->FCustomVertAxis;
+  // Custom axes belong to their chart: a copy outside it goes back to the
+  // standard axes, as the custom-axis writers do for none.
+  if (FCustomHorizAxis && FCustomHorizAxis->ParentChart() != ParentChart()) {
+    FCustomHorizAxis = nullptr;
+    FHorizAxis = aBottomAxis;
+  }
+  if (FCustomVertAxis && FCustomVertAxis->ParentChart() != ParentChart()) {
+    FCustomVertAxis = nullptr;
+    FVertAxis = aLeftAxis;
+  }
   ResolveAxes();
   FCursor = source->FCursor;
   FDepth = source->FDepth;

@@ -60,8 +60,9 @@ int32_t TChartAxis::ApplyPositionPercent(int32_t Pos, const TRect& Rect) const {
 }
 
 int32_t TChartAxis::DepthLabelsY() const {
+  // The other side is the floor's front edge, where the depth axis' line runs.
   const TRect& r = FParentChart->ChartRect;
-  return FOtherSide ? r.Top + IZPos : r.Bottom - IZPos;
+  return FOtherSide ? r.Bottom - IZPos : r.Top + IZPos;
 }
 
 // ---- the drawing

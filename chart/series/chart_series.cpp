@@ -425,6 +425,16 @@ void TChartSeries::Assign(TPersistent* Source) {
   FVertAxis = source->FVertAxis;
   FCustomHorizAxis = source->FCustomHorizAxis;
   FCustomVertAxis = source->FCustomVertAxis;
+  // Custom axes belong to their chart: a copy outside it goes back to the
+  // standard axes, as the custom-axis writers do for none.
+  if (FCustomHorizAxis && FCustomHorizAxis->ParentChart() != ParentChart()) {
+    FCustomHorizAxis = nullptr;
+    FHorizAxis = aBottomAxis;
+  }
+  if (FCustomVertAxis && FCustomVertAxis->ParentChart() != ParentChart()) {
+    FCustomVertAxis = nullptr;
+    FVertAxis = aLeftAxis;
+  }
   ResolveAxes();
   FCursor = source->FCursor;
   FDepth = source->FDepth;
@@ -486,6 +496,8 @@ void TChartSeries::AttachedToChart() {
 }
 
 void TChartSeries::DetachedFromChart() {
+  if (TCustomAxisPanel* chart = ParentChart(); chart && FCursor != crDefault && chart->Cursor() == FCursor)
+    chart->SetCursor(chart->OriginalCursor());
   // Custom axes belong to the chart being left and go with it: the series
   // returns to the standard axes.
   if (FCustomHorizAxis) SetCustomHorizAxis(nullptr);

@@ -132,6 +132,8 @@ void TSeriesMarks::SetParentChart(TCustomZadPanel* Value) {
   TZadCustomShape::SetParentChart(Value);
   if (FCallout) FCallout->SetParentChart(Value);
   if (FSymbol) FSymbol->SetParentChart(Value);
+  for (int32_t i = 0; i < FItems.Count(); ++i)
+    if (TMarksItem* item = FItems.Existing(i)) item->SetParentChart(Value);
 }
 
 TMarksCallout* TSeriesMarks::Callout() {

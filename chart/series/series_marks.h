@@ -97,6 +97,7 @@ class TSeriesMarks : public TZadShape {
   // Symbol, TextAlign, OnTop and every item; then the shape.
   void Assign(TPersistent* Source) override;
   const TPropertyTable& PublishedProperties() const override;
+  // The callout, the symbol and the items of the points go along.
   void SetParentChart(TCustomZadPanel* Value) override;
   // Gray 0x808080 and size 3 for shadows and embosses of marks and items.
   void SetEmbossDefaults(TZadEmboss* AEmboss) override;

@@ -35,7 +35,9 @@ TVisualBlock* TVisualsList::GetVisual(int32_t ValueIndex) {
 }
 
 void TVisualsList::SetVisual(int32_t ValueIndex, TVisualBlock* AVisual) {
-  if (ValueIndex < Count()) Release(std::exchange(FItems[static_cast<size_t>(ValueIndex)], nullptr));
+  // The entry's own block stored again stays; only a block it gives up is freed.
+  if (ValueIndex < Count() && FItems[static_cast<size_t>(ValueIndex)] != AVisual)
+    Release(std::exchange(FItems[static_cast<size_t>(ValueIndex)], nullptr));
   if (AVisual) {
     if (ValueIndex >= Count()) FItems.resize(static_cast<size_t>(ValueIndex) + 1, nullptr);
     FItems[static_cast<size_t>(ValueIndex)] = AVisual;

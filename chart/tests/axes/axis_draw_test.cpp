@@ -623,3 +623,42 @@ TEST_F(AxisDrawTest, LabelsAlignByAxisSideAndAngle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The depth axis stands on the other side, at the chart's bottom, and its
+// ticks and labels stand with its line; the top depth axis runs along the top.
+TEST_F(AxisDrawTest, DepthAxisLabelsStandAtTheSideOfTheirLine) {
+  Chart.SetView3D(true);
+  Chart.SetWidth3D(40);
+  for (TChartAxis* depth : {Chart.DepthAxis(), Chart.DepthTopAxis()}) {
+    depth->SetVisible(true);
+    std::vector<int32_t> ys;
+    depth->OnDrawLabel = [&](TChartAxis*, int32_t&, int32_t& Y, int32_t&, String&, bool&) { ys.push_back(Y); };
+    Chart.OnDrawContent = [&](const TRect& Rect) {
+      Clear(Rect);
+      Chart.Canvas()->Projection(40, Rect, kAxisChartRect);
+      PlaceChart(kAxisChartRect);
+      depth->SetLabelStyle(talValue);
+      depth->SetIncrement(1);
+      Scale(*depth, 0, 2);
+      TRect rect = kAxisChartRect;
+      depth->ReserveAxisSpace(rect, true);
+      depth->Draw(true);
+    };
+    auto bitmap = std::make_unique<TBitmap>(Chart.Width(), Chart.Height());
+    Chart.Draw(bitmap->Canvas(), {0, 0, Chart.Width(), Chart.Height()});
+    ASSERT_FALSE(ys.empty());
+    const int32_t middle = (kAxisChartRect.Top + kAxisChartRect.Bottom) / 2;
+    for (int32_t y : ys) {
+      if (depth == Chart.DepthAxis())
+        EXPECT_GT(y, middle) << "the depth axis' labels at the bottom";
+      else
+        EXPECT_LT(y, middle) << "the top depth axis' labels at the top";
+    }
+    depth->OnDrawLabel = nullptr;
+    depth->SetVisible(false);
+  }
+}
+
+}  // namespace

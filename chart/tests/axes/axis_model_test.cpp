@@ -523,3 +523,41 @@ TEST(AxisPanelLifetimeTest, AChartFreedBeforeItsSeriesLeavesThemWithoutAxes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A copy in another chart cannot use the custom axes of the copied series'
+// chart: it stays on its own chart's standard axes.
+TEST_F(AxisModelTest, ACopyInAnotherChartKeepsToItsOwnChartsAxes) {
+  auto other = std::make_unique<TCountingChart>(nullptr);
+  auto* across = new TChartAxis(other.get());
+  auto* upright = new TChartAxis(other.get());
+  across->SetHorizontal(true);
+  TChartSeries source(nullptr);
+  source.SetParentChart(other.get());
+  source.SetCustomHorizAxis(across);
+  source.SetCustomVertAxis(upright);
+  source.AddXY(1, 2);
+  TChartSeries& copy = AddSeries({});
+  copy.Assign(&source);
+  EXPECT_EQ(copy.CustomHorizAxis(), nullptr);
+  EXPECT_EQ(copy.CustomVertAxis(), nullptr);
+  EXPECT_EQ(copy.GetHorizAxis(), Chart.BottomAxis());
+  EXPECT_EQ(copy.GetVertAxis(), Chart.LeftAxis());
+  source.SetParentChart(nullptr);
+  other.reset();  // its custom axes go with it
+  EXPECT_EQ(copy.GetHorizAxis(), Chart.BottomAxis());
+  Chart.BottomAxis()->AdjustMaxMin();
+  EXPECT_EQ(Chart.BottomAxis()->Maximum(), 1) << "the copy's points count on the chart's own axis";
+
+  // Within one chart the copy shares the custom axes.
+  auto* mine = new TChartAxis(&Chart);
+  TChartSeries& inChart = AddSeries({3});
+  inChart.SetCustomVertAxis(mine);
+  TChartSeries& twin = AddSeries({});
+  twin.Assign(&inChart);
+  EXPECT_EQ(twin.CustomVertAxis(), mine);
+  EXPECT_EQ(twin.GetVertAxis(), mine);
+}
+
+}  // namespace

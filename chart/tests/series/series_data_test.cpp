@@ -446,3 +446,20 @@ TEST_F(SeriesDataTest, SettingTheChartMovesTheSeriesBetweenCharts) {
   EXPECT_EQ(Chart.SeriesCount(), 0);
   EXPECT_EQ(series.ParentChart(), nullptr);
 }
+
+// The series' own cursor over the chart goes with the series.
+TEST_F(SeriesDataTest, LeavingTheChartTakesTheSeriesCursorAlong) {
+  Chart.SetCursor(crCross);
+  Chart.SetOriginalCursor(crCross);
+  TEventSeries shown, other;
+  shown.SetCursor(crHandPoint);
+  other.SetCursor(crHelp);
+  shown.SetParentChart(&Chart);
+  other.SetParentChart(&Chart);
+
+  Chart.SetCursor(crHandPoint);  // the mouse is over the shown series
+  other.SetParentChart(nullptr);
+  EXPECT_EQ(Chart.Cursor(), crHandPoint) << "another series' cursor stays";
+  shown.SetParentChart(nullptr);
+  EXPECT_EQ(Chart.Cursor(), crCross) << "back to the chart's normal cursor";
+}

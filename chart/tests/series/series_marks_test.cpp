@@ -428,3 +428,28 @@ TEST_F(SeriesMarksTest, StoredItemsWithoutPropertiesAreAcceptedAndDamagedOnesRef
 }
 
 }  // namespace
+
+namespace {
+
+// The look of a point's mark made before the series joined its chart, or in
+// another chart, repaints the chart the series is in.
+TEST_F(SeriesMarksTest, MarkItemsRepaintTheChartTheSeriesIsIn) {
+  TCountingChart other{nullptr};
+  TChartSeries series(nullptr);
+  series.AddXY(1, 10);
+  TMarksItem* before = series.Marks()->Item(0);
+  series.SetParentChart(&other);
+  TMarksItem* made = series.Marks()->Item(1);
+  series.SetParentChart(&Chart);
+  for (TMarksItem* item : {before, made}) {
+    Chart.Repaints = 0;
+    item->SetColor(item->Color() == clRed ? clBlue : clRed);
+    EXPECT_GT(Chart.Repaints, 0) << "a new colour";
+    Chart.Repaints = 0;
+    item->Text()->Add(u"text");
+    EXPECT_GT(Chart.Repaints, 0) << "a new text";
+  }
+  series.SetParentChart(nullptr);
+}
+
+}  // namespace

@@ -142,3 +142,18 @@ TEST_F(VisualsListTest, EditRunsTheInstalledEditorHook) {
   EXPECT_EQ(edited[2], Visuals().GetVisual(1));
   Visuals().SetTemplate(nullptr);
 }
+
+// Storing a point's own block again keeps it.
+TEST_F(VisualsListTest, StoringTheSameBlockAgainKeepsIt) {
+  TVisualsTestBlock templ(nullptr);
+  templ.Location()->Point = {4, 5, 6};
+  Visuals().SetTemplate(&templ);
+  TVisualBlock* block = Visuals().GetVisual(0);
+  ASSERT_NE(block, nullptr);
+  Chart.Repaints = 0;
+  Visuals().SetVisual(0, block);
+  EXPECT_EQ(Visuals().GetVisual(0), block);
+  EXPECT_EQ(block->Location()->Point.Y, 5) << "still whole";
+  EXPECT_GT(Chart.Repaints, 0);
+  Visuals().Clear();
+}

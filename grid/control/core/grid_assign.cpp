@@ -93,13 +93,16 @@ void TRevUvarorEvur::AssignCells(TPersistent* Source) {
   auto* source = dynamic_cast<TRevUvarorEvur*>(Source);
   if (!source) return;
   // Until the binary cell stream carries whole cells from grid to grid, the
-  // texts and the cell properties of every cell are copied directly.
+  // texts and the cell properties of every cell are copied directly. The
+  // copy shows what the source shows: displayed column for displayed column,
+  // so a hidden column of the source takes no visible column's place.
   for (int32_t r = 0; r < RowCount(); ++r)
-    for (int32_t c = 0; c < ColCount(); ++c) {
-      SetGridCells(c, r, source->GridCells(c, r));
-      if (source->HasCellProps(c, r)) {
+    for (int32_t shown = 0; shown < ColCount(); ++shown) {
+      const int32_t c = RealColIndex(shown), from = source->RealColIndex(shown);
+      SetGridCells(c, r, source->GridCells(from, r));
+      if (source->HasCellProps(from, r)) {
         auto* props = new TCellProperties(this, c, r);
-        props->Assign(source->CellProperties(c, r));
+        props->Assign(source->CellProperties(from, r));
         SetCellProperties(c, r, props);
       } else if (HasCellProps(c, r)) {
         FreeCellProps(c, r);

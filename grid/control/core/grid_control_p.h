@@ -565,6 +565,9 @@ struct TRevUvarorEvurSteps {
   // The backward step both share: one cell back along the rows (LeftRight) or
   // up the columns, wrapping from the first data cell to the last.
   void StepCellBack(TPoint& Cell, bool LeftRight);
+  // The extra displayed columns and rows the merged area at a displayed cell
+  // covers (0, 0 when it is not merged): the area is kept by real column.
+  TPoint DisplayedSpan(TPoint Cell) const;
   // Advance and Tab steps onto click cells and into the next row.
   void EnterClickCellByAdvance(TPoint Start);
   bool AskTabRowWrap(TPoint Target);

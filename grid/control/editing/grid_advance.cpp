@@ -67,8 +67,14 @@ void TRevUvarorEvurSteps::StepCellBack(TPoint& Cell, bool LeftRight) {
   }
 }
 
+TPoint TRevUvarorEvurSteps::DisplayedSpan(TPoint Cell) const {
+  const int32_t realCol = G.DisplToRealCol(Cell.x);
+  const TPoint span = G.CellSpan(realCol, Cell.y);
+  return TPoint{std::max(0, G.RealToDisplCol(realCol + std::max(0, span.x)) - Cell.x), std::max(0, span.y)};
+}
+
 bool TRevUvarorEvurSteps::StepAdvance(TPoint& Cell, bool Forward) {
-  const TPoint span{std::max(0, G.CellSpan(Cell.x, Cell.y).x), std::max(0, G.CellSpan(Cell.x, Cell.y).y)};
+  const TPoint span = DisplayedSpan(Cell);
   const int32_t lastDataCol = G.ColCount() - G.VisibleFixedRightCols() - 1;
   const bool leftRight = Priv->FNavigation->AdvanceDirection() == adLeftRight;
   if (!Forward) {

@@ -99,9 +99,9 @@ void DateEditorChanged(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, TObject* 
 
 // The image picker over an image-list or data-image cell: its images, items
 // and pick from the cell; its pick written back (offered to OnImageSelected).
-void StartImagePickerEdit(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, TGridImageDropDown* Picker, int32_t ACol,
-                          int32_t ARow, const String& Text) {
-  TCellGraphic* graphic = Grid.GetCellGraphic(ACol, ARow);
+void StartImagePickerEdit(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, TGridImageDropDown* Picker,
+                          int32_t RealColumn, int32_t ARow, const String& Text) {
+  TCellGraphic* graphic = Grid.GetCellGraphic(RealColumn, ARow);
   if (!graphic || (graphic->CellType() != ctImageList && graphic->CellType() != ctDataImage)) {
     Picker->SetText(Text);
     Picker->KeepStartPick();
@@ -118,7 +118,7 @@ void StartImagePickerEdit(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, TGridI
 void StoreImagePick(TRevUvarorEvur& Grid, TGridImageDropDown* Picker, int32_t RealColumn, int32_t ARow) {
   int32_t index = Picker->ItemIndex();
   if (Grid.OnImageSelected) Grid.OnImageSelected(Picker, RealColumn, ARow, index);
-  TCellGraphic* graphic = Grid.GetCellGraphic(Grid.RealToDisplCol(RealColumn), ARow);
+  TCellGraphic* graphic = Grid.GetCellGraphic(RealColumn, ARow);
   if (graphic && graphic->CellType() == ctImageList) {
     graphic->SetCellIndex(index);
     Grid.InvalidateCell(Grid.RealToDisplCol(RealColumn), ARow);
@@ -129,10 +129,10 @@ void StoreImagePick(TRevUvarorEvur& Grid, TGridImageDropDown* Picker, int32_t Re
 
 // The colour a colour picker edits: a shape cell's fill colour, else the
 // cell's own background colour.
-TColor EditedCellColor(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow) {
-  TCellGraphic* graphic = Grid.GetCellGraphic(ACol, ARow);
+TColor EditedCellColor(TRevUvarorEvur& Grid, int32_t RealColumn, int32_t ARow) {
+  TCellGraphic* graphic = Grid.GetCellGraphic(RealColumn, ARow);
   if (graphic && graphic->CellType() == ctShape) return static_cast<TColor>(graphic->CellIndex());
-  return Grid.Colors(ACol, ARow);
+  return Grid.Colors(RealColumn, ARow);
 }
 
 // Writes a colour pick (unless the edit was cancelled), offered to
@@ -143,13 +143,12 @@ void StoreColorPick(TRevUvarorEvur& Grid, TGridColorDropDown* Picker, int32_t Re
   String text = Picker->SelectedColorText();
   if (Grid.OnColorSelected) Grid.OnColorSelected(Picker, RealColumn, ARow, color, text);
   Grid.SetEditValue(RealColumn, ARow, text);
-  const int32_t displayColumn = Grid.RealToDisplCol(RealColumn);
-  TCellGraphic* graphic = Grid.GetCellGraphic(displayColumn, ARow);
+  TCellGraphic* graphic = Grid.GetCellGraphic(RealColumn, ARow);
   if (graphic && graphic->CellType() == ctShape) {
     graphic->SetCellIndex(static_cast<int32_t>(color));
-    Grid.InvalidateCell(displayColumn, ARow);
+    Grid.InvalidateCell(Grid.RealToDisplCol(RealColumn), ARow);
   } else {
-    Grid.SetColors(displayColumn, ARow, color);
+    Grid.SetColors(RealColumn, ARow, color);
   }
 }
 
@@ -410,9 +409,9 @@ void TRevUvarorEvurSteps::ShowDropDownEditor(int32_t ACol, int32_t ARow, const T
     trackBar->SetPosition(TryStrToInt(Trim(text), position) ? position : 0);
     trackBar->SetText(text);
   } else if (auto* picker = dynamic_cast<TGridImageDropDown*>(editor)) {
-    StartImagePickerEdit(G, *Priv, picker, ACol, ARow, text);
+    StartImagePickerEdit(G, *Priv, picker, realCol, ARow, text);
   } else if (auto* colorPicker = dynamic_cast<TGridColorDropDown*>(editor)) {
-    colorPicker->StartEdit(EditedCellColor(G, ACol, ARow));
+    colorPicker->StartEdit(EditedCellColor(G, realCol, ARow));
   } else if (auto* list = dynamic_cast<TGridGridDropDown*>(editor)) {
     list->LoadCellText(text);
   } else if (auto* gridList = dynamic_cast<TGridDazGridDropDown*>(editor)) {

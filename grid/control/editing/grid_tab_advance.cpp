@@ -28,7 +28,7 @@ bool TRevUvarorEvurSteps::StepTab(TPoint& Cell, bool Backward, bool& LeaveGrid, 
     return true;
   }
   if (!leftRight) {
-    const int32_t spanY = std::max(0, G.CellSpan(Cell.x, Cell.y).y);
+    const int32_t spanY = DisplayedSpan(Cell).y;
     if (Cell.y + spanY < LastDataRow()) {
       Cell.y += spanY + 1;
     } else {
@@ -42,7 +42,7 @@ bool TRevUvarorEvurSteps::StepTab(TPoint& Cell, bool Backward, bool& LeaveGrid, 
     }
     return true;
   }
-  const int32_t spanX = std::max(0, G.CellSpan(Cell.x, Cell.y).x);
+  const int32_t spanX = DisplayedSpan(Cell).x;
   if (Cell.x + spanX < lastDataCol) {
     Cell.x += spanX + 1;
     return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/core/grid_owner.h"
 #include "grid/editors/text/edit_button_char_filter.h"
 #include "grid/editors/text/editor_navigation.h"
@@ -75,7 +76,7 @@ void TGridEditBtn::KeyUp(WORD& Key, TShiftState Shift) {
 void TGridEditBtn::WalkToNeighbour(bool Forward) {
   // A click cell next door is not edited: the edit ends and the cell becomes current.
   const int32_t col = FGrid->Col(), row = FGrid->Row();
-  const int32_t neighbour = Forward ? FGrid->FullCell(col, row).Right + 1 : col - 1;
+  const int32_t neighbour = Forward ? col + TRevUvarorEvurSteps(*FGrid).DisplayedSpan(TPoint{col, row}).x + 1 : col - 1;
   const bool inside =
       Forward ? neighbour < FGrid->ColCount() - FGrid->VisibleFixedRightCols() : neighbour >= FGrid->FirstAdvanceCol();
   if (inside && FGrid->IsClickCell(FGrid->RealColIndex(neighbour), row)) {

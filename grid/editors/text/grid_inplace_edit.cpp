@@ -454,7 +454,7 @@ void TDazInplaceEdit::WalkToNeighbour(bool Forward) {
   grid->DoneInplaceEdit(0, TShiftState{});
   // A check box, radio or button beside the cell is stepped onto, not edited.
   const int32_t col = grid->Col(), row = grid->Row();
-  const int32_t neighbour = Forward ? col + std::max(0, grid->CellSpan(col, row).x) + 1 : col - 1;
+  const int32_t neighbour = Forward ? col + TRevUvarorEvurSteps(*grid).DisplayedSpan(TPoint{col, row}).x + 1 : col - 1;
   const bool inside = Forward ? neighbour < grid->ColCount() - grid->FixedRightCols() : neighbour >= grid->FixedCols();
   if (inside && grid->IsClickCell(grid->RealColIndex(neighbour), row)) {
     grid->SetCol(neighbour);

@@ -66,6 +66,36 @@ TEST_F(GridCopyTest, AssignCopiesCountsSizesSettingsAndCells) {
   EXPECT_EQ(target.SelectionColor(), TColor(0xEACAB6));
 }
 
+// A hidden column stays out of the copy: the copy shows the columns the
+// source shows, with their widths and texts, and no column is lost.
+TEST_F(GridCopyTest, AssignCopiesTheColumnsTheSourceShows) {
+  TRevUvarorEvur source(nullptr), target(nullptr);
+  source.SetColCount(4);
+  source.SetRowCount(3);
+  const int32_t widths[] = {30, 40, 50, 60};
+  const char16_t* texts[] = {u"a", u"b", u"c", u"d"};
+  for (int32_t c = 0; c < 4; ++c) {
+    source.SetColWidths(c, widths[c]);
+    source.SetCells(c, 1, texts[c]);
+  }
+  source.CellProperties(3, 2)->SetBorderWidth(2);
+  source.HideColumn(1);
+  ASSERT_EQ(source.ColCount(), 3);
+
+  target.Assign(&source);
+
+  ASSERT_EQ(target.ColCount(), 3);
+  const int32_t shownWidths[] = {30, 50, 60};
+  const char16_t* shownTexts[] = {u"a", u"c", u"d"};
+  for (int32_t c = 0; c < 3; ++c) {
+    EXPECT_EQ(target.ColWidths(c), shownWidths[c]) << c;
+    EXPECT_EQ(target.Cells(c, 1), shownTexts[c]) << c;
+  }
+  ASSERT_TRUE(target.HasCellProps(2, 2));
+  EXPECT_EQ(target.CellProperties(2, 2)->BorderWidth(), 2);
+  EXPECT_FALSE(target.HasCellProps(1, 2));
+}
+
 TEST_F(GridCopyTest, AssignFromSomethingElseLeavesTheGridAlone) {
   TRevUvarorEvur grid(nullptr);
   grid.SetCells(1, 1, u"kept");

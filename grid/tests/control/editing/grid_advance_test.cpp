@@ -106,6 +106,19 @@ TEST_F(GridAdvanceTest, EnterSkipsCellsThatMayNotBeEdited) {
   EXPECT_EQ(Current(), (TPoint{1, 2}));
 }
 
+// A merged area right of a hidden column: Enter passes over the whole area,
+// counted in displayed columns, instead of landing inside it (where the
+// selection test sends the current cell back to the area's start).
+TEST_F(GridAdvanceTest, EnterPassesAMergedAreaBehindAHiddenColumn) {
+  grid->SetColCount(6);
+  grid->MergeCells(3, 1, 2, 1);  // real columns 3 and 4
+  grid->HideColumn(1);           // displayed: 0, 2, 3, 4, 5
+  ASSERT_EQ(grid->RealColIndex(2), 3);
+  EditAndLeave(2, 1, VK_RETURN);
+  EXPECT_EQ(Current(), (TPoint{4, 1}));
+  EXPECT_EQ(grid->RealCol(), 5);
+}
+
 TEST_F(GridAdvanceTest, TabAtTheEndOfTheGrid) {
   struct Case {
     bool tabToNextAtEnd, insert;

@@ -72,6 +72,31 @@ TEST_F(GridColorDropDownTest, TheEditStartsOnTheCellsColourWithoutSelecting) {
   EXPECT_TRUE(colorSelects.empty());
 }
 
+// Behind a hidden column the edited cell (real column 3, shown as column 2)
+// gives the picker its colour and takes the pick; the cell of real column 2
+// keeps its own.
+TEST_F(GridColorDropDownTest, BehindAHiddenColumnThePickerEditsTheColourOfItsOwnCell) {
+  grid->HideColumn(1);
+  grid->SetCol(2);
+  ASSERT_EQ(grid->RealCol(), 3);
+  grid->SetColors(2, 1, clMaroon);
+  grid->SetColors(3, 1, clNavy);
+  grid->SetCells(3, 1, u"cell");
+  UseKind(edColorPickerDropDown);
+  grid->ShowInplaceEdit();
+  Driver.RunUntilIdle();
+  TGridColorDropDown* picker = grid->ColorPickerDropDown();
+  ASSERT_TRUE(picker && picker->Visible());
+  EXPECT_EQ(picker->SelectedColor(), clNavy);
+  Press(VK_DOWN, {ssAlt});
+  Press(VK_DOWN);
+  Press(VK_RETURN);
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_EQ(grid->Colors(3, 1), clPurple);
+  EXPECT_EQ(grid->Cells(3, 1), u"Purple");
+  EXPECT_EQ(grid->Colors(2, 1), clMaroon);
+}
+
 TEST_F(GridColorDropDownTest, AKeyPicksInTheOpenPopupAndEnterWritesTheColourAndItsText) {
   grid->SetColors(grid->Col(), grid->Row(), clNavy);
   TGridColorDropDown* picker = OpenColorPicker();

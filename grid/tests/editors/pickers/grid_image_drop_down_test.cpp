@@ -86,6 +86,30 @@ TEST_F(GridImageDropDownTest, AnImageListCellOpensOnItsImageAndEnterCommitsThePi
   EXPECT_EQ(selected.back()[2], 3);
 }
 
+// Behind a hidden column the edited image-list cell (real column 3, shown as
+// column 2) gives the picker its image and takes the pick.
+TEST_F(GridImageDropDownTest, BehindAHiddenColumnThePickerEditsTheImageOfItsOwnCell) {
+  grid->HideColumn(1);
+  grid->SetCol(2);
+  ASSERT_EQ(grid->RealCol(), 3);
+  TCellGraphic* graphic = grid->CreateCellGraphic(3, 1);
+  graphic->SetCellType(ctImageList);
+  graphic->SetCellIndex(1);
+  UseKind(edImagePickerDropDown);
+  grid->ShowInplaceEdit();
+  Driver.RunUntilIdle();
+  TGridImageDropDown* picker = grid->ImagePickerDropDown();
+  ASSERT_TRUE(picker && picker->Visible());
+  EXPECT_EQ(picker->ItemIndex(), 1);
+  picker->ShowDropDown();
+  Driver.RunUntilIdle();
+  Press(VK_DOWN);
+  Press(VK_RETURN);
+  EXPECT_FALSE(grid->EditMode());
+  ASSERT_NE(grid->GetCellGraphic(3, 1), nullptr);
+  EXPECT_EQ(grid->GetCellGraphic(3, 1)->CellIndex(), 2);
+}
+
 TEST_F(GridImageDropDownTest, AClickInThePopupPicksAndTheEditEndsWithThePick) {
   MakeImageListCell(0);
   TGridImageDropDown* picker = OpenPicker();

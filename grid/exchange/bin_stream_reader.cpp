@@ -138,9 +138,11 @@ void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
     const std::vector<int32_t> widths = ParseSizes(sizes.ColWidths, sizes.ColCount);
     const std::vector<int32_t> heights = ParseSizes(sizes.RowHeights, sizes.RowCount);
     // The grid takes the stream's columns as they were written: all shown,
-    // then the stream's hidden ones hidden again. Clearing also ends its
-    // nodes, so that no row a collapsed node hid stays behind.
+    // then the stream's hidden ones hidden again. Its hidden rows are shown
+    // to be cleared with the rest, and clearing also ends its nodes, so that
+    // no row a collapsed node hid stays behind.
     UnHideColumnsAll();
+    UnHideRowsAll();
     Clear();
     SetRowCount(static_cast<int32_t>(rows));
     SetColCount(static_cast<int32_t>(cols));

@@ -192,8 +192,10 @@ void TDazGridWorkbook::StoreSheet(int32_t Index) {
   // large, and writing into memory already in use spares growing it anew.
   sheet.Data()->SetSize(0);
   FGrid->SaveFixedCells = true;
-  // Rows of collapsed nodes are hidden and would not be written.
+  // Rows of collapsed nodes and hidden rows would not be written: they are
+  // shown, and come back shown with the sheet.
   FGrid->ExpandAll();
+  FGrid->UnHideRowsAll();
   FGrid->SaveToBinStream(sheet.Data());
   sheet.Row = FGrid->Row();
   sheet.Col = FGrid->Col();
@@ -220,8 +222,10 @@ void TDazGridWorkbook::ShowStoredSheet(const TGridSheet& Sheet) {
 }
 
 void TDazGridWorkbook::ShowEmptySheet(int32_t Col, int32_t Row) {
-  // The columns another sheet hid are that sheet's: they come back with it.
+  // The columns and rows another sheet hid are that sheet's: they come back
+  // with it, or go with a removed one.
   FGrid->UnHideColumnsAll();
+  FGrid->UnHideRowsAll();
   FGrid->Clear();
   FGrid->SetColCount(FDefaultColCount);
   FGrid->SetRowCount(FDefaultRowCount);

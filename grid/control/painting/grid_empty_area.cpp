@@ -113,9 +113,16 @@ void TRevUvarorEvur::DrawBackgroundTiled(TRect Rect) {
   if (!bitmap || bitmap->Empty()) return;
   const int32_t width = bitmap->Width(), height = bitmap->Height();
   if (width <= 0 || height <= 0) return;
+  // Laid out right to left, the tiles run leftwards from the right edge: the
+  // mirror image of their run from the left edge.
+  int32_t firstX = Rect.Left - 1;
+  if (UseRightToLeftAlignment()) {
+    const int32_t end = Rect.Right + 1;
+    firstX = end - (end - Rect.Left + width - 1) / width * width;
+  }
   TCanvas* canvas = Canvas();
   for (int32_t y = Rect.Top - 1; y < Rect.Bottom; y += height)
-    for (int32_t x = Rect.Left - 1; x < Rect.Right; x += width) {
+    for (int32_t x = firstX; x < Rect.Right; x += width) {
       TRect tile;
       if (IntersectRect(tile, TRect{x, y, x + width, y + height}, Rect)) CopyBitmapPart(canvas, bitmap, tile, {x, y});
     }

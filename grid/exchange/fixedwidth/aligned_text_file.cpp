@@ -61,7 +61,7 @@ void AppendAlignedLines(TRevUvarorEvur& grid, TStringList& lines) {
       grid.GetCellSaveText(realColumn(c), r, text);
       TAlignment horizontal;
       TVAlignment vertical;
-      grid.ResolveCellAlignment(c, r, horizontal, vertical);
+      grid.ResolveCellAlignment(realColumn(c), r, horizontal, vertical);
       const std::vector<String> cellLines = CellTextLines(text);
       rowLine += AlignInColumn(cellLines.front(), widths[index], horizontal);
       if (!grid.Multilinecells()) continue;

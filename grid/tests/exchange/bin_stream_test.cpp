@@ -745,6 +745,31 @@ TEST(BinCellStreamReading, AWholeGridLeavesNoRowOfACollapsedNodeBehind) {
   }
 }
 
+TEST(BinCellStreamReading, AWholeGridLeavesNoHiddenRowBehind) {
+  TestGrid source(3, 4);
+  for (int32_t r = 0; r < 4; ++r) source.grid.SetCells(2, r, u"new " + IntToStr(r));
+  TMemoryStream stream;
+  source.grid.SaveToBinStream(&stream);
+
+  TestGrid target(4, 10);
+  for (int32_t r = 0; r < 10; ++r) target.grid.SetCells(1, r, u"old " + IntToStr(r));
+  target.grid.CellProperties(1, 2)->SetBrushColor(0x00FF00);
+  target.grid.HideRows(2, 3);  // rows between shown ones
+  target.grid.HideRows(8, 9);  // the last rows
+  ASSERT_EQ(target.grid.NumHiddenRows(), 4);
+
+  stream.SetPosition(0);
+  target.grid.LoadFromBinStream(&stream);
+  EXPECT_EQ(target.grid.NumHiddenRows(), 0);
+  target.grid.UnHideRowsAll();
+  ASSERT_EQ(target.grid.RowCount(), 4);
+  for (int32_t r = 0; r < 4; ++r) {
+    EXPECT_EQ(target.grid.Cells(1, r), u"") << r;
+    EXPECT_EQ(target.grid.Cells(2, r), u"new " + IntToStr(r));
+    EXPECT_FALSE(target.grid.HasCellProps(1, r)) << r;
+  }
+}
+
 // A whole grid written without its fixed cells starts at the first cell
 // behind them: it reads back with its fixed rows and columns in front again,
 // so that its last rows and columns keep their places and sizes.

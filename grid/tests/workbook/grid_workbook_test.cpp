@@ -106,6 +106,25 @@ TEST_F(WorkbookTest, RowsOfACollapsedNodeComeBackExpanded) {
   for (int32_t r = 1; r < 8; ++r) EXPECT_EQ(grid->Cells(1, r), u"row " + IntToStr(r));
 }
 
+TEST_F(WorkbookTest, HiddenRowsComeBackShownWithTheirSheetAndStayOutOfOthers) {
+  TRevUvarorEvur* grid = Book->Grid();
+  grid->SetRowCount(8);
+  for (int32_t r = 1; r < 8; ++r) grid->SetCells(1, r, u"row " + IntToStr(r));
+  grid->CellProperties(1, 4)->SetBrushColor(0x00FF00);
+  grid->HideRows(3, 4);
+  ASSERT_EQ(grid->RowCount(), 6);
+
+  Book->SetActiveSheet(1);
+  EXPECT_EQ(grid->NumHiddenRows(), 0) << "a new sheet starts without hidden rows";
+  EXPECT_EQ(grid->RowCount(), TRevUvarorEvur(nullptr).RowCount());
+  for (int32_t r = 0; r < grid->RowCount(); ++r) EXPECT_EQ(grid->Cells(1, r), u"") << r;
+
+  Book->SetActiveSheet(0);
+  ASSERT_EQ(grid->RowCount(), 8);
+  for (int32_t r = 1; r < 8; ++r) EXPECT_EQ(grid->Cells(1, r), u"row " + IntToStr(r));
+  EXPECT_EQ(grid->CellProperties(1, 4)->BrushColor(), 0x00FF00);
+}
+
 TEST_F(WorkbookTest, SwitchingSheetsWritesBackWhatEveryEditorKindHolds) {
   const TEditorType kinds[] = {edComboEdit,      edComboList,    edSpinEdit,           edEditBtn,
                                edNumericEditBtn, edMemoDropDown, edCalculatorDropDown, edTrackbarDropDown};
@@ -216,8 +235,11 @@ TEST_F(WorkbookTest, RemovingTheOnlySheetClearsTheGridAndAddingShowsADefaultShee
   Book->RemoveSheet(1);
   grid->SetRowCount(rows + 10);
   grid->SetCells(1, 1, u"last");
+  grid->SetCells(1, 2, u"hidden");
+  grid->HideRow(2);
   Book->RemoveSheet(0);
   EXPECT_EQ(Book->Sheets()->Count(), 0);
+  EXPECT_EQ(grid->NumHiddenRows(), 0) << "nor do its hidden rows";
   EXPECT_EQ(Book->ActiveSheet(), -1);
   EXPECT_TRUE(TabNames().empty());
   EXPECT_EQ(grid->Cells(1, 1), u"") << "the removed sheet's cells do not stay visible";

@@ -44,14 +44,24 @@ void DrawCellBackgroundTiled(TRevUvarorEvur& Grid, TCanvas* Canvas, const TRect&
   for (int32_t c = fromFixed ? 0 : Grid.FixedCols(); c < ACol; ++c) x0 += Grid.ColWidths(c);
   for (int32_t r = fromFixed ? 0 : Grid.FixedRows(); r < ARow; ++r) y0 += Grid.RowHeights(r);
   const int32_t offsetX = x0 % width, offsetY = y0 % height;
+  // A mirrored grid shows every tile the right way round at its mirrored
+  // place: a piece of a tile is read from the tile's other side.
+  const bool mirrored = Canvas->CanvasOrientation() == coRightToLeft;
   const int32_t oldMode = SetBkMode(Canvas->Handle(), TRANSPARENT);
-  for (int32_t y = Rect.Top - 1, sourceY = offsetY; y < Rect.Bottom; y += height - sourceY, sourceY = 0) {
-    const int32_t rowHeight = std::min(height - sourceY, Rect.Bottom - y);
-    for (int32_t x = Rect.Left - 1, sourceX = offsetX; x < Rect.Right; x += width - sourceX, sourceX = 0) {
-      const int32_t tileWidth = std::min(width - sourceX, Rect.Right - x);
-      CopyPicturePart(Canvas, picture, {x, y, x + tileWidth, y + rowHeight}, sourceX, sourceY);
+  Grid.DrawUnmirrored(Rect, [&](const TRect& shown) {
+    const int32_t mirrorAxis = shown.Left + Rect.Right;
+    for (int32_t y = Rect.Top - 1, sourceY = offsetY; y < Rect.Bottom; y += height - sourceY, sourceY = 0) {
+      const int32_t rowHeight = std::min(height - sourceY, Rect.Bottom - y);
+      for (int32_t x = Rect.Left - 1, sourceX = offsetX; x < Rect.Right; x += width - sourceX, sourceX = 0) {
+        const int32_t tileWidth = std::min(width - sourceX, Rect.Right - x);
+        if (mirrored)
+          CopyPicturePart(Canvas, picture, {mirrorAxis - x - tileWidth, y, mirrorAxis - x, y + rowHeight},
+                          width - sourceX - tileWidth, sourceY);
+        else
+          CopyPicturePart(Canvas, picture, {x, y, x + tileWidth, y + rowHeight}, sourceX, sourceY);
+      }
     }
-  }
+  });
   SetBkMode(Canvas->Handle(), oldMode);
 }
 

@@ -3,13 +3,15 @@
 // mark-up text aligned from the cell's right edge, rich text as its paragraph
 // says, check boxes and pictures where the mirror puts them, the sort marker
 // left of its mirrored point; the background fills the empty strip left of
-// the cells, and a background picture placed once runs on across the cells and
-// that strip at its mirrored place.
+// the cells, a background picture placed once runs on across the cells and
+// that strip at its mirrored place, and tiles of a tiled one lie at their
+// mirrored places the right way round.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/options/background.h"
@@ -336,4 +338,64 @@ TEST_F(GridRightToLeftPaintTest, APicturePlacedOnceRunsOnAcrossTheCellsAndTheEmp
         wrongInStrip += TTestDriver::Pixel(grid->Handle(), {x, y}) != COLORREF(stripe(x - pictureLeft, y - kTop));
     EXPECT_EQ(wrongInStrip, 0);
   }
+}
+
+TEST_F(GridRightToLeftPaintTest, ATiledPictureShowsEveryTileTheRightWayRoundAtItsMirroredPlace) {
+  // 30 x 20 tiles whose every pixel has a colour of its own.
+  constexpr int32_t kWidth = 30, kHeight = 20;
+  auto tile = [](int32_t x, int32_t y) { return TColor(0x500000 | ((20 + y * 10) << 8) | (40 + x * 6)); };
+  TBitmap picture(kWidth, kHeight);
+  for (int32_t y = 0; y < kHeight; ++y)
+    for (int32_t x = 0; x < kWidth; ++x) picture.Canvas()->SetPixels(x, y, tile(x, y));
+  grid->SetShowSelection(false);
+  grid->BackGround()->SetBitmap(&picture);
+  grid->BackGround()->SetDisplay(bdTile);
+  const auto modulo = [](int32_t a, int32_t b) { return ((a % b) + b) % b; };
+  // The inside of the normal cells, and the empty strip beside the last row.
+  const auto cells = [&] {
+    std::vector<TRect> areas;
+    for (int32_t col = 1; col < 3; ++col)
+      for (int32_t row = 1; row < 3; ++row) {
+        TRect inside = Inside(col, row);
+        InflateRect(inside, -1, -1);  // clear of the focused cell's frame
+        areas.push_back(inside);
+      }
+    return areas;
+  };
+  const auto strip = [&](bool mirrored) {
+    const TRect last = grid->CellRect(2, 2);
+    return std::vector<TRect>{mirrored ? TRect{0, last.Top, last.Left - 2, last.Bottom}
+                                       : TRect{last.Right + 2, last.Top, grid->ClientWidth(), last.Bottom}};
+  };
+  // Where the tiles start, read from the first pixel of the areas.
+  const auto originOf = [&](const std::vector<TRect>& areas) {
+    const TPoint at{areas[0].Left, areas[0].Top};
+    const COLORREF c = TTestDriver::Pixel(grid->Handle(), at);
+    return TPoint{at.x - (int32_t(c & 0xFF) - 40) / 6, at.y - (int32_t((c >> 8) & 0xFF) - 20) / 10};
+  };
+  // The pixels of the areas that differ from tiles starting at origin.
+  const auto wrongPixels = [&](const std::vector<TRect>& areas, TPoint origin) {
+    int32_t wrong = 0;
+    for (const TRect& area : areas)
+      for (int32_t y = area.Top; y < area.Bottom; ++y)
+        for (int32_t x = area.Left; x < area.Right; ++x)
+          wrong += TTestDriver::Pixel(grid->Handle(), {x, y}) !=
+                   COLORREF(tile(modulo(x - origin.x, kWidth), modulo(y - origin.y, kHeight)));
+    return wrong;
+  };
+
+  grid->Invalidate();
+  Driver.RunUntilIdle();
+  const TPoint cellTiles = originOf(cells()), stripTiles = originOf(strip(false));
+  ASSERT_EQ(wrongPixels(cells(), cellTiles), 0) << "left to right the tiles run on across the cells";
+  ASSERT_EQ(wrongPixels(strip(false), stripTiles), 0) << "and across the empty strip";
+
+  // Right to left each tile lies where the mirror puts the tile of the grid
+  // read left to right, and shows the picture the right way round.
+  Mirror();
+  grid->Invalidate();
+  Driver.RunUntilIdle();
+  const int32_t width = grid->ClientWidth();
+  EXPECT_EQ(wrongPixels(cells(), {width - cellTiles.x, cellTiles.y}), 0) << "in the cells";
+  EXPECT_EQ(wrongPixels(strip(true), {width - stripTiles.x, stripTiles.y}), 0) << "in the empty strip";
 }

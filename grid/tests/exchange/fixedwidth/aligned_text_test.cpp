@@ -79,6 +79,15 @@ TEST_F(AlignedText, RightAlignedNumbersAndColumnWidths) {
   EXPECT_EQ(ReadBytes("t.txt"), "Eel     1 \r\nIde 12345 \r\n");
 }
 
+TEST_F(AlignedText, BehindAHiddenColumnACellKeepsItsOwnAlignment) {
+  TRevUvarorEvur grid(nullptr);
+  FillAlignedGrid(grid, {{u"Eel", u"hidden", u"1", u"x"}, {u"Ide", u"hidden", u"12345", u"y"}});
+  grid.SetAlignments(2, 0, taRightJustify);
+  grid.HideColumn(1);
+  grid.SaveToASCII(PathOf("t.txt"), false);
+  EXPECT_EQ(ReadBytes("t.txt"), "Eel     1 x \r\nIde 12345 y \r\n");
+}
+
 TEST_F(AlignedText, MultiLineCellGoesOnExtraLinesUnderItsColumn) {
   TRevUvarorEvur grid(nullptr);
   grid.SetMultilinecells(true);

@@ -145,8 +145,9 @@ int32_t TRevUvarorEvur::GetExpandHeight(int32_t ACol, int32_t ARow, bool Expande
 void TRevUvarorEvur::RemoveExpand(int32_t ACol, int32_t ARow) { RemoveCellGraphicOfType(ACol, ARow, ctExpand); }
 
 TRect TRevUvarorEvur::ExpandButtonRect(int32_t ACol, int32_t ARow) {
-  if (!HasExpand(ACol, ARow)) return TRect{};
-  const TRect cell = CellRect(ACol, ARow);
+  // ACol is the real column, as for HasExpand; the button lies in the cell that shows it.
+  if (!HasExpand(ACol, ARow) || IsHiddenColumn(ACol)) return TRect{};
+  const TRect cell = CellRect(RealToDisplCol(ACol), ARow);
   return TRect{cell.Right - 13, cell.Top + 2, cell.Right - 2, cell.Top + 13};
 }
 

@@ -82,7 +82,8 @@ bool TRevUvarorEvurSteps::PressCellAnchor(int32_t ACol, int32_t ARow, int32_t X,
   }
   bool autoHandle = true;
   bool editable = G.Options().Contains(goEditing) && !G.GetReadOnly(realCol, ARow);
-  if (!hit.ControlID.empty() && G.OnCanEditCell) G.OnCanEditCell(&G, ARow, ACol, editable);
+  // The application is asked by real column, as for every other edit.
+  if (!hit.ControlID.empty()) G.DoCellCanEdit(realCol, ARow, editable);
   if (!hit.ControlID.empty() && editable) {
     if (Priv->FCellControlEdit.Active) {
       G.EndCellControlEdit(&G);

@@ -10,8 +10,10 @@ void TRevUvarorEvur::ShowFixedCellEditor(int32_t ACol, int32_t ARow) {
   if (!Priv->FTransEdit || !Priv->FTransCombo) return;
   if (Priv->FTransEdit->Visible() && !Priv->FTransEdit->StopEdit()) return;
   if (Priv->FTransCombo->Visible() && !Priv->FTransCombo->StopEdit()) return;
+  const int32_t realCol = DisplToRealCol(ACol);
+  // The application is asked by real column, as for every other edit.
   bool canEdit = true;
-  if (OnCanEditCell) OnCanEditCell(this, ARow, ACol, canEdit);
+  DoCellCanEdit(realCol, ARow, canEdit);
   if (!canEdit) return;
   TGridFixedCellEditor kind =
       ACol == 0 ? Priv->FMouseActions->FixedColsEditor() : Priv->FMouseActions->FixedRowsEditor();
@@ -20,7 +22,6 @@ void TRevUvarorEvur::ShowFixedCellEditor(int32_t ACol, int32_t ARow) {
   DoFixedEdit(ACol, ARow, kind, &items);
   TRect r = CellRect(ACol, ARow);
   InflateRect(r, -1, -1);
-  const int32_t realCol = DisplToRealCol(ACol);
   TWinControl* editor = nullptr;
   if (kind == fceComboEdit || kind == fceComboList) {
     TGridTransCombo* combo = Priv->FTransCombo;

@@ -183,7 +183,9 @@ void TRevUvarorEvurSteps::ReleaseHeaderSortOrFilter(int32_t ACol, int32_t ARow, 
   if (ACol >= G.FixedCols() || Priv->FSortSettings->FixedCols()) {
     const int32_t realCol = G.DisplToRealCol(ACol);
     bool state = false;
-    if (G.HasCheckBox(realCol, ARow) && G.GetCheckBoxState(realCol, ARow, state) && G.OnCheckBoxMouseUp)
+    // The state is kept by real row.
+    if (G.HasCheckBox(realCol, ARow) && G.GetCheckBoxState(realCol, G.DisplToRealRow(ARow), state) &&
+        G.OnCheckBoxMouseUp)
       G.OnCheckBoxMouseUp(&G, ACol, ARow, state);
     int32_t index = -1;
     if (G.IsRadio(realCol, ARow) && G.GetRadioIdx(realCol, ARow, index) && G.OnRadioMouseUp)

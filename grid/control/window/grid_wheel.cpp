@@ -60,6 +60,8 @@ bool TRevUvarorEvurSteps::GridWheelStep(TMessage& Message) {
   int32_t delta = 0;
   if (target >= 0 && target < G.RowCount()) {
     G.StartUpdate();
+    // The current row moves away from the rows picked one by one.
+    if (Priv->FMouseActions->DisjunctRowSelect() && action == waMoveSelection) G.ClearRowSelect();
     delta = target - G.Row();
     if (action == waMoveSelection) {
       G.SetRow(target);

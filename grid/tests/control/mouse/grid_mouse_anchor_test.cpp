@@ -116,6 +116,23 @@ TEST_F(MouseAnchorTest, ARadioControlIsTheOnlyOneSetInItsCell) {
   EXPECT_EQ(grid->ControlValues(1, 1, u"r2"), u"FALSE");
 }
 
+// The application is asked about a form control's cell by its real column,
+// as for every other edit: behind a hidden column its veto still holds.
+TEST_F(MouseAnchorTest, AFormControlBehindAHiddenColumnAsksAboutItsRealColumn) {
+  AddOptions({goEditing});
+  grid->SetCells(2, 1, u"<CONTROL TYPE=\"CHECK\" ID=\"c1\" VALUE=\"TRUE\" WIDTH=\"16\">");
+  grid->HideColumn(1);
+  Driver.RunUntilIdle();
+  std::vector<int32_t> asked;
+  grid->OnCanEditCell = [&](TObject*, int32_t, int32_t ACol, bool& CanEdit) {
+    asked.push_back(ACol);
+    if (ACol == 2) CanEdit = false;
+  };
+  ClickLink();
+  EXPECT_EQ(asked, std::vector<int32_t>{2});
+  EXPECT_EQ(grid->ControlValues(2, 1, u"c1"), u"TRUE");
+}
+
 TEST_F(MouseAnchorTest, FormControlsStayAsTheyAreWithoutEditing) {
   grid->SetCells(1, 1, u"<CONTROL TYPE=\"CHECK\" ID=\"c1\" VALUE=\"TRUE\" WIDTH=\"16\">");
   ClickLink();

@@ -189,6 +189,23 @@ TEST_F(MouseHeaderTest, OnCanEditCellMayRefuseTheFixedCellEditor) {
   EXPECT_FALSE(grid->TransEdit()->Visible());
 }
 
+// Behind a hidden column the application is asked about the header's real
+// column, as for every other edit, and its veto holds there.
+TEST_F(MouseHeaderTest, AFixedCellEditBehindAHiddenColumnAsksAboutItsRealColumn) {
+  grid->MouseActions()->SetFixedRowsEdit(fceDblClick);
+  grid->HideColumn(1);
+  Driver.RunUntilIdle();
+  std::vector<int32_t> asked;
+  grid->OnCanEditCell = [&](TObject*, int32_t, int32_t ACol, bool& CanEdit) {
+    asked.push_back(ACol);
+    CanEdit = ACol != 3;
+  };
+  DoubleClickAt(HeaderMiddle(2));
+  ASSERT_FALSE(asked.empty());
+  for (const int32_t column : asked) EXPECT_EQ(column, 3);
+  EXPECT_FALSE(grid->TransEdit()->Visible());
+}
+
 TEST_F(MouseHeaderTest, TheFixedCellEditKeepsEnterAndStoresOnLeaving) {
   grid->MouseActions()->SetFixedRowsEdit(fceDblClick);
   grid->SetCells(2, 0, u"Old");

@@ -177,6 +177,21 @@ TEST_F(MousePressTest, CheckBoxClicksReachTheBoxesOfTheShownRowsPastHiddenRows) 
   for (int32_t r = 0; r < 10; ++r) EXPECT_EQ(grid->IsChecked(2, r), r != 2 && r != 5 && r != 9) << "real row " << r;
 }
 
+// The release reports the state of the box that was clicked, also when a
+// hidden row above shifts the shown rows against the real ones.
+TEST_F(MousePressTest, TheCheckBoxReleaseReportsTheClickedBoxPastHiddenRows) {
+  AddOptions({goEditing});
+  for (int32_t r = 1; r < 10; ++r) grid->AddCheckBox(2, r, false, false);
+  grid->HideRow(2);
+  Driver.RunUntilIdle();
+  std::vector<std::pair<int32_t, bool>> released;
+  grid->OnCheckBoxMouseUp = [&](TObject*, int32_t, int32_t ARow, bool State) { released.push_back({ARow, State}); };
+  // Shown row 3 is the real row 4.
+  ClickCell(2, 3, 6, 6);
+  ASSERT_TRUE(grid->IsChecked(2, 4));
+  EXPECT_EQ(released, (std::vector<std::pair<int32_t, bool>>{{3, true}}));
+}
+
 TEST_F(MousePressTest, TheSpinStripStepsTheOpeningSpinEditor) {
   AddOptions({goEditing});
   grid->MouseActions()->SetDirectEdit(true);

@@ -243,4 +243,20 @@ TEST_F(MouseSelectionTest, AnExpandButtonTogglesItsRow) {
   EXPECT_NE(states[0], states[1]);
 }
 
+// The expand button of real column 3 shows at display column 2 while column
+// 1 is hidden: it lies in that shown cell, and a click on it toggles it.
+TEST_F(MouseSelectionTest, AnExpandButtonBehindAHiddenColumnTogglesItsRow) {
+  AddOptions({goEditing});
+  grid->AddExpand(3, 3, 60);
+  grid->HideColumn(1);
+  Driver.RunUntilIdle();
+  const TRect cell = grid->CellRect(2, 3);
+  EXPECT_EQ(grid->ExpandButtonRect(3, 3), (TRect{cell.Right - 13, cell.Top + 2, cell.Right - 2, cell.Top + 13}));
+  std::vector<bool> states;
+  grid->OnExpandClick = [&](TObject*, int32_t, int32_t, bool Expanded) { states.push_back(Expanded); };
+  ClickAt({cell.Right - 9, cell.Top + 6});
+  EXPECT_EQ(states, std::vector<bool>{true});
+  EXPECT_TRUE(grid->GetExpandState(3, 3));
+}
+
 }  // namespace

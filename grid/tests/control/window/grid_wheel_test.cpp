@@ -77,6 +77,22 @@ TEST_F(GridWheelTest, WheelIncrementSetsTheStepAndAnswersOne) {
   EXPECT_EQ(grid->Row(), 7);
 }
 
+// A wheel that moves the current row drops the rows picked one by one; a
+// wheel that scrolls the view keeps them.
+TEST_F(GridWheelTest, AWheelThatMovesTheRowClearsTheDisjunctRows) {
+  grid->MouseActions()->SetDisjunctRowSelect(true);
+  for (const TWheelAction action : {waMoveSelection, waScroll}) {
+    SCOPED_TRACE(action == waScroll ? "scroll" : "move selection");
+    grid->MouseActions()->SetWheelAction(action);
+    grid->SetRow(5);
+    grid->SetRowSelect(2, true);
+    grid->SetRowSelect(9, true);
+    WheelTowardUser();
+    EXPECT_EQ(grid->RowSelect(2), action == waScroll);
+    EXPECT_EQ(grid->RowSelect(9), action == waScroll);
+  }
+}
+
 TEST_F(GridWheelTest, ScrollActionMovesTheViewNotTheCell) {
   grid->MouseActions()->SetWheelAction(waScroll);
   grid->SetRow(2);

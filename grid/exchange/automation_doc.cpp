@@ -19,14 +19,15 @@ void WriteTable(TRevUvarorEvur& grid, const Variant& document, const Variant& ra
   for (int32_t a = 1; a <= grid.RowCount(); ++a) {
     grid.ExportNotification(esExportNextRow, a);
     for (int32_t c = 1; c <= grid.ColCount(); ++c) {
+      const int32_t realCol = grid.RealColIndex(c - 1);
       String text;
-      grid.GetCellSaveText(grid.RealColIndex(c - 1), a - 1, text);
+      grid.GetCellSaveText(realCol, a - 1, text);
       const Variant cell = OleCall(table, u"Cell", {}, {{u"Row", Variant(a)}, {u"Column", Variant(c)}});
       const Variant cellRange = OleGet(cell, u"Range");
       OleCall(cellRange, u"InsertAfter", {Variant(text)});
       TAlignment horizontal;
       TVAlignment vertical;
-      grid.ResolveCellAlignment(c - 1, a - 1, horizontal, vertical);
+      grid.ResolveCellAlignment(realCol, a - 1, horizontal, vertical);
       if (horizontal == taRightJustify)
         OlePut(OleGet(cellRange, u"ParagraphFormat"), u"Alignment", Variant(kParagraphRight));
       else if (horizontal == taCenter)

@@ -229,6 +229,22 @@ TEST_F(DocAutomationTest, SaveToDocPutsTheWholeGridAtTheStartOfANewDocument) {
   EXPECT_EQ(Screen()->Cursor(), kUserCursor);
 }
 
+TEST_F(DocAutomationTest, BehindAHiddenColumnATableCellTakesItsOwnCellsAlignment) {
+  Serve();
+  TRevUvarorEvur grid(nullptr);
+  Fill(grid, {{u"", u"hidden", u"Adults"}, {u"2024", u"hidden", u"120"}});
+  grid.CellProperties(1, 1)->SetAlignment(taRightJustify);
+  grid.CellProperties(2, 1)->SetAlignment(taCenter);
+  grid.HideColumn(1);
+  grid.SaveToDOC(u"/tmp/out.doc", false);
+  std::vector<std::string> tableCalls;
+  for (const std::string& call : *Log)
+    if (call.starts_with("Cell(")) tableCalls.push_back(call);
+  EXPECT_EQ(tableCalls, (std::vector<std::string>{"Cell(1,1) InsertAfter ''", "Cell(1,2) InsertAfter 'Adults'",
+                                                  "Cell(2,1) InsertAfter '2024'", "Cell(2,2) InsertAfter '120'",
+                                                  "Cell(2,2) Alignment=1"}));
+}
+
 TEST_F(DocAutomationTest, SaveToDocUsesTheActiveDocumentWhenOneIsOpen) {
   Serve(1);
   TRevUvarorEvur grid(nullptr);

@@ -226,6 +226,13 @@ void TDazCustomDropDown::SetDropDownButtonWidth(int32_t value) {
   if (HandleAllocated()) AdjustEditSize();
 }
 
+void TDazCustomDropDown::SetFlat(bool value) {
+  if (value == FFlat) return;
+  FFlat = value;
+  // The frame's inset and the button's place follow.
+  if (HandleAllocated()) AdjustEditSize();
+}
+
 void TDazCustomDropDown::SetDropDownButtonHint(const String& value) {
   if (value == FDropDownButtonHint) return;
   FDropDownButtonHint = value;

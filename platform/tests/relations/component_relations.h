@@ -15,18 +15,16 @@
 
 namespace relations {
 
-inline std::string ClassNameOf(const TSubject& subject) {
-  std::unique_ptr<TControl> probe(subject.Create(nullptr));
-  return StringToUtf8(probe->ClassName());
-}
-
+// A recipe made on an unplaced control of the subject's class, as the
+// window-timing road sets it before the control has a parent.
 inline TRecipe RecipeFor(const TSubject& subject, const TAllowList& allowed, std::mt19937_64& random) {
-  return MakeRecipe([&] { return subject.Create(nullptr); }, subject.ClassName, allowed, random);
+  TRoadForm form;
+  return MakeRecipe(*form.Make(subject), subject.ClassName, allowed, random);
 }
 
 inline std::string RecipeText(const TSubject& subject, const TRecipe& recipe) {
-  std::unique_ptr<TControl> probe(subject.Create(nullptr));
-  return Describe(recipe, *probe);
+  TRoadForm form;
+  return Describe(recipe, *form.Make(subject));
 }
 
 // The recipe less every setting the failure does not need: each one is left
@@ -95,6 +93,7 @@ inline std::string OtherRoadsDiffer(const TSubject& subject, TTestDriver& driver
   TRoadForm setterForm;
   TControl* bySetters = setterForm.Make(subject);
   bySetters->SetParent(setterForm.Get());
+  ApplyParentSettings(*setterForm.Get(), recipe);
   ApplyRecipe(*bySetters, recipe);
   const TOutcome expected = ShowAndTake(setterForm, *bySetters, driver, subject, allowed, false);
   const auto road = [&](const std::string& name, const std::function<void(TControl&)>& set,
@@ -102,6 +101,7 @@ inline std::string OtherRoadsDiffer(const TSubject& subject, TTestDriver& driver
     TRoadForm form;
     TControl* control = form.Make(subject);
     control->SetParent(form.Get());
+    ApplyParentSettings(*form.Get(), recipe);
     try {
       set(*control);
     } catch (const EConvertError&) {
@@ -137,6 +137,9 @@ inline std::string CheckOtherRoads(const TSubject& subject, TTestDriver& driver,
 inline TOutcome WindowTimingRoad(const TSubject& subject, TTestDriver& driver, const TAllowList& allowed,
                                  const TRecipe& recipe, bool before) {
   TRoadForm form;
+  // The parent's settings come first on both roads: what is timed is the
+  // control's own.
+  ApplyParentSettings(*form.Get(), recipe);
   TControl* control = form.Make(subject);
   if (before) ApplyRecipe(*control, recipe);
   control->SetParent(form.Get());
@@ -166,6 +169,7 @@ inline std::string KeptPictureDiffers(const TSubject& subject, TTestDriver& driv
     TRoadForm freshForm;
     TControl* fresh = freshForm.Make(subject);
     fresh->SetParent(freshForm.Get());
+    ApplyParentSettings(*freshForm.Get(), recipe);
     ApplyRecipe(*fresh, recipe);
     freshForm.Show(driver);
     TakePixels(*fresh, expected);
@@ -174,6 +178,7 @@ inline std::string KeptPictureDiffers(const TSubject& subject, TTestDriver& driv
   TControl* painted = paintedForm.Make(subject);
   painted->SetParent(paintedForm.Get());
   paintedForm.Show(driver);
+  ApplyParentSettings(*paintedForm.Get(), recipe);
   ApplyRecipe(*painted, recipe);
   painted->Invalidate();
   TRoadForm::Settle(driver);

@@ -44,7 +44,7 @@ inline uint64_t EnvNumber(const char* name, uint64_t fallback) {
 }
 
 inline uint64_t BaseSeed() { return EnvNumber("VLM_RELATIONS_SEED", 20261215); }
-inline int32_t CaseCount() { return static_cast<int32_t>(EnvNumber("VLM_RELATIONS_CASES", 2)); }
+inline int32_t CaseCount() { return static_cast<int32_t>(EnvNumber("VLM_RELATIONS_CASES", 3)); }
 inline std::optional<int32_t> OnlyCase() {
   if (!std::getenv("VLM_RELATIONS_CASE")) return std::nullopt;
   return static_cast<int32_t>(EnvNumber("VLM_RELATIONS_CASE", 0));
@@ -173,12 +173,38 @@ inline std::pair<TPersistent*, const TPropInfo*> Resolve(TPersistent& root, cons
   }
 }
 
-// Sets each setting of the recipe through its setter, in order.
+// Settings of the parent form (its colour and font, which controls may take
+// over) are written "Parent.<path>"; the rest are the control's own.
+inline const std::string kParent = "Parent.";
+inline bool IsParentSetting(const TSetting& setting) { return setting.Path.starts_with(kParent); }
+
+// Sets each of the control's own settings through its setter, in order.
 inline void ApplyRecipe(TPersistent& instance, const TRecipe& recipe) {
   for (const TSetting& setting : recipe) {
+    if (IsParentSetting(setting)) continue;
     auto [object, info] = Resolve(instance, setting.Path);
     assert(object && info);
     Apply(*object, *info, setting);
+  }
+}
+
+// Sets each parent setting on parent through its setter, in order.
+inline void ApplyParentSettings(TPersistent& parent, const TRecipe& recipe) {
+  for (const TSetting& setting : recipe) {
+    if (!IsParentSetting(setting)) continue;
+    auto [object, info] = Resolve(parent, setting.Path.substr(kParent.size()));
+    assert(object && info);
+    Apply(*object, *info, setting);
+  }
+}
+
+// The parent settings a recipe may hold.
+inline void CollectParentSettings(TPersistent& parent, std::mt19937_64& random, TRecipe& recipe) {
+  for (const std::string path : {"Color", "Font.Color", "Font.Size"}) {
+    if (random() % 3 != 0) continue;
+    auto [object, info] = Resolve(parent, path);
+    assert(object && info);
+    if (auto setting = RandomSetting(*object, *info, kParent + path, random)) recipe.push_back(*setting);
   }
 }
 
@@ -206,14 +232,19 @@ inline void CollectSettings(TPersistent& instance, const std::string& prefix, co
 // A recipe for instance's class: about an eighth of its published settings
 // with generated values, in the order of its tables (the order a form stream
 // gives). Values the setters refuse on a probe are left out.
-inline TRecipe MakeRecipe(const std::function<TComponent*()>& makeProbe, const std::string& className,
-                          const TAllowList& allowed, std::mt19937_64& random) {
-  std::unique_ptr<TComponent> probe(makeProbe());
+inline TRecipe MakeRecipe(TComponent& probe, const std::string& className, const TAllowList& allowed,
+                          std::mt19937_64& random) {
   TRecipe candidates;
-  CollectSettings(*probe, "", className, allowed, random, candidates, 0);
+  CollectSettings(probe, "", className, allowed, random, candidates, 0);
+  std::unique_ptr<TForm> parentProbe(MakeForm<TForm>(nullptr));
+  CollectParentSettings(*parentProbe, random, candidates);
   TRecipe recipe;
   for (const TSetting& setting : candidates) {
-    auto [object, info] = Resolve(*probe, setting.Path);
+    if (IsParentSetting(setting)) {
+      recipe.push_back(setting);
+      continue;
+    }
+    auto [object, info] = Resolve(probe, setting.Path);
     try {
       Apply(*object, *info, setting);
       recipe.push_back(setting);
@@ -250,16 +281,24 @@ inline std::string TextValue(const TSetting& setting, const TPropInfo& info) {
 }
 
 // The recipe as the text form of a component record of className.
+// The control's own settings of the recipe as the text form of a component
+// record of className.
 inline std::string RecipeAsText(TPersistent& instance, const std::string& className, const TRecipe& recipe) {
   std::string text = "object " + className + "\n";
-  for (const TSetting& setting : recipe) text += "  " + setting.Path + " = " + TextValue(setting, *Resolve(instance, setting.Path).second) + "\n";
+  for (const TSetting& setting : recipe)
+    if (!IsParentSetting(setting))
+      text += "  " + setting.Path + " = " + TextValue(setting, *Resolve(instance, setting.Path).second) + "\n";
   return text + "end\n";
 }
 
 inline std::string Describe(const TRecipe& recipe, TPersistent& instance) {
+  std::unique_ptr<TForm> parent(MakeForm<TForm>(nullptr));
   std::string text;
-  for (const TSetting& setting : recipe)
-    text += "  " + setting.Path + " = " + TextValue(setting, *Resolve(instance, setting.Path).second) + "\n";
+  for (const TSetting& setting : recipe) {
+    const TPropInfo* info = IsParentSetting(setting) ? Resolve(*parent, setting.Path.substr(kParent.size())).second
+                                                     : Resolve(instance, setting.Path).second;
+    text += "  " + setting.Path + " = " + TextValue(setting, *info) + "\n";
+  }
   return text;
 }
 
@@ -341,7 +380,8 @@ inline TOutcome Take(TControl& control, bool withWindows) {
   TOutcome outcome;
   Snapshot(control, "", outcome.Values);
   TakePixels(control, outcome);
-  if (withWindows) TakeWindows(outcome);
+  // A hidden control's windows are made when they are needed.
+  if (withWindows && control.Visible()) TakeWindows(outcome);
   return outcome;
 }
 

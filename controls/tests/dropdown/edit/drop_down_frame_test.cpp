@@ -147,6 +147,15 @@ TEST_F(DropDownFrame, AButtonWidthSetBeforeTheButtonsWindowKeepsTheButtonAtTheRi
   EXPECT_EQ(dropDown->Button()->BoundsRect(), Bounds(200 - 14 - 4, 0, 14, 21 - 4));
 }
 
+// Switched on a shown edit, the flat frame moves the button as it sits on an
+// edit made flat.
+TEST_F(DropDownFrame, TheFlatFrameSwitchedOnAShownEditPlacesTheButton) {
+  ShowForm();
+  DropDown->SetFlat(true);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(DropDown->Button()->BoundsRect(), Bounds(200 - 17 - 3, 2, 17, 21 - 3));
+}
+
 TEST_F(DropDownFrame, TheEditGrowsToItsMinimumHeight) {
   ShowForm();
   DropDown->SetHeight(4);

@@ -57,10 +57,9 @@ const TAllowList kSpinViews = {
     {"TZezSpinEdit", "Value", "the value the spin type picks is the one held; the others are views of it"},
     {"TZezSpinEdit", "DateValue", "the value the spin type picks is the one held; the others are views of it"},
     {"TZezSpinEdit", "TimeValue", "the value the spin type picks is the one held; the others are views of it"}};
-const TAllowed kEditHeight = {
-    "*", "Height",
-    "an edit that sizes itself fits its height to its font when its window is made or its font changes; a height "
-    "given in between lasts until then"};
+const TAllowed kEditHeight = {"*", "Height",
+                              "an edit that sizes itself fits its height to its font when its font changes; a height "
+                              "given afterwards stays"};
 
 // In automatic mode a clock shows the time of day, which moves on between two roads.
 const TAllowList kOtherRoadsAllowed = {

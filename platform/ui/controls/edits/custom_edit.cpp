@@ -213,9 +213,6 @@ void TCustomEdit::CreateWnd() {
   FCaret = ClampIndex(FCaret);
   FCaretAtLineEnd = false;
   Perform(EM_LIMITTEXT, static_cast<WPARAM>(FMaxLength));
-  // A height given before the window (with a font of the edit's own, no
-  // parent's font arrives to fit it) is fitted now.
-  AdjustHeight();
 }
 
 void TCustomEdit::DestroyWnd() {

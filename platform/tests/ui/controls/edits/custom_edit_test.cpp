@@ -485,24 +485,6 @@ TEST_F(EditTest, AutoSizeFitsTheHeightToTheFont) {
   EXPECT_GT(edit->Height(), tm.tmHeight + 8);
 }
 
-// An edit that keeps its own font takes no font from its parent, so the
-// height it was given before it had a parent lasts until its window is made:
-// then it fits its font as any other auto-sized edit.
-TEST_F(EditTest, AutoSizeFitsTheHeightWhenTheWindowIsMade) {
-  auto* edit = new TEdit(Form);
-  edit->SetParentFont(false);
-  edit->SetBounds(10, 10, 130, 60);
-  edit->SetParent(Form);
-  ShowForm();
-  TEXTMETRICW tm;
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, edit->Font()->Handle());
-  GetTextMetrics(dc, &tm);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
-  EXPECT_EQ(edit->Height(), tm.tmHeight + 8);
-}
-
 // A descendant that takes letters away in KeyPress and the Delete key in KeyDown.
 class TFilteringEdit : public TEdit {
  public:

@@ -222,7 +222,15 @@ void TDazCustomDropDown::SetDropDownButtonWidth(int32_t value) {
   FDropDownButtonWidth = value;
   if (!FButton) return;
   FButton->SetButtonWidth(value);
-  if (FButton->HandleAllocated()) AdjustEditSize();
+  // The layout is the edit's: its window may come before its button's.
+  if (HandleAllocated()) AdjustEditSize();
+}
+
+void TDazCustomDropDown::SetFlat(bool value) {
+  if (value == FFlat) return;
+  FFlat = value;
+  // The frame's inset and the button's place follow.
+  if (HandleAllocated()) AdjustEditSize();
 }
 
 void TDazCustomDropDown::SetDropDownButtonHint(const String& value) {

@@ -119,7 +119,7 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
   bool DisabledBorder() const { return FDisabledBorder; }
   void SetDisabledBorder(bool value);
   bool Flat() const { return FFlat; }
-  void SetFlat(bool value) { FFlat = value; }
+  void SetFlat(bool value);
 
   const TDropDownEditSettings& EditSettings() const { return FEditSettings; }
   TDropDownEditSettings& EditSettings() { return FEditSettings; }

@@ -136,6 +136,26 @@ TEST_F(DropDownFrame, TheButtonsPlaceFollowsTheBorder) {
   }
 }
 
+// A width set once the edit has its window, before its button has one, still
+// moves the button to the right edge.
+TEST_F(DropDownFrame, AButtonWidthSetBeforeTheButtonsWindowKeepsTheButtonAtTheRightEdge) {
+  auto* dropDown = Add<TDazCustomDropDown>(Bounds(20, 60, 200, 21));
+  dropDown->HandleNeeded();
+  ASSERT_FALSE(dropDown->Button()->HandleAllocated());
+  dropDown->SetDropDownButtonWidth(14);
+  ShowForm();
+  EXPECT_EQ(dropDown->Button()->BoundsRect(), Bounds(200 - 14 - 4, 0, 14, 21 - 4));
+}
+
+// Switched on a shown edit, the flat frame moves the button as it sits on an
+// edit made flat.
+TEST_F(DropDownFrame, TheFlatFrameSwitchedOnAShownEditPlacesTheButton) {
+  ShowForm();
+  DropDown->SetFlat(true);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(DropDown->Button()->BoundsRect(), Bounds(200 - 17 - 3, 2, 17, 21 - 3));
+}
+
 TEST_F(DropDownFrame, TheEditGrowsToItsMinimumHeight) {
   ShowForm();
   DropDown->SetHeight(4);

@@ -1,0 +1,195 @@
+#pragma once
+// The relations every component class keeps, over generated recipes of its
+// published settings:
+// - other roads: a recipe set through the setters, through a binary form
+//   stream, through a text form and through Assign gives one state and one
+//   picture;
+// - window timing: a recipe set before the control has a parent and a window
+//   equals the recipe set afterwards, down to windows, tooltip tools and
+//   timers;
+// - kept pictures: paint, apply the recipe and paint again equals apply the
+//   recipe to a fresh control and paint it.
+// Each check answers the failing cases with their reproducers, empty when all
+// hold.
+#include "platform/tests/relations/relations.h"
+
+namespace relations {
+
+// A recipe made on an unplaced control of the subject's class, as the
+// window-timing road sets it before the control has a parent.
+inline TRecipe RecipeFor(const TSubject& subject, const TAllowList& allowed, std::mt19937_64& random) {
+  TRoadForm form;
+  return MakeRecipe(*form.Make(subject), subject.ClassName, allowed, random);
+}
+
+inline std::string RecipeText(const TSubject& subject, const TRecipe& recipe) {
+  TRoadForm form;
+  return Describe(recipe, *form.Make(subject));
+}
+
+// The recipe less every setting the failure does not need: each one is left
+// out in turn and stays out while the case still fails.
+inline TRecipe Shrink(TRecipe recipe, const std::function<std::string(const TRecipe&)>& differences) {
+  for (size_t i = recipe.size(); i-- > 0;) {
+    TRecipe shorter = recipe;
+    shorter.erase(shorter.begin() + static_cast<std::ptrdiff_t>(i));
+    if (!differences(shorter).empty()) recipe = std::move(shorter);
+  }
+  return recipe;
+}
+
+// Runs a relation over the generated cases of subject; answers each failing
+// case shrunk, with its reproducer, empty when every case holds.
+inline std::string Check(const std::string& relation, const TSubject& subject, const TAllowList& allowed,
+                         const std::function<std::string(const TRecipe&)>& differs) {
+  // A road that raises fails its case as a difference does.
+  const auto differences = [&](const TRecipe& recipe) {
+    try {
+      return differs(recipe);
+    } catch (const Exception& error) {
+      return "  raised: " + StringToUtf8(error.Message()) + "\n";
+    }
+  };
+  std::string failures;
+  ForEachCase([&](int32_t caseNumber) {
+    std::mt19937_64 random = CaseGenerator(relation + " " + subject.ClassName, caseNumber);
+    const TRecipe recipe = RecipeFor(subject, allowed, random);
+    if (differences(recipe).empty()) return;
+    const TRecipe shrunk = Shrink(recipe, differences);
+    failures += Reproducer(relation, subject.ClassName, caseNumber, RecipeText(subject, shrunk)) + differences(shrunk);
+  });
+  return failures;
+}
+
+// Each road shows its own form and is taken while that form is the active
+// one, so that focus and activation look alike on every road.
+inline TOutcome ShowAndTake(TRoadForm& form, TControl& control, TTestDriver& driver, const TSubject& subject,
+                            const TAllowList& allowed, bool withWindows) {
+  form.Show(driver);
+  TOutcome outcome = Take(control, withWindows);
+  std::erase_if(outcome.Values, [&](const auto& value) { return IsAllowed(allowed, subject.ClassName, value.first); });
+  return outcome;
+}
+
+// Setters, binary stream, text form and Assign.
+// What a class's Assign copies, where it copies less than every published
+// setting; the Assign road compares only these paths.
+struct TAssignCopies {
+  std::string ClassName;
+  std::vector<std::string> Paths;
+};
+using TAssignCopiesList = std::vector<TAssignCopies>;
+
+inline void KeepCopied(TOutcome& outcome, const std::vector<std::string>& paths) {
+  std::erase_if(outcome.Values, [&](const auto& value) {
+    for (const std::string& path : paths)
+      if (value.first == path || value.first.starts_with(path + ".")) return false;
+    return true;
+  });
+}
+
+inline std::string OtherRoadsDiffer(const TSubject& subject, TTestDriver& driver, const TAllowList& allowed,
+                                    const TAssignCopiesList& assignCopies, const TRecipe& recipe) {
+  TRoadForm setterForm;
+  TControl* bySetters = setterForm.Make(subject);
+  bySetters->SetParent(setterForm.Get());
+  ApplyParentSettings(*setterForm.Get(), recipe);
+  ApplyRecipe(*bySetters, recipe);
+  const TOutcome expected = ShowAndTake(setterForm, *bySetters, driver, subject, allowed, false);
+  const auto road = [&](const std::string& name, const std::function<void(TControl&)>& set,
+                        const std::vector<std::string>* copied = nullptr) {
+    TRoadForm form;
+    TControl* control = form.Make(subject);
+    control->SetParent(form.Get());
+    ApplyParentSettings(*form.Get(), recipe);
+    try {
+      set(*control);
+    } catch (const EConvertError&) {
+      return std::string();  // Assign: the class copies from no other instance
+    }
+    TOutcome reference = expected, outcome = ShowAndTake(form, *control, driver, subject, allowed, false);
+    if (copied) {
+      KeepCopied(reference, *copied), KeepCopied(outcome, *copied);
+      // What is not copied shows, the place among it.
+      reference.Pixels.clear(), outcome.Pixels.clear(), reference.Place = outcome.Place;
+    }
+    return Differences(reference, outcome, name);
+  };
+  const std::vector<std::string>* copied = nullptr;
+  for (const TAssignCopies& entry : assignCopies)
+    if (entry.ClassName == subject.ClassName) copied = &entry.Paths;
+  return road("binary stream", [&](TControl& control) { CopyThroughBinaryStream(*bySetters, control); }) +
+         road("text form",
+              [&](TControl& control) {
+                ReadText(control, RecipeAsText(control, StringToUtf8(control.ClassName()), recipe));
+              }) +
+         road("Assign", [&](TControl& control) { control.Assign(bySetters); }, copied);
+}
+
+inline std::string CheckOtherRoads(const TSubject& subject, TTestDriver& driver, const TAllowList& allowed = {},
+                                   const TAssignCopiesList& assignCopies = {}) {
+  return Check("other roads", subject, allowed, [&](const TRecipe& recipe) {
+    return OtherRoadsDiffer(subject, driver, allowed, assignCopies, recipe);
+  });
+}
+
+// Before the parent and the window, or after them.
+inline TOutcome WindowTimingRoad(const TSubject& subject, TTestDriver& driver, const TAllowList& allowed,
+                                 const TRecipe& recipe, bool before) {
+  TRoadForm form;
+  // The parent's settings come first on both roads: what is timed is the
+  // control's own.
+  ApplyParentSettings(*form.Get(), recipe);
+  TControl* control = form.Make(subject);
+  if (before) ApplyRecipe(*control, recipe);
+  control->SetParent(form.Get());
+  form->HandleNeeded();
+  if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->HandleNeeded();
+  if (!before) ApplyRecipe(*control, recipe);
+  return ShowAndTake(form, *control, driver, subject, allowed, true);
+}
+
+inline std::string WindowTimingDiffers(const TSubject& subject, TTestDriver& driver, const TAllowList& allowed,
+                                       const TRecipe& recipe) {
+  const TOutcome before = WindowTimingRoad(subject, driver, allowed, recipe, true);
+  TRoadForm::Settle(driver);
+  const TOutcome after = WindowTimingRoad(subject, driver, allowed, recipe, false);
+  return Differences(before, after, "set afterwards");
+}
+
+inline std::string CheckWindowTiming(const TSubject& subject, TTestDriver& driver, const TAllowList& allowed = {}) {
+  return Check("window timing", subject, allowed,
+               [&](const TRecipe& recipe) { return WindowTimingDiffers(subject, driver, allowed, recipe); });
+}
+
+// A picture drawn before the change, or a fresh control.
+inline std::string KeptPictureDiffers(const TSubject& subject, TTestDriver& driver, const TRecipe& recipe) {
+  TOutcome expected;
+  {
+    TRoadForm freshForm;
+    TControl* fresh = freshForm.Make(subject);
+    fresh->SetParent(freshForm.Get());
+    ApplyParentSettings(*freshForm.Get(), recipe);
+    ApplyRecipe(*fresh, recipe);
+    freshForm.Show(driver);
+    TakePixels(*fresh, expected);
+  }
+  TRoadForm paintedForm;
+  TControl* painted = paintedForm.Make(subject);
+  painted->SetParent(paintedForm.Get());
+  paintedForm.Show(driver);
+  ApplyParentSettings(*paintedForm.Get(), recipe);
+  ApplyRecipe(*painted, recipe);
+  painted->Invalidate();
+  TRoadForm::Settle(driver);
+  TOutcome actual;
+  TakePixels(*painted, actual);
+  return Differences(expected, actual, "painted before");
+}
+
+inline std::string CheckKeptPictures(const TSubject& subject, TTestDriver& driver, const TAllowList& allowed = {}) {
+  return Check("kept pictures", subject, allowed,
+               [&](const TRecipe& recipe) { return KeptPictureDiffers(subject, driver, recipe); });
+}
+
+}  // namespace relations

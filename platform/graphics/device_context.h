@@ -12,6 +12,8 @@
 #include "platform/graphics/scan_convert.h"
 #include "platform/graphics/span_region.h"
 
+class VectorPage;
+
 enum : int32_t {
   R2_BLACK = 1, R2_NOTMERGEPEN, R2_MASKNOTPEN, R2_NOTCOPYPEN, R2_MASKPENNOT, R2_NOT, R2_XORPEN,
   R2_NOTMASKPEN, R2_MASKPEN, R2_NOTXORPEN, R2_NOP, R2_MERGENOTPEN, R2_COPYPEN, R2_MERGEPENNOT,
@@ -77,6 +79,8 @@ class DeviceContext {
   bool PathValid = false;
   std::vector<PathFigure> Path;
   int32_t Dpi = 96;
+  // A printed page's document side, which drawing also goes to (not owned).
+  VectorPage* Vector = nullptr;
 
   bool IsMemoryDC() const { return FOutside == nullptr; }
   cairo_surface_t* Surface() const;

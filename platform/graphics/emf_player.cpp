@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <map>
 
 #include "platform/graphics/dib_functions.h"
 #include "platform/graphics/gdi_blits.h"
 #include "platform/graphics/gdi_shapes.h"
+#include "platform/graphics/metafile_playback.h"
 #include "platform/graphics/text_out.h"
 
 namespace {
@@ -20,45 +20,11 @@ enum : uint32_t {
   EMR_POLYGON16 = 86, EMR_POLYLINE16 = 87
 };
 
-// One record's bytes with checked little-endian reads; a read past the end answers 0.
-class Record {
- public:
-  explicit Record(std::span<const uint8_t> bytes) : FBytes(bytes) {}
-  bool Has(size_t at, size_t n) const { return at <= FBytes.size() && n <= FBytes.size() - at; }
-  uint32_t U32(size_t at) const {
-    if (!Has(at, 4)) return 0;
-    uint32_t v;
-    std::memcpy(&v, FBytes.data() + at, 4);
-    return v;
-  }
-  int32_t I32(size_t at) const { return int32_t(U32(at)); }
-  int16_t I16(size_t at) const {
-    if (!Has(at, 2)) return 0;
-    return int16_t(FBytes[at] | FBytes[at + 1] << 8);
-  }
-  std::span<const uint8_t> Bytes() const { return FBytes; }
-
- private:
-  std::span<const uint8_t> FBytes;
-};
-
 class Player {
  public:
-  // Coordinates are kept near the bounds (four times their size around them),
-  // so that a damaged record cannot ask for shapes of billions of pixels.
-  Player(HDC dc, uint16_t handles, const TRect& bounds) : FDC(dc), FHandles(handles) {
-    int64_t w = int64_t(bounds.Right) - bounds.Left, h = int64_t(bounds.Bottom) - bounds.Top;
-    FLow = {Limit(bounds.Left - 4 * w - 16), Limit(bounds.Top - 4 * h - 16)};
-    FHigh = {Limit(bounds.Right + 4 * w + 16), Limit(bounds.Bottom + 4 * h + 16)};
-  }
-  // Runs after the DC is restored, when nothing of the metafile is selected.
-  ~Player() {
-    for (const auto& [index, object] : FObjects)
-      if (object) DeleteObject(object);
-    for (HGDIOBJ object : FRetired) DeleteObject(object);
-  }
+  Player(HDC dc, uint16_t handles, const TRect& bounds) : FDC(dc), FState(dc, handles, bounds) {}
 
-  void Play(uint32_t type, const Record& r) {
+  void Play(uint32_t type, const MetafileRecord& r) {
     switch (type) {
       case EMR_SETBKMODE: SetBkMode(FDC, r.I32(8)); break;
       case EMR_SETTEXTALIGN: SetTextAlign(FDC, r.U32(8)); break;
@@ -66,45 +32,27 @@ class Player {
       case EMR_SETBKCOLOR: SetBkColor(FDC, r.U32(8)); break;
       case EMR_MOVETOEX: MoveToEx(FDC, X(r.I32(8)), Y(r.I32(12)), nullptr); break;
       case EMR_LINETO: LineTo(FDC, X(r.I32(8)), Y(r.I32(12))); break;
-      case EMR_SAVEDC:
-        if (SaveDC(FDC)) ++FSaved;
-        break;
-      case EMR_RESTOREDC: {
-        // Only levels the metafile saved itself, counted back from the latest.
-        int32_t level = r.I32(8);
-        if (level < 0 && -int64_t(level) <= FSaved && RestoreDC(FDC, level)) FSaved += level;
-        break;
-      }
+      case EMR_SAVEDC: FState.SaveDC(); break;
+      case EMR_RESTOREDC: FState.RestoreDC(r.I32(8)); break;
       case EMR_RECTANGLE: Rectangle(FDC, X(r.I32(8)), Y(r.I32(12)), X(r.I32(16)), Y(r.I32(20))); break;
       case EMR_ELLIPSE: Ellipse(FDC, X(r.I32(8)), Y(r.I32(12)), X(r.I32(16)), Y(r.I32(20))); break;
       case EMR_CREATEPEN:
-        Store(r.U32(8), CreatePen(r.U32(12), std::clamp(r.I32(16), 0, FHigh.x - FLow.x), r.U32(24)));
+        FState.Store(r.U32(8), CreatePen(r.U32(12), std::max(FState.Length(r.I32(16)), 0), r.U32(24)));
         break;
-      case EMR_CREATEBRUSHINDIRECT: {
-        // Solid, hollow and hatched only: the hatch field of other styles would be a handle.
-        uint32_t style = r.U32(12);
-        if (style != BS_NULL && style != BS_HATCHED) style = BS_SOLID;
-        Store(r.U32(8), CreateBrushIndirect(LOGBRUSH{style, r.U32(16), uintptr_t(r.U32(20))}));
-        break;
-      }
+      case EMR_CREATEBRUSHINDIRECT: FState.Store(r.U32(8), CreateRecordBrush(r.U32(12), r.U32(16), r.U32(20))); break;
       case EMR_EXTCREATEFONTINDIRECTW:
         if (r.Has(12, sizeof(LOGFONTW))) {
           LOGFONTW log;
           std::memcpy(&log, r.Bytes().data() + 12, sizeof log);
-          Store(r.U32(8), CreateFontIndirect(log));
+          FState.Store(r.U32(8), CreateFontIndirect(log));
         }
         break;
       case EMR_SELECTOBJECT: {
         uint32_t index = r.U32(8);
-        HGDIOBJ object = (index & 0x80000000u) ? GetStockObject(int32_t(index & 0x7FFFFFFFu)) : Stored(index);
-        if (object) SelectObject(FDC, object);
+        (index & 0x80000000u) ? FState.SelectStock(int32_t(index & 0x7FFFFFFFu)) : FState.Select(index);
         break;
       }
-      case EMR_DELETEOBJECT: {
-        const auto stored = FObjects.find(r.U32(8));
-        if (stored != FObjects.end() && stored->second && DeleteObject(stored->second)) FObjects.erase(stored);
-        break;
-      }
+      case EMR_DELETEOBJECT: FState.Delete(r.U32(8)); break;
       case EMR_POLYGON16:
       case EMR_POLYLINE16: {
         uint32_t count = r.U32(24);
@@ -141,34 +89,11 @@ class Player {
   }
 
  private:
-  static int32_t Limit(int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN / 4, INT32_MAX / 4)); }
-  int32_t X(int64_t v) const { return int32_t(std::clamp<int64_t>(v, FLow.x, FHigh.x)); }
-  int32_t Y(int64_t v) const { return int32_t(std::clamp<int64_t>(v, FLow.y, FHigh.y)); }
-
-  HGDIOBJ Stored(uint32_t index) const {
-    const auto stored = FObjects.find(index);
-    return stored != FObjects.end() ? stored->second : nullptr;
-  }
-
-  void Store(uint32_t index, HGDIOBJ object) {
-    if (index >= FHandles) {
-      DeleteObject(object);
-      return;
-    }
-    // A replaced object that is still selected is deleted at the end.
-    HGDIOBJ& slot = FObjects[index];
-    if (slot && !DeleteObject(slot)) FRetired.push_back(slot);
-    slot = object;
-  }
+  int32_t X(int64_t v) const { return FState.X(v); }
+  int32_t Y(int64_t v) const { return FState.Y(v); }
 
   HDC FDC;
-  // The header's handle count bounds the indexes; only the objects the
-  // records create are held, so a header declaring many handles costs nothing.
-  uint32_t FHandles;
-  std::map<uint32_t, HGDIOBJ> FObjects;
-  std::vector<HGDIOBJ> FRetired;
-  int32_t FSaved = 0;
-  TPoint FLow, FHigh;
+  MetafilePlayback FState;
 };
 
 }  // namespace
@@ -190,7 +115,7 @@ bool StretchRecordDib(HDC dc, const TRect& dest, const TRect& source, std::span<
 }
 
 bool ReadEmfHeader(std::span<const uint8_t> bytes, EmfHeader& header) {
-  Record r(bytes);
+  MetafileRecord r(bytes);
   if (r.U32(0) != EMR_HEADER || r.U32(4) < 88 || r.U32(40) != kEmfSignature) return false;
   header.Bounds = {r.I32(8), r.I32(12), r.I32(16), r.I32(20)};
   header.Frame = {r.I32(24), r.I32(28), r.I32(32), r.I32(36)};
@@ -203,26 +128,22 @@ bool PlayEnhMetaFile(HDC dc, std::span<const uint8_t> bytes, const TRect& rect) 
   EmfHeader header;
   if (!IsDC(dc) || !ReadEmfHeader(bytes, header)) return false;
   int32_t saved = SaveDC(dc);
-  TPoint origin = dc->ToDevice({rect.Left, rect.Top}), corner = dc->ToDevice({rect.Right, rect.Bottom});
-  SetMapMode(dc, MM_ANISOTROPIC);
-  SetWindowOrgEx(dc, header.Bounds.Left, header.Bounds.Top, nullptr);
+  // The bounds are inclusive.
   auto extent = [](int32_t from, int32_t to) {
     return int32_t(std::clamp<int64_t>(int64_t(to) - from + 1, 1, INT32_MAX));
   };
-  SetWindowExtEx(dc, extent(header.Bounds.Left, header.Bounds.Right), extent(header.Bounds.Top, header.Bounds.Bottom),
-                 nullptr);
-  SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
-  SetViewportExtEx(dc, corner.x - origin.x ? corner.x - origin.x : 1, corner.y - origin.y ? corner.y - origin.y : 1,
-                   nullptr);
+  MapPictureOnto(dc, {header.Bounds.Left, header.Bounds.Top},
+                 {extent(header.Bounds.Left, header.Bounds.Right), extent(header.Bounds.Top, header.Bounds.Bottom)},
+                 rect);
   {
     Player player(dc, header.Handles, header.Bounds);
     size_t at = 0;
     while (at + 8 <= bytes.size()) {
-      Record head(bytes.subspan(at));
+      MetafileRecord head(bytes.subspan(at));
       uint32_t type = head.U32(0), size = head.U32(4);
       if (size < 8 || size % 4 != 0 || size > bytes.size() - at) break;
       if (type == EMR_EOF) break;
-      player.Play(type, Record(bytes.subspan(at, size)));
+      player.Play(type, MetafileRecord(bytes.subspan(at, size)));
       at += size;
     }
     RestoreDC(dc, saved);

@@ -119,9 +119,9 @@ BOOL WidenPath(HDC dc) {
     for (const PathFigure& figure : dc->Path) StrokePolyline(*memory, writer, figure.points, figure.closed);
     for (int32_t y = 0; y < bounds.Height(); ++y)
       for (int32_t x = 0; x < bounds.Width(); ++x) {
-        if ((writer.Pixel(x, y) & 0xFFFFFF) == 0) continue;
+        if ((writer.PixelAt(x, y) & 0xFFFFFF) == 0) continue;
         int32_t start = x;
-        while (x < bounds.Width() && (writer.Pixel(x, y) & 0xFFFFFF) != 0) ++x;
+        while (x < bounds.Width() && (writer.PixelAt(x, y) & 0xFFFFFF) != 0) ++x;
         rows[size_t(y)].push_back({start, x});
       }
   }

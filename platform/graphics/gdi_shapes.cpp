@@ -351,7 +351,7 @@ COLORREF GetPixel(HDC dc, int32_t x, int32_t y) {
   TPoint p = dc->ToDevice({x, y});
   PixelWriter writer(*dc);
   if (!writer.Visible(p.x, p.y)) return CLR_INVALID;
-  return PixelToColorRef(writer.Pixel(p.x, p.y));
+  return PixelToColorRef(writer.PixelAt(p.x, p.y));
 }
 
 HBRUSH GetSysColorBrush(int32_t index) {
@@ -428,7 +428,7 @@ BOOL ExtFloodFill(HDC dc, int32_t x, int32_t y, COLORREF color, uint32_t type) {
     uint32_t key = ColorRefToPixel(color) & 0xFFFFFF;
     auto fillable = [&](int32_t px, int32_t py) {
       if (!writer.Visible(px, py)) return false;
-      bool same = (writer.Pixel(px, py) & 0xFFFFFF) == key;
+      bool same = (writer.PixelAt(px, py) & 0xFFFFFF) == key;
       return type == FLOODFILLSURFACE ? same : !same;
     };
     if (!fillable(start.x, start.y)) return FALSE;

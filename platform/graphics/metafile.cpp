@@ -125,8 +125,9 @@ void TMetafile::SetData(std::vector<uint8_t> data) {
     FWidth = span(header.Bounds.Left, header.Bounds.Right), FHeight = span(header.Bounds.Top, header.Bounds.Bottom);
     FMMWidth = span(header.Frame.Left, header.Frame.Right), FMMHeight = span(header.Frame.Top, header.Frame.Bottom);
   } else {
-    PlaceableHeader placeable;
-    if (!ReadPlaceableHeader(data, placeable)) throw EInvalidGraphic(Messages::SInvalidImage);
+    WindowsMetafile windows;
+    if (!ReadWindowsMetafile(data, windows)) throw EInvalidGraphic(Messages::SInvalidImage);
+    const PlaceableHeader& placeable = windows.Picture;
     int32_t units = std::abs(placeable.Bounds.Right - placeable.Bounds.Left);
     int32_t unitsDown = std::abs(placeable.Bounds.Bottom - placeable.Bounds.Top);
     FEnhanced = false;
@@ -148,7 +149,7 @@ void TMetafile::Draw(TCanvas& canvas, const TRect& rect) {
   if (FEnhanced)
     PlayEnhMetaFile(canvas.Handle(), FData, rect);
   else
-    PlayPlaceableMetaFile(canvas.Handle(), FData, rect);
+    PlayWindowsMetaFile(canvas.Handle(), FData, rect);
 }
 
 TMetafileCanvas::TMetafileCanvas(TMetafile* metafile, HDC /*referenceDevice*/) : FMetafile(metafile) {

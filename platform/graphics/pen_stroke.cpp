@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "platform/graphics/vector_page.h"
 
 namespace {
 
@@ -82,9 +85,63 @@ void StrokeCosmetic(DeviceContext& dc, PixelWriter& writer, const std::vector<TP
   }
 }
 
-void StrokeWide(DeviceContext& dc, PixelWriter& writer, const std::vector<TPointF>& points, bool closed) {
+void AddPolyline(cairo_t* cr, const std::vector<TPointF>& points, bool closed) {
+  for (size_t i = 0; i < points.size(); ++i)
+    i == 0 ? cairo_move_to(cr, points[i].x, points[i].y) : cairo_line_to(cr, points[i].x, points[i].y);
+  if (closed) cairo_close_path(cr);
+}
+
+double WidePenWidth(const DeviceContext& dc) { return std::max(1.0, std::round(dc.ScaleX(dc.State.pen->Width))); }
+
+// The stroke of a wide pen through the centres of the pixels the points name:
+// path, width, caps, joins and dashes.
+void TraceWidePen(cairo_t* cr, const DeviceContext& dc, const std::vector<TPointF>& points, bool closed) {
   const PenObject& pen = *dc.State.pen;
-  double width = std::max(1.0, std::round(dc.ScaleX(pen.Width)));
+  const double width = WidePenWidth(dc);
+  cairo_save(cr);
+  cairo_translate(cr, 0.5, 0.5);
+  AddPolyline(cr, points, closed);
+  cairo_restore(cr);
+  cairo_set_line_width(cr, width);
+  uint32_t cap = pen.Style & PS_ENDCAP_MASK, join = pen.Style & PS_JOIN_MASK;
+  cairo_set_line_cap(cr, cap == PS_ENDCAP_FLAT ? CAIRO_LINE_CAP_BUTT
+                         : cap == PS_ENDCAP_SQUARE ? CAIRO_LINE_CAP_SQUARE
+                                                   : CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, join == PS_JOIN_MITER ? CAIRO_LINE_JOIN_MITER
+                          : join == PS_JOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL
+                                                  : CAIRO_LINE_JOIN_ROUND);
+  std::vector<double> dashes;
+  if (pen.LineStyle() == PS_USERSTYLE) {
+    for (uint32_t v : pen.UserStyle) dashes.push_back(dc.ScaleX(v));
+  } else {
+    for (uint32_t v : CosmeticPattern(pen)) dashes.push_back(v * width / 3);
+  }
+  if (!dashes.empty()) cairo_set_dash(cr, dashes.data(), int(dashes.size()), 0);
+}
+
+// A one-pixel pen on the vector side: a line one pixel wide through the
+// pixel centres, its dashes as long as the pixel pattern's, its gaps first
+// filled in the background colour when the background is opaque.
+void TraceCosmeticPen(cairo_t* cr, const DeviceContext& dc, const std::vector<TPointF>& points, bool closed) {
+  cairo_save(cr);
+  cairo_translate(cr, 0.5, 0.5);
+  AddPolyline(cr, points, closed);
+  cairo_restore(cr);
+  cairo_set_line_width(cr, 1);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  std::vector<double> dashes;
+  for (uint32_t v : CosmeticPattern(*dc.State.pen)) dashes.push_back(v);
+  if (dashes.empty()) return;
+  if (dc.State.bkMode == OPAQUE) {
+    SetSourceColor(cr, ApplyRop2(dc.State.rop2, dc.State.bkColor & 0xFFFFFF, 0));
+    cairo_stroke_preserve(cr);
+  }
+  cairo_set_dash(cr, dashes.data(), int(dashes.size()), 0);
+}
+
+void StrokeWide(DeviceContext& dc, PixelWriter& writer, const std::vector<TPointF>& points, bool closed) {
+  double width = WidePenWidth(dc);
   double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
   for (TPointF p : points)
     minX = std::min(minX, p.x), minY = std::min(minY, p.y), maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
@@ -101,25 +158,8 @@ void StrokeWide(DeviceContext& dc, PixelWriter& writer, const std::vector<TPoint
   cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, area.Width(), area.Height());
   cairo_t* cr = cairo_create(mask);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  cairo_translate(cr, -area.Left + 0.5, -area.Top + 0.5);
-  for (size_t i = 0; i < points.size(); ++i)
-    i == 0 ? cairo_move_to(cr, points[i].x, points[i].y) : cairo_line_to(cr, points[i].x, points[i].y);
-  if (closed) cairo_close_path(cr);
-  cairo_set_line_width(cr, width);
-  uint32_t cap = pen.Style & PS_ENDCAP_MASK, join = pen.Style & PS_JOIN_MASK;
-  cairo_set_line_cap(cr, cap == PS_ENDCAP_FLAT ? CAIRO_LINE_CAP_BUTT
-                         : cap == PS_ENDCAP_SQUARE ? CAIRO_LINE_CAP_SQUARE
-                                                   : CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, join == PS_JOIN_MITER ? CAIRO_LINE_JOIN_MITER
-                          : join == PS_JOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL
-                                                  : CAIRO_LINE_JOIN_ROUND);
-  std::vector<double> dashes;
-  if (pen.LineStyle() == PS_USERSTYLE) {
-    for (uint32_t v : pen.UserStyle) dashes.push_back(dc.ScaleX(v));
-  } else {
-    for (uint32_t v : CosmeticPattern(pen)) dashes.push_back(v * width / 3);
-  }
-  if (!dashes.empty()) cairo_set_dash(cr, dashes.data(), int(dashes.size()), 0);
+  cairo_translate(cr, -area.Left, -area.Top);
+  TraceWidePen(cr, dc, points, closed);
   cairo_stroke(cr);
   cairo_destroy(cr);
   cairo_surface_flush(mask);
@@ -158,6 +198,14 @@ bool PenIsSolidHairline(const DeviceContext& dc) {
 
 void StrokePolyline(DeviceContext& dc, PixelWriter& writer, const std::vector<TPointF>& points, bool closed) {
   if (points.size() < 2 || dc.State.pen->LineStyle() == PS_NULL) return;
+  std::optional<PixelWriter::VectorDrawn> drawn;
+  if (VectorPage* page = writer.Vector(); page && IgnoresDestination(dc.State.rop2)) {
+    CairoContext cr = page->Begin(writer.Clip());
+    PenIsWide(dc) ? TraceWidePen(cr.get(), dc, points, closed) : TraceCosmeticPen(cr.get(), dc, points, closed);
+    SetSourceColor(cr.get(), ApplyRop2(dc.State.rop2, dc.PenColor() & 0xFFFFFF, 0));
+    cairo_stroke(cr.get());
+    drawn.emplace(writer);
+  }
   if (PenIsWide(dc))
     StrokeWide(dc, writer, points, closed);
   else

@@ -7,6 +7,7 @@
 #include "platform/graphics/jpeg_image.h"
 #include "platform/graphics/metafile.h"
 #include "platform/graphics/png_image.h"
+#include "platform/graphics/wmf_player.h"
 #include "platform/rtl/file_names.h"
 #include "platform/rtl/file_stream.h"
 #include "platform/rtl/memory_stream.h"
@@ -36,7 +37,11 @@ std::vector<TGraphicFormat>& Formats() {
          EmfHeader header;
          return ReadEmfHeader(bytes, header);
        }},
-      {u"wmf", u"Metafiles", ClassOf<TMetafile>(), StartsWith("\xD7\xCD\xC6\x9A")},
+      {u"wmf", u"Metafiles", ClassOf<TMetafile>(),
+       [](std::span<const uint8_t> bytes) {
+         WindowsMetafile metafile;
+         return ReadWindowsMetafile(bytes, metafile);
+       }},
   };
   return formats;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/graphics/vector_page.h"
+
 namespace {
 
 // Hatch patterns, one byte per row, most significant bit leftmost.
@@ -52,6 +54,10 @@ uint32_t ApplyRop3(uint8_t index, uint32_t p, uint32_t s, uint32_t d) {
   return out;
 }
 
+bool IgnoresDestination(int32_t rop) {
+  return rop == R2_BLACK || rop == R2_NOTCOPYPEN || rop == R2_COPYPEN || rop == R2_WHITE;
+}
+
 bool BrushPixel(const DeviceContext& dc, const BrushObject& brush, int32_t x, int32_t y, COLORREF& color) {
   const DCState& s = dc.State;
   switch (brush.Style) {
@@ -84,7 +90,8 @@ bool BrushPixel(const DeviceContext& dc, const BrushObject& brush, int32_t x, in
   }
 }
 
-PixelWriter::PixelWriter(DeviceContext& dc) : FDC(dc), FClipRect(EffectiveClipRect(dc)), FOrigin(dc.SurfaceOrigin()) {
+PixelWriter::PixelWriter(DeviceContext& dc)
+    : FDC(dc), FClipRect(EffectiveClipRect(dc)), FOrigin(dc.SurfaceOrigin()), FTracking(dc.Vector != nullptr) {
   if (!FClipRect) FClip = dc.EffectiveClip();
   cairo_surface_t* surface = dc.Surface();
   cairo_surface_flush(surface);
@@ -92,7 +99,10 @@ PixelWriter::PixelWriter(DeviceContext& dc) : FDC(dc), FClipRect(EffectiveClipRe
   FStride = cairo_image_surface_get_stride(surface);
 }
 
-PixelWriter::~PixelWriter() { cairo_surface_mark_dirty(FDC.Surface()); }
+PixelWriter::~PixelWriter() {
+  cairo_surface_mark_dirty(FDC.Surface());
+  if (FDC.Vector && FTouched.Left < FTouched.Right) FDC.Vector->Picture(FTouched);
+}
 
 const SpanRegion& PixelWriter::Clip() const {
   if (!FClip) FClip = SpanRegion(*FClipRect);
@@ -100,7 +110,12 @@ const SpanRegion& PixelWriter::Clip() const {
 }
 
 uint32_t& PixelWriter::Pixel(int32_t x, int32_t y) {
+  if (FTracking) Touch(x, y, x + 1);
   return reinterpret_cast<uint32_t*>(FData + size_t(y + FOrigin.y) * size_t(FStride))[x + FOrigin.x];
+}
+
+uint32_t PixelWriter::PixelAt(int32_t x, int32_t y) const {
+  return reinterpret_cast<const uint32_t*>(FData + size_t(y + FOrigin.y) * size_t(FStride))[x + FOrigin.x];
 }
 
 void PixelWriter::Plot(int32_t x, int32_t y, COLORREF color) { Plot(x, y, color, FDC.State.rop2); }
@@ -153,6 +168,7 @@ void PixelWriter::FillRegion(const SpanRegion& region, const BrushObject& brush)
 }
 
 void PixelWriter::FillSpanColor(int32_t y, int32_t x0, int32_t x1, uint32_t pen, int32_t rop) {
+  if (FTracking) Touch(x0, y, x1);
   uint32_t* pixels = &Pixel(x0, y);
   // The pen colour replaces what is there: the whole span at once.
   if (rop == R2_COPYPEN) {
@@ -163,8 +179,17 @@ void PixelWriter::FillSpanColor(int32_t y, int32_t x0, int32_t x1, uint32_t pen,
 }
 
 void PixelWriter::FillRegionColor(const SpanRegion& region, COLORREF color) {
-  const int32_t rop = FDC.State.rop2;
+  FillRegionColor(region, color, FDC.State.rop2);
+}
+
+void PixelWriter::FillRegionColor(const SpanRegion& region, COLORREF color, int32_t rop) {
   const uint32_t pen = ColorRefToPixel(color) & 0xFFFFFF;
+  if (VectorPage* page = Vector(); page && IgnoresDestination(rop)) {
+    page->FillRegion(SpanRegion::Combine(region, Clip(), RegionOp::And), ApplyRop2(rop, color & 0xFFFFFF, 0));
+    VectorDrawn drawn(*this);
+    ForEachClippedSpan(region, [&](int32_t y, int32_t x0, int32_t x1) { FillSpanColor(y, x0, x1, pen, rop); });
+    return;
+  }
   ForEachClippedSpan(region, [&](int32_t y, int32_t x0, int32_t x1) { FillSpanColor(y, x0, x1, pen, rop); });
 }
 
@@ -182,6 +207,11 @@ void PixelWriter::FillRectColor(const TRect& rect, COLORREF color) {
   } else if (IntersectRect(area, rect, *FClipRect)) {
     const int32_t rop = FDC.State.rop2;
     const uint32_t pen = ColorRefToPixel(color) & 0xFFFFFF;
+    std::optional<VectorDrawn> drawn;
+    if (VectorPage* page = Vector(); page && IgnoresDestination(rop)) {
+      page->FillRegion(SpanRegion(area), ApplyRop2(rop, color & 0xFFFFFF, 0));
+      drawn.emplace(*this);
+    }
     for (int32_t y = area.Top; y < area.Bottom; ++y) FillSpanColor(y, area.Left, area.Right, pen, rop);
   }
 }

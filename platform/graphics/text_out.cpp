@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "platform/graphics/bidi_text.h"
 #include "platform/graphics/gdi_paths.h"
 #include "platform/graphics/raster.h"
+#include "platform/graphics/vector_page.h"
+#include "platform/rtl/strings.h"
 
 namespace {
 
@@ -77,10 +81,7 @@ SpanRegion Quad(const Frame& f, double x0, double y0, double x1, double y1, cons
 
 void FillSolid(DeviceContext& dc, const SpanRegion& area, const SpanRegion& clip, COLORREF color) {
   PixelWriter writer(dc);
-  uint32_t pixel = ColorRefToPixel(color);
-  SpanRegion::Combine(area, clip, RegionOp::And).ForEachSpan([&](int32_t y, int32_t x0, int32_t x1) {
-    for (int32_t x = x0; x < x1; ++x) writer.Pixel(x, y) = pixel;
-  });
+  writer.FillRegionColor(SpanRegion::Combine(area, clip, RegionOp::And), color, R2_COPYPEN);
 }
 
 void SetupContext(cairo_t* cr, const SizedFont& font, const Frame& frame) {
@@ -142,8 +143,36 @@ void GlyphsToPath(DeviceContext& dc, const SizedFont& font, const Frame& frame, 
   cairo_surface_destroy(scratch);
 }
 
+// The glyphs on a printed page's vector side as text in the font: readable
+// is what they show, empty for glyph indexes.
+void ShowGlyphs(const VectorPage& page, const DeviceContext& dc, const SizedFont& font, const Frame& frame,
+                const GlyphRun& run, const SpanRegion& clip, std::u16string_view readable) {
+  CairoContext cr = page.Begin(clip);
+  SetupContext(cr.get(), font, frame);
+  // The file's units are points: hinting there would fit the outlines to a
+  // grid eight dots wide.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_get_font_options(cr.get(), options);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr.get(), options);
+  cairo_font_options_destroy(options);
+  SetSourceColor(cr.get(), dc.State.textColor);
+  const std::string utf8 = StringToUtf8(readable);
+  if (!utf8.empty() && !run.glyphs.empty()) {
+    // One cluster: the text as a whole is what the glyphs as a whole show.
+    cairo_text_cluster_t cluster{int(utf8.size()), int(run.glyphs.size())};
+    cairo_show_text_glyphs(cr.get(), utf8.data(), int(utf8.size()), run.glyphs.data(), int(run.glyphs.size()), &cluster,
+                           1, cairo_text_cluster_flags_t(0));
+  } else {
+    cairo_show_glyphs(cr.get(), run.glyphs.data(), int(run.glyphs.size()));
+  }
+  AddLines(cr.get(), font, run.width);
+  cairo_fill(cr.get());
+}
+
 void RenderGlyphs(DeviceContext& dc, const SizedFont& font, const Frame& frame, const GlyphRun& run,
-                  const SpanRegion& clip) {
+                  const SpanRegion& clip, std::u16string_view readable) {
   const TEXTMETRICW& m = font.Metrics();
   int32_t reach = m.tmMaxCharWidth + m.tmHeight;
   TRect box = Quad(frame, -reach, -m.tmAscent - reach, run.width + reach, m.tmDescent + reach, clip.Bounds()).Bounds();
@@ -167,6 +196,11 @@ void RenderGlyphs(DeviceContext& dc, const SizedFont& font, const Frame& frame, 
   int32_t stride = cairo_image_surface_get_stride(mask);
   uint32_t color = ColorRefToPixel(dc.State.textColor);
   PixelWriter writer(dc);
+  std::optional<PixelWriter::VectorDrawn> drawn;
+  if (const VectorPage* page = writer.Vector()) {
+    ShowGlyphs(*page, dc, font, frame, run, clip, readable);
+    drawn.emplace(writer);
+  }
   SpanRegion::Combine(clip, SpanRegion(area), RegionOp::And).ForEachSpan([&](int32_t y, int32_t x0, int32_t x1) {
     const uint8_t* row = data + size_t(y - area.Top) * size_t(stride);
     for (int32_t x = x0; x < x1; ++x) {
@@ -242,7 +276,9 @@ BOOL ExtTextOut(HDC dc, int32_t x, int32_t y, uint32_t options, const TRect* rec
   if ((options & ETO_CLIPPED) && rect) clip = clip.Intersected(box);
   if (s.bkMode == OPAQUE && run.width > 0)
     FillSolid(*dc, Quad(frame, 0, -m.tmAscent, run.width, m.tmDescent, clip.Bounds()), clip, s.bkColor);
-  if (!clip.IsEmpty()) RenderGlyphs(*dc, *font, frame, run, clip);
+  const std::u16string_view readable =
+      (options & ETO_GLYPH_INDEX) ? std::u16string_view() : std::u16string_view(text, count);
+  if (!clip.IsEmpty()) RenderGlyphs(*dc, *font, frame, run, clip, readable);
   return TRUE;
 }
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/graphics/gdiplus/startup.h"
+#include "platform/graphics/vector_page.h"
 
 namespace {
 
@@ -71,10 +72,10 @@ bool Finite(const GpPath& path) {
 // whole device coordinates (shapes); images put pixel corners there. The
 // coverage is made only within reach (device pixels), when given: nothing draw
 // does may fall outside it.
-Status Paint(GpGraphics* g, cairo_pattern_t* source, bool sourceInDevice, cairo_antialias_t antialias, bool centred,
-             const std::function<void(cairo_t*)>& draw, const std::optional<TRect>& reach = std::nullopt) {
-  Target t = TargetOf(*g);
-  cairo_t* cr = cairo_create(t.surface);
+void PaintOn(cairo_surface_t* surface, GpGraphics* g, const Target& t, cairo_pattern_t* source, bool sourceInDevice,
+             cairo_antialias_t antialias, bool centred, const std::function<void(cairo_t*)>& draw,
+             const std::optional<TRect>& reach) {
+  cairo_t* cr = cairo_create(surface);
   cairo_translate(cr, t.origin.x, t.origin.y);
   if (t.gdiClip) {
     for (const SpanRegion::Band& band : t.gdiClip->Bands())
@@ -121,7 +122,16 @@ Status Paint(GpGraphics* g, cairo_pattern_t* source, bool sourceInDevice, cairo_
   cairo_mask(cr, coverage);
   cairo_pattern_destroy(coverage);
   cairo_destroy(cr);
-  cairo_surface_flush(t.surface);
+  cairo_surface_flush(surface);
+}
+
+Status Paint(GpGraphics* g, cairo_pattern_t* source, bool sourceInDevice, cairo_antialias_t antialias, bool centred,
+             const std::function<void(cairo_t*)>& draw, const std::optional<TRect>& reach = std::nullopt) {
+  const Target t = TargetOf(*g);
+  PaintOn(t.surface, g, t, source, sourceInDevice, antialias, centred, draw, reach);
+  // A printed page's vector side gets the same drawing.
+  if (g->dc && g->dc->Vector)
+    PaintOn(g->dc->Vector->Surface(), g, t, source, sourceInDevice, antialias, centred, draw, reach);
   return Ok;
 }
 

@@ -3,7 +3,6 @@
 #include <cairo-pdf.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/graphics/gdi_shapes.h"
@@ -72,6 +71,10 @@ void TPrinter::BeginDoc() {
   FDC->Dpi = kDotsPerInch;
   FPage = CreateBitmap(PageWidth(), PageHeight(), 1, 32, nullptr);
   SelectObject(FDC, FPage);
+  // The file's drawing is in the page's dots.
+  cairo_surface_set_device_scale(pdf, points, points);
+  FVector = std::make_unique<VectorPage>(pdf, FPage->Surface());
+  FDC->Vector = FVector.get();
   FCanvas->SetHandle(FDC);
   StartPage();
 }
@@ -84,46 +87,7 @@ void TPrinter::StartPage() {
   cairo_surface_mark_dirty(FPage->Surface());
 }
 
-// The part of the page that is not white; empty when nothing was drawn.
-TRect TPrinter::DrawnArea() const {
-  cairo_surface_t* surface = FPage->Surface();
-  cairo_surface_flush(surface);
-  const int32_t width = PageWidth(), height = PageHeight();
-  const uint32_t white = 0xFFFFFFFFu;
-  TRect area{width, height, 0, 0};
-  for (int32_t y = 0; y < height; ++y) {
-    const uint32_t* row = FPage->Row(y);
-    int32_t left = 0;
-    while (left < width && row[left] == white) ++left;
-    if (left == width) continue;
-    int32_t right = width;
-    while (row[right - 1] == white) --right;
-    area = {std::min(area.Left, left), std::min(area.Top, y), std::max(area.Right, right), y + 1};
-  }
-  return area.Left < area.Right ? area : TRect();
-}
-
-void TPrinter::ShipPage() {
-  // Only the drawn part goes into the file, as an image over the white page.
-  TRect area = DrawnArea();
-  cairo_t* cr = cairo_create(FPdf);
-  if (area.Width() > 0) {
-    cairo_scale(cr, 72.0 / kDotsPerInch, 72.0 / kDotsPerInch);
-    // A copy of the part, not a sub-surface of the page: the PDF writer reads
-    // a sub-surface source past its end when the page is shown.
-    cairo_surface_t* part = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.Width(), area.Height());
-    cairo_t* copy = cairo_create(part);
-    cairo_set_source_surface(copy, FPage->Surface(), -area.Left, -area.Top);
-    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(copy);
-    cairo_destroy(copy);
-    cairo_set_source_surface(cr, part, area.Left, area.Top);
-    cairo_paint(cr);
-    cairo_surface_destroy(part);
-  }
-  cairo_show_page(cr);
-  cairo_destroy(cr);
-}
+void TPrinter::ShipPage() { cairo_surface_show_page(FPdf); }
 
 void TPrinter::NewPage() {
   CheckPrinting();
@@ -135,6 +99,7 @@ void TPrinter::NewPage() {
 void TPrinter::Close() {
   FCanvas->SetHandle(nullptr);
   DeleteDC(FDC);
+  FVector.reset();
   DeleteObject(FPage);
   FDC = nullptr;
   FPage = nullptr;

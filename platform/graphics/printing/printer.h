@@ -2,8 +2,10 @@
 // `TPrinter`: printing into a PDF file. Pages are A4 at a fixed resolution
 // of 600 dots per inch (landscape turns the page); each page is drawn on the
 // canvas as on any device context (all mapping modes, GetDeviceCaps answers
-// the page size and resolution) and goes into the file when the next page
-// starts or the document ends. The document's title becomes the file's
+// the page size and resolution, the page's pixels can be read). What is drawn
+// goes into the file as it is: lines, fills and text (its fonts embedded) as
+// vectors, pictures as images, and what only pixels can do (XOR and other
+// raster operations reading the page) as a picture of the area it changed. The document's title becomes the file's
 // title. The file is FileName, by default "Printout.pdf" in the program's
 // folder; Abort removes what was written. Where a file chooser is set (the
 // desktop backend sets the save dialog), BeginDoc first asks it for the file,
@@ -16,6 +18,7 @@
 
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/printing/printer_orientation.h"
+#include "platform/graphics/vector_page.h"
 #include "platform/rtl/exceptions.h"
 
 class EPrinter : public Exception {
@@ -61,7 +64,6 @@ class TPrinter : public TObject {
 
  private:
   void StartPage();
-  TRect DrawnArea() const;
   void ShipPage();
   void Close();
   void CheckPrinting() const;
@@ -76,6 +78,7 @@ class TPrinter : public TObject {
   cairo_surface_t* FPdf = nullptr;
   HDC FDC = nullptr;
   HBITMAP FPage = nullptr;
+  std::unique_ptr<VectorPage> FVector;
 };
 
 // The program's printer.

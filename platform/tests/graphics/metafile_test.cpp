@@ -159,7 +159,7 @@ TEST(Metafile, APlainMetafileCanvasStoresAWindowsMetafileThatPlays) {
   std::vector<uint8_t> bytes = metafile.Data();
   bytes.resize(bytes.size() - 100);
   auto cut = White(20, 10);
-  EXPECT_TRUE(PlayPlaceableMetaFile(cut->Canvas()->Handle(), bytes, {0, 0, 20, 10}));
+  EXPECT_TRUE(PlayWindowsMetaFile(cut->Canvas()->Handle(), bytes, {0, 0, 20, 10}));
   EXPECT_EQ(cut->Canvas()->Pixels(2, 2), clWhite);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/graphics/metafile.h"
 #include "platform/graphics/png_image.h"
 #include "platform/rtl/memory_stream.h"
+#include "platform/tests/support/wmf_builder.h"
 #include "xlsAdapter/drawing/escher_group_records.h"
 #include "xlsAdapter/drawing/escher_pictures.h"
 #include "xlsAdapter/drawing/picture_loading.h"
@@ -76,6 +77,35 @@ TEST(PictureLoading, EnhancedMetafileComesBackByteForByte) {
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->Data(), file);
   EXPECT_TRUE(loaded->Enhanced());
+}
+
+TEST(PictureLoading, AWindowsMetafileLogoIsDrawnFromItsRecords) {
+  // A logo of two shapes in a placeable metafile of 100 x 50 units at 1440 to the inch:
+  // a red rectangle on the left half, a blue ellipse on the right.
+  WmfBuilder logo;
+  logo.Record(0x02FC, {0, WmfBuilder::Low(RGB(255, 0, 0)), WmfBuilder::High(RGB(255, 0, 0)), 0});
+  logo.Record(0x012D, {0});
+  logo.Record(0x02FA, {5, 0, 0, 0, 0}).Record(0x012D, {1});
+  logo.Record(0x041B, {50, 50, 0, 0});
+  logo.Record(0x02FC, {0, WmfBuilder::Low(RGB(0, 0, 255)), WmfBuilder::High(RGB(0, 0, 255)), 0});
+  logo.Record(0x012D, {2});
+  logo.Record(0x0418, {50, 100, 0, 50});
+  const Bytes file = logo.Bytes(3, 1440, {0, 0, 100, 50});
+
+  TPicture picture;
+  ASSERT_TRUE(StoreAndLoad(file, xli_Wmf, picture));
+  auto* loaded = dynamic_cast<TMetafile*>(picture.Graphic());
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_FALSE(loaded->Enhanced());
+  // Read back, the placeable header counts 96 units to the inch.
+  EXPECT_EQ(loaded->Width(), 100);
+  EXPECT_EQ(loaded->Height(), 50);
+  TBitmap page;
+  page.SetSize(200, 100);
+  page.Canvas()->StretchDraw({0, 0, 200, 100}, loaded);
+  EXPECT_EQ(page.Canvas()->Pixels(50, 50), clRed);
+  EXPECT_EQ(page.Canvas()->Pixels(150, 50), clBlue);
+  EXPECT_EQ(page.Canvas()->Pixels(102, 2), clWhite) << "outside the ellipse";
 }
 
 TEST(PictureLoading, UnknownTypeIsNotHandledAndLeavesThePicture) {

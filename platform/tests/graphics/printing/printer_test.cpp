@@ -7,9 +7,15 @@
 #include <unistd.h>
 
 #include "platform/graphics/device_context.h"
+#include "platform/graphics/fonts.h"
+#include "platform/graphics/gdi_blits.h"
+#include "platform/graphics/gdi_shapes.h"
 #include "platform/graphics/printing/printer.h"
+#include "platform/graphics/text_out.h"
+#include "platform/graphics/gdiplus/gdiplus.h"
 #include "platform/rtl/messages.h"
 #include "platform/tests/support/message_of.h"
+#include "platform/tests/support/pdf_pages.h"
 
 namespace {
 
@@ -32,18 +38,18 @@ std::map<std::string, std::string> PdfInfo(const std::string& file) {
   return info;
 }
 
-// The page numbers of the images in a file, as pdfimages lists them.
-std::vector<int> ImagePages(const std::string& file) {
-  std::vector<int> pages;
-  FILE* pipe = popen(("pdfimages -list '" + file + "' 2>/dev/null").c_str(), "r");
-  if (!pipe) return pages;
-  char line[512];
-  while (fgets(line, sizeof line, pipe)) {
-    int page = 0;
-    if (sscanf(line, "%d", &page) == 1) pages.push_back(page);
+// The pages that show anything but white, rendered at 20 dots per inch.
+std::vector<int> InkedPages(const std::string& file, int pages) {
+  std::vector<int> inked;
+  for (int page = 1; page <= pages; ++page) {
+    Rgb picture = RenderedPage(file, page, 20);
+    for (uint8_t byte : picture.Bytes)
+      if (byte < 200) {
+        inked.push_back(page);
+        break;
+      }
   }
-  pclose(pipe);
-  return pages;
+  return inked;
 }
 
 class PrinterTest : public ::testing::Test {
@@ -85,7 +91,146 @@ TEST_F(PrinterTest, WhatIsDrawnOnAPageGoesIntoTheFile) {
   Printer.Canvas()->Rectangle(4000, 6000, 4100, 6100);
   Printer.EndDoc();
   EXPECT_EQ(PdfInfo(File)["Pages"], "3");
-  EXPECT_EQ(ImagePages(File), (std::vector<int>{1, 3}));
+  EXPECT_EQ(InkedPages(File, 3), (std::vector<int>{1, 3}));
+}
+
+// A page with shapes, lines, text, a picture, a hatch, an XOR and an
+// antialiased fill, as the printer's file shows it and as its bitmap has it.
+class PrintedDrawingTest : public PrinterTest {
+ protected:
+  void DrawPage() {
+    HDC dc = Printer.Handle();
+    HPEN thick = CreatePen(PS_SOLID, 24, RGB(200, 0, 0));
+    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 200));
+    HGDIOBJ oldPen = SelectObject(dc, thick);
+    HGDIOBJ oldBrush = SelectObject(dc, blue);
+    Rectangle(dc, 300, 300, 1500, 900);
+    Ellipse(dc, 1800, 300, 3000, 1100);
+    MoveToEx(dc, 300, 1300, nullptr);
+    LineTo(dc, 3000, 1900);
+    SelectObject(dc, oldPen);
+    HPEN dashed = CreatePen(PS_DASH, 1, RGB(0, 120, 0));
+    SelectObject(dc, dashed);
+    MoveToEx(dc, 300, 2100, nullptr);
+    LineTo(dc, 3000, 2100);
+    HBRUSH hatch = CreateHatchBrush(HS_DIAGCROSS, RGB(0, 0, 0));
+    SelectObject(dc, hatch);
+    Rectangle(dc, 3300, 300, 4300, 900);
+    SelectObject(dc, oldBrush);
+    HFONT font = CreateFont(-150, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, u"DejaVu Sans");
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    TextOut(dc, 300, 2400, u"Bachforelle 2026");
+    SelectObject(dc, oldFont);
+    // A picture: a red and green bitmap, copied and stretched.
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP picture = CreateCompatibleBitmap(dc, 40, 40);
+    HGDIOBJ oldBitmap = SelectObject(memory, picture);
+    TRect left{0, 0, 20, 40}, right{20, 0, 40, 40};
+    FillRect(memory, &left, blue);
+    HBRUSH green = CreateSolidBrush(RGB(0, 160, 0));
+    FillRect(memory, &right, green);
+    StretchBlt(dc, 300, 2900, 800, 800, memory, 0, 0, 40, 40, SRCCOPY);
+    SelectObject(memory, oldBitmap);
+    DeleteDC(memory);
+    // Inverting part of the rectangle and of the empty page around it.
+    TRect inverted{1200, 700, 1700, 1000};
+    InvertRect(dc, &inverted);
+    // An antialiased ellipse of the anti-aliased drawing interface.
+    ULONG_PTR token = 0;
+    GdiplusStartupInput input;
+    ASSERT_EQ(GdiplusStartup(&token, &input, nullptr), Ok);
+    GpGraphics* graphics = nullptr;
+    ASSERT_EQ(GdipCreateFromHDC(dc, &graphics), Ok);
+    GdipSetSmoothingMode(graphics, SmoothingModeAntiAlias);
+    GpSolidFill* orange = nullptr;
+    GdipCreateSolidFill(0xFFFF8000, &orange);
+    GdipFillEllipse(graphics, reinterpret_cast<GpBrush*>(orange), 1500, 2900, 1200, 800);
+    GdipDeleteBrush(reinterpret_cast<GpBrush*>(orange));
+    GdipDeleteGraphics(graphics);
+    GdiplusShutdown(token);
+    for (HGDIOBJ object : {HGDIOBJ(thick), HGDIOBJ(blue), HGDIOBJ(dashed), HGDIOBJ(hatch), HGDIOBJ(font),
+                           HGDIOBJ(picture), HGDIOBJ(green)})
+      DeleteObject(object);
+  }
+};
+
+TEST_F(PrintedDrawingTest, TheFileShowsThePageAsItsBitmapHasIt) {
+  Printer.BeginDoc();
+  DrawPage();
+  // The page as a picture, one pixel per 8 x 8 dots (75 dots per inch).
+  const Rgb expected = Reduced(Printer.Handle()->Surface(), 8);
+  Printer.EndDoc();
+  const Rgb rendered = RenderedPage(File, 1, 75);
+  ASSERT_NEAR(rendered.Width, expected.Width, 1);
+  ASSERT_NEAR(rendered.Height, expected.Height, 1);
+  // The same drawing: apart from antialiased edges the pixels agree.
+  const PictureDifference difference = Compare(rendered, expected);
+  EXPECT_LT(difference.Mean, 1.0);
+  EXPECT_LT(difference.FarShare, 0.002);
+  // Spot checks: the rectangle's blue, the line's red, the picture's two halves.
+  auto near = [&](int32_t dotX, int32_t dotY, COLORREF color) {
+    const uint8_t* pixel = rendered.At(dotX / 8, dotY / 8);
+    return std::abs(pixel[0] - int(GetRValue(color))) < 24 && std::abs(pixel[1] - int(GetGValue(color))) < 24 &&
+           std::abs(pixel[2] - int(GetBValue(color))) < 24;
+  };
+  EXPECT_TRUE(near(600, 500, RGB(0, 0, 200)));
+  EXPECT_TRUE(near(1650, 1600, RGB(200, 0, 0)));
+  EXPECT_TRUE(near(500, 3300, RGB(0, 0, 200)));
+  EXPECT_TRUE(near(900, 3300, RGB(0, 160, 0)));
+  EXPECT_TRUE(near(1600, 950, RGB(0, 0, 0))) << "the inverted white page";
+}
+
+TEST_F(PrintedDrawingTest, TextIsTextWithItsFontEmbedded) {
+  Printer.BeginDoc();
+  DrawPage();
+  Printer.EndDoc();
+  EXPECT_NE(OutputOf("pdftotext '" + File + "' - 2>/dev/null").find("Bachforelle 2026"), std::string::npos);
+  const std::string fonts = OutputOf("pdffonts '" + File + "' 2>/dev/null");
+  EXPECT_NE(fonts.find("DejaVuSans"), std::string::npos) << fonts;
+  EXPECT_EQ(fonts.find(" no  "), std::string::npos) << "every font embedded:\n" << fonts;
+}
+
+// The images of a file as pdfimages lists them: width x height each.
+std::vector<std::string> ImageSizes(const std::string& file) {
+  std::vector<std::string> sizes;
+  std::string list = OutputOf("pdfimages -list '" + file + "' 2>/dev/null");
+  size_t start = 0;
+  while (start < list.size()) {
+    size_t end = list.find('\n', start);
+    if (end == std::string::npos) end = list.size();
+    int page = 0, number = 0, width = 0, height = 0;
+    char type[32];
+    if (sscanf(list.substr(start, end - start).c_str(), "%d %d %31s %d %d", &page, &number, type, &width, &height) ==
+            5 &&
+        std::string(type) == "image")
+      sizes.push_back(std::to_string(width) + "x" + std::to_string(height));
+    start = end + 1;
+  }
+  return sizes;
+}
+
+TEST_F(PrinterTest, OnlyPicturesAndWhatOnlyPixelsCanDoBecomeImages) {
+  Printer.BeginDoc();
+  HDC dc = Printer.Handle();
+  Rectangle(dc, 100, 100, 2000, 1000);
+  Ellipse(dc, 100, 1200, 2000, 2000);
+  TextOut(dc, 100, 2200, u"Aal");
+  MoveToEx(dc, 100, 2400, nullptr);
+  LineTo(dc, 2000, 2900);
+  // A pattern XOR and an inversion of 300 x 200 dots each, and a copied picture of 64 x 32.
+  PatBlt(dc, 100, 3000, 300, 200, PATINVERT);
+  TRect inverted{500, 3000, 800, 3200};
+  InvertRect(dc, &inverted);
+  HDC memory = CreateCompatibleDC(dc);
+  HBITMAP picture = CreateCompatibleBitmap(dc, 64, 32);
+  HGDIOBJ old = SelectObject(memory, picture);
+  BitBlt(dc, 1000, 3000, 64, 32, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  DeleteObject(picture);
+  Printer.EndDoc();
+  EXPECT_EQ(ImageSizes(File), (std::vector<std::string>{"300x200", "300x200", "64x32"}));
 }
 
 TEST_F(PrinterTest, LandscapeTurnsThePage) {

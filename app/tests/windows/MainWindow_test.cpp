@@ -402,6 +402,29 @@ TEST_F(MainWindowTest, ARunEnablesTheSliderAtYearOneAndTheSliderMovesByKeysAndMo
   EXPECT_EQ(ErrorBoxes(), 0u);
 }
 
+// The wheel turns what is under the pointer, whichever control has the focus.
+TEST_F(MainWindowTest, TheWheelTurnsTheControlUnderThePointer) {
+  CopyBundledData();
+  Start();
+  RandSeed = 20240301;
+  ClickButton(Form->Button2);
+  ASSERT_EQ(Form->DazTrackBar1->Position(), 1);
+  Form->Button2->SetFocus();
+  Driver.RunUntilIdle();
+  TChart* chart = Form->Chart_NumberAdults;
+  Driver.Wheel(-1, chart->ClientToScreen({chart->Width() / 2, chart->Height() / 2}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Form->DazTrackBar1->Position(), 1) << "a wheel over a chart leaves the year alone";
+  Driver.Wheel(-3, Form->DazTrackBar1->ClientToScreen({Form->DazTrackBar1->Width() / 2, 5}));
+  Driver.RunUntilIdle();
+  EXPECT_NE(Form->DazTrackBar1->Position(), 1) << "the slider under the pointer turns without the focus";
+  const int32_t eggs = Form->UpDown_FloodProbabilityEggs->Position();
+  Driver.Wheel(1, Form->txtFloodProbabilityEggs->ClientToScreen({5, 5}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Form->UpDown_FloodProbabilityEggs->Position(), eggs + Form->UpDown_FloodProbabilityEggs->Increment());
+  EXPECT_TRUE(Form->Button2->Focused());
+}
+
 TEST_F(MainWindowTest, ARefusedRunShowsTheErrorBoxAndLeavesSliderAndExportAsTheyWere) {
   const fs::path data = CopyBundledData();
   // The first section's parameter file loses its last age class.

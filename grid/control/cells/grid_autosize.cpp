@@ -50,7 +50,8 @@ void TRevUvarorEvurSteps::AutoSizeColumn(int32_t Index, bool GrowOnly) {
     if (Priv->FControlLook->DropDownAlwaysVisible() && G.DoHasComboBox(real, r)) width += 16;
     if (Priv->FFilterDropDownAuto && r == fromRow && r == Priv->FFilterDropDownRow && G.DoGetColumnFilter(real))
       width += 12;
-    if (r == Priv->FSortSettings->Row() && Priv->FSortSettings->Show() && Index == Priv->FSortSettings->Column())
+    // The sort settings keep the sorted column by its real index.
+    if (r == Priv->FSortSettings->Row() && Priv->FSortSettings->Show() && real == Priv->FSortSettings->Column())
       width += 10;
     // A picture that fills the cell sizes it alone, less the lines and offset around it.
     if (FillsCellWidth(G.GetCellGraphic(real, r))) width = graphic.x - (2 * G.GridLineWidth() + 2 + Priv->FXYOffset.x);

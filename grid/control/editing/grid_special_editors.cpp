@@ -51,7 +51,7 @@ void TRevUvarorEvur::ShowEditorControl(int32_t ACol, int32_t ARow) {
   TVAlignment vAlign = vtaTop;
   bool wordWrap = false;
   TCellGradientDirection gradient{};
-  GetVisualProperties(realCol, ARow, state, false, false, true, Canvas()->Brush(), colorTo, mirrorColor, mirrorColorTo,
+  GetVisualProperties(ACol, ARow, state, false, false, true, Canvas()->Brush(), colorTo, mirrorColor, mirrorColorTo,
                       Canvas()->Font(), hAlign, vAlign, wordWrap, gradient);
   const TColor color = Canvas()->Brush()->Color();
   FGridState = gsNormal;

@@ -19,7 +19,7 @@ void TDazInplaceEdit::TakeCellLooks() {
   TVAlignment vAlign = vtaTop;
   bool wordWrap = false;
   TCellGradientDirection gradient{};
-  FGrid->GetVisualProperties(FGrid->RealColIndex(col), row, state, false, false, true, canvas->Brush(), colorTo,
+  FGrid->GetVisualProperties(col, row, state, false, false, true, canvas->Brush(), colorTo,
                              mirrorColor, mirrorColorTo, canvas->Font(), hAlign, vAlign, wordWrap, gradient);
   SetColor(canvas->Brush()->Color());
   Font()->Assign(canvas->Font());

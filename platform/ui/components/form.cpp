@@ -606,8 +606,13 @@ void TCustomForm::SendCancelMode(TControl* Sender) {
 }
 
 void TCustomForm::MouseWheelHandler(TMessage& Message) {
-  if (FFocusedControl && FFocusedControl != this)
-    Message.Result = FFocusedControl->Perform(CM_MOUSEWHEEL, Message.WParam, Message.LParam);
+  // The wheel scrolls what is under the pointer, as on Linux desktops; the
+  // focused control takes it when the pointer is over none of this form's
+  // controls (a window holding the capture, a message sent by hand).
+  TControl* target = FindDragTarget(TCMMouseWheel(Message).Pos(), false);
+  if (!target || GetParentForm(target) != this) target = FFocusedControl;
+  if (target && target != this)
+    Message.Result = target->Perform(CM_MOUSEWHEEL, Message.WParam, Message.LParam);
   else
     TWinControl::MouseWheelHandler(Message);
 }

@@ -302,9 +302,12 @@ bool RouteButton(const RawInput& in, MSG& out) {
 }
 
 bool RouteWheel(const RawInput& in, MSG& out) {
-  // The wheel goes to the focused window (its default handling passes it up).
-  HWND target = gFocus ? gFocus : gActive;
-  if (!target) return false;
+  // The wheel goes to the window under the pointer, as on Linux desktops, or to
+  // the one holding the capture (its default handling passes it up); a window
+  // that a modal one disables takes none.
+  LRESULT hit;
+  HWND target = MouseTarget(in.Screen, hit);
+  if (!target || (!gCapture && !IsWindowEnabled(GetAncestor(target, GA_ROOT)))) return false;
   out = MSG{target, WM_MOUSEWHEEL, MAKEWPARAM(static_cast<int32_t>(MouseKeys()), in.Value), PointToLParam(in.Screen),
             static_cast<DWORD>(in.Time), in.Screen};
   return true;

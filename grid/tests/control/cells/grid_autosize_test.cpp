@@ -140,6 +140,22 @@ TEST(GridAutoSizeTest, ButtonsAndIndicatorsWidenTheColumn) {
   EXPECT_EQ(grid.ColWidths(2), 16 + kColumnExtra) << "a combo button, but no sort indicator";
 }
 
+TEST(GridAutoSizeTest, TheSortIndicatorWidensTheColumnThatShowsTheSortedColumnBehindAHiddenOne) {
+  MeasuredGrid grid;
+  grid.SetColCount(6);
+  grid.SetCells(3, 0, u"ab");
+  grid.SetCells(4, 0, u"ab");
+  grid.SortSettings()->SetRow(0);
+  grid.SortSettings()->SetColumn(3);  // kept by its real column
+  grid.SortSettings()->SetShow(true);
+  grid.HideColumn(1);
+  ASSERT_EQ(grid.RealColIndex(2), 3);
+  grid.AutoSizeCol(2, 0);
+  EXPECT_EQ(grid.ColWidths(2), 14 + 10 + kColumnExtra) << "the sorted column, shown second";
+  grid.AutoSizeCol(3, 0);
+  EXPECT_EQ(grid.ColWidths(3), 14 + kColumnExtra) << "the column shown at the sorted column's number";
+}
+
 TEST(GridAutoSizeTest, ARowTakesItsHighestCell) {
   MeasuredGrid grid;
   grid.SetCells(1, 2, u"a");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/editors/buttons/grid_spin.h"
 #include "grid/editors/text/grid_inplace_edit.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
@@ -53,6 +54,23 @@ TEST_F(GridInplaceEditFitTest, TheEditorTakesTheColourFontAndAlignmentOfTheCell)
     EXPECT_EQ(Edit()->VAlign(), c.right);
     Press(VK_ESCAPE);
   }
+}
+
+TEST_F(GridInplaceEditFitTest, BehindAHiddenColumnTheEditorTakesTheLooksOfItsOwnCell) {
+  grid->SetColCount(6);
+  grid->OnGetCellColor = [](TObject*, int32_t ARow, int32_t ACol, TGridDrawState, TBrush* ABrush, TFont*) {
+    if (ARow == 1) ABrush->SetColor(ACol == 3 ? clYellow : clAqua);  // by the real column
+  };
+  grid->HideColumn(1);
+  grid->FocusCell(2, 1);  // shows the real column 3
+  ASSERT_EQ(grid->RealColIndex(grid->Col()), 3);
+  OpenOnText(u"12");
+  EXPECT_EQ(Edit()->Color(), clYellow);
+  Press(VK_ESCAPE);
+  UseKind(edSpinEdit);
+  Press(VK_F2);
+  ASSERT_NE(grid->SpinEdit(), nullptr);
+  EXPECT_EQ(grid->SpinEdit()->Color(), clYellow) << "a special editor likewise";
 }
 
 TEST_F(GridInplaceEditFitTest, ANewLineInAMultiLineCellGrowsTheRow) {

@@ -246,6 +246,33 @@ TEST_F(ControlTest, WheelGoesToTheFocusedControlThenUpTheParents) {
   EXPECT_EQ(panelDeltas, -WHEEL_DELTA);
 }
 
+TEST_F(ControlTest, WheelGoesToTheControlUnderThePointerNotToTheFocusedOne) {
+  auto* focused = Add<TPanelLike>(Bounds(0, 0, 100, 50));
+  auto* under = Add<TPanelLike>(Bounds(0, 60, 100, 50));
+  auto* box = Add<TBox>(Bounds(120, 60, 40, 40));
+  std::vector<std::string> got;
+  auto log = [&](TControl* control, std::string name) {
+    control->OnMouseWheel = [&got, name](TObject*, TShiftState, int32_t, TPoint, bool& handled) {
+      got.push_back(name);
+      handled = true;
+    };
+  };
+  log(focused, "focused");
+  log(under, "under");
+  log(box, "box");
+  log(Form, "form");
+  ShowForm();
+  focused->SetFocus();
+  Driver.RunUntilIdle();
+  Driver.Wheel(-1, At(under));
+  Driver.Wheel(-1, At(box));
+  Driver.Wheel(-1, At(focused));
+  Driver.Wheel(-1, At(box, {60, 0}));  // the form's own empty client area
+  Driver.RunUntilIdle();
+  EXPECT_EQ(got, (std::vector<std::string>{"under", "box", "focused", "form"}));
+  EXPECT_TRUE(focused->Focused()) << "the wheel moves no focus";
+}
+
 TEST_F(ControlTest, CommandsAndNotificationsAreReflectedToTheChild) {
   class TReflecting : public TCustomControl {
    public:

@@ -247,10 +247,11 @@ TEST_F(Input, DisabledTopLevelWindowsGetNoClicks) {
   EXPECT_TRUE(MessagesOf(main, {WM_LBUTTONDOWN, WM_LBUTTONUP}).empty());
 }
 
-TEST_F(Input, WheelGoesToTheFocusWithItsDelta) {
+TEST_F(Input, WheelGoesToTheWindowUnderThePointerWithItsDelta) {
   HWND top = TopLevel(Bounds(0, 0, 100, 100), WS_POPUP | WS_VISIBLE);
   HWND child = Child(top, Bounds(0, 0, 50, 50));
-  SetFocus(child);
+  HWND focused = Child(top, Bounds(50, 50, 50, 50));
+  SetFocus(focused);
   Driver.Wheel(-2, {10, 10});
   Driver.RunUntilIdle();
   auto wheel = Only({WM_MOUSEWHEEL});
@@ -258,6 +259,23 @@ TEST_F(Input, WheelGoesToTheFocusWithItsDelta) {
   EXPECT_EQ(wheel[0].Window, child);
   EXPECT_EQ(static_cast<int16_t>(HIWORD(wheel[0].WParam)), -240);
   EXPECT_EQ(wheel[1].Window, top);
+}
+
+TEST_F(Input, WheelGoesToTheCaptureAndNeverToADisabledWindow) {
+  HWND top = TopLevel(Bounds(0, 0, 100, 100), WS_POPUP | WS_VISIBLE);
+  HWND child = Child(top, Bounds(0, 0, 50, 50));
+  HWND other = TopLevel(Bounds(200, 0, 100, 100), WS_POPUP | WS_VISIBLE);
+  SetCapture(child);
+  Driver.Wheel(1, {250, 10});
+  Driver.RunUntilIdle();
+  auto wheel = Only({WM_MOUSEWHEEL});
+  ASSERT_FALSE(wheel.empty());
+  EXPECT_EQ(wheel[0].Window, child) << "a window holding the capture takes the wheel wherever the pointer is";
+  ReleaseCapture();
+  EnableWindow(other, false);
+  Driver.Wheel(1, {250, 10});
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(MessagesOf(other, {WM_MOUSEWHEEL}).empty()) << "a disabled window (a modal one runs) takes no wheel";
 }
 
 TEST_F(Input, MouseLeaveIsPostedOnceTheCursorLeaves) {

@@ -96,6 +96,11 @@ void TUpDown::SetAssociate(TWinControl* value) {
       Message.Result = 0;
       return;
     }
+    // The wheel over the associate steps as over the buttons.
+    if (Message.Msg == CM_MOUSEWHEEL) {
+      Message.Result = Perform(CM_MOUSEWHEEL, Message.WParam, Message.LParam);
+      if (Message.Result) return;
+    }
     FAssociateProc(Message);
     // Left, the associate shows the position again: a text left empty or
     // out of range gives way to the value the position holds.
@@ -132,6 +137,20 @@ void TUpDown::PlaceBesideAssociate() {
 
 void TUpDown::UpdateAssociateText() {
   if (FAssociate) FAssociate->SetText(FThousands ? WithThousands(FPosition) : IntToStr(FPosition));
+}
+
+bool TUpDown::DoMouseWheelDown(TShiftState Shift, TPoint MousePos) {
+  if (TCustomControl::DoMouseWheelDown(Shift, MousePos)) return true;
+  if (!Enabled()) return false;
+  Step(btPrev);
+  return true;
+}
+
+bool TUpDown::DoMouseWheelUp(TShiftState Shift, TPoint MousePos) {
+  if (TCustomControl::DoMouseWheelUp(Shift, MousePos)) return true;
+  if (!Enabled()) return false;
+  Step(btNext);
+  return true;
 }
 
 void TUpDown::Step(TUDBtnType button) {

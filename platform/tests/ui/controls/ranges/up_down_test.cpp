@@ -61,6 +61,26 @@ TEST_F(UpDownTest, ArrowKeysInTheEditStepWithinTheBounds) {
   EXPECT_EQ(UpDown->Position(), -2);
 }
 
+TEST_F(UpDownTest, TheWheelOverTheButtonsOrTheEditStepsWithoutTheFocus) {
+  auto* other = Add<TEdit>({10, 60, 80, 31});
+  Focus(other);
+  UpDown->SetMax(10);
+  UpDown->SetIncrement(2);
+  UpDown->SetPosition(4);
+  Driver.Wheel(1, UpDown->ClientToScreen({2, 2}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(UpDown->Position(), 6) << "a notch away from the user steps up";
+  Driver.Wheel(-2, Edit->ClientToScreen({5, 5}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(UpDown->Position(), 2) << "over the edit, a step a notch";
+  EXPECT_EQ(Edit->Text(), u"2");
+  EXPECT_TRUE(other->Focused());
+  UpDown->SetEnabled(false);
+  Driver.Wheel(1, Edit->ClientToScreen({5, 5}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(UpDown->Position(), 2) << "a disabled up-down takes no step";
+}
+
 TEST_F(UpDownTest, WrapGoesPastOneEndToTheOther) {
   UpDown->SetMax(10);
   UpDown->SetWrap(true);

@@ -38,13 +38,20 @@ TVisualText VisualOrder(const char16_t* text, uint32_t count, bool rightToLeft) 
   if (codes.empty()) return out;
   std::vector<FriBidiChar> visual(codes.size());
   std::vector<FriBidiStrIndex> visualToLogical(codes.size());
+  std::vector<FriBidiLevel> levels(codes.size());
   FriBidiParType base = rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
   if (!fribidi_log2vis(codes.data(), FriBidiStrIndex(codes.size()), &base, visual.data(), nullptr,
-                       visualToLogical.data(), nullptr)) {
+                       visualToLogical.data(), levels.data())) {
     // The algorithm failed (out of memory): the text stays in its own order.
     out.Text.assign(text, count);
     for (uint32_t i = 0; i < count; ++i) out.Logical.push_back(i);
+    out.Levels.assign(count, rightToLeft ? 1 : 0);
     return out;
+  }
+  out.Levels.resize(count);
+  for (size_t c = 0; c < codes.size(); ++c) {
+    const uint32_t end = c + 1 < codes.size() ? firstUnit[c + 1] : count;
+    for (uint32_t unit = firstUnit[c]; unit < end; ++unit) out.Levels[unit] = uint8_t(levels[c]);
   }
   out.Text.reserve(count);
   out.Logical.reserve(count);

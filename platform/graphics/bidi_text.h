@@ -11,6 +11,7 @@
 struct TVisualText {
   String Text;                    // the characters in display order, brackets mirrored
   std::vector<uint32_t> Logical;  // for each unit of Text, the index of its unit in the source
+  std::vector<uint8_t> Levels;    // for each unit of the source, its embedding level (odd: right to left)
 };
 
 TVisualText VisualOrder(const char16_t* text, uint32_t count, bool rightToLeft);

@@ -2,6 +2,7 @@
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
+#include <hb-ft.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -124,9 +125,13 @@ FontFace::FontFace(FT_Face face, std::shared_ptr<const std::vector<unsigned char
   cairo_font_face_set_user_data(FCairo, &kFaceKey, face, DestroyFace);
   unsigned int synth = (synthBold ? CAIRO_FT_SYNTHESIZE_BOLD : 0) | (synthItalic ? CAIRO_FT_SYNTHESIZE_OBLIQUE : 0);
   if (synth) cairo_ft_font_face_set_synthesize(FCairo, synth);
+  hb_face_t* shapingFace = hb_ft_face_create_referenced(face);
+  FShaping = hb_font_create(shapingFace);  // scaled in font units
+  hb_face_destroy(shapingFace);
 }
 
 FontFace::~FontFace() {
+  hb_font_destroy(FShaping);
   cairo_font_face_destroy(FCairo);
   FT_Done_Face(FFace);
 }

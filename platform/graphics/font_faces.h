@@ -16,7 +16,10 @@
 #include "platform/graphics/gdi_objects.h"
 #include "platform/rtl/strings.h"
 
-// One face of a font file, open in FreeType, with its Cairo font face.
+struct hb_font_t;
+
+// One face of a font file, open in FreeType, with its Cairo font face and the
+// shaping font that measures in font units.
 class FontFace {
  public:
   FontFace(FT_Face face, std::shared_ptr<const std::vector<unsigned char>> memory, bool synthBold,
@@ -27,6 +30,7 @@ class FontFace {
 
   FT_Face Face() const { return FFace; }
   cairo_font_face_t* CairoFace() const { return FCairo; }
+  hb_font_t* ShapingFont() const { return FShaping; }
   String Family() const;
   // Glyph index of a code point; 0 (the missing glyph) when the face has none.
   uint32_t GlyphIndex(char32_t code) const;
@@ -35,6 +39,7 @@ class FontFace {
   FT_Face FFace;
   std::shared_ptr<const std::vector<unsigned char>> FMemory;  // keeps a memory font's bytes
   cairo_font_face_t* FCairo;
+  hb_font_t* FShaping;
 };
 
 // The family a face name maps to ("Arial" gives "Liberation Sans"). Private

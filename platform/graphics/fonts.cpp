@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 
+#include "platform/graphics/text_shaping.h"
+
 namespace {
 
 constexpr double kMaxEm = 16384;  // pixels; keeps rendering buffers bounded
@@ -192,24 +194,6 @@ ABC SizedFont::GlyphABC(uint32_t glyph) const {
   return abc;
 }
 
-void SizedFont::Layout(const char16_t* text, size_t count, std::vector<uint32_t>& glyphs,
-                       std::vector<int32_t>& advances) const {
-  glyphs.assign(count, UINT32_MAX);
-  advances.assign(count, 0);
-  for (size_t i = 0; i < count; ++i) {
-    char32_t code = text[i];
-    if (code >= 0xD800 && code < 0xDC00 && i + 1 < count && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
-      code = 0x10000 + ((code - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-      glyphs[i] = FFace->GlyphIndex(code);
-      advances[i] = Advance(glyphs[i]);
-      ++i;
-      continue;
-    }
-    glyphs[i] = FFace->GlyphIndex(code);
-    advances[i] = Advance(glyphs[i]);
-  }
-}
-
 int32_t SizedFont::UnderlinePosition() const {
   FT_Face face = FFace->Face();
   int32_t position = RoundInt(-face->underline_position * FScale);
@@ -309,14 +293,12 @@ BOOL GetTextExtentExPoint(HDC dc, const char16_t* text, int32_t count, int32_t m
                           int32_t* dx, TSize* size) {
   if (!IsDC(dc) || count < 0 || (count > 0 && !text)) return FALSE;
   auto font = DCFont(*dc);
-  std::vector<uint32_t> glyphs;
-  std::vector<int32_t> advances;
-  font->Layout(text, size_t(count), glyphs, advances);
+  const TShapedLine line = ShapeLine(*font, text, uint32_t(count), TGlyphOrder::Logical);
   double extra = dc->State.charExtra * DCScaleX(*dc);
   double total = 0;
   int32_t fitting = 0;
   for (int32_t i = 0; i < count; ++i) {
-    if (glyphs[i] != UINT32_MAX) total += advances[i] + extra;
+    if (StartsCharacter(text, uint32_t(i))) total += line.UnitAdvances[i] + extra;
     int32_t logical = ToLogicalX(*dc, total);
     if (dx) dx[i] = logical;
     if (logical <= maxExtent && fitting == i) fitting = i + 1;

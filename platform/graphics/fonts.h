@@ -94,10 +94,6 @@ class SizedFont {
 
   int32_t Advance(uint32_t glyph) const;
   ABC GlyphABC(uint32_t glyph) const;
-  // One glyph and advance per UTF-16 unit (the second unit of a pair has glyph
-  // UINT32_MAX and no advance).
-  void Layout(const char16_t* text, size_t count, std::vector<uint32_t>& glyphs,
-              std::vector<int32_t>& advances) const;
   // Line positions below the baseline (positive down) and thicknesses, in pixels.
   int32_t UnderlinePosition() const;
   int32_t UnderlineThickness() const;

@@ -1,14 +1,13 @@
 #include "platform/graphics/text_out.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <optional>
 #include <string_view>
 
-#include "platform/graphics/bidi_text.h"
 #include "platform/graphics/gdi_paths.h"
 #include "platform/graphics/raster.h"
+#include "platform/graphics/text_shaping.h"
 #include "platform/graphics/vector_page.h"
 #include "platform/rtl/strings.h"
 
@@ -22,38 +21,37 @@ struct GlyphRun {
 
 GlyphRun LayoutRun(const DeviceContext& dc, const SizedFont& font, uint32_t options, const char16_t* text,
                    uint32_t count, const int32_t* dx) {
-  std::vector<uint32_t> glyphs;
-  std::vector<int32_t> advances;
-  // For each glyph slot, the character whose dx entry it advances by.
-  std::vector<uint32_t> source;
-  if (options & ETO_GLYPH_INDEX) {
-    glyphs.assign(text, text + count);
-    advances.resize(count);
-    for (uint32_t i = 0; i < count; ++i) advances[i] = font.Advance(glyphs[i]);
-    for (uint32_t i = 0; i < count; ++i) source.push_back(i);
-  } else if (options & ETO_RTLREADING) {
-    TVisualText visual = VisualOrder(text, count, true);
-    assert(visual.Text.size() == count);
-    font.Layout(visual.Text.data(), count, glyphs, advances);
-    source = std::move(visual.Logical);
-  } else {
-    // Left-to-right lines keep the order of their characters, as the edit
-    // controls' caret and selection arithmetic expects.
-    font.Layout(text, count, glyphs, advances);
-    for (uint32_t i = 0; i < count; ++i) source.push_back(i);
-  }
-  double extra = dc.State.charExtra * DCScaleX(dc);
+  const double extra = dc.State.charExtra * DCScaleX(dc);
   GlyphRun run;
   double x = 0;
-  for (uint32_t i = 0; i < count; ++i) {
-    if (dx) {
-      if (glyphs[i] != UINT32_MAX) run.glyphs.push_back({glyphs[i], x, 0});
-      x += dx[source[i]] * DCScaleX(dc);
-      continue;
+  if (options & ETO_GLYPH_INDEX) {
+    for (uint32_t i = 0; i < count; ++i) {
+      run.glyphs.push_back({text[i], x, 0});
+      x += dx ? dx[i] * DCScaleX(dc) : font.Advance(text[i]) + extra;
     }
-    if (glyphs[i] == UINT32_MAX) continue;
-    run.glyphs.push_back({glyphs[i], x, 0});
-    x += advances[i] + extra;
+    run.width = int32_t(std::lround(x));
+    return run;
+  }
+  // Right-to-left lines show their bidirectional display order; left-to-right
+  // ones keep the order of their characters, as the edit controls' caret and
+  // selection arithmetic expects.
+  const TShapedLine line =
+      ShapeLine(font, text, count, (options & ETO_RTLREADING) ? TGlyphOrder::RightToLeft : TGlyphOrder::Logical);
+  for (size_t g = 0; g < line.Glyphs.size();) {
+    // The glyphs of one cluster from its start; then the pen moves by the
+    // cluster's characters, as measured or as dx spaces them.
+    const TShapedGlyph& first = line.Glyphs[g];
+    for (double pen = x; g < line.Glyphs.size() && line.Glyphs[g].FirstUnit == first.FirstUnit; ++g) {
+      const TShapedGlyph& glyph = line.Glyphs[g];
+      run.glyphs.push_back({glyph.Glyph, pen + glyph.OffsetX, glyph.OffsetY});
+      pen += glyph.Advance;
+    }
+    for (uint32_t unit = first.FirstUnit; unit < first.FirstUnit + first.UnitCount; ++unit) {
+      if (dx)
+        x += dx[unit] * DCScaleX(dc);
+      else if (StartsCharacter(text, unit))
+        x += line.UnitAdvances[unit] + extra;
+    }
   }
   run.width = int32_t(std::lround(x));
   return run;

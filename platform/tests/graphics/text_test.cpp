@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/graphics/bidi_text.h"
@@ -10,7 +12,9 @@
 #include "platform/graphics/font.h"
 #include "platform/graphics/gdi_paths.h"
 #include "platform/graphics/graphics_objects.h"
+#include "platform/graphics/text_shaping.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/string_utils.h"
 #include "platform/tests/graphics/graphics_test_support.h"
 
 namespace {
@@ -588,4 +592,120 @@ TEST_F(DrawTextTest, RightToLeftReadingShowsTheLineInItsDisplayOrder) {
   DrawText(s.DC, u"abc.", &plain, DT_SINGLELINE);
   EXPECT_EQ(rowsAt(0), rowsAt(50));
   EXPECT_NE(rowsAt(0), rowsAt(100));
+}
+
+namespace {
+
+// The glyphs the DC's font has for code points (for Arabic, the presentation
+// forms name the joining forms and ligatures the font's shaping gives).
+std::vector<uint32_t> FontGlyphs(HDC dc, const std::u32string& codes) {
+  auto font = DCFont(*dc);
+  std::vector<uint32_t> glyphs;
+  for (char32_t code : codes) glyphs.push_back(font->Face().GlyphIndex(code));
+  return glyphs;
+}
+
+std::vector<uint32_t> ShapedGlyphs(HDC dc, const String& text, TGlyphOrder order) {
+  std::vector<uint32_t> glyphs;
+  for (const TShapedGlyph& g : ShapeLine(*DCFont(*dc), text.data(), uint32_t(text.size()), order).Glyphs)
+    glyphs.push_back(g.Glyph);
+  return glyphs;
+}
+
+// Every pixel of the surface, one string.
+std::string Pixels(const TestSurface& s) {
+  std::string out;
+  for (int32_t y = 0; y < s.Bitmap->Height(); ++y) out += s.RowMask(y, kWhite) + "\n";
+  return out;
+}
+
+// The glyphs drawn one after another at their own advances.
+void DrawGlyphs(HDC dc, int32_t x, int32_t y, const std::vector<uint32_t>& glyphs) {
+  std::u16string units(glyphs.begin(), glyphs.end());
+  ExtTextOut(dc, x, y, ETO_GLYPH_INDEX, nullptr, units.data(), uint32_t(units.size()), nullptr);
+}
+
+// How far drawing the text moves the current position.
+int32_t DrawnWidth(HDC dc, const String& text, uint32_t options) {
+  SetTextAlign(dc, TA_UPDATECP);
+  MoveToEx(dc, 0, 0, nullptr);
+  ExtTextOut(dc, 0, 0, options, nullptr, text.data(), uint32_t(text.size()), nullptr);
+  TPoint end;
+  GetCurrentPositionEx(dc, &end);
+  SetTextAlign(dc, TA_LEFT | TA_TOP);
+  return end.x;
+}
+
+const String kSalam = u"\u0633\u0644\u0627\u0645";  // seen, lam, alef, meem
+
+}  // namespace
+
+TEST(ShapedText, ArabicLettersJoinAndLamAlefBecomesOneLigature) {
+  TestSurface drawn(120, 40), expected(120, 40);
+  SelectedFont font(drawn.DC, u"Tahoma", -24), sameFont(expected.DC, u"Tahoma", -24);
+  // From the left: meem in its own form (alef never joins the letter after it), the
+  // final lam-alef ligature, the initial seen.
+  const std::vector<uint32_t> glyphs = FontGlyphs(drawn.DC, U"\u0645\uFEFC\uFEB3");
+  ASSERT_EQ(std::count(glyphs.begin(), glyphs.end(), 0u), 0) << "the font covers Arabic";
+  EXPECT_EQ(ShapedGlyphs(drawn.DC, kSalam, TGlyphOrder::RightToLeft), glyphs);
+
+  ExtTextOut(drawn.DC, 10, 5, ETO_RTLREADING, nullptr, kSalam.data(), uint32_t(kSalam.size()), nullptr);
+  DrawGlyphs(expected.DC, 10, 5, glyphs);
+  EXPECT_NE(drawn.Count(kWhite), 120 * 40);
+  EXPECT_EQ(Pixels(drawn), Pixels(expected));
+
+  // Measured as drawn: the ligature is one advance, shared by its two letters.
+  auto sized = DCFont(*drawn.DC);
+  int32_t joined = 0;
+  for (uint32_t glyph : glyphs) joined += sized->Advance(glyph);
+  EXPECT_EQ(Extent(drawn.DC, kSalam).cx, joined);
+  EXPECT_EQ(DrawnWidth(drawn.DC, kSalam, ETO_RTLREADING), joined);
+  int32_t ends[4], fit = 0;
+  TSize size;
+  ASSERT_TRUE(GetTextExtentExPoint(drawn.DC, kSalam.data(), 4, joined - 1, &fit, ends, &size));
+  EXPECT_EQ(ends[0], sized->Advance(glyphs[2]));
+  EXPECT_EQ(ends[2] - ends[0], sized->Advance(glyphs[1]));
+  EXPECT_EQ(ends[3], joined);
+  EXPECT_EQ(fit, 3);
+}
+
+TEST(ShapedText, AMarkSitsOnItsLetterAndTakesNoWidth) {
+  TestSurface withMark(80, 50), bare(80, 50);
+  SelectedFont font(withMark.DC, u"Tahoma", -32), sameFont(bare.DC, u"Tahoma", -32);
+  const String beh = u"\u0628", behKasra = u"\u0628\u0650";
+  int32_t ends[2];
+  TSize size;
+  ASSERT_TRUE(GetTextExtentExPoint(withMark.DC, behKasra.data(), 2, 1000, nullptr, ends, &size));
+  EXPECT_EQ(ends[0], Extent(bare.DC, beh).cx);
+  EXPECT_EQ(ends[1], ends[0]);
+
+  ExtTextOut(withMark.DC, 20, 5, ETO_RTLREADING, nullptr, behKasra.data(), 2, nullptr);
+  ExtTextOut(bare.DC, 20, 5, ETO_RTLREADING, nullptr, beh.data(), 1, nullptr);
+  // The kasra hangs below the letter, within the letter's columns.
+  const TRect letter = InkBox(bare), both = InkBox(withMark);
+  EXPECT_GT(both.Bottom, letter.Bottom);
+  EXPECT_GE(both.Left, letter.Left);
+  EXPECT_LE(both.Right, letter.Right);
+  EXPECT_EQ(DrawnWidth(withMark.DC, behKasra, ETO_RTLREADING), size.cx);
+}
+
+TEST(ShapedText, LatinKeepsItsOwnGlyphsAndWidthsPixelForPixel) {
+  const String text = u"office AVA Ta fi";
+  for (const char* face : {"Arial", "Tahoma", "Times New Roman"}) {
+    TestSurface drawn(220, 30), expected(220, 30);
+    SelectedFont font(drawn.DC, Utf8ToString(face), -16), sameFont(expected.DC, Utf8ToString(face), -16);
+    std::vector<uint32_t> glyphs = FontGlyphs(drawn.DC, std::u32string(text.begin(), text.end()));
+    EXPECT_EQ(ShapedGlyphs(drawn.DC, text, TGlyphOrder::Logical), glyphs) << face;
+    TextOut(drawn.DC, 3, 4, text);
+    DrawGlyphs(expected.DC, 3, 4, glyphs);
+    EXPECT_EQ(Pixels(drawn), Pixels(expected)) << face;
+    int32_t widths = 0;
+    for (char16_t c : text) {
+      int32_t w = 0;
+      GetCharWidth32(drawn.DC, c, c, &w);
+      widths += w;
+    }
+    EXPECT_EQ(Extent(drawn.DC, text).cx, widths) << face;
+    EXPECT_EQ(DrawnWidth(drawn.DC, text, 0), widths) << face;
+  }
 }

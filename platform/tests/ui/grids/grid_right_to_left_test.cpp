@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/graphics/fonts.h"
+#include "platform/graphics/text_out.h"
+#include "platform/tests/graphics/graphics_test_support.h"
 #include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/grids/grid_test_support.h"
 #include "platform/ui/grids/inplace_edit.h"
@@ -131,4 +134,38 @@ TEST_F(GridRightToLeft, TheVerticalScrollBarStandsOnTheLeftAndTextStartsAtTheRig
   ASSERT_GE(inkRight, 0);
   EXPECT_GT(inkLeft, width - 162);
   EXPECT_GE(inkRight, width - 136);
+}
+
+TEST_F(GridRightToLeft, MixedLatinAndArabicInACellShowJoinedLettersInTheirDisplayOrder) {
+  auto* grid = MakeGrid(5, 6);
+  grid->SetCtl3D(false);
+  grid->SetBiDiMode(bdRightToLeft);
+  // "abc" then the Arabic word seen, lam, alef, meem: read right to left the
+  // word stands at the left, joined, and the Latin run keeps its own order.
+  grid->SetCells(2, 2, u"abc \u0633\u0644\u0627\u0645");
+  Driver.RunUntilIdle();
+  const TRect cell = grid->CellRect(2, 2);
+
+  TestSurface expected(cell.Width(), cell.Height(), ColorToRGB(clWindow));
+  SelectObject(expected.DC, grid->Font()->Handle());
+  SetBkMode(expected.DC, TRANSPARENT);
+  auto font = DCFont(*expected.DC);
+  std::u16string glyphs;
+  int32_t width = 0;
+  // Meem alone, the final lam-alef ligature, the initial seen, the space, a, b, c.
+  for (char32_t code : std::u32string(U"\uFEE1\uFEFC\uFEB3 abc")) {
+    const uint32_t glyph = font->Face().GlyphIndex(code);
+    ASSERT_NE(glyph, 0u) << "the grid's font covers Arabic";
+    glyphs += char16_t(glyph);
+    width += font->Advance(glyph);
+  }
+  ExtTextOut(expected.DC, cell.Width() - 2 - width, 2, ETO_GLYPH_INDEX, nullptr, glyphs.data(), uint32_t(glyphs.size()),
+             nullptr);
+
+  for (int32_t y = 0; y < cell.Height(); ++y) {
+    std::string shown;
+    for (int32_t x = 0; x < cell.Width(); ++x)
+      shown += TTestDriver::Pixel(grid->Handle(), {cell.Left + x, cell.Top + y}) == kBlack ? '#' : '.';
+    EXPECT_EQ(shown, expected.RowMask(y, kBlack)) << "cell row " << y;
+  }
 }

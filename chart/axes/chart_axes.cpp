@@ -34,7 +34,7 @@ void TChartCustomAxes::SetItems(int32_t Index, TChartAxis* Value) { Items(Index)
 
 void TChartCustomAxes::ResetScales(TChartAxis* Axis) {
   for (int32_t i = 0; i < Count(); ++i)
-    if (TChartAxis* axis = Items(i); axis->MasterAxis == Axis) axis->SetMinMax(Axis->Minimum(), Axis->Maximum());
+    if (TChartAxis* axis = Items(i); axis->MasterAxis() == Axis) axis->SetMinMax(Axis->Minimum(), Axis->Maximum());
 }
 
 TPersistent* TChartCustomAxes::GetOwner() { return Chart; }

@@ -76,12 +76,18 @@ TChartAxis::~TChartAxis() {
   // Other axes forget this one as partner or master.
   for (TChartAxis* axis : FParentChart->Axes()->List()) {
     if (axis->FPartnerAxis == this) axis->FPartnerAxis = nullptr;
-    if (axis->MasterAxis == this) axis->MasterAxis = nullptr;
+    if (axis->FMasterAxis == this) axis->FMasterAxis = nullptr;
   }
   FParentChart->Axes()->Remove(this);
 }
 
 TPersistent* TChartAxis::GetOwner() { return FParentChart; }
+
+void TChartAxis::SetMasterAxis(TChartAxis* Value) {
+  for (const TChartAxis* master = Value; master; master = master->FMasterAxis)
+    if (master == this) throw AxisException(u"An axis cannot take its range from itself through its master axes");
+  FMasterAxis = Value;
+}
 
 bool TChartAxis::IsCustom() const { return Collection() != nullptr; }
 

@@ -192,7 +192,10 @@ class TChartAxis : public TCollectionItem {
   // ---- plain properties
   bool IsDepthAxis() const { return IDepthAxis; }
   // An axis whose range a custom axis copies.
-  TChartAxis* MasterAxis = nullptr;
+  TChartAxis* MasterAxis() const { return FMasterAxis; }
+  // AxisException for a master that is this axis or follows it through its
+  // own masters: the range would be passed round without end.
+  void SetMasterAxis(TChartAxis* Value);
   int32_t PosAxis = 0, PosLabels = 0, PosTitle = 0;
   TCustomAxisPanel* ParentChart() const { return FParentChart; }
   // A custom axis: an item of the panel's CustomAxes.
@@ -438,6 +441,7 @@ class TChartAxis : public TCollectionItem {
   double FEndPosition = 100;
   double FPositionPercent = 0;
   TChartAxis* FPartnerAxis = nullptr;
+  TChartAxis* FMasterAxis = nullptr;
   // The partner's position read from a form, until the chart resolves it (a
   // custom partner may be read after this axis).
   std::optional<int32_t> FStoredPartner;

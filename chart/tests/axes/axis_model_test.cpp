@@ -208,7 +208,7 @@ TEST_F(AxisModelTest, SetMinMaxOrdersAndWidensTheRange) {
 TEST_F(AxisModelTest, CustomAxesFollowTheirMasterAxis) {
   auto* follower = new TChartAxis(&Chart);
   auto* other = new TChartAxis(&Chart);
-  follower->MasterAxis = Chart.LeftAxis();
+  follower->SetMasterAxis(Chart.LeftAxis());
   other->SetMinMax(1, 2);
   Chart.LeftAxis()->SetMinMax(-5, 15);
   EXPECT_EQ(follower->Minimum(), -5);
@@ -216,6 +216,25 @@ TEST_F(AxisModelTest, CustomAxesFollowTheirMasterAxis) {
   EXPECT_EQ(other->Minimum(), 1) << "other custom axes keep theirs";
   delete Chart.LeftAxis()->ParentChart()->CustomAxes()->Items(0);
   EXPECT_EQ(Chart.CustomAxes()->Count(), 1);
+}
+
+TEST_F(AxisModelTest, AMasterAxisThatWouldCloseACycleIsRefused) {
+  auto* first = new TChartAxis(&Chart);
+  auto* second = new TChartAxis(&Chart);
+  auto* third = new TChartAxis(&Chart);
+  EXPECT_THROW(first->SetMasterAxis(first), AxisException);
+  second->SetMasterAxis(first);
+  third->SetMasterAxis(second);
+  EXPECT_THROW(first->SetMasterAxis(second), AxisException) << "each other's master";
+  EXPECT_THROW(first->SetMasterAxis(third), AxisException) << "a longer cycle";
+  EXPECT_EQ(first->MasterAxis(), nullptr) << "a refused master leaves the old one";
+
+  first->SetMinMax(3, 7);
+  EXPECT_EQ(third->Minimum(), 3) << "the chain still passes the range on";
+  EXPECT_EQ(third->Maximum(), 7);
+  third->SetMasterAxis(nullptr);
+  first->SetMasterAxis(third);
+  EXPECT_EQ(first->MasterAxis(), third) << "no cycle once the chain is cut";
 }
 
 TEST_F(AxisModelTest, TheAutomaticRangeComesFromTheSeriesOfTheAxis) {

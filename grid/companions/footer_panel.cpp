@@ -194,7 +194,9 @@ void TFooterPanel::PaintFooterCells(TCanvas* Canvas, const TRect& Client) {
       const TColor cellColor = FGrid->Colors(realCol, lastRow);
       if (cellColor != clNone) FillArea(Canvas, cell, cellColor);
     }
-    if (FGrid->IsBaseCell(realCol, lastRow)) {
+    // A merged area paints from its first shown column, which is its base
+    // column unless that one is hidden.
+    if (FGrid->RealToDisplCol(FGrid->BaseCell(realCol, lastRow).x) == c) {
       if (!fixed && FGrid->OnFooterPaint)
         FGrid->OnFooterPaint(this, c, Canvas, cell);
       else

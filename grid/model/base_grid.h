@@ -92,6 +92,7 @@ class TBaseGrid : public TObjStringGrid {
 
   // Geometry: the rectangle of one cell whether in view or not; the
   // rectangle of a cell or its whole merged area; the size of that area.
+  // Columns are displayed columns, as the string grid lays them out.
   TRect CellRectAbs(int32_t c, int32_t r);
   TRect CellRect(int32_t c, int32_t r);
   TSize CellSize(int32_t c, int32_t r);
@@ -218,7 +219,8 @@ class TBaseGrid : public TObjStringGrid {
   // The record of the base cell of a merged cell's area; nullptr for a cell
   // without properties or not merged.
   TCellProperties* BaseProps(int32_t ACol, int32_t ARow) const;
-  // The two corner cells of a merged area, as single-cell rectangles.
+  // The two corner cells of a merged area, as single-cell rectangles: its
+  // first and last displayed columns (c is a displayed column too).
   bool MergedCorners(int32_t c, int32_t r, TRect& first, TRect& last);
   // Frees a record found in the slot of (c, r) with a graphic object that is
   // not a TCellGraphic, and empties the slot.

@@ -42,14 +42,17 @@ TRect TBaseGrid::CellRectAbs(int32_t c, int32_t r) {
 }
 
 bool TBaseGrid::MergedCorners(int32_t c, int32_t r, TRect& first, TRect& last) {
-  TCellProperties* props = PropsAt(c, r);
+  const int32_t realCol = RealColIndex(c);
+  TCellProperties* props = PropsAt(realCol, r);
   if (!props || (props->CellSpanX() == -1 && props->CellSpanY() == -1)) return false;
-  TPoint base = props->GetBaseCell(c, r);
+  TPoint base = props->GetBaseCell(realCol, r);
   TCellProperties* baseProps = PropsAt(base.x, base.y);
   int32_t sx = baseProps ? std::max(baseProps->CellSpanX(), 0) : 0;
   int32_t sy = baseProps ? std::max(baseProps->CellSpanY(), 0) : 0;
-  first = CellRectAbs(base.x, base.y);
-  last = CellRectAbs(base.x + sx, base.y + sy);
+  // The area is stored under real columns; hidden ones among them take no
+  // room, so its corners are its first and last shown columns.
+  first = CellRectAbs(DisplColIndex(base.x), base.y);
+  last = CellRectAbs(DisplColIndex(base.x + sx + 1) - 1, base.y + sy);
   return true;
 }
 
@@ -61,7 +64,8 @@ TRect TBaseGrid::CellRect(int32_t c, int32_t r) {
     if (last.Width() == 0) last.Left -= 1;
     return LayoutToClient(Bounds(first, last));
   }
-  if (TCellProperties* props = PropsAt(c, r); props && props->Control()) return LayoutToClient(CellRectAbs(c, r));
+  if (TCellProperties* props = PropsAt(RealColIndex(c), r); props && props->Control())
+    return LayoutToClient(CellRectAbs(c, r));
   TRect rect = TObjStringGrid::CellRect(c, r);
   rect.Right = rect.Left + ColWidths(c);
   rect.Bottom = rect.Top + RowHeights(r);

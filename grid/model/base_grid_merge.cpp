@@ -23,8 +23,9 @@ void TBaseGrid::SplitAreasIn(int32_t c, int32_t r, int32_t spanx, int32_t spany)
 }
 
 void TBaseGrid::RepaintBlock(int32_t c, int32_t r, int32_t spanx, int32_t spany) {
+  // The block lies in real columns; a cell repaints where it shows.
   for (int32_t i = c; i < c + spanx; ++i)
-    for (int32_t j = r; j < r + spany; ++j) RepaintCell(i, j);
+    for (int32_t j = r; j < r + spany; ++j) RepaintCell(DisplColIndex(i), j);
 }
 
 void TBaseGrid::MergeCells(int32_t c, int32_t r, int32_t spanx, int32_t spany) {

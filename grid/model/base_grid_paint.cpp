@@ -81,14 +81,19 @@ void TBaseGrid::DoPaintCell(TCanvas* Canvas, int32_t ACol, int32_t ARow, TRect A
     return;
   }
 
-  int32_t baseCol = ACol, baseRow = ARow;
-  if (!ResolveBaseCell(ACol, ARow, baseCol, baseRow)) {
+  // ACol is a displayed column; merged areas are stored under real ones. An
+  // area paints from its first shown column, which is its base column
+  // unless that one is hidden.
+  int32_t baseCol = RealColIndex(ACol), baseRow = ARow;
+  ResolveBaseCell(baseCol, ARow, baseCol, baseRow);
+  const int32_t baseDisplCol = DisplColIndex(baseCol);
+  if (baseDisplCol != ACol || baseRow != ARow) {
     // A member of a merged area: the first one painted in a pass paints the
     // area through its base cell, the others nothing.
     TCellProperties* baseProps = PropsAt(baseCol, baseRow);
     if (!baseProps || baseProps->PaintID() == FPaintID) return;
     baseProps->SetPaintID(FPaintID);
-    PaintCell(Canvas, baseCol, baseRow, ARect, AState);
+    PaintCell(Canvas, baseDisplCol, baseRow, ARect, AState);
     return;
   }
   if (UseMergedRect && IsFixed(ACol, ARow)) {

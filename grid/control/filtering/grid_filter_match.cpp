@@ -56,7 +56,8 @@ String TRevUvarorEvurSteps::FilterValue(const TFilterData& Condition, int32_t AR
     case fcStripHTML: value = MarkupToPlainText(G.GetCellEx(col, ARow)); break;
     case fcCalculated: value = G.EvaluateCell(col, ARow); break;
     case fcRow:
-      for (int32_t c = 0; c < G.ColCount(); ++c) value += G.GridCells(c, ARow) + u"\r\n";
+      // Every real column: a hidden column shortens ColCount, not the row.
+      for (int32_t c = 0; c < G.TotalColCount(); ++c) value += G.GridCells(c, ARow) + u"\r\n";
       break;
   }
   CleanFilterValue(value);

@@ -190,19 +190,22 @@ int32_t TRevUvarorEvur::ColSelectCount() {
 int32_t TRevUvarorEvur::SelectedColCount() {
   if (Priv->FMouseActions->DisjunctColSelect()) return ColSelectCount();
   const TGridRect sel = Selection();
+  // The selection holds displayed columns; merged areas are kept by real ones.
+  const int32_t left = RealColIndex(sel.Left), right = RealColIndex(sel.Right);
   // A selection inside one merged cell counts the merged cell's columns.
-  const int32_t firstSpan = IsMergedCell(sel.Left, sel.Top) ? CellSpan(sel.Left, sel.Top).x : 0;
-  if (IsMergedCell(sel.Left, sel.Top) && sel.Left + firstSpan > sel.Right) return firstSpan + 1;
-  if (IsMergedCell(sel.Right, sel.Top)) return std::abs(sel.Left - sel.Right) + CellSpan(sel.Right, sel.Top).x + 1;
+  const int32_t firstSpan = IsMergedCell(left, sel.Top) ? CellSpan(left, sel.Top).x : 0;
+  if (IsMergedCell(left, sel.Top) && sel.Left + firstSpan > sel.Right) return firstSpan + 1;
+  if (IsMergedCell(right, sel.Top)) return std::abs(sel.Left - sel.Right) + CellSpan(right, sel.Top).x + 1;
   return std::abs(sel.Left - sel.Right) + 1;
 }
 
 int32_t TRevUvarorEvur::SelectedRowCount() {
   if (Priv->FMouseActions->DisjunctRowSelect()) return Priv->FSelectedRows->Count();
   const TGridRect sel = Selection();
-  const int32_t firstSpan = IsMergedCell(sel.Left, sel.Top) ? CellSpan(sel.Left, sel.Top).y : 0;
-  if (IsMergedCell(sel.Left, sel.Top) && sel.Top + firstSpan > sel.Bottom) return firstSpan + 1;
-  if (IsMergedCell(sel.Left, sel.Bottom)) return std::abs(sel.Top - sel.Bottom) + CellSpan(sel.Left, sel.Bottom).y + 1;
+  const int32_t left = RealColIndex(sel.Left);
+  const int32_t firstSpan = IsMergedCell(left, sel.Top) ? CellSpan(left, sel.Top).y : 0;
+  if (IsMergedCell(left, sel.Top) && sel.Top + firstSpan > sel.Bottom) return firstSpan + 1;
+  if (IsMergedCell(left, sel.Bottom)) return std::abs(sel.Top - sel.Bottom) + CellSpan(left, sel.Bottom).y + 1;
   return std::abs(sel.Top - sel.Bottom) + 1;
 }
 

@@ -209,6 +209,7 @@ struct MergedFooterCase {
   const char* Where;
   int32_t Hidden;
   std::vector<int32_t> Painted;  // real columns painted by the event
+  int32_t FirstShown = 3;        // the real column the area paints from
 };
 
 class MergedFooterTest : public FooterPanelTest, public ::testing::WithParamInterface<MergedFooterCase> {};
@@ -235,7 +236,7 @@ TEST_P(MergedFooterTest, AMergedFooterCellPaintsOnceOverItsShownColumns) {
     return x;
   };
   const int32_t base = grid->RealToDisplCol(3), end = grid->RealToDisplCol(6);
-  const size_t at = static_cast<size_t>(std::find(painted.begin(), painted.end(), 3) - painted.begin());
+  const size_t at = static_cast<size_t>(std::find(painted.begin(), painted.end(), c.FirstShown) - painted.begin());
   ASSERT_LT(at, rects.size());
   EXPECT_GE(rects[at].Left, start(base));
   EXPECT_LE(rects[at].Left, start(base) + 1);
@@ -248,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(HiddenColumns, MergedFooterTest,
                          ::testing::Values(MergedFooterCase{"None", -1, {1, 2, 3, 6, 7}},
                                            MergedFooterCase{"Before", 1, {2, 3, 6, 7}},
                                            MergedFooterCase{"Inside", 4, {1, 2, 3, 6, 7}},
-                                           MergedFooterCase{"After", 6, {1, 2, 3, 7}}),
+                                           MergedFooterCase{"After", 6, {1, 2, 3, 7}},
+                                           MergedFooterCase{"BaseColumn", 3, {1, 2, 4, 6, 7}, 4}),
                          [](const auto& info) { return std::string(info.param.Where); });
 
 TEST_F(FooterPanelTest, CustomPaintHandsTheApplicationTheWholeStrip) {

@@ -60,4 +60,11 @@ TEST_F(NarrowDownTest, ColumnMinusOneSearchesWholeRows) {
   EXPECT_EQ(grid.FilterLevel(), 0);
 }
 
+TEST_F(NarrowDownTest, AWholeRowSearchReadsEveryRealColumnWhileAColumnIsHidden) {
+  grid.SetCells(2, 4, u"Zed");  // the last real column
+  grid.HideColumn(1);
+  grid.NarrowDown(u"zed", -1);
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 4}));
+}
+
 }  // namespace

@@ -171,6 +171,19 @@ TEST_F(GridRowsTest, ASelectionInsideOneMergedCellCountsItsColumnsAndRows) {
   EXPECT_EQ(grid.SelectedColCount(), 4);
 }
 
+TEST_F(GridRowsTest, AMergedCellRightOfAHiddenColumnIsFoundAtItsRealColumn) {
+  Build(6, 8);
+  grid.MergeCells(2, 2, 2, 3);  // real columns 2 and 3, rows 2 to 4
+  grid.HideColumn(1);           // real column 2 now shows as column 1
+  grid.SetSelection(TGridRect{1, 2, 1, 2});
+  EXPECT_EQ(grid.SelectedColCount(), 2);
+  EXPECT_EQ(grid.SelectedRowCount(), 3);
+  grid.SetSelection(TGridRect{0, 3, 1, 3});  // ends on the merged cell
+  EXPECT_EQ(grid.SelectedColCount(), 3);
+  grid.SetSelection(TGridRect{1, 1, 1, 3});  // ends on the merged cell's rows
+  EXPECT_EQ(grid.SelectedRowCount(), 5);
+}
+
 TEST_F(GridRowsTest, DisjunctColumnsGrowOnDemandAndCount) {
   Build(6, 4);
   grid.MouseActions()->SetDisjunctColSelect(true);

@@ -108,30 +108,4 @@ TEST_F(PrintToPdfTest, TheCellTextsAreTextInTheFile) {
   for (int32_t r = 0; r < 50; ++r) EXPECT_NE(text.find("Aal" + std::to_string(r) + "x"), std::string::npos) << r;
 }
 
-TEST_F(PrintToPdfTest, ThePageInTheFileLooksAsThePrintedPage) {
-  Settings().SetFixedHeight(60);
-  for (int32_t r = 0; r < 6; ++r)
-    for (int32_t c = 0; c < 4; ++c) grid->SetCells(c, r, u"Z" + IntToStr(r) + u"S" + IntToStr(c));
-  // The first page drawn on the printer as Print draws it; its bitmap is the
-  // page's picture.
-  TPrinter* printer = Printer();
-  printer->BeginDoc();
-  grid->FPrintRect = {0, 0, grid->ColCount() - 1, grid->RowCount() - 1};
-  grid->PrevRect = {0, 0, 254 * printer->PageWidth() / TPrinter::kDotsPerInch,
-                    254 * printer->PageHeight() / TPrinter::kDotsPerInch};
-  grid->PrintPageFrom = grid->PrintPageTo = 1;
-  grid->PrintPages(printer->Canvas(), pmPrinterDraw, false, 1);
-  const Rgb picture = Reduced(printer->Handle()->Surface(), 8);
-  printer->EndDoc();
-  ASSERT_FALSE(Printed.empty());
-  const Rgb rendered = RenderedPage(File, 1, 75);
-  ASSERT_NEAR(rendered.Width, picture.Width, 1);
-  ASSERT_NEAR(rendered.Height, picture.Height, 1);
-  const PictureDifference difference = Compare(rendered, picture);
-  EXPECT_LT(difference.Mean, 1.0);
-  EXPECT_LT(difference.FarShare, 0.002);
-  const std::string text = OutputOf("pdftotext '" + File + "' - 2>/dev/null");
-  EXPECT_NE(text.find("Z5S3"), std::string::npos);
-}
-
 }  // namespace

@@ -77,33 +77,58 @@ const TAllowList kOtherRoadsAllowed = {
 // A drop-down copies its own drop-down, edit-type, button and selection
 // settings; the text, the label, the border colours and the control's place
 // and common settings stay.
-const std::vector<std::string> kDropDownCopies = {
-    "FocusDraw",     "ForceShadow",     "DropDownEnabled",     "DropDownColor",      "DropDownColorTo",
-    "DropDownGradient", "DropDownBorderColor", "DropDownBorderWidth", "DropDownShadow", "DropDownWidth",
-    "DropDownHeight", "DropDownSizeable", "EditType",           "ReturnIsTab",         "LengthLimit",
-    "Precision",     "Prefix",          "Suffix",              "DefaultHandling",    "CanUndo",
-    "ExcelStyleDecimalSeparator", "ValidChars", "Signed",     "AutoThousandSeparator", "ButtonAppearance",
-    "DropDownHeader", "DropDownFooter",  "DropPosition",        "Flat",               "DropDownButtonWidth",
-    "DropDownButtonHint", "EditorEnabled", "DropDownButtonGlyph", "DropDownButtonCaption", "Images",
-    "SelectionColorStyle", "SelectionColor", "SelectionColorTo"};
+const std::vector<std::string> kDropDownCopies = {"FocusDraw",
+                                                  "ForceShadow",
+                                                  "DropDownEnabled",
+                                                  "DropDownColor",
+                                                  "DropDownColorTo",
+                                                  "DropDownGradient",
+                                                  "DropDownBorderColor",
+                                                  "DropDownBorderWidth",
+                                                  "DropDownShadow",
+                                                  "DropDownWidth",
+                                                  "DropDownHeight",
+                                                  "DropDownSizeable",
+                                                  "EditType",
+                                                  "ReturnIsTab",
+                                                  "LengthLimit",
+                                                  "Precision",
+                                                  "Prefix",
+                                                  "Suffix",
+                                                  "DefaultHandling",
+                                                  "CanUndo",
+                                                  "ExcelStyleDecimalSeparator",
+                                                  "ValidChars",
+                                                  "Signed",
+                                                  "AutoThousandSeparator",
+                                                  "ButtonAppearance",
+                                                  "DropDownHeader",
+                                                  "DropDownFooter",
+                                                  "DropPosition",
+                                                  "Flat",
+                                                  "DropDownButtonWidth",
+                                                  "DropDownButtonHint",
+                                                  "EditorEnabled",
+                                                  "DropDownButtonGlyph",
+                                                  "DropDownButtonCaption",
+                                                  "Images",
+                                                  "SelectionColorStyle",
+                                                  "SelectionColor",
+                                                  "SelectionColorTo"};
 
 std::vector<std::string> MultiColumnCopies() {
   std::vector<std::string> paths = kDropDownCopies;
   paths.insert(paths.end(), {"CaseSensitive", "DropDownAutoWidth", "DropDownRowHeight", "LineColor", "FixedLineColor",
                              "ColumnSizing", "ColumnSizeWithDropDown", "Columns", "HeaderColor", "HeaderColorTo",
-                             "HeaderHeight", "HeaderFont", "LookupColumn", "SelectionTextColor", "Items",
-                             "ItemIndex"});
+                             "HeaderHeight", "HeaderFont", "LookupColumn", "SelectionTextColor", "Items", "ItemIndex"});
   return paths;
 }
 
-const TAssignCopiesList kAssignCopies = {{"TDazColorPickerDropDown", kDropDownCopies},
-                                         {"TDazTrackBarDropDown", kDropDownCopies},
-                                         {"TDazCalculatorDropdown", kDropDownCopies},
-                                         {"TDazDetailDropDown", kDropDownCopies},
-                                         {"TDazImagePickerDropDown", kDropDownCopies},
-                                         {"TDazTimePickerDropDown", kDropDownCopies},
-                                         {"TDazMultiColumnDropDown", MultiColumnCopies()},
-                                         {"TDazMemoDropDown", kDropDownCopies}};
+const TAssignCopiesList kAssignCopies = {
+    {"TDazColorPickerDropDown", kDropDownCopies},     {"TDazTrackBarDropDown", kDropDownCopies},
+    {"TDazCalculatorDropdown", kDropDownCopies},      {"TDazDetailDropDown", kDropDownCopies},
+    {"TDazImagePickerDropDown", kDropDownCopies},     {"TDazTimePickerDropDown", kDropDownCopies},
+    {"TDazMultiColumnDropDown", MultiColumnCopies()}, {"TDazMemoDropDown", kDropDownCopies}};
 const TAllowList kWindowTimingAllowed = {
     kSpinViews[0],
     kSpinViews[1],
@@ -119,7 +144,10 @@ const TAllowList kWindowTimingAllowed = {
      "a control's own font changed before it has a parent starts from its default font, changed after from the "
      "parent's font it took"}};
 const TAllowList kKeptPicturesAllowed = {
-    kSpinViews[0], kSpinViews[1], kSpinViews[2], kEditHeight,
+    kSpinViews[0],
+    kSpinViews[1],
+    kSpinViews[2],
+    kEditHeight,
     {"*", "BorderStyle",
      "an edit fits its height to its font only with a single border; without one, it keeps that height"}};
 

@@ -19,8 +19,8 @@ void TDazInplaceEdit::TakeCellLooks() {
   TVAlignment vAlign = vtaTop;
   bool wordWrap = false;
   TCellGradientDirection gradient{};
-  FGrid->GetVisualProperties(col, row, state, false, false, true, canvas->Brush(), colorTo,
-                             mirrorColor, mirrorColorTo, canvas->Font(), hAlign, vAlign, wordWrap, gradient);
+  FGrid->GetVisualProperties(col, row, state, false, false, true, canvas->Brush(), colorTo, mirrorColor, mirrorColorTo,
+                             canvas->Font(), hAlign, vAlign, wordWrap, gradient);
   SetColor(canvas->Brush()->Color());
   Font()->Assign(canvas->Font());
   SetVAlign(hAlign == taRightJustify);

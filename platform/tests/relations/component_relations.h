@@ -123,14 +123,14 @@ inline std::string OtherRoadsDiffer(const TSubject& subject, TTestDriver& driver
               [&](TControl& control) {
                 ReadText(control, RecipeAsText(control, StringToUtf8(control.ClassName()), recipe));
               }) +
-         road("Assign", [&](TControl& control) { control.Assign(bySetters); }, copied);
+         road(
+             "Assign", [&](TControl& control) { control.Assign(bySetters); }, copied);
 }
 
 inline std::string CheckOtherRoads(const TSubject& subject, TTestDriver& driver, const TAllowList& allowed = {},
                                    const TAssignCopiesList& assignCopies = {}) {
-  return Check("other roads", subject, allowed, [&](const TRecipe& recipe) {
-    return OtherRoadsDiffer(subject, driver, allowed, assignCopies, recipe);
-  });
+  return Check("other roads", subject, allowed,
+               [&](const TRecipe& recipe) { return OtherRoadsDiffer(subject, driver, allowed, assignCopies, recipe); });
 }
 
 // Before the parent and the window, or after them.

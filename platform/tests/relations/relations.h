@@ -94,7 +94,9 @@ using TAllowList = std::vector<TAllowed>;
 // An entry for the class "*" holds for every class.
 inline bool IsAllowed(const TAllowList& allowed, const std::string& className, const std::string& path) {
   for (const TAllowed& entry : allowed)
-    if ((entry.ClassName == className || entry.ClassName == "*") && (path == entry.Path || path.starts_with(entry.Path + "."))) return true;
+    if ((entry.ClassName == className || entry.ClassName == "*") &&
+        (path == entry.Path || path.starts_with(entry.Path + ".")))
+      return true;
   return false;
 }
 

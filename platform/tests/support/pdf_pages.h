@@ -78,12 +78,14 @@ struct PictureDifference {
 inline PictureDifference Compare(const Rgb& a, const Rgb& b) {
   const int32_t width = std::min(a.Width, b.Width), height = std::min(a.Height, b.Height);
   auto distance = [](const uint8_t* p, const uint8_t* q) {
-    return std::max({std::abs(int(p[0]) - int(q[0])), std::abs(int(p[1]) - int(q[1])), std::abs(int(p[2]) - int(q[2]))});
+    return std::max(
+        {std::abs(int(p[0]) - int(q[0])), std::abs(int(p[1]) - int(q[1])), std::abs(int(p[2]) - int(q[2]))});
   };
   int64_t total = 0, far = 0;
   for (int32_t y = 0; y < height; ++y)
     for (int32_t x = 0; x < width; ++x) {
-      for (int channel = 0; channel < 3; ++channel) total += std::abs(int(a.At(x, y)[channel]) - int(b.At(x, y)[channel]));
+      for (int channel = 0; channel < 3; ++channel)
+        total += std::abs(int(a.At(x, y)[channel]) - int(b.At(x, y)[channel]));
       int nearest = 255;
       for (int32_t dy = -1; dy <= 1; ++dy)
         for (int32_t dx = -1; dx <= 1; ++dx)

@@ -30,6 +30,7 @@
 #include "platform/rtl/streaming/text_form.h"
 #include "platform/rtl/string_list.h"
 #include "platform/system/live_resources.h"
+#include "platform/tests/streaming/published_round_trip.h"
 #include "platform/ui/components/custom_control.h"
 #include "platform/ui/components/form.h"
 #include "platform/ui/components/win_control.h"
@@ -304,14 +305,6 @@ inline std::string Describe(const TRecipe& recipe, TPersistent& instance) {
   return text;
 }
 
-inline std::string ShowValue(const TPropInfo& info, TPersistent& instance) {
-  switch (info.Kind) {
-    case tkFloat: return std::to_string(static_cast<double>(info.GetFloat(instance)));
-    case tkString: return "'" + StringToUtf8(info.GetStr(instance)) + "'";
-    default: return std::to_string(info.GetOrd(instance));
-  }
-}
-
 // Every published value of instance as "path = value", owned objects
 // property by property, lists by their text, collections by their count.
 inline void Snapshot(TPersistent& instance, const std::string& prefix, std::map<std::string, std::string>& values,
@@ -336,7 +329,7 @@ inline void Snapshot(TPersistent& instance, const std::string& prefix, std::map<
       auto* value = dynamic_cast<TComponent*>(info.GetObject(instance));
       values[path] = value ? StringToUtf8(value->Name()) : "nil";
     } else {
-      values[path] = ShowValue(info, instance);
+      values[path] = published_round_trip::Show(info, instance);
     }
   }
 }

@@ -42,7 +42,7 @@ chmod +x "$work/step-time"
 
 cd "$work/clone"
 # .ci/run configures build-test again and keeps these cached settings.
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVLM_SANITIZE=ON -DVLM_BENCH=OFF \
+scripts/configure-test-build.sh build-test \
   -DCCACHE_PROGRAM="$work/step-time" -DCMAKE_CXX_LINKER_LAUNCHER="$work/step-time" >/dev/null
 : >"$steps"
 run=(bash .ci/run)

@@ -20,7 +20,7 @@ binaries=(controls/vlm_controls_tests)
 filter='*Relations*'
 
 if [[ ! -f $build/build.ninja ]]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVLM_SANITIZE=ON -DVLM_BENCH=OFF >/dev/null
+  scripts/configure-test-build.sh "$build"
 fi
 cmake --build "$build" --target vlm_controls_tests
 

@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build=${VLM_TEST_BUILD_DIR:-build-test}
 jobs=${VLM_JOBS:-$(nproc)}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVLM_SANITIZE=ON -DVLM_BENCH=OFF >/dev/null
+scripts/configure-test-build.sh "$build"
 cmake --build "$build" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 VELMORA_BACKEND=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$jobs"

@@ -10,7 +10,7 @@
 #include "platform/tests/support/locale_scope.h"
 #include "platform/tests/support/needs_tool.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VLM_ADDRESS_SANITIZER)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -72,7 +72,7 @@ TEST(FormatSettingsTest, GetFormatSettingsRereadsTheEnvironment) {
 
 // glibc's newlocale does not free its copy of the LOCPATH search list.
 struct LocalePathLeakIgnored {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VLM_ADDRESS_SANITIZER)
   LocalePathLeakIgnored() { __lsan_disable(); }
   ~LocalePathLeakIgnored() { __lsan_enable(); }
 #endif

@@ -37,7 +37,7 @@ class TRecordPool {
 
   // Builds with AddressSanitizer give records the plain heap, so that its
   // checks (use after free, leaks) see every record.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VLM_ADDRESS_SANITIZER)
   static constexpr bool HoldsRecords = false;
 #else
   static constexpr bool HoldsRecords = true;

@@ -96,7 +96,10 @@ TEST_F(WorkbookStreaming, AHandWrittenDescriptionPlacesTheWorkbookWithItsSheetsA
   EXPECT_EQ(book->Name(), u"Book");
   EXPECT_EQ(book->Align(), alBottom);
   EXPECT_EQ(book->Height(), 200);
-  EXPECT_EQ(book->Width(), Form->ClientWidth());
+  // Asking the form for its client width makes its window, which aligns the
+  // workbook: ask first, then read the workbook's width.
+  const int32_t formWidth = Form->ClientWidth();
+  EXPECT_EQ(book->Width(), formWidth);
   ASSERT_EQ(book->Sheets()->Count(), 2);
   EXPECT_EQ(book->Sheets()->Items(1)->Name(), u"Sections");
   EXPECT_EQ(book->Sheets()->Items(1)->Tag(), 7);

@@ -129,7 +129,9 @@ inline int64_t RandomColour(const TPropInfo& info, std::mt19937_64& random) {
 // counts and positions take small steps).
 inline std::optional<TSetting> RandomSetting(TPersistent& instance, const TPropInfo& info, const std::string& path,
                                              std::mt19937_64& random) {
-  TSetting setting{path, info.Kind};
+  TSetting setting;
+  setting.Path = path;
+  setting.Kind = info.Kind;
   switch (info.Kind) {
     case tkBoolean: setting.Ord = static_cast<int64_t>(random() % 2); break;
     case tkEnumeration:

@@ -118,7 +118,8 @@ TEST(RecordFactory, ClassesByRecordId) {
     TRecordData body = Pattern(20, 1);
     if (c.id == 0x0809) body[0] = 0x00, body[1] = 0x06;  // a BOF record must be BIFF8
     std::unique_ptr<TBaseRecord> record = CreateRecord(c.id, body);
-    EXPECT_EQ(typeid(*record), c.type) << std::hex << c.id;
+    const TBaseRecord& made = *record;
+    EXPECT_EQ(typeid(made), c.type) << std::hex << c.id;
     EXPECT_EQ(record->Id, c.id);
   }
 }

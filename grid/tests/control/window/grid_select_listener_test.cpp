@@ -39,8 +39,9 @@ TEST(GridSelectListenerTest, TheListenerHearsEachMoveOfTheCurrentCell) {
 }
 
 TEST(GridSelectListenerTest, ARegisteredListenerReplacesThePreviousOne) {
-  TRevUvarorEvur grid(nullptr);
+  // Declared before the grid, which frees the second listener when it goes.
   bool firstFreed = false, secondFreed = false;
+  TRevUvarorEvur grid(nullptr);
   grid.RegisterSelListener(new TRecordingListener(firstFreed));
   auto* second = new TRecordingListener(secondFreed);
   grid.RegisterSelListener(second);

@@ -66,7 +66,7 @@ enum TNeed : uint32_t { kNone = 0, kChecks = 1, kRadios = 2, kNodes = 4, kMerge 
 struct TScene {
   int32_t Cols = 0, Rows = 0;
   std::vector<std::vector<String>> Texts;  // [row][col]
-  std::vector<int32_t> Widths;  // of each display column
+  std::vector<int32_t> Widths;             // of each display column
   std::vector<TCellObject> Objects;
   TRect Merge{0, 0, 0, 0};  // display cells; empty when Right = 0
   std::vector<int32_t> HiddenColsBefore, HiddenRowsBefore;
@@ -85,7 +85,11 @@ std::string Describe(const TScene& scene) {
     out << "\n";
   }
   for (const TCellObject& o : scene.Objects)
-    out << "  " << (o.Kind == TObjectKind::CheckBox ? "check box" : o.Kind == TObjectKind::Radio ? "radio" : o.Kind == TObjectKind::Node ? "node" : "button")
+    out << "  "
+        << (o.Kind == TObjectKind::CheckBox ? "check box"
+            : o.Kind == TObjectKind::Radio  ? "radio"
+            : o.Kind == TObjectKind::Node   ? "node"
+                                            : "button")
         << " at (" << o.Col << ", " << o.Row << ")" << (o.Kind == TObjectKind::Node ? " span " : " state ")
         << (o.Kind == TObjectKind::Node ? o.Span : int32_t{o.State}) << "\n";
   if (scene.Merge.Right) {
@@ -130,8 +134,10 @@ TScene MakeScene(std::mt19937_64& random, uint32_t needs) {
   if (scene.B.y < scene.A.y) std::swap(scene.A.y, scene.B.y);
   for (int32_t r = kFixed; r < scene.Rows; ++r)
     for (int32_t c = kFixed; c < scene.Cols; ++c) {
-      if (needs & kChecks && random() % 3 == 0) scene.Objects.push_back({TObjectKind::CheckBox, c, r, 0, random() % 2 == 0});
-      else if (needs & kRadios && random() % 3 == 0) scene.Objects.push_back({TObjectKind::Radio, c, r, 0, random() % 2 == 0});
+      if (needs & kChecks && random() % 3 == 0)
+        scene.Objects.push_back({TObjectKind::CheckBox, c, r, 0, random() % 2 == 0});
+      else if (needs & kRadios && random() % 3 == 0)
+        scene.Objects.push_back({TObjectKind::Radio, c, r, 0, random() % 2 == 0});
     }
   if (needs & kChecks) scene.Objects.push_back({TObjectKind::CheckBox, scene.A.x, scene.A.y, 0, random() % 2 == 0});
   if (needs & kRadios) scene.Objects.push_back({TObjectKind::Radio, scene.A.x, scene.A.y, 0, random() % 2 == 0});
@@ -383,7 +389,9 @@ class TGridRoad {
     Grid->OnRadioButtonClick = [this](TObject*, int32_t c, int32_t r, int32_t) {
       Log("RadioButtonClick " + Shown(c) + "," + Shown(r));
     };
-    Grid->OnExpandNode = [this](TObject*, int32_t r, int32_t real) { Log("ExpandNode " + Shown(r) + " " + RealR(real)); };
+    Grid->OnExpandNode = [this](TObject*, int32_t r, int32_t real) {
+      Log("ExpandNode " + Shown(r) + " " + RealR(real));
+    };
     Grid->OnContractNode = [this](TObject*, int32_t r, int32_t real) {
       Log("ContractNode " + Shown(r) + " " + RealR(real));
     };
@@ -405,7 +413,9 @@ class TGridRoad {
       Log("CellsChanged " + (real ? RealC(r.Left) : Shown(r.Left)) + "," + Shown(r.Top) + "-" +
           (real ? RealC(r.Right) : Shown(r.Right)) + "," + Shown(r.Bottom));
     };
-    Grid->OnSelectCell = [this](TObject*, int32_t c, int32_t r, bool&) { Log("SelectCell " + Shown(c) + "," + Shown(r)); };
+    Grid->OnSelectCell = [this](TObject*, int32_t c, int32_t r, bool&) {
+      Log("SelectCell " + Shown(c) + "," + Shown(r));
+    };
     // The sorted column is a storage column.
     Grid->OnButtonClick = [this](TObject*, int32_t c, int32_t r) { Log("ButtonClick " + Shown(c) + "," + Shown(r)); };
     Grid->OnClickSort = [this](TObject*, int32_t c) { Log("ClickSort " + RealC(c)); };
@@ -434,19 +444,23 @@ std::vector<TOperation> Catalogue() {
                     road.Key('C', TShiftState{ssCtrl});
                     road.Export = Clipboard()->AsText();
                   }});
-  list.push_back({"cut selection", kChecks, [](TGridRoad& road, const TScene& s) {
+  list.push_back({"cut selection", kChecks,
+                  [](TGridRoad& road, const TScene& s) {
                     road.AddOption(goEditing);
                     Select(road, s);
                     road.Grid->CutSelectionToClipboard();
                     road.Export = Clipboard()->AsText();
-                  }, TColumnKind::Display});
-  list.push_back({"Ctrl+X", kNone, [](TGridRoad& road, const TScene& s) {
+                  },
+                  TColumnKind::Display});
+  list.push_back({"Ctrl+X", kNone,
+                  [](TGridRoad& road, const TScene& s) {
                     road.AddOption(goEditing);
                     Select(road, s);
                     road.AllowClipboardKeys();
                     road.Key('X', TShiftState{ssCtrl});
                     road.Export = Clipboard()->AsText();
-                  }, TColumnKind::Display});
+                  },
+                  TColumnKind::Display});
   list.push_back({"paste block", kChecks, [](TGridRoad& road, const TScene& s) {
                     road.AddOption(goEditing);
                     Clipboard()->SetAsText(u"p1\tp2\r\np3\tp4\r\n");
@@ -472,9 +486,8 @@ std::vector<TOperation> Catalogue() {
                     road.Grid->SaveToCSV(road.PathOf("t.csv"), false);
                     road.Export = road.ReadFile("t.csv");
                   }});
-  list.push_back({"HTML", kChecks, [](TGridRoad& road, const TScene&) {
-                    road.Export = road.Grid->SaveToHTMLString(road.PathOf(""));
-                  }});
+  list.push_back({"HTML", kChecks,
+                  [](TGridRoad& road, const TScene&) { road.Export = road.Grid->SaveToHTMLString(road.PathOf("")); }});
   list.push_back({"XML file", kNone, [](TGridRoad& road, const TScene&) {
                     road.Grid->SaveToXML(road.PathOf("t.xml"), u"list", u"record", nullptr, true);
                     road.Export = road.ReadFile("t.xml");
@@ -495,7 +508,8 @@ std::vector<TOperation> Catalogue() {
                     stream.SetPosition(0);
                     copy.LoadFromBinStream(&stream);
                     for (int32_t r = 0; r < copy.RowCount(); ++r) {
-                      for (int32_t c = 0; c < copy.ColCount(); ++c) road.Export += copy.Cells(copy.RealColIndex(c), r) + u"|";
+                      for (int32_t c = 0; c < copy.ColCount(); ++c)
+                        road.Export += copy.Cells(copy.RealColIndex(c), r) + u"|";
                       road.Export += u"\n";
                     }
                   }});
@@ -508,17 +522,21 @@ std::vector<TOperation> Catalogue() {
                     file.OpenFile(road.PathOf("t.xls"));
                     file.SetActiveSheet(1);
                     for (int32_t r = 1; r <= file.MaxRow(); ++r) {
-                      for (int32_t c = 1; c <= file.MaxCol(); ++c) road.Export += VarToStr(file.GetCellValue(r, c)) + u"|";
+                      for (int32_t c = 1; c <= file.MaxCol(); ++c)
+                        road.Export += VarToStr(file.GetCellValue(r, c)) + u"|";
                       road.Export += u"\n";
                     }
                     file.Disconnect();
                   }});
   // Imports into the grid as it stands.
-  list.push_back({"CSV file read", kNone, [](TGridRoad& road, const TScene&) {
+  list.push_back({"CSV file read", kNone,
+                  [](TGridRoad& road, const TScene&) {
                     std::ofstream(road.Folder / "in.csv") << "a,b,c\r\n1,2,3\r\nx,,\"y z\"\r\n";
                     road.Grid->LoadFromCSV(road.PathOf("in.csv"), -1);
-                  }, TColumnKind::Display});
-  list.push_back({"binary cell stream read", kNone, [](TGridRoad& road, const TScene&) {
+                  },
+                  TColumnKind::Display});
+  list.push_back({"binary cell stream read", kNone,
+                  [](TGridRoad& road, const TScene&) {
                     TRevUvarorEvur source(nullptr);
                     source.SetColCount(3);
                     source.SetRowCount(3);
@@ -528,7 +546,8 @@ std::vector<TOperation> Catalogue() {
                     source.SaveToBinStream(&stream);
                     stream.SetPosition(0);
                     road.Grid->LoadFromBinStream(&stream);
-                  }, TColumnKind::Unchecked,
+                  },
+                  TColumnKind::Unchecked,
                   "a whole-grid stream clears the grid first (Clear over the stored columns, hidden ones "
                   "included) and sets its row count anew; the rectangles of that clearing name the grid as it "
                   "was"});
@@ -539,9 +558,8 @@ std::vector<TOperation> Catalogue() {
                   }});
   // Sorting and filtering: the sort column and a condition's column are
   // storage columns (real ones).
-  list.push_back({"sort by A's column", kNumbers, [](TGridRoad& road, const TScene& s) {
-                    road.Grid->SortByColumn(road.RealCol(s.A.x));
-                  }});
+  list.push_back({"sort by A's column", kNumbers,
+                  [](TGridRoad& road, const TScene& s) { road.Grid->SortByColumn(road.RealCol(s.A.x)); }});
   list.push_back({"filter on A's text", kNone, [](TGridRoad& road, const TScene& s) {
                     TFilterData* data = road.Grid->Filter()->Add();
                     data->SetColumn(static_cast<int16_t>(road.RealCol(s.A.x)));
@@ -550,27 +568,23 @@ std::vector<TOperation> Catalogue() {
                   }});
   // Inserting, removing and moving: rows by display index, columns by
   // storage index.
-  list.push_back({"insert rows at A", kChecks, [](TGridRoad& road, const TScene& s) {
-                    road.Grid->InsertRows(s.A.y, 2);
-                  }, TColumnKind::Display});
-  list.push_back({"remove rows A to B", kChecks, [](TGridRoad& road, const TScene& s) {
-                    road.Grid->RemoveRows(s.A.y, s.B.y - s.A.y + 1);
-                  }, TColumnKind::Display});
-  list.push_back({"insert a column at A", kChecks, [](TGridRoad& road, const TScene& s) {
-                    road.Grid->InsertCols(road.RealCol(s.A.x), 1);
-                  }});
-  list.push_back({"remove A's column", kChecks, [](TGridRoad& road, const TScene& s) {
-                    road.Grid->RemoveCols(road.RealCol(s.A.x), 1);
-                  }, TColumnKind::Unchecked,
+  list.push_back({"insert rows at A", kChecks,
+                  [](TGridRoad& road, const TScene& s) { road.Grid->InsertRows(s.A.y, 2); }, TColumnKind::Display});
+  list.push_back({"remove rows A to B", kChecks,
+                  [](TGridRoad& road, const TScene& s) { road.Grid->RemoveRows(s.A.y, s.B.y - s.A.y + 1); },
+                  TColumnKind::Display});
+  list.push_back({"insert a column at A", kChecks,
+                  [](TGridRoad& road, const TScene& s) { road.Grid->InsertCols(road.RealCol(s.A.x), 1); }});
+  list.push_back({"remove A's column", kChecks,
+                  [](TGridRoad& road, const TScene& s) { road.Grid->RemoveCols(road.RealCol(s.A.x), 1); },
+                  TColumnKind::Unchecked,
                   "the removal clears the column through ClearRect, whose notice maps its columns as display "
                   "columns once more, and then reports ColIndex to ColIndex + CCount, the storage column after "
                   "the removed one, which may be a hidden one"});
-  list.push_back({"move row A to B", kChecks, [](TGridRoad& road, const TScene& s) {
-                    road.Grid->MoveRow(s.A.y, s.B.y);
-                  }});
-  list.push_back({"move column A to B", kChecks, [](TGridRoad& road, const TScene& s) {
-                    road.Grid->MoveColumn(s.A.x, s.B.x);
-                  }});
+  list.push_back(
+      {"move row A to B", kChecks, [](TGridRoad& road, const TScene& s) { road.Grid->MoveRow(s.A.y, s.B.y); }});
+  list.push_back(
+      {"move column A to B", kChecks, [](TGridRoad& road, const TScene& s) { road.Grid->MoveColumn(s.A.x, s.B.x); }});
   // Check boxes, radio buttons and nodes.
   list.push_back({"click A's check box", kChecks, [](TGridRoad& road, const TScene& s) {
                     road.AddOption(goEditing);
@@ -585,11 +599,13 @@ std::vector<TOperation> Catalogue() {
                     road.AddOption(goEditing);
                     road.Click(s.A, {6, 6});
                   }});
-  list.push_back({"click A's node glyph twice", kNodes, [](TGridRoad& road, const TScene& s) {
+  list.push_back({"click A's node glyph twice", kNodes,
+                  [](TGridRoad& road, const TScene& s) {
                     road.Click({0, s.A.y}, {6, 8});
                     road.Click({0, s.A.y}, {6, 8});
                     road.Click({0, s.A.y}, {6, 8});
-                  }, TColumnKind::Display});
+                  },
+                  TColumnKind::Display});
   list.push_back({"click A's button", kButtons, [](TGridRoad& road, const TScene& s) {
                     road.AddOption(goEditing);
                     road.Click(s.A, {6, 6});
@@ -622,10 +638,17 @@ std::vector<TOperation> Catalogue() {
                     road.Settle();
                   }});
   static const std::pair<TEditorType, const char*> kEditors[] = {
-      {edNormal, "text editor: type 7, Enter"},         {edSpinEdit, "spin editor: type 7, Enter"},        {edComboEdit, "combo edit editor: type 7, Enter"},
-      {edComboList, "combo list editor: type 7, Enter"}, {edEditBtn, "edit button editor: type 7, Enter"}, {edNumeric, "numeric editor: type 7, Enter"},
-      {edFloat, "float editor: type 7, Enter"},          {edUpperCase, "upper case editor: type 7, Enter"}, {edDateEdit, "date editor: type 7, Enter"},
-      {edPassword, "password editor: type 7, Enter"},    {edMemoDropDown, "memo drop-down editor: type 7, Enter"}};
+      {edNormal, "text editor: type 7, Enter"},
+      {edSpinEdit, "spin editor: type 7, Enter"},
+      {edComboEdit, "combo edit editor: type 7, Enter"},
+      {edComboList, "combo list editor: type 7, Enter"},
+      {edEditBtn, "edit button editor: type 7, Enter"},
+      {edNumeric, "numeric editor: type 7, Enter"},
+      {edFloat, "float editor: type 7, Enter"},
+      {edUpperCase, "upper case editor: type 7, Enter"},
+      {edDateEdit, "date editor: type 7, Enter"},
+      {edPassword, "password editor: type 7, Enter"},
+      {edMemoDropDown, "memo drop-down editor: type 7, Enter"}};
   for (const auto& [kind, name] : kEditors) {
     list.push_back({name, kNone, [kind](TGridRoad& road, const TScene& s) {
                       road.AddOption(goEditing);
@@ -642,10 +665,10 @@ std::vector<TOperation> Catalogue() {
                     }});
   }
   // Keys and mouse.
-  for (UINT key : {UINT{VK_RIGHT}, UINT{VK_LEFT}, UINT{VK_DOWN}, UINT{VK_UP}, UINT{VK_TAB}, UINT{VK_HOME},
-                   UINT{VK_END}, UINT{VK_NEXT}, UINT{VK_PRIOR}}) {
+  for (UINT key : {UINT{VK_RIGHT}, UINT{VK_LEFT}, UINT{VK_DOWN}, UINT{VK_UP}, UINT{VK_TAB}, UINT{VK_HOME}, UINT{VK_END},
+                   UINT{VK_NEXT}, UINT{VK_PRIOR}}) {
     static const std::map<UINT, const char*> kNames = {
-        {VK_RIGHT, "Right"}, {VK_LEFT, "Left"}, {VK_DOWN, "Down"}, {VK_UP, "Up"},      {VK_TAB, "Tab"},
+        {VK_RIGHT, "Right"}, {VK_LEFT, "Left"}, {VK_DOWN, "Down"},     {VK_UP, "Up"},       {VK_TAB, "Tab"},
         {VK_HOME, "Home"},   {VK_END, "End"},   {VK_NEXT, "PageDown"}, {VK_PRIOR, "PageUp"}};
     list.push_back({kNames.at(key), kNone, [key](TGridRoad& road, const TScene& s) {
                       road.AddOption(goTabs);
@@ -678,8 +701,8 @@ std::vector<TOperation> Catalogue() {
                   }});
   // Find and replace.
   list.push_back({"find B's text", kNone, [](TGridRoad& road, const TScene& s) {
-                    const TPoint hit =
-                        road.Grid->Find({-1, -1}, CellText(s, s.B).empty() ? u"Ab" : CellText(s, s.B), TFindParams{fnAutoGoto});
+                    const TPoint hit = road.Grid->Find({-1, -1}, CellText(s, s.B).empty() ? u"Ab" : CellText(s, s.B),
+                                                       TFindParams{fnAutoGoto});
                     road.Export = IntToStr(hit.x) + u"," + IntToStr(hit.y);
                   }});
   list.push_back({"replace A's text", kNone, [](TGridRoad& road, const TScene& s) {
@@ -729,11 +752,21 @@ std::string Differences(const TView& plain, const TView& hidden) {
 // A plain test run takes one case of a sample of the operations, each case
 // building two shown grids; VLM_RELATIONS_CASES asks for that many cases of
 // every operation (scripts/relations.sh), VLM_RELATIONS_CASE for one.
-const std::set<std::string> kPlainRunSample = {
-    "copy selection",      "paste block",          "cut selection",          "CSV file",
-    "HTML",                "binary cell stream read back", "sort by A's column", "filter on A's text",
-    "remove rows A to B",  "remove A's column",    "click A's check box",    "Space on A's check box",
-    "type into A and Enter", "click A's node glyph twice", "replace A's text"};
+const std::set<std::string> kPlainRunSample = {"copy selection",
+                                               "paste block",
+                                               "cut selection",
+                                               "CSV file",
+                                               "HTML",
+                                               "binary cell stream read back",
+                                               "sort by A's column",
+                                               "filter on A's text",
+                                               "remove rows A to B",
+                                               "remove A's column",
+                                               "click A's check box",
+                                               "Space on A's check box",
+                                               "type into A and Enter",
+                                               "click A's node glyph twice",
+                                               "replace A's text"};
 
 bool PlainRun() { return !std::getenv("VLM_RELATIONS_CASES") && !relations::OnlyCase(); }
 

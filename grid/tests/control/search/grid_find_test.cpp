@@ -253,7 +253,6 @@ TEST_F(GridFindTest, AutoGotoWithDisjunctRowsSelectsTheFoundRowAlone) {
   EXPECT_FALSE(grid.RowSelect(1));
 }
 
-
 // A shown grid with a hidden column: a replaced text appears in the cell
 // that shows it, as a whole repaint of the grid would draw it.
 class GridReplaceOnScreenTest : public ControlTest {};

@@ -58,7 +58,7 @@ struct TCellObject {
 };
 
 // What a case's grid needs besides texts.
-enum TNeed : uint32_t { kNone = 0, kChecks = 1, kRadios = 2, kNodes = 4, kMerge = 8, kNumbers = 16, kButtons = 32 };
+enum TNeed : uint32_t { kNone = 0, kChecks = 1, kRadios = 2, kNodes = 4, kMerge = 8, kNumbers = 16, kButtons = 32, kGroup = 64 };
 
 // The visible grid of a case and where hidden rows and columns go: entry p
 // of HiddenColsBefore is the number of hidden columns placed before display
@@ -163,10 +163,16 @@ TScene MakeScene(std::mt19937_64& random, uint32_t needs) {
   scene.HiddenRowsBefore.assign(scene.Rows + 1, 0);
   for (int32_t p = kFixed; p <= scene.Cols; ++p) {
     if (scene.Merge.Right && Inside(p, scene.Merge.Left, scene.Merge.Right)) continue;
+    // Grouping writes its header texts into storage column 1 (2 when the
+    // grouped column is 1), whatever is hidden.
+    if (needs & kGroup && p <= 2) continue;
     if (random() % 2) scene.HiddenColsBefore[p] = 1 + static_cast<int32_t>(random() % 2);
   }
   for (int32_t p = kFixed; p <= scene.Rows; ++p) {
     if (scene.Merge.Right && Inside(p, scene.Merge.Top, scene.Merge.Bottom)) continue;
+    // Grouping hands the displayed rows of its headers to AddNode, which
+    // takes real rows: its nodes stand where no rows are hidden above.
+    if (needs & kGroup) continue;
     // Expanding a node shows every hidden row between it and the next shown
     // row: rows hidden right below its span would come back with it.
     bool inNode = false;
@@ -176,10 +182,12 @@ TScene MakeScene(std::mt19937_64& random, uint32_t needs) {
   // At least one hidden column or row right before A: the case every
   // index conversion meets.
   if (!scene.Merge.Right || true) {
-    if (!scene.HiddenColsBefore[scene.A.x] && random() % 2) scene.HiddenColsBefore[scene.A.x] = 1;
+    if (!scene.HiddenColsBefore[scene.A.x] && !(needs & kGroup && scene.A.x <= 2) && random() % 2)
+      scene.HiddenColsBefore[scene.A.x] = 1;
     bool rowInNode = false;
     for (auto [first, last] : nodeSpans) rowInNode |= Inside(scene.A.y, first, last + 1);
-    if (!scene.HiddenRowsBefore[scene.A.y] && !rowInNode && random() % 2) scene.HiddenRowsBefore[scene.A.y] = 1;
+    if (!scene.HiddenRowsBefore[scene.A.y] && !rowInNode && !(needs & kGroup) && random() % 2)
+      scene.HiddenRowsBefore[scene.A.y] = 1;
   }
   return scene;
 }
@@ -709,6 +717,11 @@ std::vector<TOperation> Catalogue() {
                     const String text = CellText(s, s.A).empty() ? u"Ab" : CellText(s, s.A);
                     road.Export = IntToStr(road.Grid->Replace(text, u"R", TFindParams{}));
                   }});
+  list.push_back({"group on A's column", kGroup, [](TGridRoad& road, const TScene& s) {
+                    road.Grid->Group(road.RealCol(s.A.x));
+                  }, TColumnKind::Unchecked,
+                  "grouping inserts its header rows (each reported over display columns 0 to ColCount - 1) "
+                  "and then removes the grouped column (reported as RemoveCols reports it)"});
   // Merged cells.
   list.push_back({"merged area shown", kMerge, [](TGridRoad& road, const TScene& s) { FocusA(road, s); }});
   return list;

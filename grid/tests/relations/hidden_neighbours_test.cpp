@@ -142,7 +142,7 @@ TScene MakeScene(std::mt19937_64& random, uint32_t needs) {
   if (needs & kChecks) scene.Objects.push_back({TObjectKind::CheckBox, scene.A.x, scene.A.y, 0, random() % 2 == 0});
   if (needs & kRadios) scene.Objects.push_back({TObjectKind::Radio, scene.A.x, scene.A.y, 0, random() % 2 == 0});
   if (needs & kButtons) scene.Objects.push_back({TObjectKind::Button, scene.A.x, scene.A.y, 0, false});
-  // Nodes in column 0: one at A's row over a few rows, maybe one more below.
+  // A node in column 0 at A's row over two or three rows.
   std::vector<std::pair<int32_t, int32_t>> nodeSpans;
   if (needs & kNodes) {
     const int32_t span = std::min<int32_t>(2 + static_cast<int32_t>(random() % 2), scene.Rows - scene.A.y);
@@ -170,8 +170,10 @@ TScene MakeScene(std::mt19937_64& random, uint32_t needs) {
   }
   for (int32_t p = kFixed; p <= scene.Rows; ++p) {
     if (scene.Merge.Right && Inside(p, scene.Merge.Top, scene.Merge.Bottom)) continue;
-    // Grouping hands the displayed rows of its headers to AddNode, which
-    // takes real rows: its nodes stand where no rows are hidden above.
+    // Inserting rows leaves the stored indices of hidden rows as they were,
+    // so the real rows grouping gives its nodes after inserting its header
+    // rows miss once rows are hidden below a header: grouping is tried
+    // without hidden rows.
     if (needs & kGroup) continue;
     // Expanding a node shows every hidden row between it and the next shown
     // row: rows hidden right below its span would come back with it.
@@ -179,9 +181,9 @@ TScene MakeScene(std::mt19937_64& random, uint32_t needs) {
     for (auto [first, last] : nodeSpans) inNode |= Inside(p, first, last + 1);
     if (!inNode && random() % 2) scene.HiddenRowsBefore[p] = 1 + static_cast<int32_t>(random() % 2);
   }
-  // At least one hidden column or row right before A: the case every
+  // Often a hidden column and a hidden row right before A: the case every
   // index conversion meets.
-  if (!scene.Merge.Right || true) {
+  {
     if (!scene.HiddenColsBefore[scene.A.x] && !(needs & kGroup && scene.A.x <= 2) && random() % 2)
       scene.HiddenColsBefore[scene.A.x] = 1;
     bool rowInNode = false;

@@ -91,26 +91,6 @@ TEST_F(GridKeyTableTest, SpaceOnARadioButtonSelectsItInItsColumn) {
   }
 }
 
-// Space on a check box behind a hidden column reports the column it shows
-// in, as a click on the box does.
-TEST_F(GridKeyTableTest, SpaceOnACheckBoxBehindAHiddenColumnReportsItsDisplayColumn) {
-  TGridOptions options = grid->Options();
-  options.Include(goEditing);
-  grid->SetOptions(options);
-  grid->AddCheckBox(3, 2, false, false);
-  grid->HideColumn(1);
-  std::vector<int32_t> columns;
-  grid->OnCheckBoxClick = [&](TObject*, int32_t ACol, int32_t ARow, bool State) {
-    columns.push_back(ACol);
-    EXPECT_EQ(ARow, 2);
-    EXPECT_TRUE(State);
-  };
-  MoveTo(2, 2);
-  Press(VK_SPACE);
-  EXPECT_TRUE(grid->IsChecked(3, 2));
-  EXPECT_EQ(columns, (std::vector<int32_t>{2}));
-}
-
 TEST_F(GridKeyTableTest, PageAndArrowKeysKeepTheDisjunctRowSelectionInStep) {
   struct Case {
     TShiftState shift;

@@ -58,7 +58,16 @@ struct TCellObject {
 };
 
 // What a case's grid needs besides texts.
-enum TNeed : uint32_t { kNone = 0, kChecks = 1, kRadios = 2, kNodes = 4, kMerge = 8, kNumbers = 16, kButtons = 32, kGroup = 64 };
+enum TNeed : uint32_t {
+  kNone = 0,
+  kChecks = 1,
+  kRadios = 2,
+  kNodes = 4,
+  kMerge = 8,
+  kNumbers = 16,
+  kButtons = 32,
+  kGroup = 64
+};
 
 // The visible grid of a case and where hidden rows and columns go: entry p
 // of HiddenColsBefore is the number of hidden columns placed before display
@@ -719,9 +728,9 @@ std::vector<TOperation> Catalogue() {
                     const String text = CellText(s, s.A).empty() ? u"Ab" : CellText(s, s.A);
                     road.Export = IntToStr(road.Grid->Replace(text, u"R", TFindParams{}));
                   }});
-  list.push_back({"group on A's column", kGroup, [](TGridRoad& road, const TScene& s) {
-                    road.Grid->Group(road.RealCol(s.A.x));
-                  }, TColumnKind::Unchecked,
+  list.push_back({"group on A's column", kGroup,
+                  [](TGridRoad& road, const TScene& s) { road.Grid->Group(road.RealCol(s.A.x)); },
+                  TColumnKind::Unchecked,
                   "grouping inserts its header rows (each reported over display columns 0 to ColCount - 1) "
                   "and then removes the grouped column (reported as RemoveCols reports it)"});
   // Merged cells.

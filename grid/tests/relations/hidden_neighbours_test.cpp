@@ -780,16 +780,13 @@ const std::set<std::string> kPlainRunSample = {"copy selection",
                                                "paste block",
                                                "cut selection",
                                                "CSV file",
-                                               "HTML",
                                                "binary cell stream read back",
                                                "sort by A's column",
                                                "filter on A's text",
                                                "remove rows A to B",
-                                               "remove A's column",
                                                "click A's check box",
                                                "Space on A's check box",
                                                "type into A and Enter",
-                                               "click A's node glyph twice",
                                                "replace A's text"};
 
 bool PlainRun() { return !std::getenv("VLM_RELATIONS_CASES") && !relations::OnlyCase(); }

@@ -183,7 +183,7 @@ void TRevUvarorEvurSteps::ClickCellKey(WORD Key) {
     }
     bool state = false;
     G.GetCheckBoxState(realCol, G.RealRow(), state);
-    G.DoCheckBoxClick(realCol, G.Row(), state);
+    G.DoCheckBoxClick(G.Col(), G.Row(), state);
   }
   if (Key == VK_SPACE && (active || Priv->FControlLook->RadioAlwaysActive())) SpaceOnRadioCell();
   if (active && G.HasButton(realCol, G.Row())) G.DoButtonClick(realCol, G.Row());

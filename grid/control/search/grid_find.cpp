@@ -179,10 +179,14 @@ int32_t TRevUvarorEvur::Replace(const String& OrigStr, const String& NewStr, TFi
     const String text = hiddenRows ? AllCells(col, hit.y) : GetCellEx(col, hit.y);
     const String replaced = StringReplace(text, OrigStr, NewStr, flags);
     if (replaced == text) continue;
-    if (hiddenRows)
+    if (hiddenRows) {
       SetAllCells(col, hit.y, replaced);
-    else
+    } else {
       SetCellEx(col, hit.y, replaced);
+      // The text was stored by its storage column; the cell showing it is
+      // drawn anew where hidden columns set the two apart.
+      if (NumHiddenColumns() > 0) RepaintCell(RealToDisplCol(col), hit.y);
+    }
     ++changed;
     // The modified marks are kept by real row, a hidden row's too.
     if (Priv->FShowModified->Enabled()) SetRowModified(hiddenRows ? hit.y : DisplToRealRow(hit.y), true);

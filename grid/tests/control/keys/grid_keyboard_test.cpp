@@ -478,7 +478,8 @@ TEST_F(GridKeyboardTest, BehindAHiddenColumnSpaceTogglesTheCheckBoxOfTheCurrentC
   };
   MoveTo(1, 2);  // real column 2
   Press(VK_SPACE);
-  EXPECT_EQ(clicked, (std::vector<TPoint>{TPoint{2, 2}}));
+  // The click names the column the box shows in, as a mouse click on it does.
+  EXPECT_EQ(clicked, (std::vector<TPoint>{TPoint{1, 2}}));
   EXPECT_FALSE(reported);
   EXPECT_FALSE(grid->IsChecked(2, 2));
   EXPECT_TRUE(grid->IsChecked(1, 2)) << "the hidden column's box stays as it was";

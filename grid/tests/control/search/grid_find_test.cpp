@@ -8,6 +8,7 @@
 #include "grid/options/mouse_actions.h"
 #include "grid/options/show_modified.h"
 #include "grid/options/sort_settings.h"
+#include "platform/tests/ui/control_test_support.h"
 
 namespace {
 
@@ -250,6 +251,26 @@ TEST_F(GridFindTest, AutoGotoWithDisjunctRowsSelectsTheFoundRowAlone) {
   ASSERT_EQ(grid.SelectedRowCount(), 1);
   EXPECT_EQ(grid.SelectedRow(0), 3);
   EXPECT_FALSE(grid.RowSelect(1));
+}
+
+// A shown grid with a hidden column: a replaced text appears in the cell
+// that shows it, as a whole repaint of the grid would draw it.
+class GridReplaceOnScreenTest : public ControlTest {};
+
+TEST_F(GridReplaceOnScreenTest, AReplacedCellBehindAHiddenColumnIsRedrawn) {
+  auto* shown = Add<TRevUvarorEvur>({0, 0, 300, 120});
+  shown->SetColCount(4);
+  shown->SetRowCount(3);
+  shown->SetCells(2, 1, u"Ab");
+  shown->HideColumn(1);
+  ShowForm();
+  ASSERT_EQ(shown->Replace(u"Ab", u"Zz", TFindParams{}), 1);
+  Driver.RunUntilIdle();
+  int32_t width = 0, height = 0;
+  const std::vector<COLORREF> afterReplace = TTestDriver::Pixels(shown->Handle(), width, height);
+  shown->Invalidate();
+  Driver.RunUntilIdle();
+  EXPECT_EQ(TTestDriver::Pixels(shown->Handle(), width, height), afterReplace);
 }
 
 }  // namespace

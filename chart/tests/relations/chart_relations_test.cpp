@@ -112,7 +112,7 @@ const std::vector<std::string> kChartCopies = With(
 const std::vector<std::string> kSeriesCopies =
     With(Below({"XValues", "YValues"}, {"Order", "DateTime", "ValueSource"}),
          {"Title", "LegendTitle", "ShowInLegend", "Marks", "SeriesColor", "ColorEachPoint", "ValueFormat",
-          "PercentFormat", "Cursor", "Depth"});
+          "PercentFormat"});
 
 // A shadow's copy leaves its clipping, and so does an emboss's.
 const std::vector<std::string> kShadowsLeave = {"Shadow.Clip", "Emboss.Clip"};

@@ -80,39 +80,74 @@ std::vector<std::string> Below(std::initializer_list<const char*> objects, const
 
 // What an axis copies: not its labels' switch, font and layer, its use of
 // the partner axis nor its depth position.
-const std::vector<std::string> kAxisCopies = {
-    "Axis",          "LabelsAlign",     "LabelsAlternate",  "LabelsAngle",      "LabelsExponent",
-    "LabelsMultiLine", "LabelsSeparation", "LabelsSize",     "LabelStyle",       "LabelsOnAxis",
-    "Ticks",         "TicksInner",      "TitleSize",        "Grid",             "MinorTicks",
-    "MinorGrid",     "TickLength",      "MinorTickLength",  "MinorTickCount",   "TickInnerLength",
-    "AxisValuesFormat", "Increment",    "Maximum",          "MaximumOffset",    "MaximumRound",
-    "Minimum",       "MinimumOffset",   "MinimumRound",     "Automatic",        "AutomaticMaximum",
-    "AutomaticMinimum", "Title",        "DateTimeFormat",   "GridCentered",     "Logarithmic",
-    "LogarithmicBase", "Inverted",      "ExactDateTime",    "RoundFirstLabel",  "TickOnLabelsOnly",
-    "StartPosition", "EndPosition",     "PositionPercent",  "PositionUnits",    "Visible",
-    "Horizontal",    "OtherSide"};
+const std::vector<std::string> kAxisCopies = {"Axis",
+                                              "LabelsAlign",
+                                              "LabelsAlternate",
+                                              "LabelsAngle",
+                                              "LabelsExponent",
+                                              "LabelsMultiLine",
+                                              "LabelsSeparation",
+                                              "LabelsSize",
+                                              "LabelStyle",
+                                              "LabelsOnAxis",
+                                              "Ticks",
+                                              "TicksInner",
+                                              "TitleSize",
+                                              "Grid",
+                                              "MinorTicks",
+                                              "MinorGrid",
+                                              "TickLength",
+                                              "MinorTickLength",
+                                              "MinorTickCount",
+                                              "TickInnerLength",
+                                              "AxisValuesFormat",
+                                              "Increment",
+                                              "Maximum",
+                                              "MaximumOffset",
+                                              "MaximumRound",
+                                              "Minimum",
+                                              "MinimumOffset",
+                                              "MinimumRound",
+                                              "Automatic",
+                                              "AutomaticMaximum",
+                                              "AutomaticMinimum",
+                                              "Title",
+                                              "DateTimeFormat",
+                                              "GridCentered",
+                                              "Logarithmic",
+                                              "LogarithmicBase",
+                                              "Inverted",
+                                              "ExactDateTime",
+                                              "RoundFirstLabel",
+                                              "TickOnLabelsOnly",
+                                              "StartPosition",
+                                              "EndPosition",
+                                              "PositionPercent",
+                                              "PositionUnits",
+                                              "Visible",
+                                              "Horizontal",
+                                              "OtherSide"};
 
 // What a chart copies, by its published names.
-const std::vector<std::string> kChartCopies = With(
-    Below({"BottomAxis", "LeftAxis", "DepthAxis", "DepthTopAxis", "RightAxis", "TopAxis"}, kAxisCopies),
-    {// the chart's own parts
-     "Foot", "Legend", "SubFoot", "SubTitle", "Title", "BackWall", "BottomWall", "LeftWall", "RightWall", "Frame",
-     // the axis panel's
-     "Chart3DPercent", "AxisBehind", "AxisVisible", "ClipPoints", "CustomAxes", "Pages", "View3DWalls",
-     // the panel's with background picture, gradient and zoom
-     "BackImage", "BackImageInside", "BackImageMode", "BackImageTransp", "Gradient", "AllowPanning",
-     "ScrollMouseButton", "Zoom",
-     // the panel's
-     "BevelInner", "BevelOuter", "BevelWidth", "Border", "BorderRound", "BufferedDisplay", "Color", "Emboss",
-     "MarginLeft", "MarginTop", "MarginRight", "MarginBottom", "MarginUnits", "Monochrome", "Panning",
-     "PrintMargins", "PrintProportional", "PrintResolution", "Shadow", "View3D", "View3DOptions", "Aspect"});
+const std::vector<std::string> kChartCopies =
+    With(Below({"BottomAxis", "LeftAxis", "DepthAxis", "DepthTopAxis", "RightAxis", "TopAxis"}, kAxisCopies),
+         {// the chart's own parts
+          "Foot", "Legend", "SubFoot", "SubTitle", "Title", "BackWall", "BottomWall", "LeftWall", "RightWall", "Frame",
+          // the axis panel's
+          "Chart3DPercent", "AxisBehind", "AxisVisible", "ClipPoints", "CustomAxes", "Pages", "View3DWalls",
+          // the panel's with background picture, gradient and zoom
+          "BackImage", "BackImageInside", "BackImageMode", "BackImageTransp", "Gradient", "AllowPanning",
+          "ScrollMouseButton", "Zoom",
+          // the panel's
+          "BevelInner", "BevelOuter", "BevelWidth", "Border", "BorderRound", "BufferedDisplay", "Color", "Emboss",
+          "MarginLeft", "MarginTop", "MarginRight", "MarginBottom", "MarginUnits", "Monochrome", "Panning",
+          "PrintMargins", "PrintProportional", "PrintResolution", "Shadow", "View3D", "View3DOptions", "Aspect"});
 
 // What the series base copies: of a value list its order, date-time switch
 // and source, not its name.
-const std::vector<std::string> kSeriesCopies =
-    With(Below({"XValues", "YValues"}, {"Order", "DateTime", "ValueSource"}),
-         {"Title", "LegendTitle", "ShowInLegend", "Marks", "SeriesColor", "ColorEachPoint", "ValueFormat",
-          "PercentFormat"});
+const std::vector<std::string> kSeriesCopies = With(
+    Below({"XValues", "YValues"}, {"Order", "DateTime", "ValueSource"}),
+    {"Title", "LegendTitle", "ShowInLegend", "Marks", "SeriesColor", "ColorEachPoint", "ValueFormat", "PercentFormat"});
 
 // A shadow's copy leaves its clipping, and so does an emboss's.
 const std::vector<std::string> kShadowsLeave = {"Shadow.Clip", "Emboss.Clip"};
@@ -120,23 +155,24 @@ const std::vector<std::string> kShadowsLeave = {"Shadow.Clip", "Emboss.Clip"};
 const TAssignCopiesList kAssignCopies = {
     {"TChart", kChartCopies, kShadowsLeave},
     {"TBarSeries",
-     With(kSeriesCopies, {"AutoMarkPosition", "BarWidthPercent", "BarRound", "BarStyle", "BevelSize", "CustomBarWidth",
-                          "Dark3D", "DarkPen", "DepthPercent", "Emboss", "GradientRelative", "MultiBar",
-                          "OffsetPercent", "YOrigin", "RoundSize", "Shadow", "SideMargins", "StackGroup", "TickLines",
-                          "Transparency", "UseYOrigin"}),
+     With(kSeriesCopies,
+          {"AutoMarkPosition", "BarWidthPercent", "BarRound",     "BarStyle", "BevelSize",        "CustomBarWidth",
+           "Dark3D",           "DarkPen",         "DepthPercent", "Emboss",   "GradientRelative", "MultiBar",
+           "OffsetPercent",    "YOrigin",         "RoundSize",    "Shadow",   "SideMargins",      "StackGroup",
+           "TickLines",        "Transparency",    "UseYOrigin"}),
      kShadowsLeave},
     {"TLineSeries",
-     With(kSeriesCopies, {"ClickableLine", "AreaChartBrush", "AreaColor", "AreaLinesPen", "ColorEachLine", "Dark3D",
-                          "InvertedStairs", "LineHeight", "Pointer", "Stacked", "Stairs", "OutLine", "Emboss",
-                          "Shadow", "Transparency", "TreatNulls"}),
+     With(kSeriesCopies,
+          {"ClickableLine", "AreaChartBrush", "AreaColor", "AreaLinesPen", "ColorEachLine", "Dark3D", "InvertedStairs",
+           "LineHeight", "Pointer", "Stacked", "Stairs", "OutLine", "Emboss", "Shadow", "Transparency", "TreatNulls"}),
      kShadowsLeave},
     // A point series shows its pointer after the copy and takes no clicks on
     // its line.
     {"TPointSeries",
-     With(kSeriesCopies, {"AreaChartBrush", "AreaColor", "AreaLinesPen", "ColorEachLine", "Dark3D", "InvertedStairs",
-                          "LineHeight", "Pointer.Brush", "Pointer.Pen", "Pointer.Style", "Pointer.HorizSize",
-                          "Pointer.VertSize", "Stacked", "Stairs", "OutLine", "Emboss", "Shadow", "Transparency",
-                          "TreatNulls"}),
+     With(kSeriesCopies,
+          {"AreaChartBrush", "AreaColor", "AreaLinesPen", "ColorEachLine", "Dark3D", "InvertedStairs", "LineHeight",
+           "Pointer.Brush", "Pointer.Pen", "Pointer.Style", "Pointer.HorizSize", "Pointer.VertSize", "Stacked",
+           "Stairs", "OutLine", "Emboss", "Shadow", "Transparency", "TreatNulls"}),
      kShadowsLeave},
     {"TSmoothingFunction", {"CalcByValue", "IncludeNulls", "Period", "PeriodStyle", "PeriodAlign"}}};
 

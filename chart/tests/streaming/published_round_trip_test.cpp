@@ -123,12 +123,12 @@ TEST_F(ChartDefaults, AnEmptyFormatComesBackThroughAFormStream) {
   };
   const auto series = [](TChart& chart) { return static_cast<TChartSeries*>(chart.Series(0)); };
   for (const TCase& c :
-       {TCase{"PercentFormat", [&](TChart& chart, const String& text) { series(chart)->SetPercentFormat(text); },
-              [&](TChart& chart) { return series(chart)->PercentFormat(); }},
-        TCase{"ValueFormat", [&](TChart& chart, const String& text) { series(chart)->SetValueFormat(text); },
-              [&](TChart& chart) { return series(chart)->ValueFormat(); }},
-        TCase{"AxisValuesFormat", [](TChart& chart, const String& text) { chart.LeftAxis()->SetAxisValuesFormat(text); },
-              [](TChart& chart) { return chart.LeftAxis()->AxisValuesFormat(); }}}) {
+       {TCase{"PercentFormat", [&](TChart&chart, const String&text) { series(chart)->SetPercentFormat(text); },
+              [&](TChart&chart) { return series(chart)->PercentFormat(); }},
+        TCase{"ValueFormat", [&](TChart&chart, const String&text) { series(chart)->SetValueFormat(text); },
+              [&](TChart&chart) { return series(chart)->ValueFormat(); }},
+        TCase{"AxisValuesFormat", [](TChart&chart, const String&text) { chart.LeftAxis()->SetAxisValuesFormat(text); },
+              [](TChart&chart) { return chart.LeftAxis()->AxisValuesFormat(); }}}) {
     SCOPED_TRACE(c.Name);
     TChart sourceChart(nullptr), targetChart(nullptr);
     TBarSeries source(nullptr), target(nullptr);

@@ -153,7 +153,8 @@ const std::vector<std::string> kSeriesCopies = With(
 const std::vector<std::string> kShadowsLeave = {"Shadow.Clip", "Emboss.Clip"};
 
 const TAssignCopiesList kAssignCopies = {
-    {"TChart", kChartCopies, kShadowsLeave},
+    // The legend's copy leaves the gap between text and symbol.
+    {"TChart", kChartCopies, With(kShadowsLeave, {"Legend.TextSymbolGap"})},
     {"TBarSeries",
      With(kSeriesCopies,
           {"AutoMarkPosition", "BarWidthPercent", "BarRound",     "BarStyle", "BevelSize",        "CustomBarWidth",

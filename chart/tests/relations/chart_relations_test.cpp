@@ -153,8 +153,10 @@ const std::vector<std::string> kSeriesCopies = With(
 const std::vector<std::string> kShadowsLeave = {"Shadow.Clip", "Emboss.Clip"};
 
 const TAssignCopiesList kAssignCopies = {
-    // The legend's copy leaves the gap between text and symbol.
-    {"TChart", kChartCopies, With(kShadowsLeave, {"Legend.TextSymbolGap"})},
+    // The legend's copy leaves the gap between text and symbol, the zoom's
+    // its smallest rectangle and the undoing by dragging up and left.
+    {"TChart", kChartCopies,
+     With(kShadowsLeave, {"Legend.TextSymbolGap", "Zoom.MinimumPixels", "Zoom.UpLeftZooms"})},
     {"TBarSeries",
      With(kSeriesCopies,
           {"AutoMarkPosition", "BarWidthPercent", "BarRound",     "BarStyle", "BevelSize",        "CustomBarWidth",
@@ -194,6 +196,10 @@ TAllowList OtherRoadsAllowed() {
     allowed.push_back({"TChart", std::string(axis) + ".Horizontal",
                        "a standard axis' direction follows from its place and is not written"});
   }
+  for (const char* options : {"Aspect.ZoomText", "View3DOptions.ZoomText"})
+    allowed.push_back({"TChart", options,
+                       "automatic text zoom grows the fonts with the chart's growth since it was loaded; a chart made "
+                       "at run time was not loaded and keeps its font zoom"});
   for (const char* axis : {"DepthAxis", "DepthTopAxis"})
     allowed.push_back({"TChart", std::string(axis) + ".ZPosition", "a depth axis' depth position is never written"});
   return allowed;

@@ -155,8 +155,7 @@ const std::vector<std::string> kShadowsLeave = {"Shadow.Clip", "Emboss.Clip"};
 const TAssignCopiesList kAssignCopies = {
     // The legend's copy leaves the gap between text and symbol, the zoom's
     // its smallest rectangle and the undoing by dragging up and left.
-    {"TChart", kChartCopies,
-     With(kShadowsLeave, {"Legend.TextSymbolGap", "Zoom.MinimumPixels", "Zoom.UpLeftZooms"})},
+    {"TChart", kChartCopies, With(kShadowsLeave, {"Legend.TextSymbolGap", "Zoom.MinimumPixels", "Zoom.UpLeftZooms"})},
     {"TBarSeries",
      With(kSeriesCopies,
           {"AutoMarkPosition", "BarWidthPercent", "BarRound",     "BarStyle", "BevelSize",        "CustomBarWidth",

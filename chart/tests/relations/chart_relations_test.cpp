@@ -201,11 +201,16 @@ TAllowList OtherRoadsAllowed() {
                        "at run time was not loaded and keeps its font zoom"});
   for (const char* axis : {"DepthAxis", "DepthTopAxis"})
     allowed.push_back({"TChart", std::string(axis) + ".ZPosition", "a depth axis' depth position is never written"});
+  for (const char* axis : {"BottomAxis", "LeftAxis", "RightAxis", "TopAxis"})
+    allowed.push_back({"TChart", std::string(axis) + ".ZPosition",
+                       "an axis' depth position is written only above 0.011 (on the other side only when not 100)"});
   return allowed;
 }
 const TAllowList kOtherRoadsAllowed = OtherRoadsAllowed();
 const TAllowList kWindowTimingAllowed = {};
-const TAllowList kKeptPicturesAllowed = {};
+const TAllowList kKeptPicturesAllowed = {
+    {"TChart", "Color", "a chart whose colour is none fills no background: what was drawn there before stays"},
+    {"TChart", "ParentColor", "a chart whose colour is none fills no background: what was drawn there before stays"}};
 
 class ChartRelations : public testing::TestWithParam<TSubject> {
  protected:

@@ -12,8 +12,9 @@ void TCustomZadPanelExtended::FillPanelRect(const TRect& Rect, TColor Color, int
   canvas->Brush()->SetColor(Color);
   canvas->Pen()->SetStyle(psClear);
   if (FGradient && FGradient->Visible()) {
-    canvas->Gradient()->Assign(FGradient.get());
-    canvas->Gradient()->Draw(canvas, Rect, RoundSize);
+    // Drawing the gradient copies it into the canvas's gradient. The copy
+    // itself cannot be drawn: its overlay is copied over it in turn.
+    FGradient->Draw(canvas, Rect, RoundSize);
     return;
   }
   canvas->Gradient()->SetVisible(false);

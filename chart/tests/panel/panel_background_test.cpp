@@ -206,6 +206,23 @@ TEST_F(PanelBackgroundTest, AVisibleGradientReplacesTheColour) {
   EXPECT_EQ(DrawPanel(&Panel)->Canvas()->Pixels(125, 1), kPanelColor);
 }
 
+TEST_F(PanelBackgroundTest, AGradientWithAnOverlayIsBlendedOverTheFillAndKept) {
+  Panel.Gradient()->SetStartColor(clRed);
+  Panel.Gradient()->SetEndColor(clRed);
+  Panel.Gradient()->SetVisible(true);
+  TSubGradient* overlay = Panel.Gradient()->SubGradient();
+  overlay->SetStartColor(clBlue);
+  overlay->SetEndColor(clBlue);
+  overlay->SetVisible(true);
+  const TColor plain = DrawPanel(&Panel)->Canvas()->Pixels(125, 100);
+  EXPECT_GT(GetBValue(plain), 100) << plain;
+  EXPECT_GT(GetRValue(plain), 100) << plain;
+  ASSERT_TRUE(Panel.Gradient()->HasSubGradient());
+  EXPECT_EQ(Panel.Gradient()->SubGradient()->StartColor(), clBlue);
+  Panel.Canvas()->Invalidate();
+  EXPECT_EQ(DrawPanel(&Panel)->Canvas()->Pixels(125, 100), plain) << "a second drawing shows the same";
+}
+
 TEST_F(PanelBackgroundTest, AShadowTakesItsRoomFromTheBackgroundOnItsSide) {
   Panel.Shadow()->SetVisible(true);
   Panel.Shadow()->SetSmooth(false);

@@ -113,6 +113,34 @@ TEST_F(ChartDefaults, AFixedAxisRangeComesBackThroughAFormStream) {
   EXPECT_EQ(target.BottomAxis()->Maximum(), 200);
 }
 
+// A format whose class stores every text other than its own default keeps an
+// empty text too.
+TEST_F(ChartDefaults, AnEmptyFormatComesBackThroughAFormStream) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TChart&, const String&)> Set;
+    std::function<String(TChart&)> Get;
+  };
+  const auto series = [](TChart& chart) { return static_cast<TChartSeries*>(chart.Series(0)); };
+  for (const TCase& c :
+       {TCase{"PercentFormat", [&](TChart&chart, const String&text) { series(chart)->SetPercentFormat(text); },
+              [&](TChart&chart) { return series(chart)->PercentFormat(); }},
+        TCase{"ValueFormat", [&](TChart&chart, const String&text) { series(chart)->SetValueFormat(text); },
+              [&](TChart&chart) { return series(chart)->ValueFormat(); }},
+        TCase{"AxisValuesFormat", [](TChart&chart, const String&text) { chart.LeftAxis()->SetAxisValuesFormat(text); },
+              [](TChart&chart) { return chart.LeftAxis()->AxisValuesFormat(); }}}) {
+    SCOPED_TRACE(c.Name);
+    TChart sourceChart(nullptr), targetChart(nullptr);
+    TBarSeries source(nullptr), target(nullptr);
+    source.SetParentChart(&sourceChart);
+    target.SetParentChart(&targetChart);
+    c.Set(sourceChart, u"");
+    CopyThroughStream(source, target);
+    CopyThroughStream(sourceChart, targetChart);
+    EXPECT_EQ(c.Get(targetChart), u"");
+  }
+}
+
 TEST_F(ChartDefaults, AClearZoomBrushWithAColourStaysClearThroughAFormStream) {
   TChart source(nullptr), target(nullptr);
   source.Zoom()->Brush()->SetColor(clYellow);

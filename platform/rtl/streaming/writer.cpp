@@ -158,8 +158,10 @@ void TWriter::WriteProperty(TPersistent* instance, const TPropInfo& info) {
       return;
     }
     case tkString: {
+      // An empty text is a text's implicit default; a property with a stored
+      // rule of its own has another default, and what the rule stores is written.
       const String value = info.GetStr(*instance);
-      if (value.empty()) return;
+      if (value.empty() && !info.Stored) return;
       AppendEntryName(info.Name);
       AppendText(FBytes, value);
       WriteBuffered();

@@ -19,12 +19,12 @@ namespace relations {
 // window-timing road sets it before the control has a parent.
 inline TRecipe RecipeFor(const TSubject& subject, const TAllowList& allowed, std::mt19937_64& random) {
   TRoadForm form;
-  return MakeRecipe(*form.Make(subject), subject.ClassName, allowed, random);
+  return MakeRecipe(subject.Target(*form.Make(subject)), subject.ClassName, allowed, random);
 }
 
 inline std::string RecipeText(const TSubject& subject, const TRecipe& recipe) {
   TRoadForm form;
-  return Describe(recipe, *form.Make(subject));
+  return Describe(recipe, subject.Target(*form.Make(subject)));
 }
 
 // The recipe less every setting the failure does not need: each one is left
@@ -51,7 +51,7 @@ inline std::string Check(const std::string& relation, const TSubject& subject, c
     }
   };
   std::string failures;
-  ForEachCase([&](int32_t caseNumber) {
+  ForEachCase(subject.Cases, [&](int32_t caseNumber) {
     std::mt19937_64 random = CaseGenerator(relation + " " + subject.ClassName, caseNumber);
     const TRecipe recipe = RecipeFor(subject, allowed, random);
     if (differences(recipe).empty()) return;
@@ -66,24 +66,33 @@ inline std::string Check(const std::string& relation, const TSubject& subject, c
 inline TOutcome ShowAndTake(TRoadForm& form, TControl& control, TTestDriver& driver, const TSubject& subject,
                             const TAllowList& allowed, bool withWindows) {
   form.Show(driver);
-  TOutcome outcome = Take(control, withWindows);
+  TOutcome outcome = Take(subject.Target(control), control, withWindows);
   std::erase_if(outcome.Values, [&](const auto& value) { return IsAllowed(allowed, subject.ClassName, value.first); });
   return outcome;
 }
 
 // Setters, binary stream, text form and Assign.
 // What a class's Assign copies, where it copies less than every published
-// setting; the Assign road compares only these paths.
+// setting; the Assign road compares only these paths. Left names the endings
+// of paths below them that the copy of an owned object leaves ("Shadow.Clip"
+// leaves "Title.Shadow.Clip" too).
 struct TAssignCopies {
   std::string ClassName;
   std::vector<std::string> Paths;
+  std::vector<std::string> Left = {};
 };
 using TAssignCopiesList = std::vector<TAssignCopies>;
 
-inline void KeepCopied(TOutcome& outcome, const std::vector<std::string>& paths) {
+inline bool EndsWithPath(const std::string& path, const std::string& ending) {
+  return path.ends_with(ending) && (path.size() == ending.size() || path[path.size() - ending.size() - 1] == '.');
+}
+
+inline void KeepCopied(TOutcome& outcome, const TAssignCopies& copies) {
   std::erase_if(outcome.Values, [&](const auto& value) {
-    for (const std::string& path : paths)
-      if (value.first == path || value.first.starts_with(path + ".")) return false;
+    for (const std::string& ending : copies.Left)
+      if (EndsWithPath(value.first, ending)) return true;
+    for (const std::string& path : copies.Paths)
+      if (IsWithin(value.first, path)) return false;
     return true;
   });
 }
@@ -94,16 +103,16 @@ inline std::string OtherRoadsDiffer(const TSubject& subject, TTestDriver& driver
   TControl* bySetters = setterForm.Make(subject);
   bySetters->SetParent(setterForm.Get());
   ApplyParentSettings(*setterForm.Get(), recipe);
-  ApplyRecipe(*bySetters, recipe);
+  ApplyRecipe(subject.Target(*bySetters), recipe);
   const TOutcome expected = ShowAndTake(setterForm, *bySetters, driver, subject, allowed, false);
-  const auto road = [&](const std::string& name, const std::function<void(TControl&)>& set,
-                        const std::vector<std::string>* copied = nullptr) {
+  const auto road = [&](const std::string& name, const std::function<void(TComponent&)>& set,
+                        const TAssignCopies* copied = nullptr) {
     TRoadForm form;
     TControl* control = form.Make(subject);
     control->SetParent(form.Get());
     ApplyParentSettings(*form.Get(), recipe);
     try {
-      set(*control);
+      set(subject.Target(*control));
     } catch (const EConvertError&) {
       return std::string();  // Assign: the class copies from no other instance
     }
@@ -115,16 +124,17 @@ inline std::string OtherRoadsDiffer(const TSubject& subject, TTestDriver& driver
     }
     return Differences(reference, outcome, name);
   };
-  const std::vector<std::string>* copied = nullptr;
+  const TAssignCopies* copied = nullptr;
   for (const TAssignCopies& entry : assignCopies)
-    if (entry.ClassName == subject.ClassName) copied = &entry.Paths;
-  return road("binary stream", [&](TControl& control) { CopyThroughBinaryStream(*bySetters, control); }) +
+    if (entry.ClassName == subject.ClassName) copied = &entry;
+  TComponent& source = subject.Target(*bySetters);
+  return road("binary stream", [&](TComponent& target) { CopyThroughBinaryStream(source, target); }) +
          road("text form",
-              [&](TControl& control) {
-                ReadText(control, RecipeAsText(control, StringToUtf8(control.ClassName()), recipe));
+              [&](TComponent& target) {
+                ReadText(target, RecipeAsText(target, StringToUtf8(target.ClassName()), recipe));
               }) +
          road(
-             "Assign", [&](TControl& control) { control.Assign(bySetters); }, copied);
+             "Assign", [&](TComponent& target) { target.Assign(&source); }, copied);
 }
 
 inline std::string CheckOtherRoads(const TSubject& subject, TTestDriver& driver, const TAllowList& allowed = {},
@@ -141,11 +151,11 @@ inline TOutcome WindowTimingRoad(const TSubject& subject, TTestDriver& driver, c
   // control's own.
   ApplyParentSettings(*form.Get(), recipe);
   TControl* control = form.Make(subject);
-  if (before) ApplyRecipe(*control, recipe);
+  if (before) ApplyRecipe(subject.Target(*control), recipe);
   control->SetParent(form.Get());
   form->HandleNeeded();
   if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->HandleNeeded();
-  if (!before) ApplyRecipe(*control, recipe);
+  if (!before) ApplyRecipe(subject.Target(*control), recipe);
   return ShowAndTake(form, *control, driver, subject, allowed, true);
 }
 
@@ -170,7 +180,7 @@ inline std::string KeptPictureDiffers(const TSubject& subject, TTestDriver& driv
     TControl* fresh = freshForm.Make(subject);
     fresh->SetParent(freshForm.Get());
     ApplyParentSettings(*freshForm.Get(), recipe);
-    ApplyRecipe(*fresh, recipe);
+    ApplyRecipe(subject.Target(*fresh), recipe);
     freshForm.Show(driver);
     TakePixels(*fresh, expected);
   }
@@ -179,7 +189,7 @@ inline std::string KeptPictureDiffers(const TSubject& subject, TTestDriver& driv
   painted->SetParent(paintedForm.Get());
   paintedForm.Show(driver);
   ApplyParentSettings(*paintedForm.Get(), recipe);
-  ApplyRecipe(*painted, recipe);
+  ApplyRecipe(subject.Target(*painted), recipe);
   painted->Invalidate();
   TRoadForm::Settle(driver);
   TOutcome actual;

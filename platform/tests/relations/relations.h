@@ -45,7 +45,11 @@ inline uint64_t EnvNumber(const char* name, uint64_t fallback) {
 }
 
 inline uint64_t BaseSeed() { return EnvNumber("VLM_RELATIONS_SEED", 20261215); }
-inline int32_t CaseCount() { return static_cast<int32_t>(EnvNumber("VLM_RELATIONS_CASES", 3)); }
+// The number of cases per class and relation: fewer by default for a class
+// whose cases are dear.
+inline int32_t CaseCount(int32_t fallback) {
+  return static_cast<int32_t>(EnvNumber("VLM_RELATIONS_CASES", static_cast<uint64_t>(fallback)));
+}
 inline std::optional<int32_t> OnlyCase() {
   if (!std::getenv("VLM_RELATIONS_CASE")) return std::nullopt;
   return static_cast<int32_t>(EnvNumber("VLM_RELATIONS_CASE", 0));
@@ -60,9 +64,9 @@ inline std::mt19937_64 CaseGenerator(const std::string& subject, int32_t caseNum
 }
 
 // Runs body for every case number of the run.
-inline void ForEachCase(const std::function<void(int32_t)>& body) {
+inline void ForEachCase(int32_t fallbackCount, const std::function<void(int32_t)>& body) {
   if (const auto only = OnlyCase()) return body(*only);
-  for (int32_t caseNumber = 0; caseNumber < CaseCount(); ++caseNumber) body(caseNumber);
+  for (int32_t caseNumber = 0, count = CaseCount(fallbackCount); caseNumber < count; ++caseNumber) body(caseNumber);
 }
 
 // What a failing case prints to be made again.
@@ -92,12 +96,15 @@ struct TAllowed {
 };
 using TAllowList = std::vector<TAllowed>;
 
+// True when path is top or a path below it ("Font" holds "Font.Color").
+inline bool IsWithin(const std::string& path, const std::string& top) {
+  return path.starts_with(top) && (path.size() == top.size() || path[top.size()] == '.');
+}
+
 // An entry for the class "*" holds for every class.
 inline bool IsAllowed(const TAllowList& allowed, const std::string& className, const std::string& path) {
   for (const TAllowed& entry : allowed)
-    if ((entry.ClassName == className || entry.ClassName == "*") &&
-        (path == entry.Path || path.starts_with(entry.Path + ".")))
-      return true;
+    if ((entry.ClassName == className || entry.ClassName == "*") && IsWithin(path, entry.Path)) return true;
   return false;
 }
 
@@ -373,9 +380,9 @@ inline void TakePixels(TControl& control, TOutcome& outcome) {
       outcome.Pixels.push_back(TTestDriver::Pixel(window, {x, y}));
 }
 
-inline TOutcome Take(TControl& control, bool withWindows) {
+inline TOutcome Take(TComponent& target, TControl& control, bool withWindows) {
   TOutcome outcome;
-  Snapshot(control, "", outcome.Values);
+  Snapshot(target, "", outcome.Values);
   TakePixels(control, outcome);
   // A hidden control's windows are made when they are needed.
   if (withWindows && control.Visible()) TakeWindows(outcome);
@@ -407,14 +414,23 @@ inline std::string Differences(const TOutcome& expected, const TOutcome& actual,
 }
 
 // The classes the relations drive: a name and how to make one with an owner.
+// A component that is no control is shown by a control it belongs to: Create
+// makes that control with the component in it, and Part finds the component
+// in the control. The recipes set the component, the pictures are the
+// control's.
 struct TSubject {
   std::string ClassName;
   std::function<TControl*(TComponent* owner)> Create;
+  std::function<TComponent*(TControl& control)> Part;
+  // Cases per relation without VLM_RELATIONS_CASES.
+  int32_t Cases = 3;
+
+  TComponent& Target(TControl& control) const { return Part ? *Part(control) : control; }
 };
 
 template <class T>
 TSubject SubjectOf(const std::string& className) {
-  return {className, [](TComponent* owner) -> TControl* { return new T(owner); }};
+  return {className, [](TComponent* owner) -> TControl* { return new T(owner); }, nullptr};
 }
 
 // A form of its own for each road, shown at one place; deleted with what it
@@ -458,8 +474,8 @@ class TRoadForm {
   TForm* FForm;
 };
 
-// Reads the text form into control.
-inline void ReadText(TControl& control, const std::string& text) { ReadComponentFromText(text, control); }
+// Reads the text form into component.
+inline void ReadText(TComponent& component, const std::string& text) { ReadComponentFromText(text, component); }
 
 // Writes source as a component and reads it into target.
 inline void CopyThroughBinaryStream(TComponent& source, TComponent& target) {

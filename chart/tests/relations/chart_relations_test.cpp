@@ -1,0 +1,235 @@
+// The relations the chart and the components it shows keep, over generated
+// recipes of their published settings: other roads (setters, form streams,
+// Assign), window timing and kept pictures. A series or a function is shown
+// by a small chart of a few points that holds it.
+#include <gtest/gtest.h>
+
+#include "chart/control/chart_control.h"
+#include "chart/functions/smoothing_function.h"
+#include "chart/series/bars/bar_series.h"
+#include "chart/series/lines/line_series.h"
+#include "chart/series/lines/point_series.h"
+#include "platform/tests/relations/component_relations.h"
+
+namespace {
+
+using namespace relations;
+
+void AddPoints(TChartSeries& series) {
+  series.AddXY(1, 3, u"a");
+  series.AddXY(2, 5, u"b");
+  series.AddXY(3, 2, u"c");
+}
+
+// A chart holding one series of class T with a few points.
+template <class T>
+TSubject SeriesSubject(const std::string& className) {
+  return {className,
+          [](TComponent* owner) -> TControl* {
+            auto* chart = new TChart(owner);
+            auto* series = new T(owner);
+            series->SetParentChart(chart);
+            AddPoints(*series);
+            return chart;
+          },
+          [](TControl& control) -> TComponent* { return static_cast<TChart&>(control).Series(0); }};
+}
+
+// A chart holding a source line and a line computed from it by a smoothing
+// function.
+TSubject SmoothingSubject() {
+  return {"TSmoothingFunction",
+          [](TComponent* owner) -> TControl* {
+            auto* chart = new TChart(owner);
+            auto* source = new TLineSeries(owner);
+            source->SetParentChart(chart);
+            AddPoints(*source);
+            auto* smoothed = new TLineSeries(owner);
+            smoothed->SetParentChart(chart);
+            smoothed->SetFunction(new TSmoothingFunction(owner));
+            smoothed->SetDataSource(source);
+            return chart;
+          },
+          [](TControl& control) -> TComponent* {
+            return static_cast<TChartSeries*>(static_cast<TChart&>(control).Series(1))->FunctionType();
+          }};
+}
+
+// Every case draws whole charts: two cases per class and relation in a
+// plain run.
+std::vector<TSubject> Subjects() {
+  std::vector<TSubject> subjects = {SubjectOf<TChart>("TChart"), SeriesSubject<TBarSeries>("TBarSeries"),
+                                    SeriesSubject<TLineSeries>("TLineSeries"),
+                                    SeriesSubject<TPointSeries>("TPointSeries"), SmoothingSubject()};
+  for (TSubject& subject : subjects) subject.Cases = 2;
+  return subjects;
+}
+
+std::vector<std::string> With(std::vector<std::string> paths, std::initializer_list<std::string> more) {
+  paths.insert(paths.end(), more.begin(), more.end());
+  return paths;
+}
+
+// Each of names below each of the objects.
+std::vector<std::string> Below(std::initializer_list<const char*> objects, const std::vector<std::string>& names) {
+  std::vector<std::string> paths;
+  for (const char* object : objects)
+    for (const std::string& name : names) paths.push_back(std::string(object) + "." + name);
+  return paths;
+}
+
+// What an axis copies: not its labels' switch, font and layer, its use of
+// the partner axis nor its depth position.
+const std::vector<std::string> kAxisCopies = {"Axis",
+                                              "LabelsAlign",
+                                              "LabelsAlternate",
+                                              "LabelsAngle",
+                                              "LabelsExponent",
+                                              "LabelsMultiLine",
+                                              "LabelsSeparation",
+                                              "LabelsSize",
+                                              "LabelStyle",
+                                              "LabelsOnAxis",
+                                              "Ticks",
+                                              "TicksInner",
+                                              "TitleSize",
+                                              "Grid",
+                                              "MinorTicks",
+                                              "MinorGrid",
+                                              "TickLength",
+                                              "MinorTickLength",
+                                              "MinorTickCount",
+                                              "TickInnerLength",
+                                              "AxisValuesFormat",
+                                              "Increment",
+                                              "Maximum",
+                                              "MaximumOffset",
+                                              "MaximumRound",
+                                              "Minimum",
+                                              "MinimumOffset",
+                                              "MinimumRound",
+                                              "Automatic",
+                                              "AutomaticMaximum",
+                                              "AutomaticMinimum",
+                                              "Title",
+                                              "DateTimeFormat",
+                                              "GridCentered",
+                                              "Logarithmic",
+                                              "LogarithmicBase",
+                                              "Inverted",
+                                              "ExactDateTime",
+                                              "RoundFirstLabel",
+                                              "TickOnLabelsOnly",
+                                              "StartPosition",
+                                              "EndPosition",
+                                              "PositionPercent",
+                                              "PositionUnits",
+                                              "Visible",
+                                              "Horizontal",
+                                              "OtherSide"};
+
+// What a chart copies, by its published names.
+const std::vector<std::string> kChartCopies =
+    With(Below({"BottomAxis", "LeftAxis", "DepthAxis", "DepthTopAxis", "RightAxis", "TopAxis"}, kAxisCopies),
+         {// the chart's own parts
+          "Foot", "Legend", "SubFoot", "SubTitle", "Title", "BackWall", "BottomWall", "LeftWall", "RightWall", "Frame",
+          // the axis panel's
+          "Chart3DPercent", "AxisBehind", "AxisVisible", "ClipPoints", "CustomAxes", "Pages", "View3DWalls",
+          // the panel's with background picture, gradient and zoom
+          "BackImage", "BackImageInside", "BackImageMode", "BackImageTransp", "Gradient", "AllowPanning",
+          "ScrollMouseButton", "Zoom",
+          // the panel's
+          "BevelInner", "BevelOuter", "BevelWidth", "Border", "BorderRound", "BufferedDisplay", "Color", "Emboss",
+          "MarginLeft", "MarginTop", "MarginRight", "MarginBottom", "MarginUnits", "Monochrome", "Panning",
+          "PrintMargins", "PrintProportional", "PrintResolution", "Shadow", "View3D", "View3DOptions", "Aspect"});
+
+// What the series base copies: of a value list its order, date-time switch
+// and source, not its name.
+const std::vector<std::string> kSeriesCopies = With(
+    Below({"XValues", "YValues"}, {"Order", "DateTime", "ValueSource"}),
+    {"Title", "LegendTitle", "ShowInLegend", "Marks", "SeriesColor", "ColorEachPoint", "ValueFormat", "PercentFormat"});
+
+// A shadow's copy leaves its clipping, and so does an emboss's.
+const std::vector<std::string> kShadowsLeave = {"Shadow.Clip", "Emboss.Clip"};
+
+const TAssignCopiesList kAssignCopies = {
+    // The legend's copy leaves the gap between text and symbol, the zoom's
+    // its smallest rectangle and the undoing by dragging up and left.
+    {"TChart", kChartCopies, With(kShadowsLeave, {"Legend.TextSymbolGap", "Zoom.MinimumPixels", "Zoom.UpLeftZooms"})},
+    {"TBarSeries",
+     With(kSeriesCopies,
+          {"AutoMarkPosition", "BarWidthPercent", "BarRound",     "BarStyle", "BevelSize",        "CustomBarWidth",
+           "Dark3D",           "DarkPen",         "DepthPercent", "Emboss",   "GradientRelative", "MultiBar",
+           "OffsetPercent",    "YOrigin",         "RoundSize",    "Shadow",   "SideMargins",      "StackGroup",
+           "TickLines",        "Transparency",    "UseYOrigin"}),
+     kShadowsLeave},
+    {"TLineSeries",
+     With(kSeriesCopies,
+          {"ClickableLine", "AreaChartBrush", "AreaColor", "AreaLinesPen", "ColorEachLine", "Dark3D", "InvertedStairs",
+           "LineHeight", "Pointer", "Stacked", "Stairs", "OutLine", "Emboss", "Shadow", "Transparency", "TreatNulls"}),
+     kShadowsLeave},
+    // A point series shows its pointer after the copy and takes no clicks on
+    // its line.
+    {"TPointSeries",
+     With(kSeriesCopies,
+          {"AreaChartBrush", "AreaColor", "AreaLinesPen", "ColorEachLine", "Dark3D", "InvertedStairs", "LineHeight",
+           "Pointer.Brush", "Pointer.Pen", "Pointer.Style", "Pointer.HorizSize", "Pointer.VertSize", "Stacked",
+           "Stairs", "OutLine", "Emboss", "Shadow", "Transparency", "TreatNulls"}),
+     kShadowsLeave},
+    {"TSmoothingFunction", {"CalcByValue", "IncludeNulls", "Period", "PeriodStyle", "PeriodAlign"}}};
+
+// Where a relation does not hold by the chart's own rules.
+const TAllowed kPointerEndColour = {
+    "*", "Pointer.Brush.Gradient.EndColor",
+    "a drawn pointer gives its gradient the point's colour as end colour, once the gradient exists (it is made when "
+    "first read)"};
+TAllowList OtherRoadsAllowed() {
+  TAllowList allowed = {
+      kPointerEndColour,
+      {"TChart", "Visible",
+       "Assign leaves the chart's visibility, and only a drawn chart gives its automatic axes their range"}};
+  for (const char* axis : {"BottomAxis", "LeftAxis", "DepthAxis", "DepthTopAxis", "RightAxis", "TopAxis"}) {
+    allowed.push_back({"TChart", std::string(axis) + ".Automatic",
+                       "while a chart loads, Automatic leaves the ends' own switches: a form the chart writes holds "
+                       "them, a text form of the recipe alone does not"});
+    allowed.push_back({"TChart", std::string(axis) + ".Horizontal",
+                       "a standard axis' direction follows from its place and is not written"});
+  }
+  for (const char* options : {"Aspect.ZoomText", "View3DOptions.ZoomText"})
+    allowed.push_back({"TChart", options,
+                       "automatic text zoom grows the fonts with the chart's growth since it was loaded; a chart made "
+                       "at run time was not loaded and keeps its font zoom"});
+  for (const char* axis : {"DepthAxis", "DepthTopAxis"})
+    allowed.push_back({"TChart", std::string(axis) + ".ZPosition", "a depth axis' depth position is never written"});
+  for (const char* axis : {"BottomAxis", "LeftAxis", "RightAxis", "TopAxis"})
+    allowed.push_back({"TChart", std::string(axis) + ".ZPosition",
+                       "an axis' depth position is written only above 0.011 (on the other side only when not 100)"});
+  return allowed;
+}
+const TAllowList kOtherRoadsAllowed = OtherRoadsAllowed();
+const TAllowList kWindowTimingAllowed = {};
+const TAllowList kKeptPicturesAllowed = {
+    {"TChart", "Color", "a chart whose colour is none fills no background: what was drawn there before stays"},
+    {"TChart", "ParentColor", "a chart whose colour is none fills no background: what was drawn there before stays"}};
+
+class ChartRelations : public testing::TestWithParam<TSubject> {
+ protected:
+  TTestDriver Driver;
+};
+
+TEST_P(ChartRelations, OtherRoadsGiveOneStateAndOnePicture) {
+  EXPECT_EQ(CheckOtherRoads(GetParam(), Driver, kOtherRoadsAllowed, kAssignCopies), "");
+}
+
+TEST_P(ChartRelations, SettingsBeforeTheWindowEqualSettingsAfterIt) {
+  EXPECT_EQ(CheckWindowTiming(GetParam(), Driver, kWindowTimingAllowed), "");
+}
+
+TEST_P(ChartRelations, APictureDrawnBeforeAChangeEqualsAFreshOne) {
+  EXPECT_EQ(CheckKeptPictures(GetParam(), Driver, kKeptPicturesAllowed), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Chart, ChartRelations, testing::ValuesIn(Subjects()),
+                         [](const auto& info) { return info.param.ClassName; });
+
+}  // namespace

@@ -28,10 +28,8 @@ struct Rgb {
   const uint8_t* At(int32_t x, int32_t y) const { return &Bytes[(size_t(y) * size_t(Width) + size_t(x)) * 3]; }
 };
 
-// A page of a file as pdftoppm renders it at dpi dots per inch.
-inline Rgb RenderedPage(const std::string& file, int page, int dpi) {
-  const std::string ppm = OutputOf("pdftoppm -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " +
-                                   std::to_string(page) + " '" + file + "' 2>/dev/null");
+// The picture of a binary PPM (what pdftoppm writes); empty when it is none.
+inline Rgb PpmPicture(const std::string& ppm) {
   Rgb picture;
   int maxValue = 0, consumed = 0;
   if (sscanf(ppm.c_str(), "P6 %d %d %d%n", &picture.Width, &picture.Height, &maxValue, &consumed) != 3) return {};
@@ -39,6 +37,13 @@ inline Rgb RenderedPage(const std::string& file, int page, int dpi) {
   if (ppm.size() < size_t(consumed) + 1 + size) return {};
   picture.Bytes.assign(ppm.end() - std::ptrdiff_t(size), ppm.end());
   return picture;
+}
+
+// A page of a file as pdftoppm renders it at dpi dots per inch; options are
+// more of pdftoppm's, such as a part to render.
+inline Rgb RenderedPage(const std::string& file, int page, int dpi, const std::string& options = "") {
+  return PpmPicture(OutputOf("pdftoppm -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " +
+                             std::to_string(page) + " " + options + " '" + file + "' 2>/dev/null"));
 }
 
 // The page's bitmap reduced by whole blocks of factor x factor pixels (their mean).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -290,6 +291,83 @@ TEST_F(PrinterTest, AnUnwritableFileIsAPrinterError) {
   Printer.SetFileName(u"/nonexistent-folder/out.pdf");
   EXPECT_THROW(Printer.BeginDoc(), EPrinter);
   EXPECT_FALSE(Printer.Printing());
+}
+
+}  // namespace
+
+namespace {
+
+// A part of the first page of a file as pdftoppm renders it at the printer's
+// own 600 dots per inch; the part is in the page's dots.
+Rgb RenderedPart(const std::string& file, const TRect& part) {
+  return RenderedPage(file, 1, TPrinter::kDotsPerInch,
+                      "-x " + std::to_string(part.Left) + " -y " + std::to_string(part.Top) + " -W " +
+                          std::to_string(part.Width()) + " -H " + std::to_string(part.Height()));
+}
+
+// The mean row of a picture's ink (its darkness as weight); -1 when blank.
+double InkRow(const Rgb& picture) {
+  double ink = 0, weighted = 0;
+  for (int32_t y = 0; y < picture.Height; ++y)
+    for (int32_t x = 0; x < picture.Width; ++x) {
+      const double dark = 255 - picture.At(x, y)[0];
+      ink += dark;
+      weighted += dark * y;
+    }
+  return ink > 0 ? weighted / ink : -1;
+}
+
+// Text on a page in tenths of a millimetre, y up, line after line down to the
+// page's foot: every line's glyphs stand in the file where the bitmap has them,
+// at the page's own resolution, whatever fraction of a dot its origin falls on.
+TEST_F(PrinterTest, TextLinesDownThePageStandInTheFileWhereTheBitmapHasThem) {
+  Printer.BeginDoc();
+  HDC dc = Printer.Handle();
+  SetMapMode(dc, MM_LOMETRIC);
+  HFONT font = CreateFont(-28, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, u"DejaVu Sans");
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  SetBkMode(dc, TRANSPARENT);
+  constexpr int32_t kLines = 12, kStep = 249;  // 249 tenths: 588.19 dots, a new fraction each line
+  for (int32_t i = 0; i < kLines; ++i) TextOut(dc, 100, -(100 + kStep * i), u"Z5S3");
+  SelectObject(dc, oldFont);
+  DeleteObject(font);
+  SetMapMode(dc, MM_TEXT);
+  cairo_surface_t* page = Printer.Handle()->Surface();
+  cairo_surface_flush(page);
+  const int32_t stride = cairo_image_surface_get_stride(page);
+  const uint8_t* data = cairo_image_surface_get_data(page);
+  std::vector<Rgb> drawn;
+  std::vector<TRect> parts;
+  for (int32_t i = 0; i < kLines; ++i) {
+    TPoint origin{100, -(100 + kStep * i)};
+    SetMapMode(dc, MM_LOMETRIC);
+    LPtoDP(dc, &origin, 1);
+    SetMapMode(dc, MM_TEXT);
+    const TRect part{origin.x - 20, origin.y - 20, origin.x + 200, origin.y + 100};
+    Rgb picture{part.Width(), part.Height(), {}};
+    for (int32_t y = part.Top; y < part.Bottom; ++y)
+      for (int32_t x = part.Left; x < part.Right; ++x) {
+        const uint32_t pixel = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride))[x];
+        for (int shift : {16, 8, 0}) picture.Bytes.push_back(uint8_t(pixel >> shift));
+      }
+    drawn.push_back(std::move(picture));
+    parts.push_back(part);
+  }
+  Printer.EndDoc();
+  // Within a dot and a half (the bitmap's outlines are hinted, the renderer
+  // puts a baseline on the whole dot above it), and with no drift down the
+  // page: the lines' offsets lie within one dot of each other.
+  std::vector<double> offsets;
+  for (int32_t i = 0; i < kLines; ++i) {
+    const Rgb rendered = RenderedPart(File, parts[size_t(i)]);
+    ASSERT_EQ(rendered.Height, parts[size_t(i)].Height()) << i;
+    const double bitmapRow = InkRow(drawn[size_t(i)]), fileRow = InkRow(rendered);
+    ASSERT_GT(bitmapRow, 0) << i;
+    offsets.push_back(fileRow - bitmapRow);
+    EXPECT_NEAR(offsets.back(), 0, 1.5) << "line " << i;
+  }
+  const auto [lowest, highest] = std::minmax_element(offsets.begin(), offsets.end());
+  EXPECT_LE(*highest - *lowest, 1.0 + 1e-6);
 }
 
 }  // namespace

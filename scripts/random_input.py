@@ -16,8 +16,10 @@ SECONDS defaults to 1800; --self-test runs 20 seconds. Every action goes with
 its time into random_input.log in the results folder printed at the start.
 At the end it checks that the program still runs, has its window and paints
 it, and that the sanitizers (ASan, UBSan, LSan; log_path in the results
-folder) reported nothing. On a finding it prints the seed and the last actions
-and ends with status 1: the same seed sends the same input again.
+folder) reported nothing. A display that answers no xdotool command for 30
+seconds is a finding too; the program's stacks then go to stacks.txt there. On
+a finding it prints the seed and the last actions and ends with status 1: the
+same seed sends the same input again.
 """
 import argparse
 import os
@@ -55,6 +57,10 @@ class WindowGone(Exception):
     """The window closed between choosing it and sending it input."""
 
 
+class NoAnswer(Exception):
+    """An xdotool command got no answer from the display in 30 seconds."""
+
+
 class Session:
     def __init__(self, program, results, seed):
         self.rng = random.Random(seed)
@@ -69,7 +75,13 @@ class Session:
         self.display = self.start_display()
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("VELMORA_BACKEND", None)
+        # GTK's accessibility bridge keeps about 1 KB it allocates at start-up
+        # (in libdbus and libglib) to the end, and has no bus to talk to on the
+        # virtual display: without it a program closed by a key exits clean.
+        self.env["NO_AT_BRIDGE"] = "1"
         self.env["ASAN_OPTIONS"] = f"detect_leaks=1:log_path={results}/sanitizer"
+        # The program's own suppressions (fontconfig's configuration) print no table.
+        self.env["LSAN_OPTIONS"] = "print_suppressions=0"
         self.env["UBSAN_OPTIONS"] = f"print_stacktrace=1:log_path={results}/sanitizer"
         self.manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -114,9 +126,21 @@ class Session:
         self.recent = (self.recent + [line])[-30:]
 
     def xdotool(self, *args):
-        result = subprocess.run(["xdotool", *map(str, args)], env=self.env, capture_output=True,
-                                text=True, timeout=30)
+        try:
+            result = subprocess.run(["xdotool", *map(str, args)], env=self.env, capture_output=True,
+                                    text=True, timeout=30)
+        except subprocess.TimeoutExpired:
+            raise NoAnswer(" ".join(map(str, args)))
         return result.stdout
+
+    def stacks(self):
+        """The program's threads' stacks, kept in the results folder (a hang's
+        place); the name of the file."""
+        path = os.path.join(self.results, "stacks.txt")
+        with open(path, "w") as out:
+            subprocess.run(["gdb", "-p", str(self.program.pid), "-batch", "-ex", "thread apply all bt"],
+                           stdout=out, stderr=subprocess.STDOUT, timeout=300)
+        return path
 
     def windows(self):
         return [int(w) for w in self.xdotool("search", "--onlyvisible", "--pid", self.program.pid).split()]
@@ -288,6 +312,9 @@ def main():
                 session.act()
             except WindowGone as gone:
                 session.log(f"window {gone} closed before the action reached it")
+            except NoAnswer as command:
+                found = [f"no answer in 30 seconds to xdotool {command}; stacks of velmora in {session.stacks()}"]
+                break
         found = found or session.findings()
         session.log(f"end: {session.actions} actions, findings: {found or 'none'}")
     finally:

@@ -287,21 +287,30 @@ void TZadCanvas::SetDarkFill(TColor Color, uint8_t Amount) {
 }
 
 void TZadCanvas::ResetState() {
-  FPen->SetColor(clBlack);
-  FPen->SetWidth(1);
-  FPen->SetStyle(psSolid);
-  FBrush->SetBitmap(nullptr);
-  FBrush->SetColor(clWhite);
-  FBrush->SetStyle(bsSolid);
-  FFont->SetColor(clBlack);
-  FFont->SetStyle({});
-  FFont->SetCharset(DEFAULT_CHARSET);
-  FFont->SetName(ChartFontDefaultName());
-  FFont->SetSize(ChartFontDefaultSize());
+  // The settings go back on copies, which are then assigned: an assignment
+  // always lets go of the handle the drawing made, also when the drawing ended
+  // with the default settings, so a finished drawing holds no pen, brush or
+  // font of its own.
+  TPen pen;
+  pen.Assign(FPen);
+  pen.SetColor(clBlack);
+  pen.SetWidth(1);
+  pen.SetStyle(psSolid);
+  FPen->Assign(&pen);
+  TBrush brush;  // white, solid, no pattern
+  FBrush->Assign(&brush);
+  TFont font;
+  font.Assign(FFont);
+  font.SetColor(clBlack);
+  font.SetStyle({});
+  font.SetCharset(DEFAULT_CHARSET);
+  font.SetName(ChartFontDefaultName());
+  font.SetSize(ChartFontDefaultSize());
   if (PRIMARYLANGID(GetThreadLocale()) == LANG_JAPANESE) {
     const TFont classDefault;  // its height at the screen's pixels per inch
-    FFont->SetSize(-MulDiv(classDefault.Height(), 72, classDefault.PixelsPerInch()));
+    font.SetSize(-MulDiv(classDefault.Height(), 72, classDefault.PixelsPerInch()));
   }
+  FFont->Assign(&font);
   TZadGradient defaults;
   Gradient()->Assign(&defaults);
   ITransp = 0;

@@ -5,6 +5,8 @@
 #include "chart/canvas/view3d_options.h"
 #include "chart/tests/canvas/test_canvas.h"
 #include "platform/graphics/font.h"
+#include "platform/graphics/gdi_objects.h"
+#include "platform/system/live_resources.h"
 
 namespace {
 
@@ -46,6 +48,26 @@ TEST(CanvasState, ResetStatePutsTheDrawingSettingsBack) {
   EXPECT_EQ(canvas.BackColor(), clWhite);
   EXPECT_EQ(canvas.BackMode(), cbmTransparent);
   EXPECT_EQ(canvas.TextAlign(), 0);
+}
+
+// A finished drawing holds none of the pens, brushes and fonts it made, also
+// when its last shape and text had the default settings, so what a chart keeps
+// between drawings does not depend on what it showed.
+TEST(CanvasState, ResetStateLetsGoOfThePenBrushAndFontTheDrawingMade) {
+  TBitmapTestCanvas canvas(8, 8);
+  canvas.ResetState();
+  const auto live = [] {
+    return std::vector<size_t>{LiveGdiObjects(GdiKind::Pen), LiveGdiObjects(GdiKind::Brush),
+                               LiveGdiObjects(GdiKind::Font)};
+  };
+  const std::vector<size_t> before = live();
+  canvas.Rectangle(1, 1, 6, 6);
+  canvas.TextOut(0, 0, u"x");
+  ASSERT_EQ(live(), (std::vector<size_t>{before[0] + 1, before[1] + 1, before[2] + 1}));
+  canvas.ResetState();
+  EXPECT_EQ(live(), before);
+  EXPECT_EQ(canvas.Pen()->Color(), clBlack);
+  EXPECT_EQ(canvas.Brush()->Color(), clWhite);
 }
 
 TEST(CanvasState, VisiblePenColorCopiesAPlainPenWithTheColour) {

@@ -43,6 +43,7 @@ void TRevUvarorEvur::Assign(TPersistent* Source) {
   Priv->FNavigation->Assign(source->Priv->FNavigation.get());
   Priv->FGrouping->Assign(source->Priv->FGrouping.get());
   Priv->FSearchFooter->Assign(source->Priv->FSearchFooter.get());
+  SearchFooterChanged(Priv->FSearchFooter.get());  // the copy tells no one
   Priv->FPrintSettings->Assign(source->Priv->FPrintSettings.get());
   Priv->FFilter->Assign(source->Priv->FFilter.get());
   Priv->FHTMLSettings->Assign(source->Priv->FHTMLSettings.get());

@@ -58,7 +58,11 @@ void TRevUvarorEvur::SetNavigation(TNavigation* value) { Priv->FNavigation->Assi
 void TRevUvarorEvur::SetOfficeHint(TDazHintInfo* value) { Priv->FOfficeHint->Assign(value); }
 void TRevUvarorEvur::SetPrintSettings(TPrintSettings* value) { Priv->FPrintSettings->Assign(value); }
 void TRevUvarorEvur::SetProgressAppearance(TGridProgressAppearance* value) { Priv->FProgressAppearance->Assign(value); }
-void TRevUvarorEvur::SetSearchFooter(TSearchFooter* value) { Priv->FSearchFooter->Assign(value); }
+void TRevUvarorEvur::SetSearchFooter(TSearchFooter* value) {
+  Priv->FSearchFooter->Assign(value);
+  // The copy tells no one: the bar follows the copied settings here.
+  SearchFooterChanged(Priv->FSearchFooter.get());
+}
 void TRevUvarorEvur::SetShowModified(TShowModified* value) { Priv->FShowModified->Assign(value); }
 void TRevUvarorEvur::SetSizeWhileTyping(TSizeWhileTyping* value) { Priv->FSizeWhileTyping->Assign(value); }
 void TRevUvarorEvur::SetSortSettings(TSortSettings* value) { Priv->FSortSettings->Assign(value); }

@@ -81,10 +81,15 @@ TPoint TRevUvarorEvurSteps::FindCell(TPoint StartCell, const String& s, TFindPar
   const int32_t innerEnd = backward ? innerFirst : innerLast;
   int32_t outer = backward ? outerLast : outerFirst;
   int32_t inner = backward ? innerLast : innerFirst;
-  // From a start cell inside the range the scan begins one step after it.
+  // From a start cell inside the range the scan begins one step after it;
+  // a find kept to one row or column starts in that one, wherever the start
+  // cell lies.
   if (range.Contains(StartCell.x, StartCell.y)) {
-    const int32_t startOuter = byRows ? StartCell.y : StartCell.x;
-    const int32_t startInner = (byRows ? StartCell.x : StartCell.y) + step;
+    const bool colKept = FindParams.Contains(fnFindInPresetCol) || FindParams.Contains(fnFindInCurrentCol);
+    const bool rowKept = FindParams.Contains(fnFindInPresetRow) || FindParams.Contains(fnFindInCurrentRow);
+    const TPoint start{colKept ? area.Left : StartCell.x, rowKept ? area.Top : StartCell.y};
+    const int32_t startOuter = byRows ? start.y : start.x;
+    const int32_t startInner = (byRows ? start.x : start.y) + step;
     if (!before(startOuter, outer)) {
       outer = startOuter;
       if (before(inner, startInner)) inner = startInner;
@@ -196,10 +201,13 @@ int32_t TRevUvarorEvur::Replace(const String& OrigStr, const String& NewStr, TFi
 
 int32_t TRevUvarorEvur::Search(const String& s) {
   if (RowCount() < 2) return -1;
-  int32_t col = FixedCols();
+  // The sort columns are real columns; without one the first normal column
+  // shown is read.
+  const int32_t firstShown = DisplToRealCol(FixedCols());
+  int32_t col = firstShown;
   if (Priv->FSortSettings->Show()) {
     if (Priv->FSortSettings->IndexShow())
-      col = Priv->FSortIndexList->Count() > 0 ? Priv->FSortIndexList->SortColumns(0) : FixedCols();
+      col = Priv->FSortIndexList->Count() > 0 ? Priv->FSortIndexList->SortColumns(0) : firstShown;
     else
       col = Priv->FSortSettings->Column();
   }

@@ -24,6 +24,20 @@ TFindParams SearchBarParams(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P) {
   return params;
 }
 
+// Brings a hit in the normal cells into view, clear of the bar. A hit found
+// over hidden rows names its real row; one that stays hidden is left alone.
+void ScrollHitIntoView(TRevUvarorEvur& Grid, TPoint Hit, bool HiddenRows) {
+  if (Hit.x < 0) return;
+  int32_t row = Hit.y;
+  if (HiddenRows) {
+    if (Grid.IsHiddenRow(row)) return;
+    row = Grid.RealToDisplRow(row);
+  }
+  const bool normalCell = Hit.x >= Grid.FixedCols() && Hit.x < Grid.ColCount() - Grid.FixedRightCols() &&
+                          row >= Grid.FixedRows() && row < Grid.RowCount() - Grid.FixedFooters();
+  if (normalCell) Grid.ScrollInView(Hit.x, row);
+}
+
 void SearchBarFind(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, bool Previous) {
   const String text = P.FSearchPanel->SearchText();
   if (!P.FSearchFooter->AutoSearch() && text != P.FSearchFooter->LastSearch()) {
@@ -36,18 +50,27 @@ void SearchBarFind(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, bool Previous
   else if (P.FSearchFooter->SearchDirection() == sdLeftRight)
     params.Include(fnDirectionLeftRight);
   P.FSearchCell = Grid.Find(P.FSearchCell, text, params);
+  if (!Previous) ScrollHitIntoView(Grid, P.FSearchCell, false);
   // Keeps the found row above the bar (and the floating footer).
   const int32_t g = P.FFloatingFooter->Visible() ? 0 : 1;
   const int32_t visible = Grid.VisibleRowCount();
   if (Grid.Row() > Grid.TopRow() + visible + g - 3 && (1 - g) + visible + Grid.FixedRows() < Grid.RowCount())
     Grid.SetTopRow(Grid.TopRow() + 2);
+  if (Previous) ScrollHitIntoView(Grid, P.FSearchCell, false);
   Grid.DoSearchFooterAction(text, P.FSearchCell.x, P.FSearchCell.y, Previous ? saFindPrevious : saFindNext);
   P.FSearchPanel->Invalidate();
 }
 
+// The search column counts shown columns, as the find reads it; the
+// highlights take the column it stores its texts in.
+int32_t SearchColumnStored(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P) {
+  const int32_t column = P.FSearchFooter->SearchColumn();
+  return column < 0 ? column : Grid.DisplToRealCol(column);
+}
+
 void HighlightSearchBarText(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P) {
   const String& text = P.FSearchPanel->SearchText();
-  const int32_t column = P.FSearchFooter->SearchColumn();
+  const int32_t column = SearchColumnStored(Grid, P);
   if (column < 0)
     Grid.HilightInGrid(false, P.FSearchPanel->MatchCaseChecked(), text);
   else
@@ -55,7 +78,7 @@ void HighlightSearchBarText(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P) {
 }
 
 void RemoveSearchBarHighlights(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P) {
-  const int32_t column = P.FSearchFooter->SearchColumn();
+  const int32_t column = SearchColumnStored(Grid, P);
   if (column < 0)
     Grid.UnHilightInGrid(false);
   else
@@ -92,6 +115,7 @@ void TRevUvarorEvur::SearchEditChanged(TObject* /*Sender*/) {
     return;
   }
   Priv->FSearchPanel->SetEditColor(clWindow);
+  ScrollHitIntoView(*this, Priv->FSearchCell, params.Contains(fnIncludeHiddenRows));
   if (Priv->FSearchPanel->HighlightDown() || Priv->FSearchFooter->AlwaysHighLight())
     HighlightSearchBarText(*this, *Priv);
 }

@@ -76,8 +76,16 @@ std::vector<int32_t> TRevUvarorEvurSteps::SortedRows(int32_t Col, int32_t Left, 
   // texts are read once per row either way, here in row order, so only
   // handlers that could see that order keep the general road.
   const bool eventsSeeReads = settings.SortOnVirtualCells() && (G.OnGetDisplText || G.OnGetDisplWideText);
+  // A grid class may give the column a style of its own without the event.
+  const auto formatAsSettingsSay = [&] {
+    const TSortStyle asked = settings.AutoFormat() ? ssAutomatic : settings.IgnoreCase() ? ssAlphaNoCase : ssAlphabetic;
+    TSortStyle style = asked;
+    String prefix, suffix;
+    G.DoGetFormat(Col, style, prefix, suffix);
+    return style == asked && prefix.empty() && suffix.empty();
+  };
   if (!G.OnGetFormat && !eventsSeeReads && !Priv->FIgnoreColumns->HasValue(Col) && Left >= 0 && Right < G.RowCount() &&
-      Right > Left) {
+      Right > Left && formatAsSettingsSay()) {
     const bool descending = settings.Direction() == sdDescending;
     const int32_t lastColumn = settings.Full() ? G.TotalColCount() - 1 : Col;
     const auto nextColumns = [&](int32_t A, int32_t B) {

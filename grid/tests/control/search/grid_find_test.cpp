@@ -122,6 +122,27 @@ TEST_F(GridFindTest, RestrictionsAndFixedCells) {
   EXPECT_EQ(wide.y, 2);
 }
 
+// A find kept to the current column goes on in that column below the last
+// hit's row, also after the current column changed since.
+TEST_F(GridFindTest, FindNextKeptToTheCurrentColumnFollowsThatColumn) {
+  Fill({{u"a", u"a"}, {u"x", u"a"}, {u"a", u"x"}});
+  grid.SetCol(2);
+  EXPECT_EQ(grid.FindFirst(u"a", {fnFindInCurrentCol}).x, 2);
+  grid.SetCol(1);
+  const TPoint next = grid.FindNext();
+  EXPECT_EQ(next.x, 1);
+  EXPECT_EQ(next.y, 3);
+  grid.SetRow(3);
+  EXPECT_EQ(grid.FindFirst(u"x", {fnFindInCurrentRow, fnDirectionLeftRight}).x, 2);
+  grid.SetRow(2);
+  const TPoint inRow = grid.FindNext();
+  EXPECT_EQ(inRow.x, -1) << "row 2 holds no x right of column 2";
+  grid.SetFindRow(2);
+  EXPECT_EQ(grid.Find({1, 1}, u"x", {fnFindInPresetRow, fnDirectionLeftRight}).x, -1)
+      << "after column 1 of the preset row";
+  EXPECT_EQ(grid.Find({0, 3}, u"x", {fnFindInPresetRow, fnDirectionLeftRight}).x, 1);
+}
+
 TEST_F(GridFindTest, MarkupIsIgnoredOnRequest) {
   Fill({{u"<b>a</b>b"}, {u"ab"}, {u""}});
   EXPECT_EQ(grid.FindFirst(u"ab", {}).y, 2);
@@ -153,6 +174,22 @@ TEST_F(GridFindTest, AHitUnderACollapsedNodeOpensTheNodeAndBecomesCurrent) {
   EXPECT_FALSE(grid.NodeState(1));
   EXPECT_EQ(grid.RowCount(), 6);
   EXPECT_EQ(grid.Row(), 3);
+}
+
+// A node collapsed inside a collapsed node: opening the outer one shows the hit.
+TEST_F(GridFindTest, AHitUnderNestedCollapsedNodesBecomesCurrent) {
+  grid.SetRowCount(7);
+  Fill({{u"outer"}, {u"inner"}, {u"deep"}, {u"b"}, {u"c"}, {u"after"}});
+  grid.AddNode(2, 2);
+  grid.AddNode(1, 5);
+  grid.ContractNode(2);
+  grid.ContractNode(1);
+  ASSERT_EQ(grid.RowCount(), 3);
+  const TPoint hit = grid.FindFirst(u"deep", {fnIncludeHiddenRows, fnAutoGoto});
+  EXPECT_EQ(hit.y, 3) << "the real row";
+  EXPECT_FALSE(grid.IsHiddenRow(3));
+  EXPECT_EQ(grid.Row(), grid.RealToDisplRow(3));
+  EXPECT_EQ(grid.Cells(1, grid.Row()), u"deep");
 }
 
 TEST_F(GridFindTest, AutoGotoMakesTheHitCurrentAndTellsTheExportHook) {
@@ -239,6 +276,19 @@ TEST_F(GridFindTest, IncrementalSearchOnTheSortColumn) {
   EXPECT_EQ(grid.Search(u"A"), 1) << "the first normal column";
   grid.SetRowCount(1);
   EXPECT_EQ(grid.Search(u"A"), -1);
+}
+
+// Without the sort column the typed text is looked for in the first normal
+// column the grid shows, not in a hidden one behind it.
+TEST_F(GridFindTest, IncrementalSearchReadsTheFirstShownNormalColumn) {
+  grid.SetColCount(4);
+  Fill({{u"Zeta", u"Apple"}, {u"Apple", u"Banana"}});
+  grid.HideColumn(1);
+  EXPECT_EQ(grid.Search(u"BA"), 2);
+  EXPECT_EQ(grid.Search(u"Z"), -1) << "the hidden column is not read";
+  grid.SortSettings()->SetShow(true);
+  grid.SortSettings()->SetIndexShow(true);
+  EXPECT_EQ(grid.Search(u"AP"), 1) << "an empty index list reads the first shown column too";
 }
 
 TEST_F(GridFindTest, AutoGotoWithDisjunctRowsSelectsTheFoundRowAlone) {

@@ -125,6 +125,45 @@ TEST_F(GridSearchBarTest, TheHighlightButtonHighlightsAndClears) {
   EXPECT_EQ(grid.GridCells(2, 1), u"p<hi>ea</hi>r");
 }
 
+// The search column counts the columns the grid shows: the hit and its
+// highlights lie in the same column behind a hidden one.
+TEST_F(GridSearchBarTest, TheSearchColumnBehindAHiddenColumnIsFoundAndHighlightedAlike) {
+  grid.SetCells(2, 2, u"tangerine");
+  grid.HideColumn(1);
+  grid.SearchFooter()->SetAutoSearch(true);
+  grid.SearchFooter()->SetSearchColumn(1);
+  Panel()->SetHighlightDown(true);
+  Panel()->SetSearchText(u"an");
+  ASSERT_EQ(Actions.size(), 1u);
+  EXPECT_EQ(Actions[0].Col, 1);
+  EXPECT_EQ(Actions[0].Row, 2);
+  EXPECT_EQ(grid.GridCells(2, 2), u"t<hi>an</hi>gerine");
+  EXPECT_EQ(grid.GridCells(1, 2), u"banana") << "the hidden column keeps its text";
+  Panel()->SetHighlightDown(false);
+  Panel()->OnHighlightClick(Panel());
+  EXPECT_EQ(grid.GridCells(2, 2), u"tangerine");
+}
+
+// Settings copied in, from another footer or with a whole grid, show on the
+// bar as settings made one by one do.
+TEST_F(GridSearchBarTest, ACopiedFooterShowsItsBar) {
+  TRevUvarorEvur other(nullptr);
+  other.SearchFooter()->SetVisible(true);
+  other.SearchFooter()->SetFindNextCaption(u"Onward");
+  other.SearchFooter()->SetShowHighLight(false);
+  grid.SetSearchFooter(other.SearchFooter());
+  EXPECT_TRUE(Panel()->Visible());
+  EXPECT_EQ(Panel()->Height(), 32);
+  EXPECT_EQ(Panel()->ForwardButton()->Caption(), u"Onward");
+  EXPECT_FALSE(Panel()->HiliteButton()->Visible());
+
+  TRevUvarorEvur copy(nullptr);
+  copy.Assign(&grid);
+  EXPECT_TRUE(copy.SearchPanel()->Visible());
+  EXPECT_EQ(copy.SearchPanel()->Height(), 32);
+  EXPECT_EQ(copy.SearchPanel()->ForwardButton()->Caption(), u"Onward");
+}
+
 TEST_F(GridSearchBarTest, ClosingHidesTheFooter) {
   grid.SearchFooter()->SetVisible(true);
   bool closed = false;
@@ -155,6 +194,32 @@ TEST_F(GridSearchBarRoomTest, TheLastRowIsKeptClearOfTheBar) {
   EXPECT_TRUE(grid->LastRowClearOfSearchBar());
   grid->SearchFooter()->SetVisible(false);
   EXPECT_FALSE(grid->LastRowClearOfSearchBar());
+}
+
+// A hit below the visible rows is brought into view clear of the bar, when
+// typing finds it and when the next and previous buttons do.
+TEST_F(GridSearchBarRoomTest, AHitIsScrolledIntoViewClearOfTheBar) {
+  auto* grid = Add<TRevUvarorEvur>({0, 0, 300, 200});
+  grid->SetRowCount(60);
+  grid->SetCells(1, 30, u"needle");
+  grid->SetCells(1, 45, u"needle");
+  grid->SearchFooter()->SetVisible(true);
+  grid->SearchFooter()->SetAutoSearch(true);
+  ShowForm();
+  const auto clearOfTheBar = [grid](int32_t row) {
+    const TRect cell = grid->CellRect(1, row);
+    return cell.Bottom > cell.Top && cell.Bottom <= grid->ClientHeight() - grid->SearchPanel()->Height();
+  };
+  grid->SearchPanel()->SetSearchText(u"needle");
+  ASSERT_EQ(grid->Row(), 30);
+  EXPECT_TRUE(clearOfTheBar(30)) << "typing";
+  grid->SearchPanel()->OnForwardClick(grid->SearchPanel());
+  ASSERT_EQ(grid->Row(), 45);
+  EXPECT_TRUE(clearOfTheBar(45)) << "find next";
+  grid->SetTopRow(1);
+  grid->SearchPanel()->OnBackwardClick(grid->SearchPanel());
+  ASSERT_EQ(grid->Row(), 30);
+  EXPECT_TRUE(clearOfTheBar(30)) << "find previous";
 }
 
 }  // namespace

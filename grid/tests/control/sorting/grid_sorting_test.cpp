@@ -136,6 +136,27 @@ TEST_F(GridSortTest, PrefixAndSuffixAreRemovedBeforeNumbersAreRead) {
   EXPECT_EQ(Column(1), (Texts{u"$9 kg", u"$12 kg", u"$100 kg"}));
 }
 
+// A grid class may give the sort style by overriding its dispatch operation
+// instead of handling OnGetFormat; the sort takes it from there as well.
+class AmountGrid : public TRevUvarorEvur {
+ public:
+  using TRevUvarorEvur::TRevUvarorEvur;
+  void DoGetFormat(int32_t /*ACol*/, TSortStyle& AStyle, String& aPrefix, String& /*aSuffix*/) override {
+    AStyle = ssNumeric;
+    aPrefix = u"$";
+  }
+};
+
+TEST(GridSortFormatTest, AnOverriddenFormatDecidesTheStyleWithoutAHandler) {
+  LocaleScope locale{kEnglish};
+  AmountGrid grid(nullptr);
+  const Texts amounts{u"$12", u"$9", u"$100"};
+  grid.SetRowCount(4);
+  for (int32_t r = 1; r <= 3; ++r) grid.SetCells(1, r, amounts[static_cast<size_t>(r - 1)]);
+  grid.Sort(1, sdAscending);
+  EXPECT_EQ((Texts{grid.Cells(1, 1), grid.Cells(1, 2), grid.Cells(1, 3)}), (Texts{u"$9", u"$12", u"$100"}));
+}
+
 TEST_F(GridSortTest, UnderGermanSettingsTheDecimalCommaIsRead) {
   locale.Use(kGerman);
   grid.OnGetFormat = [](TObject*, int32_t, TSortStyle& Style, String&, String&) { Style = ssNumeric; };

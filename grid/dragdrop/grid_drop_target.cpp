@@ -132,7 +132,8 @@ void TGridDropTarget::DropCol(TPoint pt, int32_t Col) {
     g.SetEnhRowColMove(enhanced);
   };
   if (g.ListDragColumn() >= 0) {
-    const int32_t column = g.ListDragColumn();
+    // The list names the column by its place before any column moved.
+    const int32_t column = g.ColumnPosition(g.ListDragColumn());
     if (TCustomListBox* list = g.ListDragList();
         list && g.ListDragIndex() >= 0 && g.ListDragIndex() < list->Items()->Count())
       list->Items()->Delete(g.ListDragIndex());

@@ -25,6 +25,9 @@ void TDragDropSettings::RegisterDropTarget() {
   if (!FOleDropTarget || !FOwner || FDropTargetRegistered) return;
   TBaseGrid* grid = FOwner->OptionsGrid();
   if (grid->ComponentState().Contains(csDesigning)) return;
+  // A grid without a parent cannot make its window yet: switched on before
+  // that, the target is registered when the window is made.
+  if (!grid->HandleAllocated() && !grid->Parent()) return;
   FDropTargetRegistered = SUCCEEDED(RegisterDragDrop(grid->Handle(), FOwner->DropTarget()));
 }
 

@@ -3,6 +3,7 @@
 // scrolls, sizes and moves its rows. A
 // control's column is the real one, as Cells takes it: hiding other columns
 // does not change it, only where it shows (RealToDisplCol).
+#include "grid/companions/grid_item.h"
 #include "grid/control/cellobjects/cell_scroll_bar.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
@@ -45,6 +46,12 @@ void TRevUvarorEvur::CellControlsUpdate(bool RebuildList) {
     for (int32_t c = 0; c < TotalColCount(); ++c)
       for (int32_t r = 0; r < RowCount(); ++r)
         if (TControl* control = CellControls(c, r)) Priv->FControlList->AddControl(c, RealRowIndex(r), control);
+    // The cells of hidden rows wait in the row store with their properties.
+    const TGridItems& store = *Priv->FRowItems;
+    for (int32_t place = 0; place < store.Rows(); ++place)
+      for (int32_t c = 0; c < store.ColumnsAt(place); ++c)
+        if (auto* props = dynamic_cast<TCellProperties*>(store.ObjectAt(place, c)); props && props->Control())
+          Priv->FControlList->AddControl(c, store.IdxAt(place), props->Control());
   }
   const int32_t left = LeftCol(), top = TopRow();
   const int32_t right = left + VisibleColCount(), bottom = top + VisibleRowCount();

@@ -255,7 +255,7 @@ void TRevUvarorEvurSteps::CreateEditorsAndWindows() {
   Priv->FUnitEditBtn->SetButtonCaption(u"...");
   Priv->FUnitEditBtn->SetBorderStyle(bsNone);
   Priv->FUnitEditBtn->OnUnitChanged = [&G = G](TObject* sender, const String& unit) {
-    if (G.OnUnitChanged) G.OnUnitChanged(sender, G.DisplColIndex(G.Col()), G.Row(), unit);
+    if (G.OnUnitChanged) G.OnUnitChanged(sender, G.Col(), G.Row(), unit);
   };
   Priv->FButton = Hidden(new TGridButton(&G), &G, true);
   Priv->FHeaderDragButton = Hidden(new THeaderDragButton(&G), &G, true);

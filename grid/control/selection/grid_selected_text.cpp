@@ -48,8 +48,9 @@ String TRevUvarorEvur::SelectedText() {
       if (c > rect.Left) text += u'\t';
       text += cell;
     }
-    // Rows are separated, not ended: the last listed row gets no line break.
-    if (i + 1 < rows.size() && rows[i] != rect.Bottom) text += u"\r\n";
+    // Rows are separated, not ended: the last listed row gets no line break
+    // (a disjunct row below the range's bottom row still starts a line).
+    if (i + 1 < rows.size()) text += u"\r\n";
   }
   return text;
 }

@@ -93,7 +93,7 @@ void TGridButton::KeyUp(WORD& Key, TShiftState Shift) {
 }
 
 void TGridButton::RunEllipsisClick() {
-  const String value = FGrid->DoEllipsClick(FGrid->Col(), FGrid->Row(), Caption());
+  const String value = FGrid->DoEllipsClick(FGrid->RealCol(), FGrid->Row(), Caption());
   SetCaption(value);
   FGrid->SetCurrentCell(value);
 }

@@ -145,7 +145,7 @@ void TGridEditBtn::InsertPastedText() {
 }
 
 void TGridEditBtn::ButtonClicked(TObject* /*Sender*/) {
-  SetText(FGrid->DoEllipsClick(FGrid->Col(), FGrid->Row(), Text()));
+  SetText(FGrid->DoEllipsClick(FGrid->RealCol(), FGrid->Row(), Text()));
   SelectAll();
   Invalidate();
   if (StopEditAfterClick) ReturnToGrid(FGrid);

@@ -72,7 +72,7 @@ void TGridUnitEditBtn::Dispatch(TMessage& Message) {
 }
 
 void TGridUnitEditBtn::ButtonClicked(TObject* /*Sender*/) {
-  SetText(FGrid->DoEllipsClick(FGrid->Col(), FGrid->Row(), Text()));
+  SetText(FGrid->DoEllipsClick(FGrid->RealCol(), FGrid->Row(), Text()));
   SelectAll();
   Invalidate();
 }

@@ -273,6 +273,17 @@ TEST_F(GridDropTest, RichTextAndUrlsLandInTheShownColumnBehindAHiddenOne) {
   }
 }
 
+TEST_F(GridDropTest, SwitchedOnBeforeTheGridHasAParentItTakesDropsOnceShown) {
+  auto* grid = new TRevUvarorEvur(Form);
+  grid->DragDropSettings()->SetOleDropTarget(true);
+  grid->SetBounds(0, 0, 300, 240);
+  grid->SetParent(Form);
+  ShowForm();
+  EXPECT_TRUE(grid->DragDropSettings()->DropTargetRegistered());
+  EXPECT_EQ(RegisteredDropTarget(grid->Handle()), grid->DropTarget());
+  grid->DragDropSettings()->SetOleDropTarget(false);
+}
+
 TEST_F(GridDropTest, AWindowMadeAnewIsADropTargetAgain) {
   TRevUvarorEvur* grid = MakeGrid(0);
   ShowForm();
@@ -512,6 +523,24 @@ TEST_F(GridDropTest, AHiddenColumnDraggedFromAListIsShownAtTheDropPosition) {
   EXPECT_EQ(list->Items()->Count(), 1);
   EXPECT_EQ(list->Items()->Strings(0), u"other");
   EXPECT_EQ(grid->ListDragColumn(), -1);
+}
+
+// The list names the column by the place it had before any column moved.
+TEST_F(GridDropTest, AListColumnIsFoundThroughTheColumnOrderAfterColumnsMoved) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  auto* list = Add<TListBox>({0, 250, 100, 290});
+  ShowForm();
+  list->Items()->Add(u"c2");
+  grid->MoveColumn(2, 4);  // shown: c0 c1 c3 c4 c2 c5
+  ASSERT_EQ(grid->Cells(4, 3), GridDropCellName(2, 3));
+  grid->HideColumn(4);
+  grid->OleColumnDragStart(2, 0, list);
+  TComPtr<IDataObject> data(new TSourceDataObject(String(), String(), 2, nullptr));
+  DropOn(grid, data.Get(), CellPoint(grid, 1, 0));
+  ASSERT_EQ(grid->ColCount(), 6);
+  const int32_t shown[] = {0, 2, 1, 3, 4, 5};
+  for (int32_t c = 0; c < 6; ++c) EXPECT_EQ(grid->Cells(c, 3), GridDropCellName(shown[c], 3)) << c;
+  EXPECT_EQ(list->Items()->Count(), 0);
 }
 
 TEST_F(GridDropTest, TextDroppedBelowTheLastRowIsAppended) {

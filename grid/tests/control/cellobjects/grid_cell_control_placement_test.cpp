@@ -230,6 +230,22 @@ TEST_F(CellControlPlacementTest, RebuildingTakesTheControlsFromTheCells) {
   EXPECT_EQ(button->BoundsRect(), GrownCell(3, 4));
 }
 
+TEST_F(CellControlPlacementTest, RebuildingKeepsTheControlsOfHiddenRows) {
+  TButton* hidden = NewButton();
+  TButton* below = NewButton();
+  grid->SetCellControls(3, 4, hidden);
+  grid->SetCellControls(3, 6, below);
+  grid->HideRow(4);
+  grid->CellControlsUpdate(true);
+  ASSERT_EQ(grid->ControlList()->Count(), 2);
+  EXPECT_FALSE(hidden->Visible());
+  EXPECT_EQ(below->BoundsRect(), GrownCell(3, 5));
+  grid->UnHideRow(4);
+  EXPECT_TRUE(hidden->Visible());
+  EXPECT_EQ(hidden->BoundsRect(), GrownCell(3, 4));
+  EXPECT_EQ(below->BoundsRect(), GrownCell(3, 6));
+}
+
 TEST_F(CellControlPlacementTest, HidingAColumnOnTheLeftKeepsTheControlOnItsCell) {
   TButton* button = NewButton();
   grid->SetCells(3, 4, u"perch");

@@ -97,6 +97,16 @@ TEST_F(CellSetSelectionTest, SelectedTextOfDisjunctRowsTakesTheRangeColumns) {
   EXPECT_EQ(grid.SelectedText(), u"c1r2\tc2r2\r\nc1r4\tc2r4");
 }
 
+// The range's bottom row may be any of the selected rows: each row but the
+// last is followed by its line break all the same.
+TEST_F(CellSetSelectionTest, DisjunctRowsBelowTheRangeStayOnLinesOfTheirOwn) {
+  Build(4, 7);
+  grid.MouseActions()->SetDisjunctRowSelect(true);
+  for (const int32_t r : {2, 4, 5}) grid.SetRowSelect(r, true);
+  grid.SelectCells(1, 4, 2, 4);
+  EXPECT_EQ(grid.SelectedText(), u"c1r2\tc2r2\r\nc1r4\tc2r4\r\nc1r5\tc2r5");
+}
+
 TEST_F(CellSetSelectionTest, WholeRowDragsTakeEveryColumnOfTheSelectedRows) {
   Build(3, 4);
   TGridOptions options = grid.Options();

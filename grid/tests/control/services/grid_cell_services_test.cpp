@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/editors/buttons/grid_edit_btn.h"
+#include "grid/editors/buttons/grid_unit_edit_btn.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/rtl/exceptions.h"
@@ -75,6 +77,27 @@ TEST_F(GridCellServicesTest, SelectRunsTheSelectionTestOfTheCurrentCell) {
   grid->Select();
   ASSERT_FALSE(asked.empty());
   EXPECT_EQ(asked.back(), (TPoint{2, 3}));
+}
+
+// Beside a hidden column the current column has two numbers: the ellipsis
+// click names the real one, the unit change the displayed one.
+TEST_F(GridCellServicesTest, EditorRelaysNameTheCurrentColumnBesideAHiddenOne) {
+  grid->HideColumn(1);
+  grid->SetCol(3);
+  grid->SetRow(2);
+  ASSERT_EQ(grid->RealColIndex(3), 4);
+  std::vector<int32_t> ellipsisColumns;
+  grid->OnEllipsClick = [&](TObject*, int32_t ACol, int32_t, String& S) {
+    ellipsisColumns.push_back(ACol);
+    S += u"!";
+  };
+  grid->EditBtn()->ButtonClicked(grid->EditBtn());
+  grid->UnitEditBtn()->ButtonClicked(grid->UnitEditBtn());
+  EXPECT_EQ(ellipsisColumns, (std::vector<int32_t>{4, 4}));
+  int32_t unitColumn = -1;
+  grid->OnUnitChanged = [&](TObject*, int32_t ACol, int32_t, const String&) { unitColumn = ACol; };
+  grid->UnitEditBtn()->OnUnitChanged(grid->UnitEditBtn(), u"kg");
+  EXPECT_EQ(unitColumn, 3);
 }
 
 TEST_F(GridCellServicesTest, SelectionToFormGivesTheSamePictureForEitherCornerFirst) {

@@ -71,10 +71,13 @@ void TRevUvarorEvur::LoadFromFile(const String& FileName) {
           line.substr(std::min<size_t>(3, line.size()), comma == String::npos ? String::npos : comma - 3));
       const int32_t width = comma == String::npos ? 0 : LeadingInteger(line.substr(comma + 1));
       if (col >= 0 && col < ColCount() && width >= 0) SetColWidths(col, width);
-    } else if (SplitCellTextLine(line, col, row, text) && col >= 0 && col < ColCount() && row >= 0 &&
-               row < RowCount()) {
-      SetCellLoadText(col, row, DecodeCellLine(text, Priv->FMultilinecells));
-      progress.Report(OnFileProgress, this, row * 100.0 / std::max(1, RowCount() - 1));
+    } else if (!line.empty()) {
+      // An empty line holds no cell; read as one it would clear cell (0, 0).
+      CutCellTextLine(line, col, row, text);
+      if (col >= 0 && col < ColCount() && row >= 0 && row < RowCount()) {
+        SetCellLoadText(col, row, DecodeCellLine(text, Priv->FMultilinecells));
+        progress.Report(OnFileProgress, this, row * 100.0 / std::max(1, RowCount() - 1));
+      }
     }
     if (i % LinesBetweenMessagePumps == 0 && Application()) Application()->ProcessMessages();
   }

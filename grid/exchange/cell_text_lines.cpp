@@ -5,6 +5,21 @@
 #include "grid/exchange/cell_line_codec.h"
 #include "platform/rtl/number_parse.h"
 #include "platform/rtl/number_format.h"
+#include "rendering/markup/markup_strings.h"
+
+namespace {
+
+// The number before the first comma of rest, which loses it and the comma;
+// 0 without a comma, rest unchanged.
+int32_t CutNumberField(String& rest) {
+  const size_t comma = rest.find(u',');
+  if (comma == String::npos) return 0;
+  const int32_t value = LeadingInteger(rest.substr(0, comma));
+  rest.erase(0, comma + 1);
+  return value;
+}
+
+}  // namespace
 
 String CellTextHeaderLine(int32_t cols, int32_t rows) { return IntToStr(cols) + u"," + IntToStr(rows); }
 
@@ -25,4 +40,10 @@ bool SplitCellTextLine(const String& line, int32_t& col, int32_t& row, String& t
     return false;
   text = line.substr(second + 1);
   return true;
+}
+
+void CutCellTextLine(const String& line, int32_t& col, int32_t& row, String& text) {
+  text = line;
+  col = CutNumberField(text);
+  row = CutNumberField(text);
 }

@@ -19,3 +19,7 @@ bool IsColumnWidthLine(const String& line);
 // A cell line split into column, row and the rest; false when the line has
 // fewer than two commas or its coordinates are no integers.
 bool SplitCellTextLine(const String& line, int32_t& col, int32_t& row, String& text);
+// A cell line of the file form, read leniently: column and row are cut off
+// at their commas and read as far as they are numbers; a field whose comma
+// is missing is empty and reads as 0, and what remains is the text.
+void CutCellTextLine(const String& line, int32_t& col, int32_t& row, String& text);

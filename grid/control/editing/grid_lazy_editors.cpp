@@ -286,8 +286,11 @@ TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) {
 }
 
 void TRevUvarorEvur::StyleDropDownEditors(TZUVStyle AStyle) {
-  for (TDazCustomDropDown* editor : Priv->FDropDownEditors)
-    if (editor) editor->SetComponentStyle(AStyle);
+  // The track bar and grid-in-grid editors keep the style they were made with.
+  for (TEditorType kind : {edColorPickerDropDown, edImagePickerDropDown, edGridDropDown, edDetailDropDown,
+                           edTimePickerDropDown, edCalculatorDropDown, edMemoDropDown})
+    if (TDazCustomDropDown* editor = Priv->FDropDownEditors[kind - edTrackbarDropDown])
+      editor->SetComponentStyle(AStyle);
 }
 
 void TRevUvarorEvur::ToneDropDownEditors(const TColorTones& ATones) {

@@ -2,7 +2,7 @@
 // time: switching editing and column numbers, choosing the look, closing.
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
-#include "platform/graphics/frame_controls.h"
+#include "grid/options/control_look.h"
 #include "platform/graphics/graphics_objects.h"
 #include "platform/ui/components/form.h"
 #include "platform/ui/windowing/menus.h"
@@ -47,10 +47,6 @@ void DrawCloseGlyph(TCanvas& canvas, int32_t x, int32_t y) {
   }
 }
 
-void DrawCheck(TCanvas& canvas, TRect r, bool checked) {
-  DrawFrameControl(canvas.Handle(), &r, DFC_BUTTON, DFCS_BUTTONCHECK | (checked ? uint32_t(DFCS_CHECKED) : 0u));
-}
-
 }  // namespace
 
 TRect TRevUvarorEvur::DesignHelperRect() {
@@ -81,11 +77,11 @@ void TRevUvarorEvur::PaintDesignHelper() {
     canvas.Font()->SetStyle(Priv->FLastDesignChoice == item ? TFontStyles{fsUnderline} : TFontStyles{});
     canvas.TextOut(x, y, text);
   };
-  DrawCheck(canvas, {panel.Left + 4, panel.Top + h + 4, panel.Left + 20, panel.Top + h + 20},
-            Options().Contains(goEditing));
+  DrawCheckBox(&canvas, {panel.Left + 4, panel.Top + h + 4, panel.Left + 20, panel.Top + h + 20},
+               Options().Contains(goEditing), true, false, gridlook::csWinXP, false, 0);
   label(diAllowEdit, panel.Left + 22, panel.Top + h + 6, kAllowEdit);
-  DrawCheck(canvas, {panel.Left + 4, panel.Top + 2 * h + 6, panel.Left + 20, panel.Top + 2 * h + 22},
-            Priv->FShowColNrs);
+  DrawCheckBox(&canvas, {panel.Left + 4, panel.Top + 2 * h + 6, panel.Left + 20, panel.Top + 2 * h + 22},
+               Priv->FShowColNrs, true, false, gridlook::csWinXP, false, 0);
   label(diColumnNumbers, panel.Left + 22, panel.Top + 2 * h + 8, kColumnNumbers);
   String look;
   LookCaption(Priv->FLook, look);

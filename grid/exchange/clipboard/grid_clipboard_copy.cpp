@@ -81,7 +81,7 @@ void TRevUvarorEvur::CopyRectToClipboard(TRect Rect, bool Disjunct) {
   TOpenedClipboard open;
   Clipboard()->SetAsText(text);
   if (Priv->FNavigation->AllowRTFClipboard()) {
-    const String topLeft = Cells(Rect.Left, Rect.Top);
+    const String topLeft = Cells(RealColIndex(Rect.Left), Rect.Top);
     if (HoldsRichText(topLeft)) {
       const std::string rtf = RichTextClipboardBytes(topLeft);
       Clipboard()->SetBuffer(RichTextClipboardFormat(), rtf.c_str(), rtf.size() + 1);

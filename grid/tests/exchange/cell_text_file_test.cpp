@@ -88,14 +88,15 @@ TEST(CellLineCodec, EveryControlCharacterComesBack) {
 }
 
 TEST_F(CellTextFileTest, ForeignAndDamagedLines) {
-  // Lines outside the grid and lines that are no cell lines are passed over.
-  WriteBytes("f.txt", "2,2\r\ncw 9,50\r\ncw 1,33\r\n5,0,far\r\n0,7,low\r\nno cell here\r\n1,1,in\r\n");
+  // Lines outside the grid are passed over; a line without commas is a
+  // text for cell (0, 0), and an empty line is no line at all.
+  WriteBytes("f.txt", "2,2\r\ncw 9,50\r\ncw 1,33\r\n5,0,far\r\n0,7,low\r\nno cell here\r\n\r\n1,1,in\r\n");
   TRevUvarorEvur grid(nullptr);
   MakePlainGrid(grid, 1, 1);
   grid.LoadFromFile(PathOf("f.txt"));
   EXPECT_EQ(grid.ColWidths(1), 33);
   EXPECT_EQ(grid.Cells(1, 1), u"in");
-  EXPECT_EQ(grid.Cells(0, 0), u"");
+  EXPECT_EQ(grid.Cells(0, 0), u"no cell here");
 
   // Headers that leave no cells, or ask for a grid no file describes, are refused
   // before anything changes.
@@ -116,6 +117,29 @@ TEST_F(CellTextFileTest, ForeignAndDamagedLines) {
   grid.LoadFromFile(PathOf("hex.txt"));
   EXPECT_EQ(grid.ColCount(), 3);
   EXPECT_EQ(grid.RowCount(), 2);
+}
+
+TEST_F(CellTextFileTest, AMissingCommaLeavesAnEmptyFieldThatReadsAsZero) {
+  // The column and row are cut off at their commas; a field whose comma is
+  // missing is empty and counts as 0, and what is left is the cell text.
+  struct Case {
+    const char* Line;
+    int32_t Col, Row;
+    const char16_t* Text;
+  };
+  const Case cases[] = {
+      {"2,text", 2, 0, u"text"},            // no second comma
+      {"1,2", 1, 0, u"2"},                  // the row's digits become the text
+      {"words only", 0, 0, u"words only"},  // no comma at all
+      {" 2 , 1 ,padded", 2, 1, u"padded"},  // coordinates read as far as they go
+  };
+  for (const Case& c : cases) {
+    WriteBytes("comma.txt", std::string("3,3\r\n") + c.Line + "\r\n");
+    TRevUvarorEvur grid(nullptr);
+    MakePlainGrid(grid, 1, 1);
+    grid.LoadFromFile(PathOf("comma.txt"));
+    EXPECT_EQ(grid.Cells(c.Col, c.Row), String(c.Text)) << c.Line;
+  }
 }
 
 TEST(CellTextStream, CopiesCellsAndStopsAtTheFirstForeignLine) {

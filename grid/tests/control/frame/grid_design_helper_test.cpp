@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/colors.h"
 #include "platform/tests/ui/control_test_support.h"
@@ -101,6 +102,32 @@ TEST_F(GridDesignHelperTest, ThePanelIsPaintedWithItsFrameGlyphAndNavyLabels) {
   int32_t boxPixels = 0;
   for (int32_t x = Panel.Left + 4; x < Panel.Left + 20; ++x) boxPixels += canvas.Pixels(x, Top + Line + 2 + 8) != info;
   EXPECT_GT(boxPixels, 1);
+}
+
+TEST_F(GridDesignHelperTest, TheCheckBoxesAreTheWindowsXPGlyphsOfTheirState) {
+  // The glyph's pixels other than its top-left (transparent) colour at x, y.
+  const auto glyphAt = [this](const String& name, int32_t x, int32_t y) {
+    TBitmap glyph;
+    glyph.LoadFromResourceName(name);
+    const TColor key = glyph.Canvas()->Pixels(0, 0);
+    int32_t compared = 0;
+    for (int32_t gy = 0; gy < glyph.Height(); ++gy)
+      for (int32_t gx = 0; gx < glyph.Width(); ++gx) {
+        const TColor c = glyph.Canvas()->Pixels(gx, gy);
+        if (c == key) continue;
+        ++compared;
+        if (Grid->Canvas()->Pixels(x + gx, y + gy) != c) return false;
+      }
+    return compared > 0;
+  };
+  const int32_t h = Line - 2;
+  TGridOptions options = Grid->Options();
+  options.Include(goEditing);
+  Grid->SetOptions(options);
+  Grid->Repaint();
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(glyphAt(u"DSGCHK05", Panel.Left + 4, Panel.Top + h + 4)) << "editing: checked";
+  EXPECT_TRUE(glyphAt(u"DSGCHK06", Panel.Left + 4, Panel.Top + 2 * h + 6)) << "no column numbers: unchecked";
 }
 
 TEST_F(GridDesignHelperTest, TheItemUnderTheMouseIsUnderlined) {

@@ -2,6 +2,7 @@
 // its control look, sort settings and search footer.
 #include <gtest/gtest.h>
 
+#include "controls/dropdown/edit/daz_custom_drop_down.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/editors/buttons/grid_edit_btn.h"
 #include "grid/editors/buttons/grid_spin.h"
@@ -123,6 +124,22 @@ TEST(GridStylePresetsTest, ComponentStyleIsStoredAndAppliedWithTheSameOrdinal) {
   grid.SetComponentStyle(tsOffice2003Olive);
   EXPECT_EQ(grid.ComponentStyle(), tsOffice2003Olive);
   EXPECT_EQ(grid.FixedGradientColor(fgcFrom), TColor(0xCFF0EA));
+}
+
+TEST(GridStylePresetsTest, AStyleReachesTheListingDropDownEditorsButNotTheTrackBarOrGridInGrid) {
+  StylePresetGrid grid;
+  const TEditorType styled[] = {edColorPickerDropDown, edImagePickerDropDown, edGridDropDown, edDetailDropDown,
+                                edTimePickerDropDown,  edCalculatorDropDown,  edMemoDropDown};
+  for (TEditorType kind : styled) grid.DropDownEditor(kind);
+  // Made under the style the grid has then, and kept when it changes.
+  grid.SetComponentStyle(tsOffice2010Blue);
+  TDazCustomDropDown* trackBar = grid.DropDownEditor(edTrackbarDropDown);
+  TDazCustomDropDown* gridInGrid = grid.DropDownEditor(edDazGridDropDown);
+  grid.SetComponentStyle(tsOffice2003Olive);
+  for (TEditorType kind : styled)
+    EXPECT_EQ(grid.DropDownEditor(kind)->GetComponentStyle(), tsOffice2003Olive) << static_cast<int>(kind);
+  EXPECT_EQ(trackBar->GetComponentStyle(), tsOffice2010Blue);
+  EXPECT_EQ(gridInGrid->GetComponentStyle(), tsOffice2010Blue);
 }
 
 struct SchemeCase {

@@ -31,8 +31,11 @@ TEST_F(GridDazListEditorTest, TheGridMakesItOnceInItsStyle) {
   EXPECT_TRUE(list->WorkMode);
   EXPECT_NE(list->Grid(), grid);
   EXPECT_EQ(list->Grid(), list->DazColGrid());
-  grid->SetComponentStyle(tsWindows7);
-  EXPECT_EQ(list->GetComponentStyle(), tsWindows7);
+  // It keeps the style it was made with when the grid's style changes later.
+  const TZUVStyle made = list->GetComponentStyle();
+  grid->SetComponentStyle(made == tsWindows7 ? tsOffice2010Blue : tsWindows7);
+  EXPECT_EQ(list->GetComponentStyle(), made);
+  list->SetComponentStyle(tsWindows7);
   EXPECT_EQ(list->HeaderColor(), 0xFDFBFA);
 }
 

@@ -28,7 +28,6 @@ TEST_F(GridDropDownEditorsTest, ADropDownMadeAfterAStyleChangeTakesTheChangedSty
   grid->SetComponentStyle(tsOffice2010Black);
   EXPECT_EQ(grid->TrackbarDropDown()->GetComponentStyle(), tsOffice2010Black);
   grid->SetComponentStyle(tsOffice2003Olive);
-  EXPECT_EQ(grid->TrackbarDropDown()->GetComponentStyle(), tsOffice2003Olive);
   EXPECT_EQ(grid->MemoDropDown()->GetComponentStyle(), tsOffice2003Olive);
 }
 

@@ -631,6 +631,21 @@ TEST_F(GridClipboardTest, RichTextGoesOutAsEightBitAndComesBackFromEitherForm) {
   EXPECT_EQ(Grid.Cells(2, 2), old);
 }
 
+TEST_F(GridClipboardTest, BehindAHiddenColumnTheRichTextComesFromTheShownCornerCell) {
+  Grid.Navigation()->SetAllowRTFClipboard(true);
+  Grid.SetCells(1, 0, u"{\\rtf1 hidden}");
+  Grid.SetCells(2, 0, u"{\\rtf1 shown}");
+  Grid.HideColumn(1);
+  Select(1, 0, 1, 0);  // shows real column 2
+  Grid.CopySelectionToClipboard();
+  HANDLE block = Clipboard()->GetAsHandle(RichTextClipboardFormat());
+  ASSERT_NE(block, nullptr);
+  const std::string bytes(static_cast<const char*>(GlobalLock(block)));
+  GlobalUnlock(block);
+  EXPECT_EQ(bytes, "{\\rtf1 shown}");
+  Grid.UnHideColumnsAll();
+}
+
 // The modified marks are kept by real row (they are painted and read so):
 // below a hidden row, pasting and cutting mark the row the user sees changed.
 TEST_F(GridClipboardTest, PastingAndCuttingBelowAHiddenRowMarkTheRowsThatChanged) {

@@ -668,8 +668,9 @@ std::vector<TOperation> Catalogue() {
       {edDateEdit, "date editor: type 7, Enter"},
       {edPassword, "password editor: type 7, Enter"},
       {edMemoDropDown, "memo drop-down editor: type 7, Enter"}};
-  for (const auto& [kind, name] : kEditors) {
-    list.push_back({name, kNone, [kind](TGridRoad& road, const TScene& s) {
+  for (const auto& editor : kEditors) {
+    const TEditorType kind = editor.first;
+    list.push_back({editor.second, kNone, [kind](TGridRoad& road, const TScene& s) {
                       road.AddOption(goEditing);
                       road.Grid->OnGetEditorType = [kind, &road](TObject*, int32_t c, int32_t r, TEditorType& editor) {
                         // The editor kind is asked for the base cell by its storage column.

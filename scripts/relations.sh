@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the relations harness (other roads, window timing and kept pictures
-# over the controls) for the given number of seconds, round after round, each
-# round on a fresh seed, and prints every failing case with its reproducer.
+# over the controls and the grid family) for the given number of seconds,
+# round after round, each round on a fresh seed, and prints every failing
+# case with its reproducer.
 #
 #   scripts/relations.sh [seconds]             (default: 600)
 #
@@ -16,13 +17,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
 build=${VLM_RELATIONS_BUILD_DIR:-build-test}
-binaries=(controls/vlm_controls_tests)
+binaries=(controls/vlm_controls_tests grid/vlm_grid_tests)
 filter='*Relations*'
 
 if [[ ! -f $build/build.ninja ]]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVLM_SANITIZE=ON -DVLM_BENCH=OFF >/dev/null
 fi
-cmake --build "$build" --target vlm_controls_tests
+cmake --build "$build" --target vlm_controls_tests vlm_grid_tests
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export VELMORA_BACKEND=offscreen

@@ -43,13 +43,34 @@ TSubject Registered(const std::string& className) {
 
 std::vector<TSubject> Subjects() {
   std::vector<TSubject> subjects;
-  for (const char* className :
-       {"TRevUvarorEvur", "TDropList", "TArrowWindow", "TGridCombo", "TGridSpin", "TGridTransEdit", "TGridTransCombo",
-        "TGridCheckBox", "TGridEditBtn", "TGridDateTimePicker", "TGridUnitEditBtn", "TGridTrackbarDropDown",
-        "TGridMemoDropDown", "TGridCalculatorDropDown", "TGridTimepickerDropDown", "TGridDetailPickerDropDown",
-        "TGridGridDropDown", "TGridColorDropDown", "TGridImageDropDown", "TGridButton", "TGridDatePicker",
-        "THeaderDragButton", "TControlEdit", "TControlCombo", "TScrollBar", "TDazRichEdit", "TFooterPanel",
-        "TSearchPanel"})
+  for (const char* className : {"TRevUvarorEvur",
+                                "TDropList",
+                                "TArrowWindow",
+                                "TGridCombo",
+                                "TGridSpin",
+                                "TGridTransEdit",
+                                "TGridTransCombo",
+                                "TGridCheckBox",
+                                "TGridEditBtn",
+                                "TGridDateTimePicker",
+                                "TGridUnitEditBtn",
+                                "TGridTrackbarDropDown",
+                                "TGridMemoDropDown",
+                                "TGridCalculatorDropDown",
+                                "TGridTimepickerDropDown",
+                                "TGridDetailPickerDropDown",
+                                "TGridGridDropDown",
+                                "TGridColorDropDown",
+                                "TGridImageDropDown",
+                                "TGridButton",
+                                "TGridDatePicker",
+                                "THeaderDragButton",
+                                "TControlEdit",
+                                "TControlCombo",
+                                "TScrollBar",
+                                "TDazRichEdit",
+                                "TFooterPanel",
+                                "TSearchPanel"})
     subjects.push_back(Registered(className));
   subjects.push_back(SubjectOf<TDazGridWorkbook>("TDazGridWorkbook"));
   subjects.push_back(SubjectOf<TCustomDazGridDropDown>("TCustomDazGridDropDown"));
@@ -78,7 +99,10 @@ const TAllowed kBorderHeight = {
     "an edit fits its height to its font only with a single border; without one, it keeps that height"};
 
 const TAllowList kOtherRoadsAllowed = {
-    kSpinViews[0], kSpinViews[1], kSpinViews[2], kThemedStyle,
+    kSpinViews[0],
+    kSpinViews[1],
+    kSpinViews[2],
+    kThemedStyle,
     // Not rules: found and not mended yet.
     {"TControlCombo", "Flat", "open: a flat combo read from a text form keeps the window colour"},
     {"*", "Font.Name", "open: an empty font name does not come back through a binary stream"},
@@ -105,46 +129,110 @@ const TAllowList kWindowTimingAllowed = {
     {"TScrollBar", "Enabled", "open: a scroll bar disabled after its window keeps its enabled arrows"}};
 
 const TAllowList kKeptPicturesAllowed = {
-    kSpinViews[0], kSpinViews[1], kSpinViews[2], kEditHeight, kBorderHeight,
+    kSpinViews[0],
+    kSpinViews[1],
+    kSpinViews[2],
+    kEditHeight,
+    kBorderHeight,
     // Not a rule: found and not mended yet.
     {"TScrollBar", "Enabled", "open: a scroll bar disabled after its first picture keeps its enabled arrows"}};
 
 // A grid drop-down copies its own drop-down, edit-type, button and selection
 // settings; the text, the label, the border colours and the control's place
 // and common settings stay.
-const std::vector<std::string> kDropDownCopies = {
-    "FocusDraw",        "ForceShadow",      "DropDownEnabled",       "DropDownColor",
-    "DropDownColorTo",  "DropDownGradient", "DropDownBorderColor",   "DropDownBorderWidth",
-    "DropDownShadow",   "DropDownWidth",    "DropDownHeight",        "DropDownSizeable",
-    "EditType",         "ReturnIsTab",      "LengthLimit",           "Precision",
-    "Prefix",           "Suffix",           "DefaultHandling",       "CanUndo",
-    "ExcelStyleDecimalSeparator",           "ValidChars",            "Signed",
-    "AutoThousandSeparator",                "ButtonAppearance",      "DropDownHeader",
-    "DropDownFooter",   "DropPosition",     "Flat",                  "DropDownButtonWidth",
-    "DropDownButtonHint",                   "EditorEnabled",         "DropDownButtonGlyph",
-    "DropDownButtonCaption",                "Images",                "SelectionColorStyle",
-    "SelectionColor",   "SelectionColorTo"};
+const std::vector<std::string> kDropDownCopies = {"FocusDraw",
+                                                  "ForceShadow",
+                                                  "DropDownEnabled",
+                                                  "DropDownColor",
+                                                  "DropDownColorTo",
+                                                  "DropDownGradient",
+                                                  "DropDownBorderColor",
+                                                  "DropDownBorderWidth",
+                                                  "DropDownShadow",
+                                                  "DropDownWidth",
+                                                  "DropDownHeight",
+                                                  "DropDownSizeable",
+                                                  "EditType",
+                                                  "ReturnIsTab",
+                                                  "LengthLimit",
+                                                  "Precision",
+                                                  "Prefix",
+                                                  "Suffix",
+                                                  "DefaultHandling",
+                                                  "CanUndo",
+                                                  "ExcelStyleDecimalSeparator",
+                                                  "ValidChars",
+                                                  "Signed",
+                                                  "AutoThousandSeparator",
+                                                  "ButtonAppearance",
+                                                  "DropDownHeader",
+                                                  "DropDownFooter",
+                                                  "DropPosition",
+                                                  "Flat",
+                                                  "DropDownButtonWidth",
+                                                  "DropDownButtonHint",
+                                                  "EditorEnabled",
+                                                  "DropDownButtonGlyph",
+                                                  "DropDownButtonCaption",
+                                                  "Images",
+                                                  "SelectionColorStyle",
+                                                  "SelectionColor",
+                                                  "SelectionColorTo"};
 
 // A grid copies its font, its option objects, its dimensions and sizes, its
 // options and the active cell's look; its place, its look preset and its
 // control look stay.
-const std::vector<std::string> kGridCopies = {
-    "Font",           "ActiveCellColor",   "ActiveCellColorTo", "ActiveCellFont",    "ActiveCellShow",
-    "Align",          "FilterDropDown",    "AnchorHint",        "AutoNumAlign",      "AutoThemeAdapt",
-    "AutoFilterUpdate", "MouseActions",    "Navigation",        "Grouping",          "SearchFooter",
-    "PrintSettings",  "Filter",            "HTMLSettings",      "Bands",             "CellNode",
-    "SortSettings",   "DragScrollOptions", "DragDropSettings",  "ProgressAppearance", "ColumnSize",
-    "SyncGrid",       "FocusHelper",       "OfficeHint",        "FixedRowAlways",    "ColCount",
-    "RowCount",       "FixedRows",         "FixedCols",         "DefaultColWidth",   "DefaultRowHeight",
-    "FixedRowHeight", "FixedColWidth",     "InvalidEntryTitle", "InvalidEntryIcon",  "InvalidEntryText",
-    "Options"};
+const std::vector<std::string> kGridCopies = {"Font",
+                                              "ActiveCellColor",
+                                              "ActiveCellColorTo",
+                                              "ActiveCellFont",
+                                              "ActiveCellShow",
+                                              "Align",
+                                              "FilterDropDown",
+                                              "AnchorHint",
+                                              "AutoNumAlign",
+                                              "AutoThemeAdapt",
+                                              "AutoFilterUpdate",
+                                              "MouseActions",
+                                              "Navigation",
+                                              "Grouping",
+                                              "SearchFooter",
+                                              "PrintSettings",
+                                              "Filter",
+                                              "HTMLSettings",
+                                              "Bands",
+                                              "CellNode",
+                                              "SortSettings",
+                                              "DragScrollOptions",
+                                              "DragDropSettings",
+                                              "ProgressAppearance",
+                                              "ColumnSize",
+                                              "SyncGrid",
+                                              "FocusHelper",
+                                              "OfficeHint",
+                                              "FixedRowAlways",
+                                              "ColCount",
+                                              "RowCount",
+                                              "FixedRows",
+                                              "FixedCols",
+                                              "DefaultColWidth",
+                                              "DefaultRowHeight",
+                                              "FixedRowHeight",
+                                              "FixedColWidth",
+                                              "InvalidEntryTitle",
+                                              "InvalidEntryIcon",
+                                              "InvalidEntryText",
+                                              "Options"};
 
-const TAssignCopiesList kAssignCopies = {
-    {"TRevUvarorEvur", kGridCopies},           {"TGridTrackbarDropDown", kDropDownCopies},
-    {"TGridMemoDropDown", kDropDownCopies},    {"TGridCalculatorDropDown", kDropDownCopies},
-    {"TGridTimepickerDropDown", kDropDownCopies}, {"TGridDetailPickerDropDown", kDropDownCopies},
-    {"TGridGridDropDown", kDropDownCopies},    {"TGridColorDropDown", kDropDownCopies},
-    {"TGridImageDropDown", kDropDownCopies}};
+const TAssignCopiesList kAssignCopies = {{"TRevUvarorEvur", kGridCopies},
+                                         {"TGridTrackbarDropDown", kDropDownCopies},
+                                         {"TGridMemoDropDown", kDropDownCopies},
+                                         {"TGridCalculatorDropDown", kDropDownCopies},
+                                         {"TGridTimepickerDropDown", kDropDownCopies},
+                                         {"TGridDetailPickerDropDown", kDropDownCopies},
+                                         {"TGridGridDropDown", kDropDownCopies},
+                                         {"TGridColorDropDown", kDropDownCopies},
+                                         {"TGridImageDropDown", kDropDownCopies}};
 
 class GridRelations : public testing::TestWithParam<TSubject> {
  protected:
@@ -200,8 +288,7 @@ TEST_P(GridLookRelations, APresetLookGivesOneStateAndOnePictureOnEveryRoad) {
   EXPECT_EQ(OtherRoadsDiffer(Registered("TRevUvarorEvur"), Driver, {kThemedStyle}, kAssignCopies, {look}), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, GridLookRelations,
-                         testing::Values(glVista, glWin7, glOffice2007),
+INSTANTIATE_TEST_SUITE_P(Looks, GridLookRelations, testing::Values(glVista, glWin7, glOffice2007),
                          [](const auto& info) {
                            String name;
                            TRevUvarorEvur::LookName(info.param, name);

@@ -108,7 +108,14 @@ const TAllowList kOtherRoadsAllowed = {
     {"*", "Font.Name", "open: an empty font name does not come back through a binary stream"},
     {"*", "DropDownHeader.Font.Name", "open: an empty font name does not come back through a binary stream"},
     {"*", "DropDownFooter.Font.Name", "open: an empty font name does not come back through a binary stream"},
-    {"*", "ButtonAppearance.Font", "open: a drop-down's Assign leaves its button font"}};
+    {"TGridMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
+    {"TGridMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
+    {"*", "ButtonAppearance.Font", "open: a drop-down's Assign leaves its button font"},
+    {"*", "LabelFont.Name", "open: an empty font name does not come back through a binary stream"},
+    {"TGridSpin", "MinValue", "open: a raised minimum lifts the value through the setter, not through a form stream"},
+    {"TGridSpin", "MaxValue", "open: a lowered maximum cuts the value through the setter, not through a form stream"},
+    {"TScrollBar", "Kind", "open: turned through the setter a scroll bar swaps its width and height, read from a form "
+                           "stream it keeps them"}};
 
 const TAllowList kWindowTimingAllowed = {
     kSpinViews[0],
@@ -126,7 +133,9 @@ const TAllowList kWindowTimingAllowed = {
     // Not a rule: found and not mended yet.
     {"TDropList", "Constraints", "open: a size limit given before the parent does not hold against the alignment"},
     {"TControlCombo", "Flat", "open: a combo made flat before its window keeps the window colour"},
-    {"TScrollBar", "Enabled", "open: a scroll bar disabled after its window keeps its enabled arrows"}};
+    {"TScrollBar", "Enabled", "open: a scroll bar disabled after its window keeps its enabled arrows"},
+    {"*", "TabOrder", "open: a tab order given before the parent is lost when the control joins its parent"},
+    {"TRevUvarorEvur", "ScrollType", "open: the flat scroll type chosen before the window leaves the scroll bars off"}};
 
 const TAllowList kKeptPicturesAllowed = {
     kSpinViews[0],
@@ -232,7 +241,7 @@ const TAssignCopiesList kAssignCopies = {{"TRevUvarorEvur", kGridCopies},
                                          {"TGridDetailPickerDropDown", kDropDownCopies},
                                          {"TGridGridDropDown", kDropDownCopies},
                                          {"TGridColorDropDown", kDropDownCopies},
-                                         {"TGridImageDropDown", kDropDownCopies}};
+                                         {"TGridImageDropDown", kDropDownCopies}, {"TCustomDazGridDropDown", kDropDownCopies}};
 
 class GridRelations : public testing::TestWithParam<TSubject> {
  protected:

@@ -114,8 +114,9 @@ const TAllowList kOtherRoadsAllowed = {
     {"*", "LabelFont.Name", "open: an empty font name does not come back through a binary stream"},
     {"TGridSpin", "MinValue", "open: a raised minimum lifts the value through the setter, not through a form stream"},
     {"TGridSpin", "MaxValue", "open: a lowered maximum cuts the value through the setter, not through a form stream"},
-    {"TScrollBar", "Kind", "open: turned through the setter a scroll bar swaps its width and height, read from a form "
-                           "stream it keeps them"}};
+    {"TScrollBar", "Kind",
+     "open: turned through the setter a scroll bar swaps its width and height, read from a form "
+     "stream it keeps them"}};
 
 const TAllowList kWindowTimingAllowed = {
     kSpinViews[0],
@@ -241,7 +242,8 @@ const TAssignCopiesList kAssignCopies = {{"TRevUvarorEvur", kGridCopies},
                                          {"TGridDetailPickerDropDown", kDropDownCopies},
                                          {"TGridGridDropDown", kDropDownCopies},
                                          {"TGridColorDropDown", kDropDownCopies},
-                                         {"TGridImageDropDown", kDropDownCopies}, {"TCustomDazGridDropDown", kDropDownCopies}};
+                                         {"TGridImageDropDown", kDropDownCopies},
+                                         {"TCustomDazGridDropDown", kDropDownCopies}};
 
 class GridRelations : public testing::TestWithParam<TSubject> {
  protected:

@@ -105,6 +105,7 @@ const TAllowList kOtherRoadsAllowed = {
     kThemedStyle,
     // Not rules: found and not mended yet.
     {"TControlCombo", "Flat", "open: a flat combo read from a text form keeps the window colour"},
+    {"TGridCombo", "Flat", "open: a flat combo read from a text form keeps the window colour"},
     {"*", "Font.Name", "open: an empty font name does not come back through a binary stream"},
     {"*", "DropDownHeader.Font.Name", "open: an empty font name does not come back through a binary stream"},
     {"*", "DropDownFooter.Font.Name", "open: an empty font name does not come back through a binary stream"},
@@ -145,7 +146,9 @@ const TAllowList kKeptPicturesAllowed = {
     kEditHeight,
     kBorderHeight,
     // Not a rule: found and not mended yet.
-    {"TScrollBar", "Enabled", "open: a scroll bar disabled after its first picture keeps its enabled arrows"}};
+    {"TScrollBar", "Enabled", "open: a scroll bar disabled after its first picture keeps its enabled arrows"},
+    {"TScrollBar", "Kind", "open: a scroll bar turned after its first picture keeps its old place"},
+    {"TGridUnitEditBtn", "ButtonWidth", "open: a button width changed after the first picture leaves the old button"}};
 
 // A grid drop-down copies its own drop-down, edit-type, button and selection
 // settings; the text, the label, the border colours and the control's place

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the relations harness (other roads, window timing and kept pictures
-# over the controls, the chart and the components a chart shows; hidden
-# neighbours over the grid) for the given number of seconds, round after round,
+# over the controls, the grid family, the chart and the components a
+# chart shows; hidden neighbours over the grid) for the given number of seconds, round after round,
 # each round on a fresh seed, and prints every failing case with its reproducer.
 #
 #   scripts/relations.sh [seconds]             (default: 600)

@@ -1,0 +1,312 @@
+// The relations every control of the grid library placed on forms keeps,
+// over generated recipes of its published settings: other roads (setters,
+// form streams, Assign), window timing and kept pictures. The classes are the
+// ones the grid unit registers for form descriptions, made through the
+// registry, and the grid's controls placed on forms beside them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <utility>
+
+#include "grid/buttons/grid_button.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/dropdown/custom_grid_drop_down.h"
+#include "grid/workbook/grid_workbook.h"
+#include "platform/rtl/class_registry.h"
+#include "platform/tests/relations/component_relations.h"
+
+namespace {
+
+using namespace relations;
+
+// A picker starts at the time it is made, which moves on between roads: the
+// subjects are made at one moment of a fixed day.
+void StartAtOneMoment(TControl& control) {
+  for (const auto& [name, value] : {std::pair{u"Date", 45352.0L}, std::pair{u"Time", 0.5L}})
+    if (const TPropInfo* info = GetPropInfo(control, name); info && info->Kind == tkFloat && info->HasSetter())
+      info->SetFloat(control, value);
+}
+
+// Made through the registry; the grid's editors and companions, which take
+// their grid from their owner, owned by a grid of their own that stays off
+// the form.
+TSubject Registered(const std::string& className) {
+  return {className, [className](TComponent* owner) {
+            TPersistentClass registered = GetClass(Utf8ToString(className));
+            assert(registered);
+            if (className != "TRevUvarorEvur") owner = new TRevUvarorEvur(owner);
+            auto* control = dynamic_cast<TControl*>(registered->Create(owner));
+            StartAtOneMoment(*control);
+            return control;
+          }};
+}
+
+std::vector<TSubject> Subjects() {
+  std::vector<TSubject> subjects;
+  for (const char* className : {"TRevUvarorEvur",
+                                "TDropList",
+                                "TArrowWindow",
+                                "TGridCombo",
+                                "TGridSpin",
+                                "TGridTransEdit",
+                                "TGridTransCombo",
+                                "TGridCheckBox",
+                                "TGridEditBtn",
+                                "TGridDateTimePicker",
+                                "TGridUnitEditBtn",
+                                "TGridTrackbarDropDown",
+                                "TGridMemoDropDown",
+                                "TGridCalculatorDropDown",
+                                "TGridTimepickerDropDown",
+                                "TGridDetailPickerDropDown",
+                                "TGridGridDropDown",
+                                "TGridColorDropDown",
+                                "TGridImageDropDown",
+                                "TGridButton",
+                                "TGridDatePicker",
+                                "THeaderDragButton",
+                                "TControlEdit",
+                                "TControlCombo",
+                                "TScrollBar",
+                                "TDazRichEdit",
+                                "TFooterPanel",
+                                "TSearchPanel"})
+    subjects.push_back(Registered(className));
+  subjects.push_back(SubjectOf<TDazGridWorkbook>("TDazGridWorkbook"));
+  subjects.push_back(SubjectOf<TCustomDazGridDropDown>("TCustomDazGridDropDown"));
+  subjects.push_back(SubjectOf<TDazGridButton>("TDazGridButton"));
+  return subjects;
+}
+
+// The classes that host grids take seconds a case: they run only when the
+// number of cases is given (scripts/relations.sh).
+bool Heavy(const std::string& className) {
+  return className == "TRevUvarorEvur" || className == "TCustomDazGridDropDown" || className == "TDazGridWorkbook" ||
+         className == "TGridGridDropDown" || className == "TGridDetailPickerDropDown";
+}
+
+const TAllowList kSpinViews = {
+    {"TGridSpin", "Value", "the value the spin type picks is the one held; the others are views of it"},
+    {"TGridSpin", "DateValue", "the value the spin type picks is the one held; the others are views of it"},
+    {"TGridSpin", "TimeValue", "the value the spin type picks is the one held; the others are views of it"}};
+const TAllowed kThemedStyle = {"TRevUvarorEvur", "ControlLook.ControlStyle",
+                               "loading makes a themed control style classic where visual styles are off"};
+const TAllowed kEditHeight = {"*", "Height",
+                              "an edit that sizes itself fits its height to its font when its font changes; a height "
+                              "given afterwards stays"};
+const TAllowed kBorderHeight = {
+    "*", "BorderStyle",
+    "an edit fits its height to its font only with a single border; without one, it keeps that height"};
+
+const TAllowList kOtherRoadsAllowed = {
+    kSpinViews[0],
+    kSpinViews[1],
+    kSpinViews[2],
+    kThemedStyle,
+    // Not rules: found and not mended yet.
+    {"TControlCombo", "Flat", "open: a flat combo read from a text form keeps the window colour"},
+    {"TGridCombo", "Flat", "open: a flat combo read from a text form keeps the window colour"},
+    {"*", "Font.Name", "open: an empty font name does not come back through a binary stream"},
+    {"*", "DropDownHeader.Font.Name", "open: an empty font name does not come back through a binary stream"},
+    {"*", "DropDownFooter.Font.Name", "open: an empty font name does not come back through a binary stream"},
+    {"TGridMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
+    {"TGridMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
+    {"*", "ButtonAppearance.Font", "open: a drop-down's Assign leaves its button font"},
+    {"*", "LabelFont.Name", "open: an empty font name does not come back through a binary stream"},
+    {"TGridSpin", "MinValue", "open: a raised minimum lifts the value through the setter, not through a form stream"},
+    {"TGridSpin", "MaxValue", "open: a lowered maximum cuts the value through the setter, not through a form stream"},
+    {"TScrollBar", "Kind",
+     "open: turned through the setter a scroll bar swaps its width and height, read from a form "
+     "stream it keeps them"}};
+
+const TAllowList kWindowTimingAllowed = {
+    kSpinViews[0],
+    kSpinViews[1],
+    kSpinViews[2],
+    {"*", "AutoSize", "an edit fits its height to its font while it sizes itself; switched off, it keeps that height"},
+    kBorderHeight,
+    kEditHeight,
+    {"*", "Font",
+     "a control's own font changed before it has a parent starts from its default font, changed after from the "
+     "parent's font it took"},
+    {"*", "ParentFont",
+     "a control's own font changed before it has a parent starts from its default font, changed after from the "
+     "parent's font it took"},
+    // Not a rule: found and not mended yet.
+    {"TDropList", "Constraints", "open: a size limit given before the parent does not hold against the alignment"},
+    {"TControlCombo", "Flat", "open: a combo made flat before its window keeps the window colour"},
+    {"TScrollBar", "Enabled", "open: a scroll bar disabled after its window keeps its enabled arrows"},
+    {"*", "TabOrder", "open: a tab order given before the parent is lost when the control joins its parent"},
+    {"TRevUvarorEvur", "ScrollType", "open: the flat scroll type chosen before the window leaves the scroll bars off"}};
+
+const TAllowList kKeptPicturesAllowed = {
+    kSpinViews[0],
+    kSpinViews[1],
+    kSpinViews[2],
+    kEditHeight,
+    kBorderHeight,
+    // Not a rule: found and not mended yet.
+    {"TScrollBar", "Enabled", "open: a scroll bar disabled after its first picture keeps its enabled arrows"},
+    {"TScrollBar", "Kind", "open: a scroll bar turned after its first picture keeps its old place"},
+    {"TGridUnitEditBtn", "ButtonWidth", "open: a button width changed after the first picture leaves the old button"}};
+
+// A grid drop-down copies its own drop-down, edit-type, button and selection
+// settings; the text, the label, the border colours and the control's place
+// and common settings stay.
+const std::vector<std::string> kDropDownCopies = {"FocusDraw",
+                                                  "ForceShadow",
+                                                  "DropDownEnabled",
+                                                  "DropDownColor",
+                                                  "DropDownColorTo",
+                                                  "DropDownGradient",
+                                                  "DropDownBorderColor",
+                                                  "DropDownBorderWidth",
+                                                  "DropDownShadow",
+                                                  "DropDownWidth",
+                                                  "DropDownHeight",
+                                                  "DropDownSizeable",
+                                                  "EditType",
+                                                  "ReturnIsTab",
+                                                  "LengthLimit",
+                                                  "Precision",
+                                                  "Prefix",
+                                                  "Suffix",
+                                                  "DefaultHandling",
+                                                  "CanUndo",
+                                                  "ExcelStyleDecimalSeparator",
+                                                  "ValidChars",
+                                                  "Signed",
+                                                  "AutoThousandSeparator",
+                                                  "ButtonAppearance",
+                                                  "DropDownHeader",
+                                                  "DropDownFooter",
+                                                  "DropPosition",
+                                                  "Flat",
+                                                  "DropDownButtonWidth",
+                                                  "DropDownButtonHint",
+                                                  "EditorEnabled",
+                                                  "DropDownButtonGlyph",
+                                                  "DropDownButtonCaption",
+                                                  "Images",
+                                                  "SelectionColorStyle",
+                                                  "SelectionColor",
+                                                  "SelectionColorTo"};
+
+// A grid copies its font, its option objects, its dimensions and sizes, its
+// options and the active cell's look; its place, its look preset and its
+// control look stay.
+const std::vector<std::string> kGridCopies = {"Font",
+                                              "ActiveCellColor",
+                                              "ActiveCellColorTo",
+                                              "ActiveCellFont",
+                                              "ActiveCellShow",
+                                              "Align",
+                                              "FilterDropDown",
+                                              "AnchorHint",
+                                              "AutoNumAlign",
+                                              "AutoThemeAdapt",
+                                              "AutoFilterUpdate",
+                                              "MouseActions",
+                                              "Navigation",
+                                              "Grouping",
+                                              "SearchFooter",
+                                              "PrintSettings",
+                                              "Filter",
+                                              "HTMLSettings",
+                                              "Bands",
+                                              "CellNode",
+                                              "SortSettings",
+                                              "DragScrollOptions",
+                                              "DragDropSettings",
+                                              "ProgressAppearance",
+                                              "ColumnSize",
+                                              "SyncGrid",
+                                              "FocusHelper",
+                                              "OfficeHint",
+                                              "FixedRowAlways",
+                                              "ColCount",
+                                              "RowCount",
+                                              "FixedRows",
+                                              "FixedCols",
+                                              "DefaultColWidth",
+                                              "DefaultRowHeight",
+                                              "FixedRowHeight",
+                                              "FixedColWidth",
+                                              "InvalidEntryTitle",
+                                              "InvalidEntryIcon",
+                                              "InvalidEntryText",
+                                              "Options"};
+
+const TAssignCopiesList kAssignCopies = {{"TRevUvarorEvur", kGridCopies},
+                                         {"TGridTrackbarDropDown", kDropDownCopies},
+                                         {"TGridMemoDropDown", kDropDownCopies},
+                                         {"TGridCalculatorDropDown", kDropDownCopies},
+                                         {"TGridTimepickerDropDown", kDropDownCopies},
+                                         {"TGridDetailPickerDropDown", kDropDownCopies},
+                                         {"TGridGridDropDown", kDropDownCopies},
+                                         {"TGridColorDropDown", kDropDownCopies},
+                                         {"TGridImageDropDown", kDropDownCopies},
+                                         {"TCustomDazGridDropDown", kDropDownCopies}};
+
+class GridRelations : public testing::TestWithParam<TSubject> {
+ protected:
+  // Without a number of cases given, one case per class and relation: each
+  // costs about half a second.
+  void SetUp() override {
+    if (std::getenv("VLM_RELATIONS_CASES")) return;
+    if (Heavy(GetParam().ClassName)) GTEST_SKIP() << "a class hosting grids: run with VLM_RELATIONS_CASES set";
+    setenv("VLM_RELATIONS_CASES", "1", 0);
+    FCasesSetHere = true;
+  }
+  void TearDown() override {
+    if (FCasesSetHere) unsetenv("VLM_RELATIONS_CASES");
+  }
+  TTestDriver Driver;
+
+ private:
+  bool FCasesSetHere = false;
+};
+
+TEST_P(GridRelations, OtherRoadsGiveOneStateAndOnePicture) {
+  EXPECT_EQ(CheckOtherRoads(GetParam(), Driver, kOtherRoadsAllowed, kAssignCopies), "");
+}
+
+TEST_P(GridRelations, SettingsBeforeTheWindowEqualSettingsAfterIt) {
+  EXPECT_EQ(CheckWindowTiming(GetParam(), Driver, kWindowTimingAllowed), "");
+}
+
+TEST_P(GridRelations, APictureDrawnBeforeAChangeEqualsAFreshOne) {
+  // Not rules: found and not mended yet. Drawn before its parent's font
+  // changes, the search panel keeps the old font's layout and the date-time
+  // picker the old font's colour.
+  if (GetParam().ClassName == "TSearchPanel" || GetParam().ClassName == "TGridDateTimePicker")
+    GTEST_SKIP() << "open: the first picture's parent font stays";
+  EXPECT_EQ(CheckKeptPictures(GetParam(), Driver, kKeptPicturesAllowed), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Grid, GridRelations, testing::ValuesIn(Subjects()),
+                         [](const auto& info) { return info.param.ClassName; });
+
+// A look that follows a style preset sets what it does not publish (the
+// selection style, the component style, the grid-line colours) on every road:
+// a form stream that names only the look must give the picture the setter
+// gives.
+class GridLookRelations : public testing::TestWithParam<TGridLook> {
+ protected:
+  TTestDriver Driver;
+};
+
+TEST_P(GridLookRelations, APresetLookGivesOneStateAndOnePictureOnEveryRoad) {
+  TSetting look;
+  look.Path = "Look", look.Kind = tkEnumeration, look.Ord = GetParam();
+  EXPECT_EQ(OtherRoadsDiffer(Registered("TRevUvarorEvur"), Driver, {kThemedStyle}, kAssignCopies, {look}), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, GridLookRelations, testing::Values(glVista, glWin7, glOffice2007),
+                         [](const auto& info) {
+                           String name;
+                           TRevUvarorEvur::LookName(info.param, name);
+                           return StringToUtf8(name);
+                         });
+
+}  // namespace

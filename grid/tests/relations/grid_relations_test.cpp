@@ -38,7 +38,8 @@ TSubject Registered(const std::string& className) {
             auto* control = dynamic_cast<TControl*>(registered->Create(owner));
             StartAtOneMoment(*control);
             return control;
-          }};
+          },
+          nullptr};
 }
 
 std::vector<TSubject> Subjects() {

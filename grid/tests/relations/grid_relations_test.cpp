@@ -31,7 +31,8 @@ void StartAtOneMoment(TControl& control) {
 // their grid from their owner, owned by a grid of their own that stays off
 // the form.
 TSubject Registered(const std::string& className) {
-  return {className, [className](TComponent* owner) {
+  return {className,
+          [className](TComponent* owner) {
             TPersistentClass registered = GetClass(Utf8ToString(className));
             assert(registered);
             if (className != "TRevUvarorEvur") owner = new TRevUvarorEvur(owner);

@@ -55,6 +55,7 @@ std::vector<TSubject> Subjects() {
 // Where a relation does not hold by the controls' own rules.
 const TAllowList kSpinViews = {
     {"TZezSpinEdit", "Value", "the value the spin type picks is the one held; the others are views of it"},
+    {"TZezSpinEdit", "FloatValue", "the value the spin type picks is the one held; the others are views of it"},
     {"TZezSpinEdit", "DateValue", "the value the spin type picks is the one held; the others are views of it"},
     {"TZezSpinEdit", "TimeValue", "the value the spin type picks is the one held; the others are views of it"}};
 const TAllowed kEditHeight = {"*", "Height",

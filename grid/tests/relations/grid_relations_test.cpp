@@ -89,6 +89,7 @@ bool Heavy(const std::string& className) {
 
 const TAllowList kSpinViews = {
     {"TGridSpin", "Value", "the value the spin type picks is the one held; the others are views of it"},
+    {"TGridSpin", "FloatValue", "the value the spin type picks is the one held; the others are views of it"},
     {"TGridSpin", "DateValue", "the value the spin type picks is the one held; the others are views of it"},
     {"TGridSpin", "TimeValue", "the value the spin type picks is the one held; the others are views of it"}};
 const TAllowed kThemedStyle = {"TRevUvarorEvur", "ControlLook.ControlStyle",

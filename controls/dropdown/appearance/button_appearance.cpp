@@ -53,22 +53,22 @@ void TDazButtonAppearance::Assign(TPersistent* source) {
 const TPropertyTable& TDazButtonAppearance::PublishedProperties() const {
   using A = TDazButtonAppearance;
   using P = TPropertyOf<A>;
-  const auto colour = [](const char16_t* name, TColor (A::*get)() const, void (A::*set)(TColor), TColor byDefault) {
-    return ColorProperty<A>(name, get, set, {.Default = byDefault});
-  };
+  // The colours have no default to leave out: a drop-down's style recolours
+  // its button look when the drop-down is made, so a colour equal to the
+  // look's own default would otherwise come back as the style's.
   static const TPropertyTable table(
       TPersistent::PublishedProperties(),
-      {colour(u"BorderColor", &A::BorderColor, &A::SetBorderColor, clNone),
-       colour(u"BorderColorHot", &A::BorderColorHot, &A::SetBorderColorHot, clGray),
-       colour(u"BorderColorDown", &A::BorderColorDown, &A::SetBorderColorDown, clNavy),
-       colour(u"BorderColorDisabled", &A::BorderColorDisabled, &A::SetBorderColorDisabled, clGray),
-       colour(u"Color", &A::Color, &A::SetColor, clNone), colour(u"ColorTo", &A::ColorTo, &A::SetColorTo, clNone),
-       colour(u"ColorDisabled", &A::ColorDisabled, &A::SetColorDisabled, 0xF2F2F2),
-       colour(u"ColorDisabledTo", &A::ColorDisabledTo, &A::SetColorDisabledTo, clNone),
-       colour(u"ColorDown", &A::ColorDown, &A::SetColorDown, 0xF5D8CA),
-       colour(u"ColorDownTo", &A::ColorDownTo, &A::SetColorDownTo, 0xF9BDA0),
-       colour(u"ColorHot", &A::ColorHot, &A::SetColorHot, 0xF5F0E1),
-       colour(u"ColorHotTo", &A::ColorHotTo, &A::SetColorHotTo, 0xF9D2B2), P::Object(u"Font", &A::Font, &A::SetFont),
+      {ColorProperty<A>(u"BorderColor", &A::BorderColor, &A::SetBorderColor),
+       ColorProperty<A>(u"BorderColorHot", &A::BorderColorHot, &A::SetBorderColorHot),
+       ColorProperty<A>(u"BorderColorDown", &A::BorderColorDown, &A::SetBorderColorDown),
+       ColorProperty<A>(u"BorderColorDisabled", &A::BorderColorDisabled, &A::SetBorderColorDisabled),
+       ColorProperty<A>(u"Color", &A::Color, &A::SetColor), ColorProperty<A>(u"ColorTo", &A::ColorTo, &A::SetColorTo),
+       ColorProperty<A>(u"ColorDisabled", &A::ColorDisabled, &A::SetColorDisabled),
+       ColorProperty<A>(u"ColorDisabledTo", &A::ColorDisabledTo, &A::SetColorDisabledTo),
+       ColorProperty<A>(u"ColorDown", &A::ColorDown, &A::SetColorDown),
+       ColorProperty<A>(u"ColorDownTo", &A::ColorDownTo, &A::SetColorDownTo),
+       ColorProperty<A>(u"ColorHot", &A::ColorHot, &A::SetColorHot),
+       ColorProperty<A>(u"ColorHotTo", &A::ColorHotTo, &A::SetColorHotTo), P::Object(u"Font", &A::Font, &A::SetFont),
        P::Enumeration(u"Gradient", &A::Gradient, &A::SetGradient, kGradientDirectionNames, {.Default = gdVertical})});
   return table;
 }

@@ -67,13 +67,10 @@ const TAllowList kOtherRoadsAllowed = {
     kSpinViews[0],
     kSpinViews[1],
     kSpinViews[2],
+    kSpinViews[3],
     {"TDazWatch", "Settings.Auto", "in automatic mode the clock shows the time of day, which moves on between roads"},
     {"TDazMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
-    {"TDazMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
-    // Not a rule: found and not mended yet. A drop-down's style preset
-    // recolours its button look at construction, so a colour set back to the
-    // look's declared default is not written and a form stream loses it.
-    {"*", "ButtonAppearance", "open: colours equal to the look's declared default are lost through form streams"}};
+    {"TDazMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"}};
 
 // A drop-down copies its own drop-down, edit-type, button and selection
 // settings; the text, the label, the border colours and the control's place
@@ -134,6 +131,7 @@ const TAllowList kWindowTimingAllowed = {
     kSpinViews[0],
     kSpinViews[1],
     kSpinViews[2],
+    kSpinViews[3],
     {"*", "AutoSize", "an edit fits its height to its font while it sizes itself; switched off, it keeps that height"},
     {"*", "BorderStyle",
      "an edit fits its height to its font only with a single border; without one, it keeps that height"},
@@ -148,6 +146,7 @@ const TAllowList kKeptPicturesAllowed = {
     kSpinViews[0],
     kSpinViews[1],
     kSpinViews[2],
+    kSpinViews[3],
     kEditHeight,
     {"*", "BorderStyle",
      "an edit fits its height to its font only with a single border; without one, it keeps that height"}};

@@ -105,6 +105,7 @@ const TAllowList kOtherRoadsAllowed = {
     kSpinViews[0],
     kSpinViews[1],
     kSpinViews[2],
+    kSpinViews[3],
     kThemedStyle,
     // Not rules: found and not mended yet.
     {"TControlCombo", "Flat", "open: a flat combo read from a text form keeps the window colour"},
@@ -114,7 +115,7 @@ const TAllowList kOtherRoadsAllowed = {
     {"*", "DropDownFooter.Font.Name", "open: an empty font name does not come back through a binary stream"},
     {"TGridMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
     {"TGridMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
-    {"*", "ButtonAppearance.Font", "open: a drop-down's Assign leaves its button font"},
+    {"*", "ButtonAppearance.Font", "a button look's Assign copies its colours and direction, not its font"},
     {"*", "LabelFont.Name", "open: an empty font name does not come back through a binary stream"},
     {"TGridSpin", "MinValue", "open: a raised minimum lifts the value through the setter, not through a form stream"},
     {"TGridSpin", "MaxValue", "open: a lowered maximum cuts the value through the setter, not through a form stream"},
@@ -126,6 +127,7 @@ const TAllowList kWindowTimingAllowed = {
     kSpinViews[0],
     kSpinViews[1],
     kSpinViews[2],
+    kSpinViews[3],
     {"*", "AutoSize", "an edit fits its height to its font while it sizes itself; switched off, it keeps that height"},
     kBorderHeight,
     kEditHeight,
@@ -146,6 +148,7 @@ const TAllowList kKeptPicturesAllowed = {
     kSpinViews[0],
     kSpinViews[1],
     kSpinViews[2],
+    kSpinViews[3],
     kEditHeight,
     kBorderHeight,
     // Not a rule: found and not mended yet.

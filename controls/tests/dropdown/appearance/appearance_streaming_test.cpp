@@ -7,6 +7,7 @@
 #include "controls/dropdown/appearance/button_appearance.h"
 #include "controls/dropdown/appearance/footer_appearance.h"
 #include "controls/dropdown/appearance/header_appearance.h"
+#include "controls/dropdown/edit/daz_custom_drop_down.h"
 #include "controls/tests/dropdown/settings_bytes.h"
 #include "platform/tests/streaming/sample_components.h"
 
@@ -55,6 +56,21 @@ std::string FontEntries(const std::string& path) {
          Short(path + "Font.Style") + Hex("0B 00");
 }
 
+// A button look's colours are written even at their defaults.
+std::string ButtonColourEntries() {
+  const auto named = [](const std::string& name, const std::string& value) {
+    return Short("ButtonAppearance." + name) + Hex("07") + Short(value);
+  };
+  const auto number = [](const std::string& name, const std::string& bytes) {
+    return Short("ButtonAppearance." + name) + Hex("04 " + bytes);
+  };
+  return named("BorderColor", "clNone") + named("BorderColorHot", "clGray") + named("BorderColorDown", "clNavy") +
+         named("BorderColorDisabled", "clGray") + named("Color", "clNone") + named("ColorTo", "clNone") +
+         number("ColorDisabled", "F2 F2 F2 00") + named("ColorDisabledTo", "clNone") +
+         number("ColorDown", "CA D8 F5 00") + number("ColorDownTo", "A0 BD F9 00") +
+         number("ColorHot", "E1 F0 F5 00") + number("ColorHotTo", "B2 D2 F9 00");
+}
+
 TEST(AppearanceStreaming, UntouchedAppearancesWriteFontsVisibleAndEmptyButtonLists) {
   TLookHolder look(nullptr);
   const std::string entries = FontEntries("DropDownHeader.") +                  //
@@ -63,7 +79,7 @@ TEST(AppearanceStreaming, UntouchedAppearancesWriteFontsVisibleAndEmptyButtonLis
                               FontEntries("DropDownFooter.") +                  //
                               Short("DropDownFooter.Visible") + Hex("09") +     //
                               Short("DropDownFooter.Buttons") + Hex("0E 00") +  //
-                              FontEntries("ButtonAppearance.");
+                              ButtonColourEntries() + FontEntries("ButtonAppearance.");
   EXPECT_EQ(WriteToBytes(&look), RootRecord("TLookHolder", entries));
 }
 
@@ -133,6 +149,26 @@ TEST(AppearanceStreaming, ButtonItemsWriteOnlyWhatDiffersInTheirOrder) {
                            Short("ModalResult") + Hex("02 02") +                //
                            Short("Height") + Hex("02 14") + Hex("00");
   EXPECT_NE(bytes.find(Short("DropDownFooter.Buttons") + Hex("0E") + item + Hex("00")), std::string::npos);
+}
+
+// A drop-down's style recolours its button look when it is made, so a colour
+// set back to the look's own default differs from what a fresh drop-down
+// holds: it must come back through the form data all the same.
+TEST(AppearanceStreaming, ADropDownsButtonColoursComeBackEvenAtTheLooksOwnDefaults) {
+  TDazCustomDropDown source(nullptr);
+  TDazButtonAppearance& buttons = *source.ButtonAppearance();
+  const TDazButtonAppearance plain;
+  ASSERT_NE(buttons.ColorHot(), plain.ColorHot()) << "the style gives the button look colours of its own";
+  buttons.SetColorHot(plain.ColorHot());
+  buttons.SetColor(plain.Color());
+  buttons.SetBorderColorDown(plain.BorderColorDown());
+
+  TMemoryStream stream;
+  LoadBytes(stream, WriteToBytes(&source));
+  TDazCustomDropDown target(nullptr);
+  stream.ReadComponent(&target);
+  EXPECT_EQ(SettingsOf(*target.ButtonAppearance()), SettingsOf(buttons));
+  EXPECT_EQ(target.ButtonAppearance()->ColorHot(), plain.ColorHot());
 }
 
 }  // namespace

@@ -67,8 +67,8 @@ std::string ButtonColourEntries() {
   return named("BorderColor", "clNone") + named("BorderColorHot", "clGray") + named("BorderColorDown", "clNavy") +
          named("BorderColorDisabled", "clGray") + named("Color", "clNone") + named("ColorTo", "clNone") +
          number("ColorDisabled", "F2 F2 F2 00") + named("ColorDisabledTo", "clNone") +
-         number("ColorDown", "CA D8 F5 00") + number("ColorDownTo", "A0 BD F9 00") +
-         number("ColorHot", "E1 F0 F5 00") + number("ColorHotTo", "B2 D2 F9 00");
+         number("ColorDown", "CA D8 F5 00") + number("ColorDownTo", "A0 BD F9 00") + number("ColorHot", "E1 F0 F5 00") +
+         number("ColorHotTo", "B2 D2 F9 00");
 }
 
 TEST(AppearanceStreaming, UntouchedAppearancesWriteFontsVisibleAndEmptyButtonLists) {

@@ -53,7 +53,9 @@ const TPropertyTable& TFont::PublishedProperties() const {
       TGraphicsObject::PublishedProperties(),
       {P::Integer(u"Charset", &TFont::Charset, &TFont::SetCharset, {.Idents = kCharsets}),
        ColorProperty<TFont>(u"Color", &TFont::Color, &TFont::SetColor),
-       P::Integer(u"Height", &TFont::Height, &TFont::SetHeight), P::Text(u"Name", &TFont::Name, &TFont::SetName),
+       P::Integer(u"Height", &TFont::Height, &TFont::SetHeight),
+       // Written even when empty, which a new font's name is not.
+       P::Text(u"Name", &TFont::Name, &TFont::SetName, {.Stored = [](TFont&) { return true; }}),
        P::Integer(u"Orientation", &TFont::Orientation, &TFont::SetOrientation, {.Default = 0}),
        P::Enumeration(u"Pitch", &TFont::Pitch, &TFont::SetPitch, kPitchNames, {.Default = fpDefault}),
        P::Integer(u"Size", &TFont::Size, &TFont::SetSize, {.Stored = [](TFont&) { return false; }}),

@@ -110,13 +110,9 @@ const TAllowList kOtherRoadsAllowed = {
     // Not rules: found and not mended yet.
     {"TControlCombo", "Flat", "open: a flat combo read from a text form keeps the window colour"},
     {"TGridCombo", "Flat", "open: a flat combo read from a text form keeps the window colour"},
-    {"*", "Font.Name", "open: an empty font name does not come back through a binary stream"},
-    {"*", "DropDownHeader.Font.Name", "open: an empty font name does not come back through a binary stream"},
-    {"*", "DropDownFooter.Font.Name", "open: an empty font name does not come back through a binary stream"},
     {"TGridMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
     {"TGridMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
     {"*", "ButtonAppearance.Font", "a button look's Assign copies its colours and direction, not its font"},
-    {"*", "LabelFont.Name", "open: an empty font name does not come back through a binary stream"},
     {"TGridSpin", "MinValue", "open: a raised minimum lifts the value through the setter, not through a form stream"},
     {"TGridSpin", "MaxValue", "open: a lowered maximum cuts the value through the setter, not through a form stream"},
     {"TScrollBar", "Kind",
@@ -243,7 +239,12 @@ const std::vector<std::string> kGridCopies = {"Font",
                                               "InvalidEntryText",
                                               "Options"};
 
-const TAssignCopiesList kAssignCopies = {{"TRevUvarorEvur", kGridCopies},
+// The sort settings' copy leaves the case rule and the displayed-text rule,
+// the print settings' copy leaves the fixed cells' always printing.
+const std::vector<std::string> kGridSettingsLeave = {"SortSettings.IgnoreCase", "SortSettings.SortOnVirtualCells",
+                                                     "PrintSettings.FixedCellsAlways"};
+
+const TAssignCopiesList kAssignCopies = {{"TRevUvarorEvur", kGridCopies, kGridSettingsLeave},
                                          {"TGridTrackbarDropDown", kDropDownCopies},
                                          {"TGridMemoDropDown", kDropDownCopies},
                                          {"TGridCalculatorDropDown", kDropDownCopies},

@@ -63,4 +63,16 @@ TEST(FontStreaming, EverySettingComesBack) {
   EXPECT_EQ(target.Font()->Quality(), fqClearType);
 }
 
+// A font's name is written even when empty: left out, it would come back as
+// the name a new font starts with.
+TEST(FontStreaming, AnEmptyNameComesBackEmpty) {
+  TFontRecord source(nullptr);
+  source.Font()->SetName(u"");
+  TMemoryStream stream;
+  LoadBytes(stream, WriteToBytes(&source));
+  TFontRecord target(nullptr);
+  stream.ReadComponent(&target);
+  EXPECT_EQ(target.Font()->Name(), u"");
+}
+
 }  // namespace

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "fuzz/same_grid_cells.h"
 #include "grid/control/core/grid_control.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"
-#include "rendering/text/text_kind.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1 || size > 64 * 1024) return 0;
@@ -31,12 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   copy.SetMultilinecells(true);
   copy.LoadFromStream(&copyStream);
   if (copyStream.Position() != copyStream.Size()) std::abort();
-  if (copy.ColCount() != grid.ColCount() || copy.RowCount() != grid.RowCount()) std::abort();
-  for (int32_t r = 0; r < grid.RowCount(); ++r)
-    for (int32_t c = 0; c < grid.ColCount(); ++c) {
-      const String text = grid.Cells(c, r);
-      if (DetectTextKind(text, true) == tkRichText) continue;
-      if (copy.Cells(c, r) != text) std::abort();
-    }
+  AbortUnlessSameCells(grid, copy);
   return 0;
 }

@@ -20,6 +20,7 @@
 #include "controls/editbutton/unit_edit_btn.h"
 #include "controls/spin/spin_button.h"
 #include "controls/spin/spin_edit.h"
+#include "controls/tests/relations/drop_down_copies.h"
 #include "controls/trackbar/custom_track_bar.h"
 #include "controls/watch/daz_watch.h"
 #include "platform/tests/relations/component_relations.h"
@@ -72,47 +73,6 @@ const TAllowList kOtherRoadsAllowed = {
     {"TDazMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
     {"TDazMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"}};
 
-// A drop-down copies its own drop-down, edit-type, button and selection
-// settings; the text, the label, the border colours and the control's place
-// and common settings stay.
-const std::vector<std::string> kDropDownCopies = {"FocusDraw",
-                                                  "ForceShadow",
-                                                  "DropDownEnabled",
-                                                  "DropDownColor",
-                                                  "DropDownColorTo",
-                                                  "DropDownGradient",
-                                                  "DropDownBorderColor",
-                                                  "DropDownBorderWidth",
-                                                  "DropDownShadow",
-                                                  "DropDownWidth",
-                                                  "DropDownHeight",
-                                                  "DropDownSizeable",
-                                                  "EditType",
-                                                  "ReturnIsTab",
-                                                  "LengthLimit",
-                                                  "Precision",
-                                                  "Prefix",
-                                                  "Suffix",
-                                                  "DefaultHandling",
-                                                  "CanUndo",
-                                                  "ExcelStyleDecimalSeparator",
-                                                  "ValidChars",
-                                                  "Signed",
-                                                  "AutoThousandSeparator",
-                                                  "ButtonAppearance",
-                                                  "DropDownHeader",
-                                                  "DropDownFooter",
-                                                  "DropPosition",
-                                                  "Flat",
-                                                  "DropDownButtonWidth",
-                                                  "DropDownButtonHint",
-                                                  "EditorEnabled",
-                                                  "DropDownButtonGlyph",
-                                                  "DropDownButtonCaption",
-                                                  "Images",
-                                                  "SelectionColorStyle",
-                                                  "SelectionColor",
-                                                  "SelectionColorTo"};
 
 std::vector<std::string> MultiColumnCopies() {
   std::vector<std::string> paths = kDropDownCopies;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "controls/tests/relations/drop_down_copies.h"
 #include "grid/buttons/grid_button.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/dropdown/custom_grid_drop_down.h"
@@ -152,47 +153,6 @@ const TAllowList kKeptPicturesAllowed = {
     {"TScrollBar", "Kind", "open: a scroll bar turned after its first picture keeps its old place"},
     {"TGridUnitEditBtn", "ButtonWidth", "open: a button width changed after the first picture leaves the old button"}};
 
-// A grid drop-down copies its own drop-down, edit-type, button and selection
-// settings; the text, the label, the border colours and the control's place
-// and common settings stay.
-const std::vector<std::string> kDropDownCopies = {"FocusDraw",
-                                                  "ForceShadow",
-                                                  "DropDownEnabled",
-                                                  "DropDownColor",
-                                                  "DropDownColorTo",
-                                                  "DropDownGradient",
-                                                  "DropDownBorderColor",
-                                                  "DropDownBorderWidth",
-                                                  "DropDownShadow",
-                                                  "DropDownWidth",
-                                                  "DropDownHeight",
-                                                  "DropDownSizeable",
-                                                  "EditType",
-                                                  "ReturnIsTab",
-                                                  "LengthLimit",
-                                                  "Precision",
-                                                  "Prefix",
-                                                  "Suffix",
-                                                  "DefaultHandling",
-                                                  "CanUndo",
-                                                  "ExcelStyleDecimalSeparator",
-                                                  "ValidChars",
-                                                  "Signed",
-                                                  "AutoThousandSeparator",
-                                                  "ButtonAppearance",
-                                                  "DropDownHeader",
-                                                  "DropDownFooter",
-                                                  "DropPosition",
-                                                  "Flat",
-                                                  "DropDownButtonWidth",
-                                                  "DropDownButtonHint",
-                                                  "EditorEnabled",
-                                                  "DropDownButtonGlyph",
-                                                  "DropDownButtonCaption",
-                                                  "Images",
-                                                  "SelectionColorStyle",
-                                                  "SelectionColor",
-                                                  "SelectionColorTo"};
 
 // A grid copies its font, its option objects, its dimensions and sizes, its
 // options and the active cell's look; its place, its look preset and its

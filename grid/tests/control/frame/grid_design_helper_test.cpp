@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/tests/control/painting/cell_paint_test_support.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/colors.h"
@@ -105,20 +106,8 @@ TEST_F(GridDesignHelperTest, ThePanelIsPaintedWithItsFrameGlyphAndNavyLabels) {
 }
 
 TEST_F(GridDesignHelperTest, TheCheckBoxesAreTheWindowsXPGlyphsOfTheirState) {
-  // The glyph's pixels other than its top-left (transparent) colour at x, y.
   const auto glyphAt = [this](const String& name, int32_t x, int32_t y) {
-    TBitmap glyph;
-    glyph.LoadFromResourceName(name);
-    const TColor key = glyph.Canvas()->Pixels(0, 0);
-    int32_t compared = 0;
-    for (int32_t gy = 0; gy < glyph.Height(); ++gy)
-      for (int32_t gx = 0; gx < glyph.Width(); ++gx) {
-        const TColor c = glyph.Canvas()->Pixels(gx, gy);
-        if (c == key) continue;
-        ++compared;
-        if (Grid->Canvas()->Pixels(x + gx, y + gy) != c) return false;
-      }
-    return compared > 0;
+    return GlyphOnCanvasAt(Grid->Canvas(), name, x, y);
   };
   const int32_t h = Line - 2;
   TGridOptions options = Grid->Options();

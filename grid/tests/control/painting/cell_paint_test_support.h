@@ -12,6 +12,22 @@
 #include "platform/graphics/canvas.h"
 #include "platform/tests/ui/control_test_support.h"
 
+// Whether the resource glyph's pixels (all but its key colour) are on canvas at (x, y).
+inline bool GlyphOnCanvasAt(TCanvas* canvas, const String& name, int32_t x, int32_t y) {
+  TBitmap glyph;
+  glyph.LoadFromResourceName(name);
+  const TColor key = glyph.Canvas()->Pixels(0, 0);
+  int32_t compared = 0;
+  for (int32_t gy = 0; gy < glyph.Height(); ++gy)
+    for (int32_t gx = 0; gx < glyph.Width(); ++gx) {
+      const TColor c = glyph.Canvas()->Pixels(gx, gy);
+      if (c == key) continue;
+      ++compared;
+      if (canvas->Pixels(x + gx, y + gy) != c) return false;
+    }
+  return compared > 0;
+}
+
 class CellPaintTest : public ControlTest {
  protected:
   void SetUp() override {
@@ -34,20 +50,7 @@ class CellPaintTest : public ControlTest {
   TCanvas* Canvas() { return Bitmap.Canvas(); }
   TColor Pixel(int32_t x, int32_t y) { return Bitmap.Canvas()->Pixels(x, y); }
   // Whether the resource glyph's pixels (all but its key colour) are at (x, y).
-  bool ResourceGlyphAt(const String& name, int32_t x, int32_t y) {
-    TBitmap glyph;
-    glyph.LoadFromResourceName(name);
-    const TColor key = glyph.Canvas()->Pixels(0, 0);
-    int32_t compared = 0;
-    for (int32_t gy = 0; gy < glyph.Height(); ++gy)
-      for (int32_t gx = 0; gx < glyph.Width(); ++gx) {
-        const TColor c = glyph.Canvas()->Pixels(gx, gy);
-        if (c == key) continue;
-        ++compared;
-        if (Pixel(x + gx, y + gy) != c) return false;
-      }
-    return compared > 0;
-  }
+  bool ResourceGlyphAt(const String& name, int32_t x, int32_t y) { return GlyphOnCanvasAt(Canvas(), name, x, y); }
   // Whether the bitmap holds exactly what draw paints on a fresh one.
   bool SameAs(const std::function<void(TCanvas*)>& draw) {
     TBitmap expected;

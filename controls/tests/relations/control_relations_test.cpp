@@ -73,7 +73,6 @@ const TAllowList kOtherRoadsAllowed = {
     {"TDazMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
     {"TDazMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"}};
 
-
 std::vector<std::string> MultiColumnCopies() {
   std::vector<std::string> paths = kDropDownCopies;
   paths.insert(paths.end(), {"CaseSensitive", "DropDownAutoWidth", "DropDownRowHeight", "LineColor", "FixedLineColor",

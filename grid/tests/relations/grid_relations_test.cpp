@@ -153,7 +153,6 @@ const TAllowList kKeptPicturesAllowed = {
     {"TScrollBar", "Kind", "open: a scroll bar turned after its first picture keeps its old place"},
     {"TGridUnitEditBtn", "ButtonWidth", "open: a button width changed after the first picture leaves the old button"}};
 
-
 // A grid copies its font, its option objects, its dimensions and sizes, its
 // options and the active cell's look; its place, its look preset and its
 // control look stay.

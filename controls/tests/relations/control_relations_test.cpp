@@ -21,6 +21,7 @@
 #include "controls/spin/spin_button.h"
 #include "controls/spin/spin_edit.h"
 #include "controls/tests/relations/drop_down_copies.h"
+#include "controls/tests/relations/edit_rules.h"
 #include "controls/trackbar/custom_track_bar.h"
 #include "controls/watch/daz_watch.h"
 #include "platform/tests/relations/component_relations.h"
@@ -54,24 +55,13 @@ std::vector<TSubject> Subjects() {
 }
 
 // Where a relation does not hold by the controls' own rules.
-const TAllowList kSpinViews = {
-    {"TZezSpinEdit", "Value", "the value the spin type picks is the one held; the others are views of it"},
-    {"TZezSpinEdit", "FloatValue", "the value the spin type picks is the one held; the others are views of it"},
-    {"TZezSpinEdit", "DateValue", "the value the spin type picks is the one held; the others are views of it"},
-    {"TZezSpinEdit", "TimeValue", "the value the spin type picks is the one held; the others are views of it"}};
-const TAllowed kEditHeight = {"*", "Height",
-                              "an edit that sizes itself fits its height to its font when its font changes; a height "
-                              "given afterwards stays"};
+const TAllowList kSpinViews = SpinValueViews("TZezSpinEdit");
 
 // In automatic mode a clock shows the time of day, which moves on between two roads.
-const TAllowList kOtherRoadsAllowed = {
-    kSpinViews[0],
-    kSpinViews[1],
-    kSpinViews[2],
-    kSpinViews[3],
+const TAllowList kOtherRoadsAllowed = Joined(kSpinViews, {
     {"TDazWatch", "Settings.Auto", "in automatic mode the clock shows the time of day, which moves on between roads"},
     {"TDazMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
-    {"TDazMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"}};
+    {"TDazMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"}});
 
 std::vector<std::string> MultiColumnCopies() {
   std::vector<std::string> paths = kDropDownCopies;
@@ -86,29 +76,9 @@ const TAssignCopiesList kAssignCopies = {
     {"TDazCalculatorDropdown", kDropDownCopies},      {"TDazDetailDropDown", kDropDownCopies},
     {"TDazImagePickerDropDown", kDropDownCopies},     {"TDazTimePickerDropDown", kDropDownCopies},
     {"TDazMultiColumnDropDown", MultiColumnCopies()}, {"TDazMemoDropDown", kDropDownCopies}};
-const TAllowList kWindowTimingAllowed = {
-    kSpinViews[0],
-    kSpinViews[1],
-    kSpinViews[2],
-    kSpinViews[3],
-    {"*", "AutoSize", "an edit fits its height to its font while it sizes itself; switched off, it keeps that height"},
-    {"*", "BorderStyle",
-     "an edit fits its height to its font only with a single border; without one, it keeps that height"},
-    kEditHeight,
-    {"*", "Font",
-     "a control's own font changed before it has a parent starts from its default font, changed after from the "
-     "parent's font it took"},
-    {"*", "ParentFont",
-     "a control's own font changed before it has a parent starts from its default font, changed after from the "
-     "parent's font it took"}};
-const TAllowList kKeptPicturesAllowed = {
-    kSpinViews[0],
-    kSpinViews[1],
-    kSpinViews[2],
-    kSpinViews[3],
-    kEditHeight,
-    {"*", "BorderStyle",
-     "an edit fits its height to its font only with a single border; without one, it keeps that height"}};
+const TAllowList kWindowTimingAllowed =
+    Joined(kSpinViews, {kEditAutoSize, kEditBorderHeight, kEditHeight, kFontBeforeParent, kParentFontBeforeParent});
+const TAllowList kKeptPicturesAllowed = Joined(kSpinViews, {kEditHeight, kEditBorderHeight});
 
 class ControlRelations : public testing::TestWithParam<TSubject> {
  protected:

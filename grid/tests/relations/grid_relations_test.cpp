@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "controls/tests/relations/drop_down_copies.h"
+#include "controls/tests/relations/edit_rules.h"
 #include "grid/buttons/grid_button.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/dropdown/custom_grid_drop_down.h"
@@ -88,25 +89,11 @@ bool Heavy(const std::string& className) {
          className == "TGridGridDropDown" || className == "TGridDetailPickerDropDown";
 }
 
-const TAllowList kSpinViews = {
-    {"TGridSpin", "Value", "the value the spin type picks is the one held; the others are views of it"},
-    {"TGridSpin", "FloatValue", "the value the spin type picks is the one held; the others are views of it"},
-    {"TGridSpin", "DateValue", "the value the spin type picks is the one held; the others are views of it"},
-    {"TGridSpin", "TimeValue", "the value the spin type picks is the one held; the others are views of it"}};
+const TAllowList kSpinViews = SpinValueViews("TGridSpin");
 const TAllowed kThemedStyle = {"TRevUvarorEvur", "ControlLook.ControlStyle",
                                "loading makes a themed control style classic where visual styles are off"};
-const TAllowed kEditHeight = {"*", "Height",
-                              "an edit that sizes itself fits its height to its font when its font changes; a height "
-                              "given afterwards stays"};
-const TAllowed kBorderHeight = {
-    "*", "BorderStyle",
-    "an edit fits its height to its font only with a single border; without one, it keeps that height"};
 
-const TAllowList kOtherRoadsAllowed = {
-    kSpinViews[0],
-    kSpinViews[1],
-    kSpinViews[2],
-    kSpinViews[3],
+const TAllowList kOtherRoadsAllowed = Joined(kSpinViews, {
     kThemedStyle,
     // Not rules: found and not mended yet.
     {"TControlCombo", "Flat", "open: a flat combo read from a text form keeps the window colour"},
@@ -118,40 +105,28 @@ const TAllowList kOtherRoadsAllowed = {
     {"TGridSpin", "MaxValue", "open: a lowered maximum cuts the value through the setter, not through a form stream"},
     {"TScrollBar", "Kind",
      "open: turned through the setter a scroll bar swaps its width and height, read from a form "
-     "stream it keeps them"}};
+     "stream it keeps them"}});
 
-const TAllowList kWindowTimingAllowed = {
-    kSpinViews[0],
-    kSpinViews[1],
-    kSpinViews[2],
-    kSpinViews[3],
-    {"*", "AutoSize", "an edit fits its height to its font while it sizes itself; switched off, it keeps that height"},
-    kBorderHeight,
+const TAllowList kWindowTimingAllowed = Joined(kSpinViews, {
+    kEditAutoSize,
+    kEditBorderHeight,
     kEditHeight,
-    {"*", "Font",
-     "a control's own font changed before it has a parent starts from its default font, changed after from the "
-     "parent's font it took"},
-    {"*", "ParentFont",
-     "a control's own font changed before it has a parent starts from its default font, changed after from the "
-     "parent's font it took"},
+    kFontBeforeParent,
+    kParentFontBeforeParent,
     // Not a rule: found and not mended yet.
     {"TDropList", "Constraints", "open: a size limit given before the parent does not hold against the alignment"},
     {"TControlCombo", "Flat", "open: a combo made flat before its window keeps the window colour"},
     {"TScrollBar", "Enabled", "open: a scroll bar disabled after its window keeps its enabled arrows"},
     {"*", "TabOrder", "open: a tab order given before the parent is lost when the control joins its parent"},
-    {"TRevUvarorEvur", "ScrollType", "open: the flat scroll type chosen before the window leaves the scroll bars off"}};
+    {"TRevUvarorEvur", "ScrollType", "open: the flat scroll type chosen before the window leaves the scroll bars off"}});
 
-const TAllowList kKeptPicturesAllowed = {
-    kSpinViews[0],
-    kSpinViews[1],
-    kSpinViews[2],
-    kSpinViews[3],
+const TAllowList kKeptPicturesAllowed = Joined(kSpinViews, {
     kEditHeight,
-    kBorderHeight,
+    kEditBorderHeight,
     // Not a rule: found and not mended yet.
     {"TScrollBar", "Enabled", "open: a scroll bar disabled after its first picture keeps its enabled arrows"},
     {"TScrollBar", "Kind", "open: a scroll bar turned after its first picture keeps its old place"},
-    {"TGridUnitEditBtn", "ButtonWidth", "open: a button width changed after the first picture leaves the old button"}};
+    {"TGridUnitEditBtn", "ButtonWidth", "open: a button width changed after the first picture leaves the old button"}});
 
 // A grid copies its font, its option objects, its dimensions and sizes, its
 // options and the active cell's look; its place, its look preset and its

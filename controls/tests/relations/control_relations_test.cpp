@@ -58,10 +58,11 @@ std::vector<TSubject> Subjects() {
 const TAllowList kSpinViews = SpinValueViews("TZezSpinEdit");
 
 // In automatic mode a clock shows the time of day, which moves on between two roads.
-const TAllowList kOtherRoadsAllowed = Joined(kSpinViews, {
-    {"TDazWatch", "Settings.Auto", "in automatic mode the clock shows the time of day, which moves on between roads"},
-    {"TDazMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
-    {"TDazMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"}});
+const TAllowList kOtherRoadsAllowed = Joined(
+    kSpinViews,
+    {{"TDazWatch", "Settings.Auto", "in automatic mode the clock shows the time of day, which moves on between roads"},
+     {"TDazMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
+     {"TDazMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"}});
 
 std::vector<std::string> MultiColumnCopies() {
   std::vector<std::string> paths = kDropDownCopies;

@@ -6,6 +6,8 @@
 
 #include "platform/tests/relations/relations.h"
 
+namespace relations {
+
 // The list followed by more entries.
 inline TAllowList Joined(TAllowList list, std::initializer_list<TAllowed> more) {
   list.insert(list.end(), more);
@@ -36,3 +38,5 @@ inline const char* const kFontBeforeParentRule =
     "parent's font it took";
 inline const TAllowed kFontBeforeParent = {"*", "Font", kFontBeforeParentRule};
 inline const TAllowed kParentFontBeforeParent = {"*", "ParentFont", kFontBeforeParentRule};
+
+}  // namespace relations

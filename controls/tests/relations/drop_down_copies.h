@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/tests/relations/relations.h"
+
 // A drop-down copies its own drop-down, edit-type, button and selection
 // settings; the text, the label, the border colours and the control's place
 // and common settings stay.
@@ -45,3 +47,7 @@ inline const std::vector<std::string> kDropDownCopies = {"FocusDraw",
                                                          "SelectionColorStyle",
                                                          "SelectionColor",
                                                          "SelectionColorTo"};
+
+// A button look's copy leaves its font.
+inline const relations::TAllowed kButtonLookFontNotCopied = {
+    "*", "ButtonAppearance.Font", "a button look's Assign copies its colours and direction, not its font"};

@@ -101,7 +101,7 @@ const TAllowList kOtherRoadsAllowed = Joined(
      {"TGridCombo", "Flat", "open: a flat combo read from a text form keeps the window colour"},
      {"TGridMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      {"TGridMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
-     {"*", "ButtonAppearance.Font", "a button look's Assign copies its colours and direction, not its font"},
+     kButtonLookFontNotCopied,
      {"TGridSpin", "MinValue", "open: a raised minimum lifts the value through the setter, not through a form stream"},
      {"TGridSpin", "MaxValue", "open: a lowered maximum cuts the value through the setter, not through a form stream"},
      {"TScrollBar", "Kind",

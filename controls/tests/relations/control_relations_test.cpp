@@ -63,7 +63,7 @@ const TAllowList kOtherRoadsAllowed = Joined(
     {{"TDazWatch", "Settings.Auto", "in automatic mode the clock shows the time of day, which moves on between roads"},
      {"TDazMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      {"TDazMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
-    kButtonLookFontNotCopied});
+     kButtonLookFontNotCopied});
 
 std::vector<std::string> MultiColumnCopies() {
   std::vector<std::string> paths = kDropDownCopies;

@@ -716,13 +716,18 @@ TEST(BinCellStreamReading, LoadingAWholeStreamCountsTheNodesItBrought) {
   EXPECT_EQ(source.grid.NumNodes(), 0);
 }
 
+// A whole 3 x 4 grid whose third column reads "new 0" to "new 3", into stream.
+void SaveNewTexts(TMemoryStream& stream) {
+  TestGrid source(3, 4);
+  for (int32_t r = 0; r < 4; ++r) source.grid.SetCells(2, r, u"new " + IntToStr(r));
+  source.grid.SaveToBinStream(&stream);
+}
+
 // A whole grid loaded over collapsed nodes replaces their hidden rows as well
 // as the shown ones: nothing of the old rows is left to come back.
 TEST(BinCellStreamReading, AWholeGridLeavesNoRowOfACollapsedNodeBehind) {
-  TestGrid source(3, 4);
-  for (int32_t r = 0; r < 4; ++r) source.grid.SetCells(2, r, u"new " + IntToStr(r));
   TMemoryStream stream;
-  source.grid.SaveToBinStream(&stream);
+  SaveNewTexts(stream);
 
   TestGrid target(4, 10);
   for (int32_t r = 0; r < 10; ++r) target.grid.SetCells(1, r, u"old " + IntToStr(r));
@@ -746,10 +751,8 @@ TEST(BinCellStreamReading, AWholeGridLeavesNoRowOfACollapsedNodeBehind) {
 }
 
 TEST(BinCellStreamReading, AWholeGridLeavesNoHiddenRowBehind) {
-  TestGrid source(3, 4);
-  for (int32_t r = 0; r < 4; ++r) source.grid.SetCells(2, r, u"new " + IntToStr(r));
   TMemoryStream stream;
-  source.grid.SaveToBinStream(&stream);
+  SaveNewTexts(stream);
 
   TestGrid target(4, 10);
   for (int32_t r = 0; r < 10; ++r) target.grid.SetCells(1, r, u"old " + IntToStr(r));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/tests/control/painting/pending_repaint.h"
 #include "grid/model/undo_redo.h"
 #include "grid/options/filter.h"
 #include "grid/options/grouping.h"
@@ -541,14 +542,6 @@ class UndoRepaintTest : public ControlTest {
     grid->HideColumn(1);
     return grid;
   }
-  // Whether the pending repaint covers the display cell.
-  static bool Covers(TRevUvarorEvur* grid, int32_t ACol, int32_t ARow) {
-    TRect dirty;
-    if (!GetUpdateRect(grid->Handle(), &dirty, FALSE)) return false;
-    const TRect shown = grid->CellRect(ACol, ARow);
-    return dirty.Left <= shown.Left && dirty.Top <= shown.Top && dirty.Right >= shown.Right &&
-           dirty.Bottom >= shown.Bottom;
-  }
 };
 
 TEST_F(UndoRepaintTest, UndoAndRedoOfOneChangeRepaintTheCellWhereItShows) {
@@ -559,10 +552,10 @@ TEST_F(UndoRepaintTest, UndoAndRedoOfOneChangeRepaintTheCellWhereItShows) {
   undo.RegisterChange(3, 2, u"old", u"new");
   ShowForm();
   undo.Undo();
-  EXPECT_TRUE(Covers(grid, 2, 2)) << "real column 3 shows as display column 2";
+  EXPECT_TRUE(RepaintCovers(grid, 2, 2)) << "real column 3 shows as display column 2";
   Driver.RunUntilIdle();
   undo.Redo();
-  EXPECT_TRUE(Covers(grid, 2, 2));
+  EXPECT_TRUE(RepaintCovers(grid, 2, 2));
   EXPECT_EQ(grid->Cells(3, 2), u"new");
   grid->SetUndoRedo(nullptr);
 }
@@ -574,7 +567,7 @@ TEST_F(UndoRepaintTest, AWriteThroughCurrentCellRepaintsTheCellWhereItShows) {
   ShowForm();
   grid->SetCurrentCell(u"typed");
   EXPECT_EQ(grid->Cells(3, 2), u"typed");
-  EXPECT_TRUE(Covers(grid, 2, 2));
+  EXPECT_TRUE(RepaintCovers(grid, 2, 2));
 }
 
 }  // namespace

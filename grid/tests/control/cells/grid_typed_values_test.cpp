@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/tests/control/painting/pending_repaint.h"
 #include "grid/control/core/grid_error.h"
 #include "grid/options/cell_checker.h"
 #include "platform/rtl/date_time.h"
@@ -346,9 +347,7 @@ TEST_F(GridTypedRepaintTest, TypedWritesRepaintTheDisplayCellPastAHiddenColumn) 
     ASSERT_FALSE(GetUpdateRect(grid->Handle(), &dirty, FALSE));
     c.write(*grid);
     ASSERT_TRUE(GetUpdateRect(grid->Handle(), &dirty, FALSE));
-    const TRect shown = grid->CellRect(2, 1);
-    EXPECT_TRUE(dirty.Left <= shown.Left && dirty.Top <= shown.Top && dirty.Right >= shown.Right &&
-                dirty.Bottom >= shown.Bottom);
+    EXPECT_TRUE(RepaintCovers(grid, 2, 1));
     delete grid;
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/tests/control/painting/pending_repaint.h"
 #include "grid/model/cell_properties.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
@@ -38,14 +39,6 @@ class MergedAreaHiddenColumnsTest : public ControlTest {
     return grid;
   }
   static TColor PixelOf(TBitmap& bitmap, int32_t x, int32_t y) { return ColorToRGB(bitmap.Canvas()->Pixels(x, y)); }
-  // Whether the pending repaint covers the displayed cell.
-  static bool Covers(TRevUvarorEvur* grid, int32_t ACol, int32_t ARow) {
-    TRect dirty;
-    if (!GetUpdateRect(grid->Handle(), &dirty, FALSE)) return false;
-    const TRect shown = grid->CellRect(ACol, ARow);
-    return dirty.Left <= shown.Left && dirty.Top <= shown.Top && dirty.Right >= shown.Right &&
-           dirty.Bottom >= shown.Bottom;
-  }
 };
 
 TEST_F(MergedAreaHiddenColumnsTest, CellRectAndCellSizeSpanTheAreasDisplayedColumns) {
@@ -100,11 +93,11 @@ TEST_F(MergedAreaHiddenColumnsTest, MergingAndSplittingRepaintTheAreaWhereItShow
   TRevUvarorEvur* grid = AddGrid();
   ShowForm();
   grid->SplitCells(3, 1);
-  EXPECT_TRUE(Covers(grid, 2, 1)) << "split: first displayed column";
-  EXPECT_TRUE(Covers(grid, 3, 1)) << "split: second displayed column";
+  EXPECT_TRUE(RepaintCovers(grid, 2, 1)) << "split: first displayed column";
+  EXPECT_TRUE(RepaintCovers(grid, 3, 1)) << "split: second displayed column";
   Driver.RunUntilIdle();
   grid->MergeCells(3, 1, 2, 1);
-  EXPECT_TRUE(Covers(grid, 2, 1)) << "merge";
+  EXPECT_TRUE(RepaintCovers(grid, 2, 1)) << "merge";
 }
 
 }  // namespace

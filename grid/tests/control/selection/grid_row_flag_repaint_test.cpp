@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/tests/control/painting/pending_repaint.h"
 #include "grid/options/mouse_actions.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/windowing/painting.h"
@@ -30,13 +31,8 @@ class RealRowFlagRepaintTest : public ControlTest {
   // The rows from 1 whose whole rectangle the pending repaint covers.
   std::vector<int32_t> DirtyRows() {
     std::vector<int32_t> rows;
-    TRect dirty;
-    if (!GetUpdateRect(grid->Handle(), &dirty, FALSE)) return rows;
-    for (int32_t r = 1; r < grid->RowCount(); ++r) {
-      const TRect cell = grid->CellRect(1, r);
-      if (dirty.Left <= cell.Left && dirty.Top <= cell.Top && dirty.Right >= cell.Right && dirty.Bottom >= cell.Bottom)
-        rows.push_back(r);
-    }
+    for (int32_t r = 1; r < grid->RowCount(); ++r)
+      if (RepaintCovers(grid, 1, r)) rows.push_back(r);
     return rows;
   }
 

@@ -141,7 +141,7 @@ bool TGridPrintEngine::PrintBand() {
     const bool full = y - nextHeight < footerLimit;
     if (full || done || newPage) {
       if (Drawing()) {
-        if (FGrid.OnPrintPageDone) FGrid.OnPrintPageDone(&FGrid, FCanvas, row + 1, y, done, FW, FH);
+        if (FGrid.OnPrintPageDone) FGrid.OnPrintPageDone(&FGrid, FCanvas, row + 1, y, FPageIndex + 1, FW, FH);
         bool cancel = false;
         if (FGrid.OnPrintCancel) FGrid.OnPrintCancel(&FGrid, FPageIndex + 1, cancel);
         if (cancel) FCancelled = true;

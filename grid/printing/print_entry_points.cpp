@@ -171,17 +171,14 @@ void TRevUvarorEvur::PrintDraw(TCanvas* Canvas, TRect DrawRect) { PrintDrawRect(
 void TRevUvarorEvur::PrintDrawRect(TCanvas* Canvas, TRect DrawRect, TGridRect Gridrect) {
   FPrintRect = Gridrect;
   PrevRect = DrawRect;
-  const int32_t from = PrintPageFrom, to = PrintPageTo;
   PrintPageFrom = PrintPageTo = FPrintPageNum = 1;
-  {
-    SavedMapping mapping(Canvas);
-    HDC dc = Canvas->Handle();
-    // The page is the drawing rectangle: its corner is the origin and its
-    // area the clip.
-    SetViewportOrgEx(dc, DrawRect.Left, DrawRect.Top, nullptr);
-    IntersectClipRect(dc, 0, 0, DrawRect.Width(), DrawRect.Height());
-    PrintPages(Canvas, pmPrinterDraw, false, 1);
-  }
-  PrintPageFrom = from;
-  PrintPageTo = to;
+  SavedMapping mapping(Canvas);
+  HDC dc = Canvas->Handle();
+  // The page is the drawing rectangle in device units: its corner is the
+  // origin and its area the clip, whatever mapping the caller had set.
+  SetMapMode(dc, MM_TEXT);
+  SetWindowOrgEx(dc, 0, 0, nullptr);
+  SetViewportOrgEx(dc, DrawRect.Left, DrawRect.Top, nullptr);
+  IntersectClipRect(dc, 0, 0, DrawRect.Width(), DrawRect.Height());
+  PrintPages(Canvas, pmPrinterDraw, false, 1);
 }

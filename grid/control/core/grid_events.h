@@ -191,7 +191,7 @@ using TGridPrintPageEvent =
     std::function<void(TObject* Sender, TCanvas* Canvas, int32_t PageNr, int32_t PageXSize, int32_t PageYSize)>;
 using TGridPrintNewPageEvent = std::function<void(TObject* Sender, int32_t ARow, bool& NewPage)>;
 using TGridPrintPageDoneEvent =
-    std::function<void(TObject* Sender, TCanvas* Canvas, int32_t LastRow, int32_t LastRowOffset, bool LastPage,
+    std::function<void(TObject* Sender, TCanvas* Canvas, int32_t LastRow, int32_t LastRowOffset, int32_t LastPage,
                        int32_t PageXSize, int32_t PageYSize)>;
 using TGridPrintCancelEvent = std::function<void(TObject* Sender, int32_t PageNr, bool& Cancel)>;
 using TGridPrintPageNumEvent =

@@ -273,7 +273,7 @@ TEST_F(PrintPreviewTest, CancellingAfterAPageEndsTheRun) {
   grid->SetRowCount(30);
   std::vector<int32_t> started, done;
   grid->OnPrintPage = [&](TObject*, TCanvas*, int32_t PageNr, int32_t, int32_t) { started.push_back(PageNr); };
-  grid->OnPrintPageDone = [&](TObject*, TCanvas*, int32_t, int32_t, bool, int32_t, int32_t) {
+  grid->OnPrintPageDone = [&](TObject*, TCanvas*, int32_t, int32_t, int32_t, int32_t, int32_t) {
     done.push_back(static_cast<int32_t>(started.size()));
   };
   grid->OnPrintCancel = [](TObject*, int32_t PageNr, bool& Cancel) { Cancel = PageNr == 1; };

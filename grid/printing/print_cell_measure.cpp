@@ -166,7 +166,7 @@ TSize TGridPrintEngine::MeasureCell(int32_t ACol, int32_t ARow) {
     // The handler measures on the canvas in the cell's look.
     const TCanvasFontLoan loan(FCanvas, &FMeasureFont);
     FCanvas->Brush()->SetColor(FMeasureBrush.Color());
-    FGrid.OnCustomCellSize(&FGrid, FCanvas, ACol, ARow, custom, true);
+    FGrid.OnCustomCellSize(&FGrid, FCanvas, rc, ARow, custom, true);
   }
   return {custom.x, custom.y};
 }

@@ -104,7 +104,8 @@ void PrintOnPrinter(TRevUvarorEvur& Grid, TGridRect Gridrect, bool Selection) {
   {
     TScopeExit endDoc([printer] { printer->EndDoc(); });
     SavedMapping mapping(canvas);
-    Grid.PrintPages(canvas, pmPrinterDraw, Selection, count);
+    // Without the counting pass the total is not known; the page texts then show none.
+    Grid.PrintPages(canvas, pmPrinterDraw, Selection, Grid.FastPrint() ? 0 : count);
   }
   Grid.ExportNotification(esExportDone, -1);
 }

@@ -188,7 +188,7 @@ void TGridPrintEngine::PrintCell(int32_t ACol, int32_t ARow, int32_t Y, int32_t 
       const int32_t size = FCanvas->Font()->Size();
       SetMapMode(FDC, MM_TEXT);
       FCanvas->Font()->Assign(FSettings.Font());
-      FGrid.OnCustomCellDraw(&FGrid, FCanvas, ACol, ARow, TGridDrawState(),
+      FGrid.OnCustomCellDraw(&FGrid, FCanvas, rc, ARow, TGridDrawState(),
                              {corners[0].x, corners[0].y, corners[1].x, corners[1].y}, true);
       SetMapMode(FDC, MM_LOMETRIC);
       FCanvas->Font()->SetSize(size);

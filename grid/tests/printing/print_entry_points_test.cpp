@@ -3,9 +3,12 @@
 // into a rectangle leaves, and drawing on canvases in other mapping modes.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
+#include "grid/options/mouse_actions.h"
 #include "grid/tests/printing/print_page_test_support.h"
+#include "platform/rtl/number_format.h"
 
 namespace {
 
@@ -53,6 +56,112 @@ TEST_F(PrintEntryPointsTest, DrawingIntoARectangleIgnoresTheCallersMappingMode) 
   const std::vector<TColor> plain = drawn(MM_TEXT);
   EXPECT_EQ(drawn(MM_TWIPS), plain);
   EXPECT_EQ(drawn(MM_LOMETRIC), plain);
+}
+
+// The cell events on paper name a cell as the screen's do: by its real
+// column, so that a handler reads the cell it is asked about.
+TEST_F(PrintEntryPointsTest, CellEventsNameTheRealColumnPastAHiddenOne) {
+  grid->SetRowCount(1);
+  for (int32_t c = 0; c < 4; ++c) grid->SetCells(c, 0, IntToStr(c));
+  grid->HideColumn(1);
+  Settings().SetNoAutoSize(false);
+  std::vector<String> drawn, measured;
+  grid->OnCustomCellDraw = [&](TObject*, TCanvas*, int32_t ACol, int32_t ARow, TGridDrawState, TRect, bool) {
+    drawn.push_back(grid->Cells(ACol, ARow));
+  };
+  grid->OnCustomCellSize = [&](TObject*, TCanvas*, int32_t ACol, int32_t ARow, TPoint&, bool) {
+    measured.push_back(grid->Cells(ACol, ARow));
+  };
+  PreviewPage(1, 1400, 1000);
+  const std::vector<String> shown{u"0", u"2", u"3"};
+  EXPECT_EQ(drawn, shown);
+  ASSERT_GE(measured.size(), 3u);
+  EXPECT_EQ(std::vector<String>(measured.begin(), measured.begin() + 3), shown);
+}
+
+}  // namespace
+
+namespace {
+
+// A grid that writes down the notifications printing sends it.
+class TNotedGrid : public TRevUvarorEvur {
+ public:
+  using TRevUvarorEvur::TRevUvarorEvur;
+  void ExportNotification(TGridExportState AState, int32_t ARow) override { Notes.push_back({AState, ARow}); }
+  std::vector<std::pair<TGridExportState, int32_t>> Notes;
+};
+
+class PrintProbeTest : public PrintPageTest {};
+
+TEST_F(PrintProbeTest, NotificationsRoundAPreviewOfPartOfTheRows) {
+  auto* noted = Add<TNotedGrid>({0, 0, 300, 200});
+  noted->SetColCount(2);
+  noted->SetRowCount(6);
+  noted->SetFixedRows(1);
+  NewPage(1000, 1000);
+  noted->SetPreviewPage(1);
+  noted->PrintPreviewRect(Page.Canvas(), {0, 0, 1000, 1000}, {0, 2, 1, 3});
+  ASSERT_GE(noted->Notes.size(), 2u);
+  EXPECT_EQ(noted->Notes.front(), std::make_pair(esExportStart, -1));
+  EXPECT_EQ(noted->Notes.back(), std::make_pair(esExportDone, -1));
+  for (size_t i = 1; i + 1 < noted->Notes.size(); ++i) EXPECT_EQ(noted->Notes[i].first, esExportSelRow);
+}
+
+TEST_F(PrintProbeTest, AGridWithoutAWindowPreviews) {
+  TRevUvarorEvur alone(nullptr);
+  alone.SetColCount(2);
+  alone.SetRowCount(3);
+  alone.SetCells(1, 1, u"Aal");
+  NewPage(1000, 1000);
+  std::vector<int32_t> rows;
+  alone.OnCustomCellDraw = [&](TObject*, TCanvas*, int32_t, int32_t ARow, TGridDrawState, TRect, bool) {
+    rows.push_back(ARow);
+  };
+  alone.SetPreviewPage(1);
+  alone.PrintPreview(Page.Canvas(), {0, 0, 1000, 1000});
+  EXPECT_EQ(rows.size(), 6u);
+  EXPECT_GT(InkIn({0, 0, 1000, 1000}), 0);
+}
+
+TEST_F(PrintProbeTest, APreviewAtAnOffsetStartsThere) {
+  NewPage(1400, 1000);
+  grid->SetPreviewPage(1);
+  grid->PrintPreview(Page.Canvas(), {200, 100, 1200, 900});
+  const PrintedCell* cell = Find(0, 0);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->Rect.Top, 100 + 120);
+  EXPECT_EQ(cell->Rect.Left, 200 + 100);
+}
+
+TEST_F(PrintProbeTest, PersistentRowSelectionBehindAHiddenRow) {
+  grid->SetRowCount(8);
+  grid->MouseActions()->SetDisjunctRowSelect(true);
+  grid->MouseActions()->SetRowSelectPersistent(true);
+  for (int32_t r = 0; r < 8; ++r) grid->SetCells(0, r, IntToStr(r));
+  grid->SetRowSelect(5, true);  // real row 5
+  grid->HideRow(2);             // real row 5 shows as row 4
+  NewPage(1400, 1400);
+  grid->SetPreviewPage(1);
+  grid->PrintPreviewSelectedRows(Page.Canvas(), {0, 0, 1400, 1400});
+  EXPECT_EQ(RowsPrinted(), std::vector<int32_t>{4});
+}
+
+TEST_F(PrintProbeTest, ARangeBelowTheFixedRowsStartsWithThemOnItsFirstPage) {
+  grid->SetRowCount(8);
+  grid->SetFixedRows(1);
+  Settings().SetRepeatFixedRows(true);
+  NewPage(1400, 1400);
+  grid->SetPreviewPage(1);
+  grid->PrintPreviewRect(Page.Canvas(), {0, 0, 1400, 1400}, {0, 3, 3, 5});
+  EXPECT_EQ(RowsPrinted(), (std::vector<int32_t>{0, 3, 4, 5}));
+}
+
+TEST_F(PrintProbeTest, TheSecondBandDoesNotRepeatFixedRowsItPrintsAnyway) {
+  grid->SetRowCount(3);
+  grid->SetFixedRows(1);
+  Settings().SetRepeatFixedRows(true);
+  PreviewPage(2, 700, 1400);
+  EXPECT_EQ(RowsPrinted(), (std::vector<int32_t>{0, 1, 2}));
 }
 
 }  // namespace

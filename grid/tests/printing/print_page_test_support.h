@@ -14,7 +14,8 @@
 #include "platform/graphics/device_context.h"
 #include "platform/tests/ui/control_test_support.h"
 
-// A cell the engine printed on a drawn page, with its text area in pixels.
+// A cell the engine printed on a drawn page (by its real column), with its
+// text area in pixels.
 struct PrintedCell {
   int32_t Col, Row;
   TRect Rect;

@@ -309,12 +309,12 @@ TEST_F(PrintPreviewTest, BehindAHiddenColumnAMergedCellPrintsAcrossItsRange) {
   grid->SetCells(3, 1, u"merged");
   grid->HideColumn(1);  // they show as columns 2 and 3
   PreviewPage(1, 1500, 1000);
-  const PrintedCell* merged = Find(2, 1);
+  const PrintedCell* merged = Find(3, 1);
   ASSERT_NE(merged, nullptr);
   EXPECT_EQ(merged->Rect.Left, 100 + 2 * kColumnStep);
   EXPECT_EQ(merged->Rect.Right, 100 + 4 * kColumnStep);
-  EXPECT_EQ(Find(3, 1), nullptr);
-  ASSERT_NE(Find(3, 0), nullptr);
+  EXPECT_EQ(Find(4, 1), nullptr);
+  ASSERT_NE(Find(4, 0), nullptr);
   const int32_t middle = (merged->Rect.Top + merged->Rect.Bottom) / 2;
   EXPECT_EQ(InkIn({100 + 3 * kColumnStep - 2, middle, 100 + 3 * kColumnStep + 2, middle + 1}), 0)
       << "no line between the merged columns";
@@ -334,8 +334,8 @@ TEST_F(PrintPreviewTest, AMergedCellHoldingAHiddenColumnPrintsOverItsShownColumn
   ASSERT_NE(merged, nullptr);
   EXPECT_EQ(merged->Rect.Left, 100 + 2 * kColumnStep);
   EXPECT_EQ(merged->Rect.Right, 100 + 4 * kColumnStep);
-  ASSERT_NE(Find(4, 1), nullptr);
-  EXPECT_EQ(Find(4, 1)->Rect.Left, 100 + 4 * kColumnStep) << "the column after the range";
+  ASSERT_NE(Find(5, 1), nullptr);
+  EXPECT_EQ(Find(5, 1)->Rect.Left, 100 + 4 * kColumnStep) << "the column after the range";
 }
 
 TEST_F(PrintPreviewTest, AMarkupLinkPrintsInTheGridsLinkColour) {

@@ -10,6 +10,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "grid/tests/printing/print_page_test_support.h"
 #include "platform/graphics/printing/printer.h"
@@ -99,6 +100,20 @@ TEST_F(PrintToPdfTest, FastPrintPrintsPagesTwoToThree) {
   EXPECT_EQ(PdfPageCount(File), 2);
   EXPECT_EQ(RowsOnPaper(), counting);
   EXPECT_FALSE(RowsOnPaper().count(0));
+}
+
+// Without the counting pass the number of pages is not known: the page
+// texts show no total.
+TEST_F(PrintToPdfTest, FastPrintShowsNoTotalItDoesNotKnow) {
+  grid->SetFastPrint(true);
+  Settings().SetPageNr(ppBottomRight);
+  Settings().SetPageNumSep(u"/");
+  Settings().SetMaxPagesOffset(1);
+  std::vector<String> texts;
+  grid->OnPrintGetPageNum = [&](TObject*, int32_t, int32_t, String& text) { texts.push_back(text); };
+  grid->Print();
+  ASSERT_GE(texts.size(), 2u);
+  for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i], IntToStr(static_cast<int32_t>(i) + 1));
 }
 
 TEST_F(PrintToPdfTest, TheCellTextsAreTextInTheFile) {

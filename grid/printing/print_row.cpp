@@ -293,8 +293,13 @@ void TGridPrintEngine::DrawCellText(int32_t RCol, int32_t ARow, TRect Area, int3
                                               {-p.A, -p.B, p.C, p.D});
       TFont saved;
       saved.Assign(FCanvas->Font());
-      const int32_t k = FMode == pmPrinterDraw && FGrid.PrinterDriverFix() && DeviceCapabilities(String(), String(), DC_ORIENTATION, nullptr, nullptr) != 270 ? 10 : -10;
-      FCanvas->Font()->SetOrientation(angle * k);
+      // The canvas turns text counter-clockwise on the page whatever its
+      // mapping, as the screen painter turns it and as the origin expects;
+      // the driver fix turns it the other way for a driver whose landscape
+      // rotation is not 270 degrees.
+      const bool reversed = FMode == pmPrinterDraw && FGrid.PrinterDriverFix() &&
+                            DeviceCapabilities(String(), String(), DC_ORIENTATION, nullptr, nullptr) != 270;
+      FCanvas->Font()->SetOrientation(angle * (reversed ? -10 : 10));
       FCanvas->TextRect(Area, origin.x, origin.y, line);
       FCanvas->Font()->Assign(&saved);
       return;

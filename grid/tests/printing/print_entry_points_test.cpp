@@ -3,6 +3,7 @@
 // into a rectangle leaves, and drawing on canvases in other mapping modes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,31 @@ TEST_F(PrintEntryPointsTest, CellEventsNameTheRealColumnPastAHiddenOne) {
   EXPECT_EQ(drawn, shown);
   ASSERT_GE(measured.size(), 3u);
   EXPECT_EQ(std::vector<String>(measured.begin(), measured.begin() + 3), shown);
+}
+
+// Rotated text prints turned as on screen, within its cell.
+TEST_F(PrintEntryPointsTest, RotatedTextPrintsTurnedWithinItsCell) {
+  grid->SetColCount(2);
+  grid->SetRowCount(2);
+  Settings().SetBorders(pbNoborder);
+  Settings().SetUseFixedHeight(false);
+  grid->SetCells(1, 1, u"WWWWWW");
+  for (const int32_t angle : {90, 270}) {
+    SCOPED_TRACE(angle);
+    grid->SetRotated(1, 1, angle);
+    PreviewPage(1, 1400, 1400);
+    const PrintedCell* row = Find(0, 1);
+    ASSERT_NE(row, nullptr);
+    const int32_t left = grid->PrintColOffset(1);
+    const TRect cell{left, row->Rect.Top, left + kColumnWidth, 1400};
+    TRect ink{cell.Right, cell.Bottom, cell.Left, cell.Top};
+    for (int32_t y = cell.Top; y < cell.Bottom; ++y)
+      for (int32_t x = cell.Left; x < cell.Right; ++x)
+        if (Pixel(x, y) != clWhite)
+          ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1), std::max(ink.Bottom, y + 1)};
+    ASSERT_LT(ink.Left, ink.Right) << "nothing printed in the cell";
+    EXPECT_GT(ink.Height(), 3 * ink.Width());
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/graphics/device_context.h"
+
 namespace {
 
 constexpr char16_t kEllipsis[] = u"...";
@@ -115,6 +117,14 @@ void Ellipsize(const Measure& measure, Line& line, int32_t maxWidth, uint32_t fo
   if (line.underline >= int32_t(line.text.size()) - 3) line.underline = -1;
 }
 
+// The way logical y runs down the device: 1, or -1 under a mapping whose
+// y axis points up, where the lines still follow each other down the page.
+int32_t DownwardY(HDC dc) {
+  TPoint points[2] = {{0, 0}, {0, 1000}};
+  LPtoDP(dc, points, 2);
+  return points[1].y >= points[0].y ? 1 : -1;
+}
+
 }  // namespace
 
 String StripPrefixes(const String& text, int32_t& underline) {
@@ -166,29 +176,30 @@ int32_t DrawText(HDC dc, const char16_t* text, int32_t count, TRect* rect, uint3
   if (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS))
     for (Line& line : lines) Ellipsize(measure, line, boxWidth, format);
 
+  const int32_t down = DownwardY(dc);
   int32_t textHeight = int32_t(lines.size()) * lineHeight;
   if (format & DT_CALCRECT) {
     int32_t widest = 0;
     for (const Line& line : lines) widest = std::max(widest, measure.Width(line.text));
     rect->Right = rect->Left + widest;
-    rect->Bottom = rect->Top + textHeight;
+    rect->Bottom = rect->Top + down * textHeight;
     return textHeight;
   }
 
   int32_t y = rect->Top;
   if (format & DT_SINGLELINE) {
     if (format & DT_VCENTER)
-      y = rect->Top + (rect->Height() - lineHeight) / 2;
+      y = rect->Top + down * ((down * rect->Height() - lineHeight) / 2);
     else if (format & DT_BOTTOM)
-      y = rect->Bottom - lineHeight;
+      y = rect->Bottom - down * lineHeight;
   }
   uint32_t align = SetTextAlign(dc, TA_LEFT | TA_TOP);
   uint32_t options = (format & DT_NOCLIP) ? 0u : uint32_t(ETO_CLIPPED);
   if (format & DT_RTLREADING) options |= ETO_RTLREADING;
   for (size_t i = 0; i < lines.size(); ++i) {
     const Line& line = lines[i];
-    int32_t lineY = y + int32_t(i) * lineHeight;
-    if ((format & DT_EDITCONTROL) && i > 0 && lineY + lineHeight > rect->Bottom) break;
+    int32_t lineY = y + down * int32_t(i) * lineHeight;
+    if ((format & DT_EDITCONTROL) && i > 0 && down * (lineY + down * lineHeight - rect->Bottom) > 0) break;
     int32_t width = measure.Width(line.text);
     int32_t x = rect->Left;
     if (format & DT_CENTER)
@@ -200,7 +211,7 @@ int32_t DrawText(HDC dc, const char16_t* text, int32_t count, TRect* rect, uint3
     if (line.underline >= 0 && !(format & DT_HIDEPREFIX)) {
       int32_t x0 = x + measure.Width(line.text.substr(0, size_t(line.underline)));
       int32_t x1 = x + measure.Width(line.text.substr(0, size_t(line.underline) + 1));
-      TRect bar{x0, lineY + tm.tmAscent + 1, x1, lineY + tm.tmAscent + 2};
+      TRect bar{x0, lineY + down * (tm.tmAscent + 1), x1, lineY + down * (tm.tmAscent + 2)};
       if (options && !IntersectRect(bar, bar, *rect)) continue;
       COLORREF background = SetBkColor(dc, GetTextColor(dc));
       ExtTextOut(dc, 0, 0, ETO_OPAQUE, &bar, nullptr, 0, nullptr);
@@ -208,7 +219,7 @@ int32_t DrawText(HDC dc, const char16_t* text, int32_t count, TRect* rect, uint3
     }
   }
   SetTextAlign(dc, align);
-  if ((format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM))) return y + lineHeight - rect->Top;
+  if ((format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM))) return down * (y - rect->Top) + lineHeight;
   return textHeight;
 }
 

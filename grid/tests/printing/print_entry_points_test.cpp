@@ -105,6 +105,42 @@ TEST_F(PrintEntryPointsTest, RotatedTextPrintsTurnedWithinItsCell) {
   }
 }
 
+// On the page's upward y axis the text layout still goes down the page:
+// wrapped lines follow each other downward, and a line aligned to the
+// middle or the bottom of its cell lands there.
+TEST_F(PrintEntryPointsTest, LaidOutTextGoesDownThePage) {
+  grid->SetColCount(1);
+  grid->SetRowCount(1);
+  Settings().SetBorders(pbNoborder);
+  Settings().SetFixedHeight(400);
+  const auto inkRows = [&](TVAlignment va, const String& text) {
+    grid->SetVAlignment(va);
+    grid->SetCells(0, 0, text);
+    PreviewPage(1, 1000, 800);
+    const PrintedCell* cell = Find(0, 0);
+    EXPECT_NE(cell, nullptr);
+    return cell ? InkRows({cell->Rect.Left, 0, cell->Rect.Right, 800}) : std::make_pair(-1, -1);
+  };
+  // A line's rectangle reaches from the row's top down by its pitch (the
+  // height, two line units and the row spacing) and one more row spacing.
+  const int32_t top = 120, bottom = top + 400 + 2 * 5 + 20 + 20;
+  grid->SetWordWrap(false);
+  const auto upper = inkRows(vtaTop, u"HH");
+  const auto middle = inkRows(vtaCenter, u"HH");
+  const auto lower = inkRows(vtaBottom, u"HH");
+  ASSERT_GE(upper.first, top);
+  ASSERT_GT(middle.first, upper.first + 100);
+  EXPECT_NEAR((middle.first + middle.second) / 2.0, (top + bottom) / 2.0, 20.0);
+  ASSERT_GT(lower.first, middle.first + 100);
+  EXPECT_LE(lower.second, bottom);
+
+  grid->SetWordWrap(true);
+  const auto wrapped = inkRows(vtaTop, u"HH HH HH HH HH HH HH HH HH HH HH");
+  ASSERT_GE(wrapped.first, top);
+  EXPECT_GT(wrapped.second - wrapped.first, 3 * (upper.second - upper.first)) << "several lines";
+  EXPECT_LE(wrapped.second, bottom);
+}
+
 }  // namespace
 
 namespace {

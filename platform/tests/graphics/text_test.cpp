@@ -442,6 +442,40 @@ TEST_F(DrawTextTest, AlignmentInTheRectangle) {
   }
 }
 
+// On a mapping whose y axis points up (printing in 0.1 mm) the text still
+// runs down the device: each case lands on the pixels it lands on with the
+// y axis pointing down, and the calculated rectangle reaches downward.
+TEST_F(DrawTextTest, AnUpwardYAxisLaysTheTextOutDownTheDevice) {
+  const struct Case {
+    const char16_t* text;
+    uint32_t format;
+  } cases[] = {{u"abc", DT_SINGLELINE},
+               {u"abc", DT_SINGLELINE | DT_VCENTER},
+               {u"abc", DT_SINGLELINE | DT_BOTTOM},
+               {u"aaa bbb ccc ddd", DT_WORDBREAK | DT_EDITCONTROL},
+               {u"one\ntwo\nthree", 0}};
+  const TRect down{10, 10, 90, 110};
+  for (const Case& c : cases) {
+    TestSurface plain(300, 200), upward(300, 200);
+    SelectedFont f(plain.DC, u"Courier New", -16), g(upward.DC, u"Courier New", -16);
+    SetMapMode(upward.DC, MM_ANISOTROPIC);
+    SetWindowExtEx(upward.DC, 1, 1, nullptr);
+    SetViewportExtEx(upward.DC, 1, -1, nullptr);
+    for (HDC dc : {plain.DC, upward.DC}) {
+      SetBkColor(dc, kRed);
+      SetBkMode(dc, OPAQUE);
+    }
+    TRect r = down, u{down.Left, -down.Top, down.Right, -down.Bottom};
+    const int32_t answer = DrawText(plain.DC, c.text, &r, c.format);
+    EXPECT_EQ(DrawText(upward.DC, c.text, &u, c.format), answer) << StringToUtf8(c.text) << " " << c.format;
+    EXPECT_EQ(InkBox(upward), InkBox(plain)) << StringToUtf8(c.text) << " " << c.format;
+    r = down, u = {down.Left, -down.Top, down.Right, -down.Bottom};
+    DrawText(plain.DC, c.text, &r, c.format | DT_CALCRECT);
+    DrawText(upward.DC, c.text, &u, c.format | DT_CALCRECT);
+    EXPECT_EQ(u.Bottom, -r.Bottom) << StringToUtf8(c.text) << " " << c.format;
+  }
+}
+
 TEST_F(DrawTextTest, ClippingAndEditControlLastLine) {
   SetBkColor(s.DC, kRed);
   SetBkMode(s.DC, OPAQUE);

@@ -153,9 +153,8 @@ class TNotedGrid : public TRevUvarorEvur {
   std::vector<std::pair<TGridExportState, int32_t>> Notes;
 };
 
-class PrintProbeTest : public PrintPageTest {};
 
-TEST_F(PrintProbeTest, NotificationsRoundAPreviewOfPartOfTheRows) {
+TEST_F(PrintEntryPointsTest, NotificationsRoundAPreviewOfPartOfTheRows) {
   auto* noted = Add<TNotedGrid>({0, 0, 300, 200});
   noted->SetColCount(2);
   noted->SetRowCount(6);
@@ -169,7 +168,7 @@ TEST_F(PrintProbeTest, NotificationsRoundAPreviewOfPartOfTheRows) {
   for (size_t i = 1; i + 1 < noted->Notes.size(); ++i) EXPECT_EQ(noted->Notes[i].first, esExportSelRow);
 }
 
-TEST_F(PrintProbeTest, AGridWithoutAWindowPreviews) {
+TEST_F(PrintEntryPointsTest, AGridWithoutAWindowPreviews) {
   TRevUvarorEvur alone(nullptr);
   alone.SetColCount(2);
   alone.SetRowCount(3);
@@ -185,7 +184,7 @@ TEST_F(PrintProbeTest, AGridWithoutAWindowPreviews) {
   EXPECT_GT(InkIn({0, 0, 1000, 1000}), 0);
 }
 
-TEST_F(PrintProbeTest, APreviewAtAnOffsetStartsThere) {
+TEST_F(PrintEntryPointsTest, APreviewAtAnOffsetStartsThere) {
   NewPage(1400, 1000);
   grid->SetPreviewPage(1);
   grid->PrintPreview(Page.Canvas(), {200, 100, 1200, 900});
@@ -195,7 +194,7 @@ TEST_F(PrintProbeTest, APreviewAtAnOffsetStartsThere) {
   EXPECT_EQ(cell->Rect.Left, 200 + 100);
 }
 
-TEST_F(PrintProbeTest, PersistentRowSelectionBehindAHiddenRow) {
+TEST_F(PrintEntryPointsTest, PersistentRowSelectionBehindAHiddenRow) {
   grid->SetRowCount(8);
   grid->MouseActions()->SetDisjunctRowSelect(true);
   grid->MouseActions()->SetRowSelectPersistent(true);
@@ -208,7 +207,7 @@ TEST_F(PrintProbeTest, PersistentRowSelectionBehindAHiddenRow) {
   EXPECT_EQ(RowsPrinted(), std::vector<int32_t>{4});
 }
 
-TEST_F(PrintProbeTest, ARangeBelowTheFixedRowsStartsWithThemOnItsFirstPage) {
+TEST_F(PrintEntryPointsTest, ARangeBelowTheFixedRowsStartsWithThemOnItsFirstPage) {
   grid->SetRowCount(8);
   grid->SetFixedRows(1);
   Settings().SetRepeatFixedRows(true);
@@ -218,7 +217,7 @@ TEST_F(PrintProbeTest, ARangeBelowTheFixedRowsStartsWithThemOnItsFirstPage) {
   EXPECT_EQ(RowsPrinted(), (std::vector<int32_t>{0, 3, 4, 5}));
 }
 
-TEST_F(PrintProbeTest, TheSecondBandDoesNotRepeatFixedRowsItPrintsAnyway) {
+TEST_F(PrintEntryPointsTest, TheSecondBandDoesNotRepeatFixedRowsItPrintsAnyway) {
   grid->SetRowCount(3);
   grid->SetFixedRows(1);
   Settings().SetRepeatFixedRows(true);

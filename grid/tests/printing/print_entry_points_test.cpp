@@ -153,7 +153,6 @@ class TNotedGrid : public TRevUvarorEvur {
   std::vector<std::pair<TGridExportState, int32_t>> Notes;
 };
 
-
 TEST_F(PrintEntryPointsTest, NotificationsRoundAPreviewOfPartOfTheRows) {
   auto* noted = Add<TNotedGrid>({0, 0, 300, 200});
   noted->SetColCount(2);

@@ -109,7 +109,7 @@ TSize TGridPrintEngine::MeasureCell(int32_t ACol, int32_t ARow) {
     SetMapMode(FDC, MM_TEXT);
     TFont markupFont;
     markupFont.Assign(FSettings.Font());
-    markupFont.SetSize(static_cast<int32_t>(std::trunc(FSettings.Font()->Size() * FFactor)));
+    SizeForDevice(&markupFont, static_cast<int32_t>(std::trunc(FSettings.Font()->Size() * FFactor)));
     const TCanvasFontLoan loan(FCanvas, &markupFont);
     TMarkupCall call;
     call.Canvas = FCanvas;

@@ -76,6 +76,11 @@ void TGridPrintEngine::ReadPageSize() {
   }
 }
 
+void TGridPrintEngine::SizeForDevice(TFont* Font, int32_t Points) const {
+  Font->SetPixelsPerInch(GetDeviceCaps(FDC, LOGPIXELSY));
+  Font->SetSize(Points);
+}
+
 bool TGridPrintEngine::PageInWindow(int32_t PageNumber) const {
   return PageNumber >= FGrid.PrintPageFrom && PageNumber <= FGrid.PrintPageTo;
 }

@@ -32,6 +32,9 @@ class TGridPrintEngine {
   int32_t FontLineHeight(TFont* Font);
   void ReadPageSize();
   bool Drawing() const { return FMode == pmPreviewDraw || FMode == pmPrinterDraw; }
+  // Sizes Font in points on the canvas's own resolution, for text drawn or
+  // measured with the canvas in device units.
+  void SizeForDevice(TFont* Font, int32_t Points) const;
   bool PageInWindow(int32_t PageNumber) const;
   bool CurrentPageDrawn() const { return Drawing() && PageInWindow(FPageIndex + 1); }
   // Pages of a band; false when the run was cancelled or is complete.

@@ -94,6 +94,7 @@ int32_t TGridPrintEngine::DrawHeaderAndFooter() {
       LPtoDP(FDC, corners, 2);
       SetMapMode(FDC, MM_TEXT);
       FCanvas->Font()->Assign(font);
+      SizeForDevice(FCanvas->Font(), font->Size());
       TMarkupCall call;
       call.Canvas = FCanvas;
       call.Rect = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};

@@ -185,13 +185,15 @@ void TGridPrintEngine::PrintCell(int32_t ACol, int32_t ARow, int32_t Y, int32_t 
     if (FGrid.OnCustomCellDraw) {
       TPoint corners[2] = {{area.Left, Y}, {area.Right, Y - Pitch}};
       LPtoDP(FDC, corners, 2);
-      const int32_t size = FCanvas->Font()->Size();
+      TFont cellFont;
+      cellFont.Assign(FCanvas->Font());
       SetMapMode(FDC, MM_TEXT);
       FCanvas->Font()->Assign(FSettings.Font());
+      SizeForDevice(FCanvas->Font(), FSettings.Font()->Size());
       FGrid.OnCustomCellDraw(&FGrid, FCanvas, rc, ARow, TGridDrawState(),
                              {corners[0].x, corners[0].y, corners[1].x, corners[1].y}, true);
       SetMapMode(FDC, MM_LOMETRIC);
-      FCanvas->Font()->SetSize(size);
+      FCanvas->Font()->Assign(&cellFont);
     }
     FCanvas->Font()->Assign(&savedFont);
     FCanvas->Brush()->Assign(&savedBrush);
@@ -217,7 +219,7 @@ void TGridPrintEngine::DrawCellText(int32_t RCol, int32_t ARow, TRect Area, int3
     TFont saved;
     saved.Assign(FCanvas->Font());
     SetMapMode(FDC, MM_TEXT);
-    FCanvas->Font()->SetSize(static_cast<int32_t>(std::trunc(FSettings.Font()->Size() * FFactor)));
+    SizeForDevice(FCanvas->Font(), static_cast<int32_t>(std::trunc(FSettings.Font()->Size() * FFactor)));
     TMarkupCall call;
     call.Canvas = FCanvas;
     call.Rect = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};

@@ -141,6 +141,25 @@ TEST_F(PrintEntryPointsTest, LaidOutTextGoesDownThePage) {
   EXPECT_LE(wrapped.second, bottom);
 }
 
+// Mark-up text prints at the print font's size in points on the page's
+// own resolution, as plain text does.
+TEST_F(PrintEntryPointsTest, MarkupTextPrintsAtThePointSizeOfPlainText) {
+  grid->SetColCount(1);
+  grid->SetRowCount(1);
+  grid->SetWordWrap(false);
+  Settings().SetBorders(pbNoborder);
+  Settings().SetFixedHeight(200);
+  const auto inkHeight = [&](const String& text) {
+    grid->SetCells(0, 0, text);
+    PreviewPage(1, 1000, 800);
+    const auto rows = InkRows({0, 110, 1000, 800});
+    return rows.second - rows.first;
+  };
+  const int32_t plain = inkHeight(u"HH");
+  ASSERT_GT(plain, 15);
+  EXPECT_NEAR(inkHeight(u"<b>HH</b>"), plain, plain / 5);
+}
+
 }  // namespace
 
 namespace {

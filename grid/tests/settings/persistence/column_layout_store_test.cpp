@@ -100,6 +100,38 @@ TEST_P(ColumnLayoutLocations, ColumnOrderComesBack) {
   EXPECT_EQ(target.ColumnOrder()->StrValue(), source.ColumnOrder()->StrValue());
 }
 
+// The column hidden before the order is loaded is the one hidden after it,
+// wherever the order puts it.
+TEST_P(ColumnLayoutLocations, AHiddenColumnStaysHiddenWhereTheOrderPutsIt) {
+  const auto named = [](TRevUvarorEvur& grid) {
+    grid.SetColCount(4);
+    for (int32_t c = 0; c < 4; ++c) grid.SetCells(c, 0, String(1, static_cast<char16_t>(u'A' + c)));
+  };
+  const auto shown = [](TRevUvarorEvur& grid) {
+    String headers;
+    for (int32_t c = 0; c < grid.ColCount(); ++c) headers += grid.Cells(grid.RealColIndex(c), 0);
+    return headers;
+  };
+  TRevUvarorEvur source(nullptr);
+  named(source);
+  UseStore(source, GetParam(), Key());
+  source.SetColumnOrder();
+  source.MoveColumn(3, 1);  // A D B C
+  source.SaveColPositions();
+
+  for (const int32_t hidden : {1, 3}) {
+    SCOPED_TRACE(hidden);
+    TRevUvarorEvur target(nullptr);
+    named(target);
+    UseStore(target, GetParam(), Key());
+    target.HideColumn(hidden);
+    target.LoadColPositions();
+    EXPECT_EQ(shown(target), hidden == 1 ? u"ADC" : u"ABC");
+    target.UnHideColumnsAll();
+    EXPECT_EQ(shown(target), u"ADBC");
+  }
+}
+
 TEST_P(ColumnLayoutLocations, NoPos0LeavesTheOrderAlone) {
   TRevUvarorEvur grid(nullptr);
   grid.SetColCount(3);

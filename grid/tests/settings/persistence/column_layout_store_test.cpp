@@ -146,6 +146,20 @@ TEST_P(ColumnLayoutLocations, NoPos0LeavesTheOrderAlone) {
 INSTANTIATE_TEST_SUITE_P(Stores, ColumnLayoutLocations, ::testing::Values(clIniFile, clRegistry),
                          [](const auto& info) { return std::string(info.param == clIniFile ? "Ini" : "Registry"); });
 
+// A damaged store's widths are taken within the bounds of a column width;
+// text that is no number leaves the width as it is.
+TEST_F(ColumnLayoutStore, DamagedWidthsStayWithinBounds) {
+  {
+    std::ofstream out(std::filesystem::path(std::u16string(IniPath())), std::ios::binary);
+    out << "[Grid]\r\nCol0=2147483647\r\nCol1=-50\r\nCol2=2147483647\r\nCol3=wide\r\n";
+  }
+  TRevUvarorEvur grid(nullptr);
+  grid.SetColCount(4);
+  UseStore(grid, clIniFile, IniPath());
+  grid.LoadColSizes();
+  EXPECT_EQ(LayoutWidths(grid), (std::vector<int32_t>{32767, 0, 32767, grid.DefaultColWidth()}));
+}
+
 TEST_F(ColumnLayoutStore, IniFileHoldsColAndPosValues) {
   TRevUvarorEvur grid(nullptr);
   grid.SetColCount(2);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "grid/control/cellobjects/interfaced_cell_bitmap.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/exchange/html/html_cell_text.h"
@@ -110,9 +111,9 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
     return lastClass;
   };
   // A cell's export text in Raw and as the page shows it in Shown; both are
-  // reused from cell to cell.
+  // reused from cell to cell. Blanks are made non-breaking in data rows only.
   String raw, shown;
-  const auto readCell = [&](int32_t c, int32_t r) {
+  const auto readCell = [&](int32_t c, int32_t r, bool header) {
     GetCellSaveText(RealColIndex(c), r, raw);
     const bool markup = Priv->FEnableHTML && DetectTextKind(raw, true) == tkMarkup;
     shown.clear();
@@ -120,7 +121,7 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
       shown = raw;
     else
       AppendHtmlEscaped(shown, raw, named);
-    if (settings.NonBreakingText() && !markup && shown.find(u' ') != String::npos)
+    if (!header && settings.NonBreakingText() && !markup && shown.find(u' ') != String::npos)
       shown = StringReplace(shown, u" ", u"&nbsp;", {rfReplaceAll});
     // A CR LF line break is one <br>.
     if (shown.find(u'\r') != String::npos) shown = CrToBrTags(StringReplace(shown, u"\r\n", u"\r", {rfReplaceAll}));
@@ -135,6 +136,10 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
       case ctPicture:
         if (auto* picture = dynamic_cast<TPicture*>(graphic.CellBitmap()); picture && picture->Graphic())
           return text + pictures.Write(*picture->Graphic());
+        break;
+      case ctInterface:
+        if (const auto drawn = InterfacedCellBitmap(*this, graphic, RealColIndex(c), r))
+          return text + pictures.Write(*drawn);
         break;
       case ctImageList:
         if (TCustomImageList* images = CellImageList(); HoldsImage(images, graphic.CellIndex())) {
@@ -202,7 +207,7 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
       if (IsMergedNonBaseCell(c, 0)) continue;
       bool wrap = false;
       const int32_t cls = classOf(c, 0, true, wrap);
-      readCell(c, 0);
+      readCell(c, 0, true);
       cellStart(c, 0, cls, wrap);
       if (c < widths.Count()) {
         page += u" WIDTH=";
@@ -222,7 +227,7 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
       if (IsMergedNonBaseCell(c, r)) continue;
       bool wrap = false;
       const int32_t cls = classOf(c, r, false, wrap);
-      readCell(c, r);
+      readCell(c, r, false);
       if (std::all_of(raw.begin(), raw.end(), [](char16_t ch) { return ch <= u' '; })) shown.clear();
       cellStart(c, r, cls, wrap);
       if (!headerRow && c - firstCol < widths.Count()) {

@@ -186,9 +186,14 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
     page += u"<TD class=\"c";
     page += IntToStr(cls);
     page += u'"';
-    if (IsBaseCell(c, r) && IsMergedCell(c, r)) {
-      const TPoint span = CellSpan(c, r);
-      if (span.x > 0) page += u" COLSPAN=" + Quoted(IntToStr(span.x + 1));
+    // Merged areas are kept by real column; an area spans the shown columns
+    // up to its last real one.
+    const int32_t realCol = RealColIndex(c);
+    if (IsBaseCell(realCol, r) && IsMergedCell(realCol, r)) {
+      const TPoint span = CellSpan(realCol, r);
+      int32_t columns = 1;
+      while (c + columns <= lastCol && RealColIndex(c + columns) <= realCol + span.x) ++columns;
+      if (columns > 1) page += u" COLSPAN=" + Quoted(IntToStr(columns));
       if (span.y > 0) page += u" ROWSPAN=" + Quoted(IntToStr(span.y + 1));
     }
     if (!wrap) page += u" nowrap";
@@ -204,7 +209,7 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
   if (headerRow) {
     page += u"<TR>";
     for (int32_t c = firstCol; c <= lastCol; ++c) {
-      if (IsMergedNonBaseCell(c, 0)) continue;
+      if (IsMergedNonBaseCell(RealColIndex(c), 0)) continue;
       bool wrap = false;
       const int32_t cls = classOf(c, 0, true, wrap);
       readCell(c, 0, true);
@@ -224,7 +229,7 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
     const size_t rowStart = page.size();
     page += u"<TR>";
     for (int32_t c = firstCol; c <= lastCol; ++c) {
-      if (IsMergedNonBaseCell(c, r)) continue;
+      if (IsMergedNonBaseCell(RealColIndex(c), r)) continue;
       bool wrap = false;
       const int32_t cls = classOf(c, r, false, wrap);
       readCell(c, r, false);

@@ -80,6 +80,26 @@ TEST_F(GridHtmlTest, AMergedAreaIsOneCellWithSpans) {
   EXPECT_EQ(CountOf(page, u"<TD "), 9u - 3u);
 }
 
+// Merged areas are kept by real column: a hidden column left of an area or
+// inside it leaves the area one cell over the shown columns it covers.
+TEST_F(GridHtmlTest, AMergedAreaBesideOrOverHiddenColumnsSpansItsShownColumns) {
+  Grid.SetFixedRows(0);
+  Grid.SetColCount(5);
+  Grid.SetRowCount(2);
+  for (int32_t c = 0; c < 5; ++c) {
+    Grid.SetCells(c, 0, String(1, static_cast<char16_t>(u'a' + c)));
+    Grid.SetCells(c, 1, String(1, static_cast<char16_t>(u'A' + c)));
+  }
+  Grid.MergeCells(2, 0, 3, 1);
+  Grid.HideColumn(0);
+  Grid.HideColumn(3);
+  const String page = Grid.SaveToHTMLString(u"");
+  EXPECT_NE(page.find(u"<TR><TD class=\"c0\" nowrap>b</td><TD class=\"c0\" COLSPAN=\"2\">c</td></TR>"), String::npos)
+      << StringToUtf8(page);
+  EXPECT_NE(page.find(u"<TR><TD class=\"c0\" nowrap>B</td><TD class=\"c0\" nowrap>C</td><TD class=\"c0\" nowrap>E</td></TR>"),
+            String::npos);
+}
+
 struct LinkCase {
   const char* name;
   String text;

@@ -96,8 +96,9 @@ TEST_F(GridHtmlTest, AMergedAreaBesideOrOverHiddenColumnsSpansItsShownColumns) {
   const String page = Grid.SaveToHTMLString(u"");
   EXPECT_NE(page.find(u"<TR><TD class=\"c0\" nowrap>b</td><TD class=\"c0\" COLSPAN=\"2\">c</td></TR>"), String::npos)
       << StringToUtf8(page);
-  EXPECT_NE(page.find(u"<TR><TD class=\"c0\" nowrap>B</td><TD class=\"c0\" nowrap>C</td><TD class=\"c0\" nowrap>E</td></TR>"),
-            String::npos);
+  EXPECT_NE(
+      page.find(u"<TR><TD class=\"c0\" nowrap>B</td><TD class=\"c0\" nowrap>C</td><TD class=\"c0\" nowrap>E</td></TR>"),
+      String::npos);
 }
 
 struct LinkCase {
@@ -186,7 +187,8 @@ TEST_F(GridHtmlTest, WidthsAndExportStagesFollowTheHeaderRow) {
   EXPECT_EQ(CountOf(page, u" WIDTH=40>"), 1u);
   EXPECT_EQ(CountOf(page, u" width="), 0u);
   using S = std::pair<TGridExportState, int32_t>;
-  EXPECT_EQ(grid.stages, (std::vector<S>{{esExportStart, 1}, {esExportNextRow, 1}, {esExportNextRow, 2}, {esExportDone, -1}}));
+  EXPECT_EQ(grid.stages,
+            (std::vector<S>{{esExportStart, 1}, {esExportNextRow, 1}, {esExportNextRow, 2}, {esExportDone, -1}}));
   grid.SetFixedRows(0);
   page = grid.SaveToHTMLString(u"");
   EXPECT_EQ(CountOf(page, u" WIDTH=40"), 0u);

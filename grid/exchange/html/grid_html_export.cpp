@@ -198,6 +198,8 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
     }
     if (!wrap) page += u" nowrap";
   };
+  // A cell with nothing to show gets a blank that keeps it open; a picture
+  // beside an empty text needs none.
   const auto cellEnd = [&](const String& text) {
     page += u'>';
     if (text.empty())

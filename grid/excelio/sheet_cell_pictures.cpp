@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "grid/control/cellobjects/interfaced_cell_bitmap.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/model/cell_graphic.h"
-#include "grid/model/grid_cell_object.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
-#include "platform/graphics/graphics_objects.h"
 #include "platform/graphics/image_list.h"
 #include "platform/graphics/jpeg_image.h"
 #include "platform/graphics/picture.h"
@@ -18,21 +17,6 @@
 #include "xlsAdapter/interface/image_placement.h"
 
 namespace {
-
-// The cell drawn by the application object of an interfaced cell onto a
-// bitmap of the cell's size; nothing for an object that cannot draw itself.
-std::unique_ptr<TBitmap> InterfacedCellBitmap(TRevUvarorEvur& Grid, const TCellGraphic& Graphic, int32_t RealCol,
-                                              int32_t Row) {
-  auto* object = dynamic_cast<IGridCellObject*>(Graphic.CellBitmap());
-  if (!object) return nullptr;
-  const TSize cell = Grid.CellSize(Grid.RealToDisplCol(RealCol), Row);
-  if (cell.cx <= 0 || cell.cy <= 0) return nullptr;
-  auto bitmap = std::make_unique<TBitmap>(cell.cx, cell.cy);
-  bitmap->Canvas()->Brush()->SetColor(Grid.Color());
-  bitmap->Canvas()->FillRect(Rect(0, 0, cell.cx, cell.cy));
-  object->Draw(bitmap->Canvas(), Rect(0, 0, cell.cx, cell.cy), &Grid, false, RealCol, Row);
-  return bitmap;
-}
 
 // The graphic a cell shows as a picture; Owned keeps one made for the call.
 TGraphic* CellPictureGraphic(TRevUvarorEvur& Grid, const TCellGraphic& Graphic, int32_t RealCol, int32_t Row,

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "grid/control/cellobjects/interfaced_cell_bitmap.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/exchange/html/html_cell_text.h"
@@ -110,9 +111,9 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
     return lastClass;
   };
   // A cell's export text in Raw and as the page shows it in Shown; both are
-  // reused from cell to cell.
+  // reused from cell to cell. Blanks are made non-breaking in data rows only.
   String raw, shown;
-  const auto readCell = [&](int32_t c, int32_t r) {
+  const auto readCell = [&](int32_t c, int32_t r, bool header) {
     GetCellSaveText(RealColIndex(c), r, raw);
     const bool markup = Priv->FEnableHTML && DetectTextKind(raw, true) == tkMarkup;
     shown.clear();
@@ -120,7 +121,7 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
       shown = raw;
     else
       AppendHtmlEscaped(shown, raw, named);
-    if (settings.NonBreakingText() && !markup && shown.find(u' ') != String::npos)
+    if (!header && settings.NonBreakingText() && !markup && shown.find(u' ') != String::npos)
       shown = StringReplace(shown, u" ", u"&nbsp;", {rfReplaceAll});
     // A CR LF line break is one <br>.
     if (shown.find(u'\r') != String::npos) shown = CrToBrTags(StringReplace(shown, u"\r\n", u"\r", {rfReplaceAll}));
@@ -135,6 +136,10 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
       case ctPicture:
         if (auto* picture = dynamic_cast<TPicture*>(graphic.CellBitmap()); picture && picture->Graphic())
           return text + pictures.Write(*picture->Graphic());
+        break;
+      case ctInterface:
+        if (const auto drawn = InterfacedCellBitmap(*this, graphic, RealColIndex(c), r))
+          return text + pictures.Write(*drawn);
         break;
       case ctImageList:
         if (TCustomImageList* images = CellImageList(); HoldsImage(images, graphic.CellIndex())) {
@@ -181,13 +186,20 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
     page += u"<TD class=\"c";
     page += IntToStr(cls);
     page += u'"';
-    if (IsBaseCell(c, r) && IsMergedCell(c, r)) {
-      const TPoint span = CellSpan(c, r);
-      if (span.x > 0) page += u" COLSPAN=" + Quoted(IntToStr(span.x + 1));
+    // Merged areas are kept by real column; an area spans the shown columns
+    // up to its last real one.
+    const int32_t realCol = RealColIndex(c);
+    if (IsBaseCell(realCol, r) && IsMergedCell(realCol, r)) {
+      const TPoint span = CellSpan(realCol, r);
+      int32_t columns = 1;
+      while (c + columns <= lastCol && RealColIndex(c + columns) <= realCol + span.x) ++columns;
+      if (columns > 1) page += u" COLSPAN=" + Quoted(IntToStr(columns));
       if (span.y > 0) page += u" ROWSPAN=" + Quoted(IntToStr(span.y + 1));
     }
     if (!wrap) page += u" nowrap";
   };
+  // A cell with nothing to show gets a blank that keeps it open; a picture
+  // beside an empty text needs none.
   const auto cellEnd = [&](const String& text) {
     page += u'>';
     if (text.empty())
@@ -199,10 +211,10 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
   if (headerRow) {
     page += u"<TR>";
     for (int32_t c = firstCol; c <= lastCol; ++c) {
-      if (IsMergedNonBaseCell(c, 0)) continue;
+      if (IsMergedNonBaseCell(RealColIndex(c), 0)) continue;
       bool wrap = false;
       const int32_t cls = classOf(c, 0, true, wrap);
-      readCell(c, 0);
+      readCell(c, 0, true);
       cellStart(c, 0, cls, wrap);
       if (c < widths.Count()) {
         page += u" WIDTH=";
@@ -219,10 +231,10 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
     const size_t rowStart = page.size();
     page += u"<TR>";
     for (int32_t c = firstCol; c <= lastCol; ++c) {
-      if (IsMergedNonBaseCell(c, r)) continue;
+      if (IsMergedNonBaseCell(RealColIndex(c), r)) continue;
       bool wrap = false;
       const int32_t cls = classOf(c, r, false, wrap);
-      readCell(c, r);
+      readCell(c, r, false);
       if (std::all_of(raw.begin(), raw.end(), [](char16_t ch) { return ch <= u' '; })) shown.clear();
       cellStart(c, r, cls, wrap);
       if (!headerRow && c - firstCol < widths.Count()) {

@@ -33,7 +33,7 @@ void TRevUvarorEvur::LoadColSizes() {
   const String& section = Priv->FColumnSize->Section();
   const TCellControlsBatch cellControls(*this);
   for (int32_t n = 0; n < ColCount(); ++n) {
-    const int32_t width = store->ReadInteger(section, ColName(n), ColWidths(n));
+    const int32_t width = std::clamp(store->ReadInteger(section, ColName(n), ColWidths(n)), 0, MaxStoredColumnWidth);
     if (width != ColWidths(n)) SetColWidths(n, width);
   }
   store->UpdateFile();

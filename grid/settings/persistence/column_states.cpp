@@ -8,14 +8,12 @@
 #include "grid/exchange/cell_text_lines.h"
 #include "grid/model/int_list.h"
 #include "grid/settings/column_size.h"
+#include "grid/settings/persistence/column_store.h"
 #include "grid/settings/persistence/saved_column_order.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/number_parse.h"
 
 namespace {
-
-// Widths beyond this many pixels are taken as this many.
-constexpr int32_t MaxStateColumnWidth = 32767;
 
 std::vector<String> SplitAt(const String& text, char16_t separator) {
   std::vector<String> parts;
@@ -58,7 +56,7 @@ TColumnStates ParseColumnStates(const String& value) {
   TColumnStates states;
   states.Count = std::clamp(StrToInt(sections[0]), 1, MaxCellTextColumns);
   states.Widths = Integers(sections[1]);
-  for (int32_t& width : states.Widths) width = std::clamp(width, 0, MaxStateColumnWidth);
+  for (int32_t& width : states.Widths) width = std::clamp(width, 0, MaxStoredColumnWidth);
   // The first count entries; -1 marks none, and an index outside the columns
   // or given twice cannot take part in an order.
   const std::vector<int32_t> order = Integers(sections[2]);

@@ -197,8 +197,8 @@ TProps BuildTable() {
       [](TGrid& g, bool b) { g.ControlLook()->SetProgressXP(b); });
   AddEnum<TGridLook>(
       p, u"Look",
-      {u"glStandard", u"glSoft", u"glClassic", u"glZUV", u"glXP", u"glListView", u"glVista", u"glWin7",
-       u"glOffice2007"},
+      {u"glStandard", u"glSoft", u"glClassic", u"glZUV", u"glXP", u"glListView", u"glVista", u"glWin7", u"glOffice2007",
+       u"glCustom"},
       [](TGrid& g) { return g.Look(); }, [](TGrid& g, TGridLook l) { g.SetLook(l); });
   AddColor(
       p, u"SearchFooter.Color", [](TGrid& g) { return g.SearchFooter()->Color(); },

@@ -505,7 +505,7 @@ std::vector<TOperation> Catalogue() {
                     road.Grid->SaveToCSV(road.PathOf("t.csv"), false);
                     road.Export = road.ReadFile("t.csv");
                   }});
-  list.push_back({"HTML", kChecks,
+  list.push_back({"HTML", kChecks | kMerge,
                   [](TGridRoad& road, const TScene&) { road.Export = road.Grid->SaveToHTMLString(road.PathOf("")); }});
   list.push_back({"XML file", kNone, [](TGridRoad& road, const TScene&) {
                     road.Grid->SaveToXML(road.PathOf("t.xml"), u"list", u"record", nullptr, true);

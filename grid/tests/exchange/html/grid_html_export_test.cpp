@@ -9,7 +9,12 @@
 #include "grid/settings/html_settings.h"
 #include "grid/tests/exchange/exchange_files.h"
 #include "platform/backend/offscreen/test_driver.h"
+#include "grid/model/grid_cell_object.h"
+#include "grid/model/int_list.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/colors.h"
+#include "platform/graphics/jpeg_image.h"
 #include "platform/rtl/exceptions.h"
 
 namespace {
@@ -75,6 +80,27 @@ TEST_F(GridHtmlTest, AMergedAreaIsOneCellWithSpans) {
   EXPECT_EQ(CountOf(page, u"<TD "), 9u - 3u);
 }
 
+// Merged areas are kept by real column: a hidden column left of an area or
+// inside it leaves the area one cell over the shown columns it covers.
+TEST_F(GridHtmlTest, AMergedAreaBesideOrOverHiddenColumnsSpansItsShownColumns) {
+  Grid.SetFixedRows(0);
+  Grid.SetColCount(5);
+  Grid.SetRowCount(2);
+  for (int32_t c = 0; c < 5; ++c) {
+    Grid.SetCells(c, 0, String(1, static_cast<char16_t>(u'a' + c)));
+    Grid.SetCells(c, 1, String(1, static_cast<char16_t>(u'A' + c)));
+  }
+  Grid.MergeCells(2, 0, 3, 1);
+  Grid.HideColumn(0);
+  Grid.HideColumn(3);
+  const String page = Grid.SaveToHTMLString(u"");
+  EXPECT_NE(page.find(u"<TR><TD class=\"c0\" nowrap>b</td><TD class=\"c0\" COLSPAN=\"2\">c</td></TR>"), String::npos)
+      << StringToUtf8(page);
+  EXPECT_NE(
+      page.find(u"<TR><TD class=\"c0\" nowrap>B</td><TD class=\"c0\" nowrap>C</td><TD class=\"c0\" nowrap>E</td></TR>"),
+      String::npos);
+}
+
 struct LinkCase {
   const char* name;
   String text;
@@ -133,6 +159,40 @@ TEST_F(GridHtmlTest, NonBreakingTextAndEmptyCells) {
   const String page = Grid.SaveToHTMLString(u"");
   EXPECT_NE(page.find(u">a&nbsp;b</td>"), String::npos);
   EXPECT_NE(page.find(u"nowrap>&nbsp;</td>"), String::npos);
+}
+
+// Blanks become non-breaking in the data rows only; the header row keeps them.
+TEST_F(GridHtmlTest, NonBreakingTextLeavesTheHeaderRowAlone) {
+  Grid.HTMLSettings()->SetNonBreakingText(true);
+  Grid.SetCells(0, 0, u"fish count");
+  Grid.SetCells(0, 1, u"a b");
+  const String page = Grid.SaveToHTMLString(u"");
+  EXPECT_NE(page.find(u">fish count</td>"), String::npos) << StringToUtf8(page);
+  EXPECT_NE(page.find(u">a&nbsp;b</td>"), String::npos);
+}
+
+// The header row takes the widths by column, the data rows only without a
+// header row; the export stages name the first data row.
+TEST_F(GridHtmlTest, WidthsAndExportStagesFollowTheHeaderRow) {
+  struct Probe : TRevUvarorEvur {
+    using TRevUvarorEvur::TRevUvarorEvur;
+    void ExportNotification(TGridExportState AState, int32_t ARow) override { stages.push_back({AState, ARow}); }
+    std::vector<std::pair<TGridExportState, int32_t>> stages;
+  } grid(nullptr);
+  grid.SetColCount(2);
+  grid.SetRowCount(3);
+  grid.SetFixedCols(0);
+  grid.HTMLSettings()->ColWidths()->Add(40);
+  String page = grid.SaveToHTMLString(u"");
+  EXPECT_EQ(CountOf(page, u" WIDTH=40>"), 1u);
+  EXPECT_EQ(CountOf(page, u" width="), 0u);
+  using S = std::pair<TGridExportState, int32_t>;
+  EXPECT_EQ(grid.stages,
+            (std::vector<S>{{esExportStart, 1}, {esExportNextRow, 1}, {esExportNextRow, 2}, {esExportDone, -1}}));
+  grid.SetFixedRows(0);
+  page = grid.SaveToHTMLString(u"");
+  EXPECT_EQ(CountOf(page, u" WIDTH=40"), 0u);
+  EXPECT_EQ(CountOf(page, u" width=40>"), 3u);
 }
 
 TEST_F(GridHtmlTest, TheTableTagCarriesSummaryStyleAndWidths) {
@@ -229,6 +289,39 @@ TEST_F(GridHtmlTest, BitmapsBecomeJpegFilesBesideThePage) {
   EXPECT_NE(page.find(">pic<img src= \"file://"), std::string::npos);
   EXPECT_NE(page.find("images/img1.jpg\"></td>"), std::string::npos);
   EXPECT_EQ(ReadBytes("images/img1.jpg").substr(0, 2), "\xff\xd8");
+}
+
+// An application object of an interfaced cell that paints its rectangle red.
+class RedCellObject : public TObject, public IGridCellObject {
+ public:
+  void Draw(TCanvas* Canvas, const TRect& R, TObject*, bool, int32_t, int32_t) override {
+    Canvas->Brush()->SetColor(clRed);
+    Canvas->FillRect(R);
+  }
+  int32_t GetWidth() override { return 0; }
+  int32_t GetHeight() override { return 0; }
+  bool DrawUnderText() override { return false; }
+};
+
+TEST_F(GridHtmlTest, AnInterfacedCellIsWrittenAsThePictureItsObjectDraws) {
+  Grid.SetFixedRows(0);
+  RedCellObject object;
+  Grid.AddInterfacedCell(1, 0, &object);
+  Grid.SetCells(1, 0, u"obj");
+  Grid.SaveToHTML(PathOf("p.html"), false, false);
+  EXPECT_NE(ReadBytes("p.html").find(">obj<img src= \"file://"), std::string::npos);
+  TJPEGImage picture;
+  picture.LoadFromFile(PathOf("images/img1.jpg"));
+  const TSize cell = Grid.CellSize(1, 0);
+  ASSERT_EQ(picture.Width(), cell.cx);
+  ASSERT_EQ(picture.Height(), cell.cy);
+  TBitmap drawn;
+  drawn.SetSize(cell.cx, cell.cy);
+  drawn.Canvas()->Draw(0, 0, &picture);
+  const TColor middle = ColorToRGB(drawn.Canvas()->Pixels(cell.cx / 2, cell.cy / 2));
+  EXPECT_GT(GetRValue(middle), 200);
+  EXPECT_LT(GetGValue(middle), 60);
+  EXPECT_LT(GetBValue(middle), 60);
 }
 
 TEST_F(GridHtmlTest, AHiddenColumnsPictureStaysOutOfThePage) {

@@ -100,6 +100,38 @@ TEST_P(ColumnLayoutLocations, ColumnOrderComesBack) {
   EXPECT_EQ(target.ColumnOrder()->StrValue(), source.ColumnOrder()->StrValue());
 }
 
+// The column hidden before the order is loaded is the one hidden after it,
+// wherever the order puts it.
+TEST_P(ColumnLayoutLocations, AHiddenColumnStaysHiddenWhereTheOrderPutsIt) {
+  const auto named = [](TRevUvarorEvur& grid) {
+    grid.SetColCount(4);
+    for (int32_t c = 0; c < 4; ++c) grid.SetCells(c, 0, String(1, static_cast<char16_t>(u'A' + c)));
+  };
+  const auto shown = [](TRevUvarorEvur& grid) {
+    String headers;
+    for (int32_t c = 0; c < grid.ColCount(); ++c) headers += grid.Cells(grid.RealColIndex(c), 0);
+    return headers;
+  };
+  TRevUvarorEvur source(nullptr);
+  named(source);
+  UseStore(source, GetParam(), Key());
+  source.SetColumnOrder();
+  source.MoveColumn(3, 1);  // A D B C
+  source.SaveColPositions();
+
+  for (const int32_t hidden : {1, 3}) {
+    SCOPED_TRACE(hidden);
+    TRevUvarorEvur target(nullptr);
+    named(target);
+    UseStore(target, GetParam(), Key());
+    target.HideColumn(hidden);
+    target.LoadColPositions();
+    EXPECT_EQ(shown(target), hidden == 1 ? u"ADC" : u"ABC");
+    target.UnHideColumnsAll();
+    EXPECT_EQ(shown(target), u"ADBC");
+  }
+}
+
 TEST_P(ColumnLayoutLocations, NoPos0LeavesTheOrderAlone) {
   TRevUvarorEvur grid(nullptr);
   grid.SetColCount(3);
@@ -113,6 +145,20 @@ TEST_P(ColumnLayoutLocations, NoPos0LeavesTheOrderAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Stores, ColumnLayoutLocations, ::testing::Values(clIniFile, clRegistry),
                          [](const auto& info) { return std::string(info.param == clIniFile ? "Ini" : "Registry"); });
+
+// A damaged store's widths are taken within the bounds of a column width;
+// text that is no number leaves the width as it is.
+TEST_F(ColumnLayoutStore, DamagedWidthsStayWithinBounds) {
+  {
+    std::ofstream out(std::filesystem::path(std::u16string(IniPath())), std::ios::binary);
+    out << "[Grid]\r\nCol0=2147483647\r\nCol1=-50\r\nCol2=2147483647\r\nCol3=wide\r\n";
+  }
+  TRevUvarorEvur grid(nullptr);
+  grid.SetColCount(4);
+  UseStore(grid, clIniFile, IniPath());
+  grid.LoadColSizes();
+  EXPECT_EQ(LayoutWidths(grid), (std::vector<int32_t>{32767, 0, 32767, grid.DefaultColWidth()}));
+}
 
 TEST_F(ColumnLayoutStore, IniFileHoldsColAndPosValues) {
   TRevUvarorEvur grid(nullptr);

@@ -118,6 +118,17 @@ TEST_F(VisualPropsFile, WritesKeyValueLinesInTheirOrder) {
   EXPECT_EQ(text.substr(lastLine + 2, 19), "BackGround.ColorTo=");
 }
 
+TEST_F(VisualPropsFile, ACustomLookIsWrittenByNameAndComesBack) {
+  TRevUvarorEvur source(nullptr);
+  source.SetLook(glCustom);
+  source.SaveVisualProps(PathOf("looks.txt"));
+  EXPECT_NE(Read("looks.txt").find("\r\nLook=glCustom\r\n"), std::string::npos);
+  TRevUvarorEvur target(nullptr);
+  target.SetLook(glXP);
+  target.LoadVisualProps(PathOf("looks.txt"));
+  EXPECT_EQ(target.Look(), glCustom);
+}
+
 TEST_F(VisualPropsFile, KeysIgnoreCaseAndTheFirstLineCounts) {
   TRevUvarorEvur source(nullptr);
   source.SaveVisualProps(PathOf("looks.txt"));

@@ -98,7 +98,8 @@ void TZezCustomCombo::Loaded() {
   TCustomComboBox::Loaded();
   if (FDropWidth > 0) SetDropWidth(FDropWidth);
   FOldColor = FLoadedColor;
-  if (!FFlatParentColor || FFlat) SetColor(FLoadedColor);
+  // A combo that takes its parent's colour loaded none of its own to show.
+  if ((!FFlatParentColor || FFlat) && !ParentColor()) SetColor(FLoadedColor);
   if (FLabel && !FLabelAlwaysEnabled) FLabel->SetEnabled(Enabled());
   if (FLabel && ParentFont()) FLabel->SetFont(Font());
   PlaceLabel();

@@ -1,5 +1,7 @@
 #include "controls/spin/spin_edit.h"
 
+#include <algorithm>
+
 #include "controls/font_height.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/system/platform_profile.h"
@@ -77,6 +79,12 @@ int32_t TZezSpinEdit::MinHeight() {
   return height;
 }
 
+// Every size change keeps the smallest height, whether or not the window
+// exists yet.
+void TZezSpinEdit::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
+  TCustomMaskEdit::SetBounds(ALeft, ATop, AWidth, std::max(AHeight, MinHeight()));
+}
+
 void TZezSpinEdit::LayoutButton() {
   if (!FButton || !HandleAllocated()) return;
   const bool bordered = BorderStyle() != bsNone;
@@ -112,10 +120,7 @@ void TZezSpinEdit::Dispatch(TMessage& Message) {
       break;
     case WM_SIZE:
       TCustomMaskEdit::Dispatch(Message);
-      if (Height() < MinHeight())
-        SetBounds(Left(), Top(), Width(), MinHeight());
-      else
-        LayoutButton();
+      LayoutButton();
       return;
     default: break;
   }

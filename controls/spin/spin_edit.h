@@ -91,6 +91,8 @@ class TZezSpinEdit : public TCustomMaskEdit {
   virtual void DownButtonClick(TObject* /*Sender*/) { StepDown(false); }
 
   void Dispatch(TMessage& Message) override;
+  // A height below the smallest one that shows the font's text is raised to it.
+  void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override;
   // The embedded spin button is never streamed.
   void GetChildren(const TGetChildProc& proc, TComponent* root) override;
 

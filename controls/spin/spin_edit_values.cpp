@@ -36,8 +36,10 @@ int32_t TZezSpinEdit::Value() {
   return TryStrToInt(text, value) ? value : FMinValue;
 }
 
+// While loading, the range may still follow the value in the stream: the
+// value is shown as it is, and Loaded clamps it with the range loaded.
 void TZezSpinEdit::SetValue(int32_t value) {
-  SetText(IntToStr(ClampInt(value)));
+  SetText(IntToStr(ComponentState().Contains(csLoading) ? value : ClampInt(value)));
   if (!FEditorEnabled) SelectAll();
 }
 
@@ -47,7 +49,7 @@ double TZezSpinEdit::FloatValue() {
 }
 
 void TZezSpinEdit::SetFloatValue(double value) {
-  const double clamped = ClampFloat(value);
+  const double clamped = ComponentState().Contains(csLoading) ? value : ClampFloat(value);
   SetText(FPrecision > 0 ? FloatToStrF(clamped, ffFixed, kSignificantDigits, FPrecision)
                          : FloatToStrF(clamped, ffGeneral, kSignificantDigits, 0));
 }

@@ -255,6 +255,9 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
   bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos) override;
   bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos) override;
 
+  // Whether the window text holds Prefix and Suffix around the value; a
+  // descendant whose window text is a masked value of its own holds neither.
+  virtual bool ShowsPrefixAndSuffix() const { return true; }
   virtual void FireLabelClick();
   virtual void FireLabelDblClick();
   virtual uint32_t VersionNumber() const { return 0x01020101; }
@@ -343,7 +346,10 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
   int32_t DecimalCaretPos();
   bool IsSignedMinus(char16_t ch) const;
   bool IsNumericType() const;
-  int32_t PrefixLength() const { return static_cast<int32_t>(FEditSettings.Prefix.size()); }
+  // Prefix and Suffix as the window text holds them.
+  const String& ShownPrefix() const;
+  const String& ShownSuffix() const;
+  int32_t PrefixLength() const { return static_cast<int32_t>(ShownPrefix().size()); }
   // Re-initialises the strips of an open popup after an appearance changed.
   void AppearanceChanged(TObject* Sender);
   // The hosted control's size for computing the popup's: its own size, or

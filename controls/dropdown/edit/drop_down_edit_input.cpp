@@ -281,7 +281,7 @@ bool TDazCustomDropDown::KeyDownGuards(WORD key) {
   const int32_t selEnd = SelStart() + SelLength();
   const String value = Text();
   const int32_t valueEnd = prefixLength + static_cast<int32_t>(value.size());
-  const bool hasPrefix = !settings.Prefix.empty(), hasSuffix = !settings.Suffix.empty();
+  const bool hasPrefix = !ShownPrefix().empty(), hasSuffix = !ShownSuffix().empty();
   if (key == VK_RIGHT && hasSuffix && selEnd >= valueEnd) return true;
   if (key == VK_DELETE && hasSuffix) {
     if (selEnd >= valueEnd && SelLength() == 0) return true;
@@ -336,8 +336,8 @@ void TDazCustomDropDown::HandleMouseUp(TMessage& Message) {
   }
   const int32_t prefixLength = PrefixLength();
   const int32_t valueEnd = prefixLength + static_cast<int32_t>(Text().size());
-  if (!FEditSettings.Prefix.empty() && SelStart() < prefixLength) SelectAll();
-  if (!FEditSettings.Suffix.empty()) {
+  if (!ShownPrefix().empty() && SelStart() < prefixLength) SelectAll();
+  if (!ShownSuffix().empty()) {
     if (SelStart() > valueEnd) {
       SetSelStart(valueEnd);
       SetSelLength(0);

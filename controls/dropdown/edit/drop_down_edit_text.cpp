@@ -25,8 +25,8 @@ String FormatWithPrecision(char16_t conversion, int32_t precision, double value)
 
 String TDazCustomDropDown::Text() {
   String text = WindowText();
-  const String& prefix = FEditSettings.Prefix;
-  const String& suffix = FEditSettings.Suffix;
+  const String& prefix = ShownPrefix();
+  const String& suffix = ShownSuffix();
   if (!prefix.empty() && text.starts_with(prefix)) text.erase(0, prefix.size());
   if (!suffix.empty() && text.ends_with(suffix)) text.erase(text.size() - suffix.size());
   return text;
@@ -47,8 +47,16 @@ void TDazCustomDropDown::SetText(const String& value) {
   SetModifiedState(false);
 }
 
-void TDazCustomDropDown::ShowValue(const String& value) {
-  SetWindowText(FEditSettings.Prefix + value + FEditSettings.Suffix);
+void TDazCustomDropDown::ShowValue(const String& value) { SetWindowText(ShownPrefix() + value + ShownSuffix()); }
+
+const String& TDazCustomDropDown::ShownPrefix() const {
+  static const String kNone;
+  return ShowsPrefixAndSuffix() ? FEditSettings.Prefix : kNone;
+}
+
+const String& TDazCustomDropDown::ShownSuffix() const {
+  static const String kNone;
+  return ShowsPrefixAndSuffix() ? FEditSettings.Suffix : kNone;
 }
 
 void TDazCustomDropDown::SetPrefix(const String& value) {
@@ -209,7 +217,7 @@ int32_t TDazCustomDropDown::IntegerPartLength(const String& value) const {
 int32_t TDazCustomDropDown::DecimalCaretPos() {
   const String value = Text();
   const size_t at = value.find(FormatSettings.DecimalSeparator);
-  if (at == String::npos) return PrefixLength() + static_cast<int32_t>(value.size() + FEditSettings.Suffix.size()) + 1;
+  if (at == String::npos) return PrefixLength() + static_cast<int32_t>(value.size() + ShownSuffix().size()) + 1;
   return PrefixLength() + static_cast<int32_t>(at) + 1;
 }
 

@@ -91,7 +91,12 @@ const TPropertyTable& TDazCustomDropDown::PublishedProperties() const {
        DropDownSettingProperty(u"ReturnIsTab", &TDropDownEditSettings::ReturnIsTab, false),
        DropDownSettingProperty(u"AllowNumericNullValue", &TDropDownEditSettings::AllowNumericNullValue, false),
        DropDownSettingProperty(u"DefaultHandling", &TDropDownEditSettings::DefaultHandling, true),
-       DropDownSettingProperty(u"CanUndo", &TDropDownEditSettings::CanUndo, true),
+       // The password type, read before it, turns CanUndo off: there it is
+       // written even at its default.
+       P::Boolean(
+           u"CanUndo", [](D& edit) { return edit.EditSettings().CanUndo; },
+           [](D& edit, bool value) { edit.EditSettings().CanUndo = value; },
+           {.Stored = [](D& edit) { return !edit.EditSettings().CanUndo || edit.EditType() == etPassword; }}),
        DropDownSettingProperty(u"ExcelStyleDecimalSeparator", &TDropDownEditSettings::ExcelStyleDecimalSeparator,
                                false),
        DropDownSettingProperty(u"AutoThousandSeparator", &TDropDownEditSettings::AutoThousandSeparator, true),

@@ -72,6 +72,8 @@ class TDazTimePickerDropDown : public TDazCustomDropDown {
   TNotifyEvent OnTimeChange;
 
  protected:
+  // The mask holds the time alone: prefix and suffix stay out of the text.
+  bool ShowsPrefixAndSuffix() const override { return false; }
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void Change() override;
   void CreateDropDownForm() override;

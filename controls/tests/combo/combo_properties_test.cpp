@@ -137,6 +137,18 @@ TEST_F(ComboProperties, AfterLoadingAFlatComboShowsItsLoadedColour) {
   EXPECT_EQ(Combo->Color(), clAqua) << "switched off, the loaded colour";
 }
 
+// A combo that takes its parent's colour still takes it after loading: the
+// loaded colour replaces only a colour of the combo's own.
+TEST_F(ComboProperties, AfterLoadingAComboKeepsTakingItsParentsColour) {
+  Form->SetColor(clMoneyGreen);
+  Combo->BeginLoading();
+  Combo->SetFlatParentColor(false);
+  Combo->SetParentColor(true);
+  Combo->EndLoading();
+  EXPECT_TRUE(Combo->ParentColor());
+  EXPECT_EQ(Combo->Color(), clMoneyGreen);
+}
+
 TEST_F(ComboProperties, AutoFocusTakesTheFocusWhenTheMouseEnters) {
   Combo->SetAutoFocus(true);
   ShowForm();

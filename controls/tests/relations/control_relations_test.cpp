@@ -20,6 +20,7 @@
 #include "controls/editbutton/unit_edit_btn.h"
 #include "controls/spin/spin_button.h"
 #include "controls/spin/spin_edit.h"
+#include "controls/tests/relations/combo_rules.h"
 #include "controls/tests/relations/drop_down_copies.h"
 #include "controls/tests/relations/edit_rules.h"
 #include "controls/trackbar/custom_track_bar.h"
@@ -59,8 +60,9 @@ const TAllowList kSpinViews = SpinValueViews("TZezSpinEdit");
 
 // In automatic mode a clock shows the time of day, which moves on between two roads.
 const TAllowList kOtherRoadsAllowed = Joined(
-    kSpinViews,
-    {{"TDazWatch", "Settings.Auto", "in automatic mode the clock shows the time of day, which moves on between roads"},
+    Joined(kSpinViews, SpinRangeOnLoading("TZezSpinEdit")),
+    {FlatComboShowsItsLoadedColour("TZezComboBox"),
+     {"TDazWatch", "Settings.Auto", "in automatic mode the clock shows the time of day, which moves on between roads"},
      {"TDazMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      {"TDazMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      kButtonLookFontNotCopied});
@@ -79,7 +81,8 @@ const TAssignCopiesList kAssignCopies = {
     {"TDazImagePickerDropDown", kDropDownCopies},     {"TDazTimePickerDropDown", kDropDownCopies},
     {"TDazMultiColumnDropDown", MultiColumnCopies()}, {"TDazMemoDropDown", kDropDownCopies}};
 const TAllowList kWindowTimingAllowed =
-    Joined(kSpinViews, {kEditAutoSize, kEditBorderHeight, kEditHeight, kFontBeforeParent, kParentFontBeforeParent});
+    Joined(kSpinViews, {kEditAutoSize, kEditBorderHeight, kEditHeight, kFontBeforeParent, kParentFontBeforeParent,
+                        FlatComboTakesOnlyAPresentParentsColour("TZezComboBox")});
 const TAllowList kKeptPicturesAllowed = Joined(kSpinViews, {kEditHeight, kEditBorderHeight});
 
 class ControlRelations : public testing::TestWithParam<TSubject> {

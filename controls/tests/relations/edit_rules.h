@@ -13,6 +13,10 @@ inline TAllowList Joined(TAllowList list, std::initializer_list<TAllowed> more) 
   list.insert(list.end(), more);
   return list;
 }
+inline TAllowList Joined(TAllowList list, const TAllowList& more) {
+  list.insert(list.end(), more.begin(), more.end());
+  return list;
+}
 
 // A spin edit holds the value its spin type picks; the other values are views of it.
 inline TAllowList SpinValueViews(const std::string& className) {
@@ -22,14 +26,29 @@ inline TAllowList SpinValueViews(const std::string& className) {
   return views;
 }
 
+// A spin edit's integer range is a plain stored value through its setters,
+// while loading ends by showing the value clamped with the range loaded.
+inline TAllowList SpinRangeOnLoading(const std::string& className) {
+  TAllowList ranges;
+  for (const char* range : {"MinValue", "MaxValue"})
+    ranges.push_back({className, range,
+                      "a spin edit's range is a plain stored value through its setter; loading ends by showing the "
+                      "value clamped with the range loaded"});
+  return ranges;
+}
+
+// An edit that sizes itself fits its height again when its font's height
+// changes, as it does when it joins a parent whose font is of another height.
 inline const TAllowed kEditAutoSize = {
-    "*", "AutoSize", "an edit fits its height to its font while it sizes itself; switched off, it keeps that height"};
+    "*", "AutoSize",
+    "an edit fits its height to a font of another height while it sizes itself; switched off, it keeps its height"};
 inline const TAllowed kEditBorderHeight = {
     "*", "BorderStyle",
-    "an edit fits its height to its font only with a single border; without one, it keeps that height"};
-inline const TAllowed kEditHeight = {
-    "*", "Height",
-    "an edit that sizes itself fits its height to its font when its font changes; a height given afterwards stays"};
+    "an edit fits its height to a font of another height only with a single border; without one, it keeps its "
+    "height"};
+inline const TAllowed kEditHeight = {"*", "Height",
+                                     "an edit that sizes itself fits its height when its font's height changes; a "
+                                     "height given afterwards stays"};
 
 // A control's own font changed before it has a parent starts from its default
 // font, changed after from the parent's font it took.

@@ -55,6 +55,50 @@ TEST_F(SpinEditFixture, AnIntegerLoadedIsClampedOnceLoadingEnds) {
   EXPECT_EQ(Edit->Text(), u"100");
 }
 
+struct RangeLoadCase {
+  TZezSpinType Type;
+  bool ValueBeforeRange;  // the order the stream names them in
+  double Stored, Low, High;
+  const char16_t* Shown;
+};
+
+class SpinEditRangeLoadTest : public SpinEditFixture, public ::testing::WithParamInterface<RangeLoadCase> {};
+
+// A stored value is clamped by the range loaded with it, not by the range
+// known when the stream names the value: the order of the names loses nothing.
+TEST_P(SpinEditRangeLoadTest, TheLoadedRangeClampsTheValueInAnyOrder) {
+  const RangeLoadCase& c = GetParam();
+  const auto setRange = [&] {
+    if (c.Type == sptNormal) {
+      Edit->SetMinValue(static_cast<int32_t>(c.Low));
+      Edit->SetMaxValue(static_cast<int32_t>(c.High));
+    } else {
+      Edit->SetMinFloatValue(c.Low);
+      Edit->SetMaxFloatValue(c.High);
+    }
+  };
+  Edit->BeginLoading();
+  Edit->SetSpinType(c.Type);
+  if (!c.ValueBeforeRange) setRange();
+  if (c.Type == sptNormal)
+    Edit->SetValue(static_cast<int32_t>(c.Stored));
+  else
+    Edit->SetFloatValue(c.Stored);
+  if (c.ValueBeforeRange) setRange();
+  Edit->EndLoading();
+  EXPECT_EQ(Edit->Text(), c.Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, SpinEditRangeLoadTest,
+                         ::testing::Values(RangeLoadCase{sptNormal, true, 150, 0, 200, u"150"},
+                                           RangeLoadCase{sptNormal, false, 150, 0, 200, u"150"},
+                                           RangeLoadCase{sptNormal, true, -5, -10, 10, u"-5"},
+                                           RangeLoadCase{sptNormal, true, 250, 0, 200, u"200"},
+                                           RangeLoadCase{sptNormal, true, 3, 5, 10, u"5"},
+                                           RangeLoadCase{sptFloat, true, 150.5, 0, 200, u"150,5"},
+                                           RangeLoadCase{sptFloat, false, 150.5, 0, 200, u"150,5"},
+                                           RangeLoadCase{sptFloat, true, 250.5, 0, 200, u"200"}));
+
 // The spin button belongs to the edit, yet writing the edit writes no child.
 TEST_F(SpinEditFixture, TheEmbeddedButtonIsNeverStreamed) {
   std::vector<TComponent*> children;
@@ -149,6 +193,18 @@ TEST_P(SpinEditMinHeightTest, ShrinkingStopsAtTheMinimumHeight) {
 
 INSTANTIATE_TEST_SUITE_P(Fonts, SpinEditMinHeightTest,
                          ::testing::Values(HeightCase{bsSingle, 8}, HeightCase{bsNone, 8}, HeightCase{bsSingle, 24}));
+
+// A hidden edit that never had a window keeps the smallest height as well: a
+// height below it (its font's fitted height among them) is raised to it.
+TEST_F(SpinEditFixture, WithoutAWindowShrinkingStopsAtTheMinimumHeight) {
+  auto* hidden = new TZezSpinEdit(Form);
+  hidden->SetVisible(false);
+  hidden->SetParent(Form);
+  hidden->SetHeight(3);
+  EXPECT_FALSE(hidden->HandleAllocated());
+  const int32_t font = FontHeight(hidden->Font()->Handle()), system = FontHeight(GetStockObject(SYSTEM_FONT));
+  EXPECT_EQ(hidden->Height(), font + std::min(font, system) / 4 + 2 + 4 * GetSystemMetrics(SM_CYBORDER));
+}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "controls/tests/relations/combo_rules.h"
 #include "controls/tests/relations/drop_down_copies.h"
 #include "controls/tests/relations/edit_rules.h"
 #include "grid/buttons/grid_button.h"
@@ -94,16 +95,14 @@ const TAllowed kThemedStyle = {"TRevUvarorEvur", "ControlLook.ControlStyle",
                                "loading makes a themed control style classic where visual styles are off"};
 
 const TAllowList kOtherRoadsAllowed = Joined(
-    kSpinViews,
+    Joined(kSpinViews, SpinRangeOnLoading("TGridSpin")),
     {kThemedStyle,
-     // Not rules: found and not mended yet.
-     {"TControlCombo", "Flat", "open: a flat combo read from a text form keeps the window colour"},
-     {"TGridCombo", "Flat", "open: a flat combo read from a text form keeps the window colour"},
+     FlatComboShowsItsLoadedColour("TControlCombo"),
+     FlatComboShowsItsLoadedColour("TGridCombo"),
      {"TGridMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      {"TGridMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      kButtonLookFontNotCopied,
-     {"TGridSpin", "MinValue", "open: a raised minimum lifts the value through the setter, not through a form stream"},
-     {"TGridSpin", "MaxValue", "open: a lowered maximum cuts the value through the setter, not through a form stream"},
+     // Not a rule: found and not mended yet.
      {"TScrollBar", "Kind",
       "open: turned through the setter a scroll bar swaps its width and height, read from a form "
       "stream it keeps them"}});
@@ -115,9 +114,10 @@ const TAllowList kWindowTimingAllowed = Joined(
      kEditHeight,
      kFontBeforeParent,
      kParentFontBeforeParent,
-     // Not a rule: found and not mended yet.
+     FlatComboTakesOnlyAPresentParentsColour("TControlCombo"),
+     FlatComboTakesOnlyAPresentParentsColour("TGridCombo"),
+     // Not rules: found and not mended yet.
      {"TDropList", "Constraints", "open: a size limit given before the parent does not hold against the alignment"},
-     {"TControlCombo", "Flat", "open: a combo made flat before its window keeps the window colour"},
      {"TScrollBar", "Enabled", "open: a scroll bar disabled after its window keeps its enabled arrows"},
      {"*", "TabOrder", "open: a tab order given before the parent is lost when the control joins its parent"},
      {"TRevUvarorEvur", "ScrollType",

@@ -4,6 +4,7 @@
 
 #include "controls/tests/dropdown/drop_down_fixture.h"
 #include "platform/rtl/global_memory.h"
+#include "platform/rtl/memory_stream.h"
 #include "platform/tests/support/locale_scope.h"
 #include "platform/ui/controls/containers/panel.h"
 #include "platform/ui/controls/edits/edit_messages.h"
@@ -91,6 +92,21 @@ INSTANTIATE_TEST_SUITE_P(Table, DropDownTextWrite,
                                          TextWriteCase{kEnglish, etNumeric, 0, u"", u"0"},
                                          TextWriteCase{kEnglish, etHex, 0, u"ab", u"AB"},
                                          TextWriteCase{kEnglish, etString, 0, u"", u""}));
+
+// The password type turns CanUndo off when it is written; a password edit
+// whose CanUndo was switched on again keeps it through a form stream.
+TEST_F(DropDownEditTypes, APasswordEditKeepsCanUndoThroughAFormStream) {
+  DropDown->SetEditType(etPassword);
+  ASSERT_FALSE(DropDown->EditSettings().CanUndo);
+  DropDown->EditSettings().CanUndo = true;
+  auto* copy = Add<TDazCustomDropDown>(Bounds(20, 60, 200, 21));
+  TMemoryStream stream;
+  stream.WriteComponent(DropDown);
+  stream.SetPosition(0);
+  stream.ReadComponent(copy);
+  EXPECT_EQ(copy->EditType(), etPassword);
+  EXPECT_TRUE(copy->EditSettings().CanUndo);
+}
 
 TEST_F(DropDownEditTypes, WritingPrefixOrSuffixKeepsTheValue) {
   DropDown->SetText(u"42");

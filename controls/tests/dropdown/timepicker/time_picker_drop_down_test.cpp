@@ -103,6 +103,18 @@ TEST_P(TimePickerDropDownTest, ShowSecondsRemasksAndKeepsTheTime) {
   EXPECT_DOUBLE_EQ(Picker->Time(), TimeOf(12, 34, 56));
 }
 
+// The mask holds the time alone: a prefix and a suffix stay out of the text,
+// so the time shows whole, and its text written back shows the same time.
+TEST_P(TimePickerDropDownTest, PrefixAndSuffixLeaveTheTimeTextWhole) {
+  Picker->SetTime(TimeOf(12, 34, 56));
+  Picker->SetPrefix(u"12");
+  Picker->SetSuffix(u"Ab");
+  EXPECT_EQ(Picker->Text(), T(u"12:34:56"));
+  Picker->SetText(Picker->Text());
+  EXPECT_EQ(Picker->Text(), T(u"12:34:56"));
+  EXPECT_DOUBLE_EQ(Picker->Time(), TimeOf(12, 34, 56));
+}
+
 TEST_P(TimePickerDropDownTest, PartSettersIgnoreValuesOutOfRange) {
   Picker->SetTime(TimeOf(12, 34, 56));
   Picker->SetHourPart(24);

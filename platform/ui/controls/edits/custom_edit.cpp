@@ -172,14 +172,17 @@ void TCustomEdit::SetAutoSize(bool value) {
   AdjustHeight();
 }
 
-void TCustomEdit::AdjustHeight() {
-  if (!FAutoSize || FBorderStyle != bsSingle) return;
+int32_t TCustomEdit::FontCharHeight() {
   TEXTMETRICW metrics;
-  {
-    TMeasureDC dc(Font()->Handle());
-    GetTextMetrics(dc.Handle(), &metrics);
-  }
-  SetHeight(metrics.tmHeight + (Ctl3D() ? 8 : 6) * GetSystemMetrics(SM_CYBORDER));
+  TMeasureDC dc(Font()->Handle());
+  GetTextMetrics(dc.Handle(), &metrics);
+  return metrics.tmHeight;
+}
+
+void TCustomEdit::AdjustHeight() {
+  FFittedCharHeight = FontCharHeight();
+  if (!FAutoSize || FBorderStyle != bsSingle) return;
+  SetHeight(FFittedCharHeight + (Ctl3D() ? 8 : 6) * GetSystemMetrics(SM_CYBORDER));
 }
 
 TEditBalloon* TCustomEdit::Balloon() const { return FBalloon && FBalloon->Visible() ? FBalloon.get() : nullptr; }
@@ -248,7 +251,9 @@ void TCustomEdit::Dispatch(TMessage& Message) {
       TWinControl::Dispatch(Message);
       FLayout.ForgetMeasures();
       InvalidateLayout();
-      AdjustHeight();
+      // A font of the same height (the same font taken from a new parent, a
+      // new colour) leaves a height given since the last fit.
+      if (FontCharHeight() != FFittedCharHeight) AdjustHeight();
       if (HandleAllocated()) {
         ScrollCaret();
         if (Focused()) MakeCaret();

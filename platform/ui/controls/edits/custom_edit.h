@@ -120,6 +120,8 @@ class TCustomEdit : public TWinControl {
   void DoEnter() override;
   // The height for the font with AutoSize and a single border.
   void AdjustHeight();
+  // The character height of the font (text metrics).
+  int32_t FontCharHeight();
   // An edit's AutoSize follows its font (AdjustHeight), never the size of
   // child windows such as an embedded button.
   bool CanAutoSize(int32_t&, int32_t&) override { return false; }
@@ -237,6 +239,8 @@ class TCustomEdit : public TWinControl {
   bool FAutoSelect = true;
   bool FHideSelection = true;
   TBorderStyle FBorderStyle = bsSingle;
+  // The font's character height when the height was last fitted to it.
+  int32_t FFittedCharHeight = 0;
   bool FModified = false;
 
   int32_t FAnchor = 0, FCaret = 0;

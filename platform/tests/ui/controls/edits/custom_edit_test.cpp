@@ -473,7 +473,8 @@ TEST_F(EditTest, SingleBorderIsTheSunkenClassicEdge) {
 }
 
 TEST_F(EditTest, AutoSizeFitsTheHeightToTheFont) {
-  TEdit* edit = AddEdit({10, 10, 130, 60});
+  auto* edit = new TEdit(Form);
+  edit->SetParent(Form);
   TEXTMETRICW tm;
   HDC dc = GetDC(nullptr);
   HGDIOBJ old = SelectObject(dc, edit->Font()->Handle());
@@ -483,6 +484,25 @@ TEST_F(EditTest, AutoSizeFitsTheHeightToTheFont) {
   EXPECT_EQ(edit->Height(), tm.tmHeight + 8);
   edit->Font()->SetSize(20);
   EXPECT_GT(edit->Height(), tm.tmHeight + 8);
+}
+
+// A height given to an edit that sizes itself stays until its font's height
+// changes: joining a parent with the same font, or a new font colour, keeps
+// it; a larger font fits the height again.
+TEST_F(EditTest, AGivenHeightStaysUntilTheFontsHeightChanges) {
+  auto* edit = new TEdit(Form);
+  ASSERT_EQ(edit->Font()->Name(), Form->Font()->Name());
+  ASSERT_EQ(edit->Font()->Height(), Form->Font()->Height());
+  const int32_t fitted = edit->Height();
+  edit->SetHeight(fitted + 15);
+  edit->SetParent(Form);
+  ShowForm();
+  EXPECT_EQ(edit->Height(), fitted + 15);
+  edit->Font()->SetColor(clRed);
+  EXPECT_EQ(edit->Height(), fitted + 15);
+  edit->Font()->SetSize(20);
+  EXPECT_GT(edit->Height(), fitted);
+  EXPECT_NE(edit->Height(), fitted + 15);
 }
 
 // A descendant that takes letters away in KeyPress and the Delete key in KeyDown.

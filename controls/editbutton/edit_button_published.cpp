@@ -85,7 +85,8 @@ const TPropertyTable& TZezEditBtn::PublishedProperties() const {
        cp::ShowHint(),
        cp::TabOrder(),
        cp::TabStop(true),
-       cp::Text(),
+       // Written even when empty, which the text of a new edit is not.
+       P::Text(u"Text", &E::Text, &E::SetText, {.Stored = [](E&) { return true; }}),
        cp::Visible()});
   return table;
 }

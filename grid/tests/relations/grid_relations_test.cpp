@@ -190,15 +190,10 @@ const std::vector<std::string> kGridCopies = {"Font",
 // the print settings' copy leaves the fixed cells' always printing, the
 // grouping's copy its summary switch and its lines' colours and widths, the
 // filter drop-down's copy its automatic size.
-const std::vector<std::string> kGridSettingsLeave = {"SortSettings.IgnoreCase",
-                                                     "SortSettings.SortOnVirtualCells",
-                                                     "PrintSettings.FixedCellsAlways",
-                                                     "Grouping.Summary",
-                                                     "Grouping.HeaderLineColor",
-                                                     "Grouping.HeaderLineWidth",
-                                                     "Grouping.SummaryLineColor",
-                                                     "Grouping.SummaryLineWidth",
-                                                     "FilterDropDown.AutoSize"};
+const std::vector<std::string> kGridSettingsLeave = {
+    "SortSettings.IgnoreCase",   "SortSettings.SortOnVirtualCells", "PrintSettings.FixedCellsAlways",
+    "Grouping.Summary",          "Grouping.HeaderLineColor",        "Grouping.HeaderLineWidth",
+    "Grouping.SummaryLineColor", "Grouping.SummaryLineWidth",       "FilterDropDown.AutoSize"};
 
 const TAssignCopiesList kAssignCopies = {{"TRevUvarorEvur", kGridCopies, kGridSettingsLeave},
                                          {"TGridTrackbarDropDown", kDropDownCopies},

@@ -301,6 +301,8 @@ void TDazDateTimePicker::Dispatch(TMessage& Message) {
     case CM_FONTCHANGED:
       if (FLabel && ParentFont() && (Designing() || Loading())) FLabel->SetFont(Font());
       TCustomDateTimePicker::Dispatch(Message);
+      // The time part shows the picker's font, laid out for it.
+      UpdateTimePicker();
       return;
     case CM_PARENTFONTCHANGED:
       TCustomDateTimePicker::Dispatch(Message);

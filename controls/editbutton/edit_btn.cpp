@@ -26,8 +26,11 @@ void TZezEditBtn::FireButtonClick(TObject* Sender) {
 void TZezEditBtn::SetButtonWidth(int32_t value) {
   FButtonWidth = value;
   FButton->SetWidth(value);
-  // The button stays inside the right edge and the text keeps out of its way.
-  if (HandleAllocated()) SizeChanged();
+  // The button stays inside the right edge and the text keeps out of its way;
+  // the edit does not repaint for a new formatting rectangle by itself.
+  if (!HandleAllocated()) return;
+  SizeChanged();
+  Invalidate();
 }
 
 void TZezEditBtn::SetIsWinXP(bool value) {

@@ -58,6 +58,7 @@ const TPropertyTable& TZezEditBtn::PublishedProperties() const {
   using P = TPropertyOf<E>;
   namespace cp = control_properties;
   namespace ep = edit_properties;
+  // The text is written even when empty, which the text of a new edit is not.
   static const TPropertyTable table(
       ControlProperties(*this),
       {P::Boolean(u"RightAlign", &E::RightAlign, &E::SetRightAlign, {.Default = false}),
@@ -85,7 +86,7 @@ const TPropertyTable& TZezEditBtn::PublishedProperties() const {
        cp::ShowHint(),
        cp::TabOrder(),
        cp::TabStop(true),
-       cp::Text(),
+       P::Text(u"Text", &E::Text, &E::SetText, {.Stored = [](E&) { return true; }}),
        cp::Visible()});
   return table;
 }

@@ -103,6 +103,8 @@ void TSearchPanel::LayOutChildren() {
     if (mirrored) left = Width() - width - left;
     child->SetBounds(left, top, width, height);
   };
+  // Its own height, once it fits the panel's font.
+  FEditControl->SetParent(this);
   place(FEditControl, 25, 6, 110, FEditControl->Height());
 
   struct TButtonPlace {

@@ -12,6 +12,7 @@
 #include "platform/ui/components/control_properties.h"
 #include "platform/ui/controls/containers/tab_set.h"
 #include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window_messages.h"
 #include "platform/ui/windowing/window_styles.h"
 
 namespace {
@@ -304,13 +305,15 @@ void TDazGridWorkbook::GetChildren(const TGetChildProc& Proc, TComponent* Root) 
 }
 
 void TDazGridWorkbook::Dispatch(TMessage& Message) {
-  if (Message.Msg != WM_NCPAINT) {
-    TCustomControl::Dispatch(Message);
-    return;
-  }
   TCustomControl::Dispatch(Message);
-  if (BorderWidth() != 0) DrawBorder();
-  Message.Result = 0;
+  if (Message.Msg == CM_PARENTCOLORCHANGED && HandleAllocated()) {
+    // The border's outer line is drawn in the parent's colour: the frame is
+    // painted again, after the parent.
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+  } else if (Message.Msg == WM_NCPAINT) {
+    if (BorderWidth() != 0) DrawBorder();
+    Message.Result = 0;
+  }
 }
 
 void TDazGridWorkbook::DrawBorder() {

@@ -56,4 +56,24 @@ TEST_F(TimePartPlacement, ThePlatformProfileChoosesTheRow) {
   }
 }
 
+// The time part shows the picker's font: a font the picker takes from its
+// parent after the first picture reaches the time part, laid out for it, as
+// on a picker made with that font.
+TEST_F(TimePartPlacement, TheTimePartFollowsTheFontAfterTheFirstPicture) {
+  auto* shownFirst = AddPicker<TDazDateTimePicker>(Bounds(20, 40, 250, 24));
+  ShowForm();
+  Form->Font()->SetColor(clRed);
+  Form->Font()->SetSize(14);
+  Driver.RunUntilIdle();
+  auto* madeAfter = AddPicker<TDazDateTimePicker>(Bounds(20, 80, 250, 24));
+  Driver.RunUntilIdle();
+  ASSERT_NE(shownFirst->TimePicker(), nullptr);
+  ASSERT_NE(madeAfter->TimePicker(), nullptr);
+  for (TDazDateTimePicker* picker : {shownFirst, madeAfter}) {
+    EXPECT_EQ(picker->TimePicker()->Font()->Color(), clRed);
+    EXPECT_EQ(picker->TimePicker()->Font()->Size(), 14);
+  }
+  EXPECT_EQ(shownFirst->TimePicker()->BoundsRect(), madeAfter->TimePicker()->BoundsRect());
+}
+
 }  // namespace

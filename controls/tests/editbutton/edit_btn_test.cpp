@@ -1,5 +1,6 @@
 #include "controls/tests/editbutton/edit_btn_fixture.h"
 #include "platform/ui/components/clipboard_object.h"
+#include "platform/tests/streaming/published_round_trip.h"
 #include "platform/ui/controls/edits/edit_messages.h"
 
 namespace {
@@ -13,6 +14,15 @@ TEST_F(EditBtnTest, StartsWithTheTextZeroAndAnEighteenPixelButton) {
   EXPECT_EQ(edit.ButtonWidth(), 0);
   EXPECT_EQ(edit.Button()->Width(), 18);
   EXPECT_EQ(edit.Button()->FocusControl(), &edit);
+}
+
+// An empty text is written with the edit: left out, it would come back as
+// the text a new edit starts with.
+TEST_F(EditBtnTest, AnEmptyTextComesBackEmptyThroughAFormStream) {
+  TZezEditBtn source(nullptr), target(nullptr);
+  source.SetText(u"");
+  published_round_trip::CopyThroughStream(source, target);
+  EXPECT_EQ(target.Text(), u"");
 }
 
 struct F4Case {

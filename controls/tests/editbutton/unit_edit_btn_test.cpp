@@ -118,6 +118,29 @@ TEST_F(UnitEditBtnTest, TheUnitIsDrawnBetweenTextAndButton) {
 
 namespace {
 
+// A new button width moves the right-aligned text and the unit on the
+// screen at once: the picture equals the one the edit paints afresh.
+TEST_F(UnitEditBtnTest, ANewButtonWidthRedrawsTextAndUnitInTheirNewPlaces) {
+  Other->SetFocus();  // no caret in the edit
+  Edit->SetText(u"42");
+  Edit->SetUnitID(u"mm");
+  Driver.RunUntilIdle();
+  const auto picture = [this] {
+    Driver.RunUntilIdle();
+    std::vector<COLORREF> pixels;
+    const TRect client = Edit->ClientRect();
+    for (int32_t y = 0; y < client.Height(); ++y)
+      for (int32_t x = 0; x < client.Width(); ++x) pixels.push_back(TTestDriver::Pixel(Edit->Handle(), {x, y}));
+    return pixels;
+  };
+  const std::vector<COLORREF> before = picture();
+  Edit->SetButtonWidth(40);
+  const std::vector<COLORREF> changed = picture();
+  EXPECT_NE(changed, before);
+  Edit->Invalidate();
+  EXPECT_EQ(changed, picture());
+}
+
 TEST_F(UnitEditBtnTest, TheTextEndsBeforeTheUnitSpaceAndAlignsRight) {
   EXPECT_TRUE(GetWindowLong(Edit->Handle(), GWL_STYLE) & ES_RIGHT);
   TRect client = Edit->ClientRect();

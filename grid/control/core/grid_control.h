@@ -1196,6 +1196,9 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetFixedColWidth(int32_t value);
   int32_t FixedRowHeight() const;
   void SetFixedRowHeight(int32_t value);
+  // The class library's options, with the editor shown always kept as
+  // Navigation.AlwaysEdit in place of goAlwaysShowEditor.
+  void SetOptions(TGridOptions value);
   bool FixedRowAlways() const;
   void SetFixedRowAlways(bool value);
   bool FixedColAlways() const;

@@ -5,7 +5,6 @@
 #include "grid/model/int_list.h"
 #include "grid/options/balloon_settings.h"
 #include "grid/options/control_look.h"
-#include "grid/options/navigation.h"
 #include "grid/options/search_footer.h"
 #include "grid/settings/column_size.h"
 #include "platform/system/platform_profile.h"
@@ -35,13 +34,6 @@ void TRevUvarorEvur::FinishLoading() {
   Priv->FMinColWidth = 10;
   Priv->FMaxRowCount = RowCount();
   Priv->FGridLoaded = true;
-
-  TGridOptions options = Options();
-  if (options.Contains(goAlwaysShowEditor)) {
-    options.Exclude(goAlwaysShowEditor);
-    SetOptions(options);
-    Priv->FNavigation->SetAlwaysEdit(true);
-  }
 
   const bool themed = Priv->FIsWinXP && PlatformProfile().VisualStyles;
   if (!themed && Priv->FControlLook->ControlStyle() == gridlook::csTheme && !ComponentState().Contains(csDesigning))

@@ -55,6 +55,13 @@ void TRevUvarorEvur::SetGrouping(TGrouping* value) { Priv->FGrouping->Assign(val
 void TRevUvarorEvur::SetHTMLSettings(THTMLSettings* value) { Priv->FHTMLSettings->Assign(value); }
 void TRevUvarorEvur::SetMouseActions(TMouseActions* value) { Priv->FMouseActions->Assign(value); }
 void TRevUvarorEvur::SetNavigation(TNavigation* value) { Priv->FNavigation->Assign(value); }
+void TRevUvarorEvur::SetOptions(TGridOptions value) {
+  if (value.Contains(goAlwaysShowEditor)) {
+    value.Exclude(goAlwaysShowEditor);
+    Priv->FNavigation->SetAlwaysEdit(true);
+  }
+  TBaseGrid::SetOptions(value);
+}
 void TRevUvarorEvur::SetOfficeHint(TDazHintInfo* value) { Priv->FOfficeHint->Assign(value); }
 void TRevUvarorEvur::SetPrintSettings(TPrintSettings* value) { Priv->FPrintSettings->Assign(value); }
 void TRevUvarorEvur::SetProgressAppearance(TGridProgressAppearance* value) { Priv->FProgressAppearance->Assign(value); }

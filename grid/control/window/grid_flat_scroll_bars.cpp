@@ -26,11 +26,11 @@ void TRevUvarorEvur::SetScrollType(TScrollType value) {
     } else {
       Priv->FFlatBars.Uninitialise();
     }
-    if (value == ssMetro && HandleAllocated()) {
-      // The system bars go first, so that the thin controls align to the
-      // whole client area.
+    if (value == ssMetro) {
+      // The system bars go first, also before the window, so that the thin
+      // controls align to the whole client area.
       SetScrollBars(ssNone);
-      CreateScrollControls();
+      if (HandleAllocated()) CreateScrollControls();
     }
     for (TScrollControl* control : {Priv->FVertScrollControl, Priv->FHorzScrollControl})
       if (control) control->SetVisible(value == ssMetro);

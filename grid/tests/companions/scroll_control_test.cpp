@@ -259,4 +259,20 @@ TEST_F(GridScrollControlTest, ATypeChosenBeforeTheWindowMakesTheControlsWithTheW
   EXPECT_EQ(grid->VertScrollControl()->Parent(), grid);
 }
 
+// Chosen before the window or after it, the thin controls take the place of
+// the system bars.
+TEST_F(GridScrollControlTest, ATypeChosenBeforeTheWindowTurnsTheSystemBarsOff) {
+  auto* grid = new TRevUvarorEvur(Form);
+  grid->SetScrollType(ssMetro);
+  EXPECT_EQ(grid->ScrollBars(), ssNone);
+  grid->SetBounds(0, 0, 300, 200);
+  grid->SetRowCount(40);
+  grid->SetParent(Form);
+  ShowForm();
+  EXPECT_EQ(grid->ScrollBars(), ssNone);
+  // Only the border lies outside the client area: no system bar took room.
+  EXPECT_LT(grid->Width() - grid->ClientWidth(), 10);
+  EXPECT_EQ(grid->Width() - grid->ClientWidth(), grid->Height() - grid->ClientHeight());
+}
+
 }  // namespace

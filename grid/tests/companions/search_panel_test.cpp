@@ -276,3 +276,28 @@ TEST_F(SearchPanelTest, AFlatPanelIsOneColourAndAGradientOneRunsDown) {
 }
 
 }  // namespace
+namespace {
+
+// The text field's height fits the font the panel gives it, whether that
+// font came before the window or changed after the first picture.
+TEST_F(ControlTest, TheSearchTextFieldFitsTheFontItTakesFromThePanel) {
+  auto* owner = new TRevUvarorEvur(Form);
+  const auto panelAt = [&](int32_t top) {
+    auto* panel = new TSearchPanel(owner);
+    panel->SetBounds(0, top, 500, 40);
+    panel->SetParent(Form);
+    return panel;
+  };
+  TSearchPanel* shownFirst = panelAt(0);
+  ShowForm();
+  const int32_t smallHeight = shownFirst->EditControl()->Height();
+  Form->Font()->SetSize(18);
+  Driver.RunUntilIdle();
+  TSearchPanel* madeAfter = panelAt(50);
+  madeAfter->HandleNeeded();
+  Driver.RunUntilIdle();
+  EXPECT_GT(shownFirst->EditControl()->Height(), smallHeight);
+  EXPECT_EQ(madeAfter->EditControl()->Height(), shownFirst->EditControl()->Height());
+}
+
+}  // namespace

@@ -94,11 +94,21 @@ const TAllowList kSpinViews = SpinValueViews("TGridSpin");
 const TAllowed kThemedStyle = {"TRevUvarorEvur", "ControlLook.ControlStyle",
                                "loading makes a themed control style classic where visual styles are off"};
 
+const TAllowed kFooterStripHeight = {
+    "TRevUvarorEvur", "FloatingFooter.Visible",
+    "the footer strip is as high as the footer when its window is made while the footer shows, one pixel lower when "
+    "the footer is shown afterwards"};
+
 const TAllowList kOtherRoadsAllowed = Joined(
     Joined(kSpinViews, SpinRangeOnLoading("TGridSpin")),
     {kThemedStyle,
      FlatComboShowsItsLoadedColour("TControlCombo"),
      FlatComboShowsItsLoadedColour("TGridCombo"),
+     {"TRevUvarorEvur", "AutoSize",
+      "switched on, automatic sizing pads the columns by 10 pixels; at the end of loading it gives them 4"},
+     {"TRevUvarorEvur", "Look",
+      "a look that follows no style preset sets its colours only outside loading: read from a form, the colours "
+      "are the ones the form names"},
      {"TGridMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      {"TGridMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      kButtonLookFontNotCopied,
@@ -116,22 +126,20 @@ const TAllowList kWindowTimingAllowed = Joined(
      kParentFontBeforeParent,
      FlatComboTakesOnlyAPresentParentsColour("TControlCombo"),
      FlatComboTakesOnlyAPresentParentsColour("TGridCombo"),
+     kFooterStripHeight,
      // Not rules: found and not mended yet.
      {"TDropList", "Constraints", "open: a size limit given before the parent does not hold against the alignment"},
      {"TScrollBar", "Enabled", "open: a scroll bar disabled after its window keeps its enabled arrows"},
-     {"*", "TabOrder", "open: a tab order given before the parent is lost when the control joins its parent"},
-     {"TRevUvarorEvur", "ScrollType",
-      "open: the flat scroll type chosen before the window leaves the scroll bars off"}});
+     {"*", "TabOrder", "open: a tab order given before the parent is lost when the control joins its parent"}});
 
 const TAllowList kKeptPicturesAllowed =
     Joined(kSpinViews,
            {kEditHeight,
             kEditBorderHeight,
+            kFooterStripHeight,
             // Not a rule: found and not mended yet.
             {"TScrollBar", "Enabled", "open: a scroll bar disabled after its first picture keeps its enabled arrows"},
-            {"TScrollBar", "Kind", "open: a scroll bar turned after its first picture keeps its old place"},
-            {"TGridUnitEditBtn", "ButtonWidth",
-             "open: a button width changed after the first picture leaves the old button"}});
+            {"TScrollBar", "Kind", "open: a scroll bar turned after its first picture keeps its old place"}});
 
 // A grid copies its font, its option objects, its dimensions and sizes, its
 // options and the active cell's look; its place, its look preset and its
@@ -179,9 +187,13 @@ const std::vector<std::string> kGridCopies = {"Font",
                                               "Options"};
 
 // The sort settings' copy leaves the case rule and the displayed-text rule,
-// the print settings' copy leaves the fixed cells' always printing.
-const std::vector<std::string> kGridSettingsLeave = {"SortSettings.IgnoreCase", "SortSettings.SortOnVirtualCells",
-                                                     "PrintSettings.FixedCellsAlways"};
+// the print settings' copy leaves the fixed cells' always printing, the
+// grouping's copy its summary switch and its lines' colours and widths, the
+// filter drop-down's copy its automatic size.
+const std::vector<std::string> kGridSettingsLeave = {
+    "SortSettings.IgnoreCase",   "SortSettings.SortOnVirtualCells", "PrintSettings.FixedCellsAlways",
+    "Grouping.Summary",          "Grouping.HeaderLineColor",        "Grouping.HeaderLineWidth",
+    "Grouping.SummaryLineColor", "Grouping.SummaryLineWidth",       "FilterDropDown.AutoSize"};
 
 const TAssignCopiesList kAssignCopies = {{"TRevUvarorEvur", kGridCopies, kGridSettingsLeave},
                                          {"TGridTrackbarDropDown", kDropDownCopies},
@@ -222,11 +234,11 @@ TEST_P(GridRelations, SettingsBeforeTheWindowEqualSettingsAfterIt) {
 }
 
 TEST_P(GridRelations, APictureDrawnBeforeAChangeEqualsAFreshOne) {
-  // Not rules: found and not mended yet. Drawn before its parent's font
-  // changes, the search panel keeps the old font's layout and the date-time
-  // picker the old font's colour.
-  if (GetParam().ClassName == "TSearchPanel" || GetParam().ClassName == "TGridDateTimePicker")
-    GTEST_SKIP() << "open: the first picture's parent font stays";
+  // Not a rule: found and not mended yet. Drawn before its parent's font
+  // size or its value changes, the date-time picker keeps parts of the old
+  // picture.
+  if (GetParam().ClassName == "TGridDateTimePicker")
+    GTEST_SKIP() << "open: the date-time picker's first picture keeps the old font size and the old value's layout";
   EXPECT_EQ(CheckKeptPictures(GetParam(), Driver, kKeptPicturesAllowed), "");
 }
 
@@ -236,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(Grid, GridRelations, testing::ValuesIn(Subjects()),
 // A look that follows a style preset sets what it does not publish (the
 // selection style, the component style, the grid-line colours) on every road:
 // a form stream that names only the look must give the picture the setter
-// gives.
+// gives. The other looks set only published colours, and only outside
+// loading: read from a form, the colours are the ones the form names.
 class GridLookRelations : public testing::TestWithParam<TGridLook> {
  protected:
   TTestDriver Driver;

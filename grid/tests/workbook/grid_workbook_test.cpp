@@ -331,6 +331,17 @@ TEST_F(WorkbookTest, TheBorderIsDrawnInTheNonClientArea) {
   EXPECT_EQ(TTestDriver::Pixel(Book->Handle(), {0, 10}, true), ColorToRGB(clMoneyGreen));
 }
 
+// The outer line of the border is the parent's colour, also after the parent
+// changes it.
+TEST_F(WorkbookTest, TheBordersOuterLineFollowsTheParentsNewColour) {
+  Form->SetColor(clMoneyGreen);
+  Driver.RunUntilIdle();
+  Form->SetColor(clSkyBlue);
+  Driver.RunUntilIdle();
+  for (const TPoint at : {TPoint{0, 10}, TPoint{Book->Width() - 1, 10}, TPoint{10, 0}})
+    EXPECT_EQ(TTestDriver::Pixel(Book->Handle(), at, true), ColorToRGB(clSkyBlue)) << at.x << "," << at.y;
+}
+
 // The workbook itself has no 3-D look; its grid keeps the one its Flat gives.
 TEST_F(WorkbookTest, TheWorkbookHasNo3DLookButItsGridKeepsItsOwn) {
   EXPECT_FALSE(Book->Ctl3D());

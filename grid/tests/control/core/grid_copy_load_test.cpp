@@ -12,6 +12,7 @@
 #include "grid/options/navigation.h"
 #include "grid/options/search_footer.h"
 #include "platform/rtl/memory_stream.h"
+#include "platform/rtl/streaming/text_form.h"
 #include "platform/system/platform_profile.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
@@ -137,6 +138,40 @@ TEST_F(GridCopyTest, FinishingALoadMovesAlwaysShowEditorToTheNavigation) {
   ASSERT_EQ(grid.ColumnSizes()->Count(), grid.ColCount());
   EXPECT_EQ(grid.ColumnSizes()->Items(0), 64);
   EXPECT_EQ(grid.ColumnOrder()->Items(4), 4);
+}
+
+// The editor shown always is the navigation's switch, however the option
+// reaches the grid: set, streamed or read from a text form. Of the option and
+// the switch, the one given later wins; a written form gives the switch first.
+TEST_F(GridCopyTest, AlwaysShowEditorBecomesTheNavigationsSwitchOnEveryRoad) {
+  TRevUvarorEvur set(nullptr);
+  set.SetOptions(set.Options() + TGridOptions{goAlwaysShowEditor});
+  EXPECT_FALSE(set.Options().Contains(goAlwaysShowEditor));
+  EXPECT_TRUE(set.Navigation()->AlwaysEdit());
+
+  TRevUvarorEvur streamed(nullptr);
+  TMemoryStream stream;
+  stream.WriteComponent(&set);
+  stream.Seek(0, soBeginning);
+  stream.ReadComponent(&streamed);
+  EXPECT_FALSE(streamed.Options().Contains(goAlwaysShowEditor));
+  EXPECT_TRUE(streamed.Navigation()->AlwaysEdit());
+
+  const struct {
+    const char* Text;
+    bool AlwaysEdit;
+  } forms[] = {
+      {"object TRevUvarorEvur\n  Navigation.AlwaysEdit = False\n  Options = [goEditing, goAlwaysShowEditor]\nend\n",
+       true},
+      {"object TRevUvarorEvur\n  Options = [goEditing, goAlwaysShowEditor]\n  Navigation.AlwaysEdit = False\nend\n",
+       false},
+  };
+  for (const auto& form : forms) {
+    TRevUvarorEvur read(nullptr);
+    ReadComponentFromText(form.Text, read);
+    EXPECT_EQ(read.Options(), TGridOptions{goEditing}) << form.Text;
+    EXPECT_EQ(read.Navigation()->AlwaysEdit(), form.AlwaysEdit) << form.Text;
+  }
 }
 
 TEST_F(GridCopyTest, AStreamedGridReadsBackItsSettingsAndFinishesLoading) {

@@ -138,9 +138,9 @@ const std::vector<std::string> kChartCopies =
           // the panel's with background picture, gradient and zoom
           "BackImage", "BackImageInside", "BackImageMode", "BackImageTransp", "Gradient", "AllowPanning",
           "ScrollMouseButton", "Zoom",
-          // the panel's
+          // the panel's, of the panning only its switch for the bounds
           "BevelInner", "BevelOuter", "BevelWidth", "Border", "BorderRound", "BufferedDisplay", "Color", "Emboss",
-          "MarginLeft", "MarginTop", "MarginRight", "MarginBottom", "MarginUnits", "Monochrome", "Panning",
+          "MarginLeft", "MarginTop", "MarginRight", "MarginBottom", "MarginUnits", "Monochrome", "Panning.InsideBounds",
           "PrintMargins", "PrintProportional", "PrintResolution", "Shadow", "View3D", "View3DOptions", "Aspect"});
 
 // What the series base copies: of a value list its order, date-time switch

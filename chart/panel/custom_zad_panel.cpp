@@ -241,9 +241,15 @@ void TCustomZadPanel::Loaded() {
 }
 
 void TCustomZadPanel::ApplyBorderRegion() {
-  if (IRounding || !Parent()) return;
+  // A panel without its window yet takes the region when the window is made
+  // and given its size: the setting makes no windows early.
+  if (IRounding || !Parent() || !HandleAllocated()) return;
   IRounding = true;
-  HRGN region = FBorderRound > 0 ? CreateRoundRectRgn(0, 0, Width(), Height(), FBorderRound, FBorderRound) : nullptr;
+  // The window keeps just what the rounded background fills: a rounded
+  // rectangle filled without a pen leaves its right column and bottom row,
+  // and a region of the same rectangle would hold them, never painted.
+  HRGN region =
+      FBorderRound > 0 ? CreateRoundRectRgn(0, 0, Width() - 1, Height() - 1, FBorderRound, FBorderRound) : nullptr;
   SetWindowRgn(Handle(), region, TRUE);
   IRounding = false;
 }

@@ -357,6 +357,22 @@ TEST_F(AxisModelTest, LogarithmicIsRefusedForDatesAndNegativeRanges) {
   }
 }
 
+TEST_F(AxisModelTest, ADepthAxisKeepsTheRangeItWasScaledToWhenItsEndsAreFixed) {
+  AddSeries({3, 5});
+  TChartAxis& depth = *Chart.DepthAxis();
+  depth.SetAutomatic(false);
+  EXPECT_NO_THROW(depth.SetLogarithmic(true)) << "an axis never scaled has the range 0 to 0";
+  depth.SetLogarithmic(false);
+  // Scaling before a drawing writes the automatic range into the axis.
+  depth.SetAutomatic(true);
+  depth.AdjustMaxMin();
+  EXPECT_EQ(depth.Minimum(), -0.5);
+  depth.SetAutomatic(false);
+  EXPECT_EQ(depth.Minimum(), -0.5) << "fixing the ends keeps the range";
+  EXPECT_THROW(depth.SetLogarithmic(true), AxisException);
+  EXPECT_FALSE(depth.Logarithmic());
+}
+
 TEST_F(AxisModelTest, RoundingTheAutomaticEnds) {
   AddSeries({3, 47});
   TChartAxis& left = *Chart.LeftAxis();

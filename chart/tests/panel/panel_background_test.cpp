@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <utility>
+
 #include "chart/canvas/zad_canvas3d.h"
 #include "chart/panel/custom_zad_panel_extended.h"
+#include "chart/settings/chart_pen.h"
 #include "chart/settings/zad_shadow.h"
 #include "chart/tests/panel/test_panel.h"
+#include "platform/graphics/gdi_regions.h"
+#include "platform/rtl/scope_exit.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 
@@ -221,6 +229,37 @@ TEST_F(PanelBackgroundTest, AGradientWithAnOverlayIsBlendedOverTheFillAndKept) {
   EXPECT_EQ(Panel.Gradient()->SubGradient()->StartColor(), clBlue);
   Panel.Canvas()->Invalidate();
   EXPECT_EQ(DrawPanel(&Panel)->Canvas()->Pixels(125, 100), plain) << "a second drawing shows the same";
+}
+
+// A rounded panel's window shows the rounded background and nothing else:
+// every pixel of the window is painted by each drawing, so nothing of an
+// earlier picture stays in it.
+TEST_F(PanelBackgroundTest, ARoundedWindowHoldsJustThePixelsOfTheRoundedBackground) {
+  const std::unique_ptr<TForm> form(MakeForm<TForm>(nullptr));
+  Panel.SetParent(form.get());
+  const TScopeExit leave([this] { Panel.SetParent(nullptr); });
+  Panel.SetBorderRound(30);
+  Panel.SetBufferedDisplay(false);
+  const std::pair<const char*, std::function<void()>> looks[] = {
+      {"plain", [] {}},
+      {"with a border", [this] { Panel.Border()->SetVisible(true); }},
+      {"with a raised bevel", [this] { Panel.SetBevelOuter(bvRaised); }}};
+  for (const auto& [look, apply] : looks) {
+    apply();
+    HRGN shape = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetWindowRgn(Panel.Handle(), shape), 0) << look;
+    auto image = DrawPanel(&Panel, kMarker);
+    int32_t inWindowUnpainted = 0, outsidePainted = 0;
+    for (int32_t y = 0; y < Panel.Height(); ++y)
+      for (int32_t x = 0; x < Panel.Width(); ++x) {
+        const bool painted = image->Canvas()->Pixels(x, y) != kMarker;
+        if (PtInRegion(shape, x, y) && !painted) ++inWindowUnpainted;
+        if (!PtInRegion(shape, x, y) && painted) ++outsidePainted;
+      }
+    EXPECT_EQ(inWindowUnpainted, 0) << look;
+    EXPECT_EQ(outsidePainted, 0) << look;
+    DeleteObject(shape);
+  }
 }
 
 TEST_F(PanelBackgroundTest, AShadowTakesItsRoomFromTheBackgroundOnItsSide) {

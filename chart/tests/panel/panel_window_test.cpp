@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,10 @@
 #include "chart/settings/chart_pen.h"
 #include "chart/settings/zad_shadow.h"
 #include "chart/tests/panel/test_panel.h"
+#include "platform/graphics/gdi_regions.h"
 #include "platform/ui/components/screen.h"
 #include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window.h"
 #include "platform/ui/windowing/window_messages.h"
 
 TEST_F(PanelWindowTest, PaintDrawsOnceAndShowsTheKeptImageAfterwards) {
@@ -221,6 +224,27 @@ TEST_F(PanelWindowTest, ARoundBorderSetBeforeThePanelHasAWindowRoundsItOnceItHas
   Driver.RunUntilIdle();
   EXPECT_NE(TTestDriver::ScreenPixel(round->ClientToScreen({1, 1})), kPanelColor) << "the corner shows the form";
   EXPECT_EQ(TTestDriver::ScreenPixel(round->ClientToScreen({150, 1})), kPanelColor);
+}
+
+TEST_F(PanelWindowTest, ARoundBorderTakesTheSizeThePanelGetsWithItsWindow) {
+  // Without a window of its form the panel waits with its alignment until the
+  // windows are made.
+  const std::unique_ptr<TForm> form(MakeForm<TForm>(nullptr));
+  form->SetBounds(50, 50, 500, 400);
+  auto* round = new TPatternPanel(form.get());
+  round->SetBounds(10, 20, 160, 60);
+  round->SetParent(form.get());
+  round->SetAlign(alClient);
+  round->SetBorderRound(40);
+  EXPECT_FALSE(round->HandleAllocated()) << "the setting makes no window before the form has one";
+  form->Show();
+  Driver.RunUntilIdle();
+  ASSERT_GT(round->Width(), 300);
+  HRGN shape = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetWindowRgn(round->Handle(), shape), 0);
+  EXPECT_TRUE(PtInRegion(shape, round->Width() - 2, round->Height() / 2)) << "the region has the aligned size";
+  EXPECT_FALSE(PtInRegion(shape, 0, 0)) << "and its corners are round";
+  DeleteObject(shape);
 }
 
 TEST_F(PanelWindowTest, AutomaticFontZoomFollowsTheSizeSinceLoading) {

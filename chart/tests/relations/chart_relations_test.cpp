@@ -138,9 +138,9 @@ const std::vector<std::string> kChartCopies =
           // the panel's with background picture, gradient and zoom
           "BackImage", "BackImageInside", "BackImageMode", "BackImageTransp", "Gradient", "AllowPanning",
           "ScrollMouseButton", "Zoom",
-          // the panel's
+          // the panel's, of the panning only its switch for the bounds
           "BevelInner", "BevelOuter", "BevelWidth", "Border", "BorderRound", "BufferedDisplay", "Color", "Emboss",
-          "MarginLeft", "MarginTop", "MarginRight", "MarginBottom", "MarginUnits", "Monochrome", "Panning",
+          "MarginLeft", "MarginTop", "MarginRight", "MarginBottom", "MarginUnits", "Monochrome", "Panning.InsideBounds",
           "PrintMargins", "PrintProportional", "PrintResolution", "Shadow", "View3D", "View3DOptions", "Aspect"});
 
 // What the series base copies: of a value list its order, date-time switch
@@ -208,9 +208,18 @@ TAllowList OtherRoadsAllowed() {
 }
 const TAllowList kOtherRoadsAllowed = OtherRoadsAllowed();
 const TAllowList kWindowTimingAllowed = {};
-const TAllowList kKeptPicturesAllowed = {
-    {"TChart", "Color", "a chart whose colour is none fills no background: what was drawn there before stays"},
-    {"TChart", "ParentColor", "a chart whose colour is none fills no background: what was drawn there before stays"}};
+TAllowList KeptPicturesAllowed() {
+  TAllowList allowed = {
+      {"TChart", "Color", "a chart whose colour is none fills no background: what was drawn there before stays"},
+      {"TChart", "ParentColor", "a chart whose colour is none fills no background: what was drawn there before stays"}};
+  for (const char* axis : {"DepthAxis", "DepthTopAxis"})
+    allowed.push_back({"TChart", std::string(axis) + ".Logarithmic",
+                       "a drawing writes the automatic range into an axis' Minimum and Maximum, a depth axis' range "
+                       "starts at -0.5, and that range stays when the automatic ends are turned off; a logarithmic "
+                       "scale is refused while an end of the range lies below 0"});
+  return allowed;
+}
+const TAllowList kKeptPicturesAllowed = KeptPicturesAllowed();
 
 class ChartRelations : public testing::TestWithParam<TSubject> {
  protected:

@@ -179,11 +179,6 @@ TScene MakeScene(std::mt19937_64& random, uint32_t needs) {
   }
   for (int32_t p = kFixed; p <= scene.Rows; ++p) {
     if (scene.Merge.Right && Inside(p, scene.Merge.Top, scene.Merge.Bottom)) continue;
-    // Inserting rows leaves the stored indices of hidden rows as they were,
-    // so the real rows grouping gives its nodes after inserting its header
-    // rows miss once rows are hidden below a header: grouping is tried
-    // without hidden rows.
-    if (needs & kGroup) continue;
     // Expanding a node shows every hidden row between it and the next shown
     // row: rows hidden right below its span would come back with it.
     bool inNode = false;
@@ -197,7 +192,7 @@ TScene MakeScene(std::mt19937_64& random, uint32_t needs) {
       scene.HiddenColsBefore[scene.A.x] = 1;
     bool rowInNode = false;
     for (auto [first, last] : nodeSpans) rowInNode |= Inside(scene.A.y, first, last + 1);
-    if (!scene.HiddenRowsBefore[scene.A.y] && !rowInNode && !(needs & kGroup) && random() % 2)
+    if (!scene.HiddenRowsBefore[scene.A.y] && !rowInNode && random() % 2)
       scene.HiddenRowsBefore[scene.A.y] = 1;
   }
   return scene;
@@ -356,7 +351,13 @@ class TGridRoad {
     for (int32_t r = 0; r < FRows.Total; ++r)
       for (int32_t c = 0; c < FCols.Total; ++c) {
         const int32_t dc = FCols.DisplayOfReal[c], dr = FRows.DisplayOfReal[r];
-        Grid->SetCells(c, r, dc >= 0 && dr >= 0 ? scene.Texts[dr][dc] : u"h" + IntToStr(c) + u"." + IntToStr(r));
+        // A hidden column holds one text in every shown row: a full sort,
+        // which breaks ties on the next storage columns, hidden ones
+        // included, finds them equal there.
+        Grid->SetCells(c, r,
+                       dc >= 0 && dr >= 0 ? scene.Texts[dr][dc]
+                       : dr >= 0          ? u"h" + IntToStr(c)
+                                          : u"h" + IntToStr(c) + u"." + IntToStr(r));
       }
     for (int32_t c = 0; c < FCols.Total; ++c)
       Grid->SetColWidths(c, FCols.DisplayOfReal[c] < 0 ? 33 : scene.Widths[FCols.DisplayOfReal[c]]);

@@ -20,6 +20,13 @@ namespace {
 // column 1 is the grouped one (it becomes column 1 once that is removed).
 int32_t HeaderTextColumn(int32_t GroupedColumn) { return GroupedColumn == 1 ? 2 : 1; }
 
+// A group's node spans its header and its data rows, the displayed rows
+// Header to End - 1, with the hidden rows between them counted.
+void AddGroupNode(TRevUvarorEvur& Grid, int32_t Header, int32_t End) {
+  const int32_t first = Grid.DisplToRealRow(Header);
+  Grid.AddNode(first, Grid.DisplToRealRow(End - 1) + 1 - first);
+}
+
 }  // namespace
 
 void TRevUvarorEvur::SetGroupColumn(int32_t Value) {
@@ -102,7 +109,7 @@ void TRevUvarorEvur::Group(int32_t Colindex) {
             ++H;
             ++r;
           }
-          AddNode(DisplToRealRow(H), r - H);
+          AddGroupNode(*this, H, r);
         }
         InsertRows(r, 1);
         SetCells(textCol, r, v);
@@ -120,7 +127,7 @@ void TRevUvarorEvur::Group(int32_t Colindex) {
         ++H;
         ++r;
       }
-      AddNode(DisplToRealRow(H), r - H);
+      AddGroupNode(*this, H, r);
       if (summary) TRevUvarorEvurSteps(*this).InsertSummaryRow(r);
     }
     Priv->FGroupColumnRecord = HeldColumnRecord(Colindex);

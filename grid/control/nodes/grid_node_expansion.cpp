@@ -92,8 +92,11 @@ void TRevUvarorEvur::ContractNode(int32_t ARow) {
     return;
   }
   node->SetCellBoolean(true);
+  // The span counts real rows: the block ends before the displayed row
+  // where the real row after it shows, the rows hidden inside (those of
+  // collapsed nested nodes too) left out.
   const int32_t B = D + 1, span = node->CellIndex();
-  int32_t A = std::min(span > 0 ? D + span : FirstNodeRowFrom(*this, B), RowCount());
+  int32_t A = std::min(span > 0 ? RealToDisplRow(DisplToRealRow(D) + span) : FirstNodeRowFrom(*this, B), RowCount());
   for (int32_t r = B; r < A;) {
     TCellGraphic* inner = TRevUvarorEvurSteps(*this).NodeOfRow(r);
     if (!inner || !inner->CellBoolean()) {
@@ -102,9 +105,8 @@ void TRevUvarorEvur::ContractNode(int32_t ARow) {
     }
     // The nested node's rows are hidden already; they stay hidden inside this block.
     inner->SetCellBoolean(false);
-    const int32_t innerSpan = inner->CellIndex();
     HideRows(DisplToRealRow(B), DisplToRealRow(r));
-    A = std::min(A + B - innerSpan - r, RowCount());
+    A -= r - B + 1;
     r = B;
   }
   if (A > B) HideRows(DisplToRealRow(B), DisplToRealRow(A - 1));

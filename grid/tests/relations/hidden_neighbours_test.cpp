@@ -16,6 +16,7 @@
 // harness (VLM_RELATIONS_SEED, VLM_RELATIONS_CASES, VLM_RELATIONS_CASE).
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,15 +29,19 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/search/grid_find_types.h"
+#include "grid/dragdrop/drop_formats.h"
 #include "grid/excelio/grid_excel_io.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/model/int_list.h"
 #include "grid/model/undo_redo.h"
+#include "grid/options/drag_drop_settings.h"
 #include "grid/options/filter.h"
+#include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "grid/options/sort_settings.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/number_format.h"
+#include "platform/rtl/string_list.h"
 #include "platform/rtl/variant.h"
 #include "platform/tests/relations/relations.h"
 #include "platform/tests/support/test_folder.h"
@@ -48,12 +53,12 @@ namespace hidden_neighbours {
 
 constexpr int32_t kFixed = 1;
 
-enum class TObjectKind { CheckBox, Radio, Node, Button };
+enum class TObjectKind { CheckBox, Radio, Node, Button, TriState, RadioGroup };
 
 struct TCellObject {
   TObjectKind Kind;
   int32_t Col, Row;  // display cell
-  int32_t Span;      // rows of a node
+  int32_t Span;      // rows of a node; the state of a tri-state box
   bool State;
 };
 
@@ -66,7 +71,15 @@ enum TNeed : uint32_t {
   kMerge = 8,
   kNumbers = 16,
   kButtons = 32,
-  kGroup = 64
+  kGroup = 64,
+  kTriStates = 128,
+  kRadioGroup = 256,
+  // Hidden columns before the fixed column too.
+  kHiddenBeforeFixed = 512,
+  // Hidden rows inside node spans and merged areas too.
+  kHiddenInside = 1024,
+  // No hidden columns.
+  kShownColumnsOnly = 2048
 };
 
 // The visible grid of a case and where hidden rows and columns go: entry p
@@ -95,12 +108,14 @@ std::string Describe(const TScene& scene) {
   }
   for (const TCellObject& o : scene.Objects)
     out << "  "
-        << (o.Kind == TObjectKind::CheckBox ? "check box"
-            : o.Kind == TObjectKind::Radio  ? "radio"
-            : o.Kind == TObjectKind::Node   ? "node"
-                                            : "button")
+        << (o.Kind == TObjectKind::CheckBox     ? "check box"
+            : o.Kind == TObjectKind::Radio      ? "radio"
+            : o.Kind == TObjectKind::Node       ? "node"
+            : o.Kind == TObjectKind::TriState   ? "tri-state check box"
+            : o.Kind == TObjectKind::RadioGroup ? "radio group"
+                                                : "button")
         << " at (" << o.Col << ", " << o.Row << ")" << (o.Kind == TObjectKind::Node ? " span " : " state ")
-        << (o.Kind == TObjectKind::Node ? o.Span : int32_t{o.State}) << "\n";
+        << (o.Kind == TObjectKind::Node || o.Kind == TObjectKind::TriState ? o.Span : int32_t{o.State}) << "\n";
   if (scene.Merge.Right) {
     out << "  merged (" << scene.Merge.Left << ", " << scene.Merge.Top << ") to (" << scene.Merge.Right << ", "
         << scene.Merge.Bottom << ")\n";
@@ -147,10 +162,16 @@ TScene MakeScene(std::mt19937_64& random, uint32_t needs) {
         scene.Objects.push_back({TObjectKind::CheckBox, c, r, 0, random() % 2 == 0});
       else if (needs & kRadios && random() % 3 == 0)
         scene.Objects.push_back({TObjectKind::Radio, c, r, 0, random() % 2 == 0});
+      else if (needs & kTriStates && random() % 3 == 0)
+        scene.Objects.push_back({TObjectKind::TriState, c, r, static_cast<int32_t>(random() % 3), false});
     }
   if (needs & kChecks) scene.Objects.push_back({TObjectKind::CheckBox, scene.A.x, scene.A.y, 0, random() % 2 == 0});
   if (needs & kRadios) scene.Objects.push_back({TObjectKind::Radio, scene.A.x, scene.A.y, 0, random() % 2 == 0});
   if (needs & kButtons) scene.Objects.push_back({TObjectKind::Button, scene.A.x, scene.A.y, 0, false});
+  if (needs & kTriStates)
+    scene.Objects.push_back({TObjectKind::TriState, scene.A.x, scene.A.y, static_cast<int32_t>(random() % 3), false});
+  if (needs & kRadioGroup)
+    scene.Objects.push_back({TObjectKind::RadioGroup, scene.A.x, scene.A.y, static_cast<int32_t>(random() % 2), false});
   // A node in column 0 at A's row over two or three rows.
   std::vector<std::pair<int32_t, int32_t>> nodeSpans;
   if (needs & kNodes) {
@@ -166,39 +187,39 @@ TScene MakeScene(std::mt19937_64& random, uint32_t needs) {
     scene.Merge.Right = std::min(scene.Cols - 1, scene.A.x + static_cast<int32_t>(random() % 2) + 1);
     scene.Merge.Bottom = std::min(scene.Rows - 1, scene.A.y + static_cast<int32_t>(random() % 2));
   }
-  // Hidden rows and columns: before, between and after the cells; never
-  // among the fixed ones, inside a merged area or inside a node's span.
+  // Hidden rows and columns: before, between and after the cells; among
+  // the fixed ones, inside a merged area or inside a node's span only when
+  // the operation asks for them there.
   scene.HiddenColsBefore.assign(scene.Cols + 1, 0);
   scene.HiddenRowsBefore.assign(scene.Rows + 1, 0);
-  for (int32_t p = kFixed; p <= scene.Cols; ++p) {
-    if (scene.Merge.Right && Inside(p, scene.Merge.Left, scene.Merge.Right)) continue;
+  const bool inside = needs & kHiddenInside;
+  if (needs & kHiddenBeforeFixed) scene.HiddenColsBefore[0] = 1 + static_cast<int32_t>(random() % 2);
+  for (int32_t p = kFixed; p <= scene.Cols && !(needs & kShownColumnsOnly); ++p) {
+    if (scene.Merge.Right && !inside && Inside(p, scene.Merge.Left, scene.Merge.Right)) continue;
     // Grouping writes its header texts into storage column 1 (2 when the
     // grouped column is 1), whatever is hidden.
     if (needs & kGroup && p <= 2) continue;
     if (random() % 2) scene.HiddenColsBefore[p] = 1 + static_cast<int32_t>(random() % 2);
   }
   for (int32_t p = kFixed; p <= scene.Rows; ++p) {
-    if (scene.Merge.Right && Inside(p, scene.Merge.Top, scene.Merge.Bottom)) continue;
-    // Inserting rows leaves the stored indices of hidden rows as they were,
-    // so the real rows grouping gives its nodes after inserting its header
-    // rows miss once rows are hidden below a header: grouping is tried
-    // without hidden rows.
-    if (needs & kGroup) continue;
+    if (scene.Merge.Right && !inside && Inside(p, scene.Merge.Top, scene.Merge.Bottom)) continue;
     // Expanding a node shows every hidden row between it and the next shown
-    // row: rows hidden right below its span would come back with it.
+    // row: rows hidden inside its span or right below it would come back
+    // with it.
     bool inNode = false;
-    for (auto [first, last] : nodeSpans) inNode |= Inside(p, first, last + 1);
+    for (auto [first, last] : nodeSpans) inNode |= inside ? p == last + 1 : Inside(p, first, last + 1);
     if (!inNode && random() % 2) scene.HiddenRowsBefore[p] = 1 + static_cast<int32_t>(random() % 2);
   }
   // Often a hidden column and a hidden row right before A: the case every
   // index conversion meets.
   {
-    if (!scene.HiddenColsBefore[scene.A.x] && !(needs & kGroup && scene.A.x <= 2) && random() % 2)
+    if (!scene.HiddenColsBefore[scene.A.x] && !(needs & kGroup && scene.A.x <= 2) && !(needs & kShownColumnsOnly) &&
+        random() % 2)
       scene.HiddenColsBefore[scene.A.x] = 1;
     bool rowInNode = false;
-    for (auto [first, last] : nodeSpans) rowInNode |= Inside(scene.A.y, first, last + 1);
-    if (!scene.HiddenRowsBefore[scene.A.y] && !rowInNode && !(needs & kGroup) && random() % 2)
-      scene.HiddenRowsBefore[scene.A.y] = 1;
+    for (auto [first, last] : nodeSpans)
+      rowInNode |= inside ? scene.A.y == last + 1 : Inside(scene.A.y, first, last + 1);
+    if (!scene.HiddenRowsBefore[scene.A.y] && !rowInNode && random() % 2) scene.HiddenRowsBefore[scene.A.y] = 1;
   }
   return scene;
 }
@@ -250,6 +271,9 @@ struct TOperation {
   std::function<void(TGridRoad&, const TScene&)> Apply;
   TColumnKind CellsChangedColumns = TColumnKind::Real;
   const char* Rule = nullptr;  // why the rectangle is left out
+  // A violation found and not mended yet ("open: ..."): the operation is
+  // skipped until it is.
+  const char* Open = nullptr;
 };
 
 // A grid on a form of its own, built from a scene with or without its hidden
@@ -277,6 +301,7 @@ class TGridRoad {
     Settle();
   }
   ~TGridRoad() {
+    Grid->DragDropSettings()->SetOleDropTarget(false);
     Grid->SetUndoRedo(nullptr);
     delete Form;
   }
@@ -301,6 +326,26 @@ class TGridRoad {
     Settle();
   }
   void AllowClipboardKeys() { Grid->Navigation()->SetAllowClipboardShortCuts(true); }
+  // Presses on a display cell, selects, moves to another display cell and
+  // releases there, then starts the drag as the mouse move would.
+  void Drag(TPoint from, TGridRect selection, TPoint to) {
+    const TPoint at = Middle(from), target = Middle(to);
+    Driver.AdvanceClock(600);
+    Driver.MouseMove(at);
+    Driver.MouseDown(at);
+    Driver.RunUntilIdle();
+    if (selection.Right) Grid->SetSelection(selection);
+    Driver.MouseMove({at.x + 10, at.y});
+    Driver.MouseMove(target);
+    Driver.MouseMove(target);
+    Driver.MouseUp(target);
+    Export = IntToStr(static_cast<int32_t>(Grid->OleDragStart(from.x, from.y, Grid->ScreenToClient(at))));
+    Settle();
+  }
+  TPoint Middle(TPoint cell) const {
+    const TRect r = Grid->CellRect(cell.x, cell.y);
+    return Grid->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+  }
   void Key(UINT key, TShiftState shift = {}) {
     Driver.PressKey(key, shift);
     Settle();
@@ -356,7 +401,13 @@ class TGridRoad {
     for (int32_t r = 0; r < FRows.Total; ++r)
       for (int32_t c = 0; c < FCols.Total; ++c) {
         const int32_t dc = FCols.DisplayOfReal[c], dr = FRows.DisplayOfReal[r];
-        Grid->SetCells(c, r, dc >= 0 && dr >= 0 ? scene.Texts[dr][dc] : u"h" + IntToStr(c) + u"." + IntToStr(r));
+        // A hidden column holds one text in every shown row: a full sort,
+        // which breaks ties on the next storage columns, hidden ones
+        // included, finds them equal there.
+        Grid->SetCells(c, r,
+                       dc >= 0 && dr >= 0 ? scene.Texts[dr][dc]
+                       : dr >= 0          ? u"h" + IntToStr(c)
+                                          : u"h" + IntToStr(c) + u"." + IntToStr(r));
       }
     for (int32_t c = 0; c < FCols.Total; ++c)
       Grid->SetColWidths(c, FCols.DisplayOfReal[c] < 0 ? 33 : scene.Widths[FCols.DisplayOfReal[c]]);
@@ -365,8 +416,15 @@ class TGridRoad {
       switch (o.Kind) {
         case TObjectKind::CheckBox: Grid->AddCheckBox(c, r, o.State, false); break;
         case TObjectKind::Radio: Grid->AddRadioButton(c, r, o.State); break;
-        case TObjectKind::Node: Grid->AddNode(r, o.Span); break;
+        // A node's span counts the hidden rows inside it.
+        case TObjectKind::Node: Grid->AddNode(r, FRows.RealOfDisplay[o.Row + o.Span - 1] - r + 1); break;
         case TObjectKind::Button: Grid->AddButton(c, r, 30, 16, u"Go", haLeft, vaTop); break;
+        case TObjectKind::TriState: Grid->AddCheckBox(c, r, static_cast<TCheckBoxState>(o.Span)); break;
+        case TObjectKind::RadioGroup: {
+          TStrings* options = Grid->CreateRadio(c, r, 1, o.Span ? 0 : -1);
+          for (const char16_t* caption : {u"one", u"two", u"six"}) options->Add(caption);
+          break;
+        }
       }
     }
     if (scene.Merge.Right) {
@@ -438,6 +496,15 @@ class TGridRoad {
     // The sorted column is a storage column.
     Grid->OnButtonClick = [this](TObject*, int32_t c, int32_t r) { Log("ButtonClick " + Shown(c) + "," + Shown(r)); };
     Grid->OnClickSort = [this](TObject*, int32_t c) { Log("ClickSort " + RealC(c)); };
+    // A radio group's choice names the base cell by its display column.
+    Grid->OnRadioClick = [this](TObject*, int32_t c, int32_t r, int32_t i) {
+      Log("RadioClick " + Shown(c) + "," + Shown(r) + " " + std::to_string(i));
+    };
+    Grid->OnFixedEdit = [this](TObject*, int32_t c, int32_t r, TGridFixedCellEditor&, TStrings*) {
+      Log("FixedEdit " + Shown(c) + "," + Shown(r));
+    };
+    Grid->OnEditingDone = [this](TObject*) { Log("EditingDone"); };
+    Grid->OnOleDragStop = [this](TObject*, int32_t effect) { Log("OleDragStop " + std::to_string(effect)); };
   }
 
   TIndexMap FCols, FRows;
@@ -736,11 +803,136 @@ std::vector<TOperation> Catalogue() {
                   "and then removes the grouped column (reported as RemoveCols reports it)"});
   // Merged cells.
   list.push_back({"merged area shown", kMerge, [](TGridRoad& road, const TScene& s) { FocusA(road, s); }});
+  // Tri-state and row check boxes, radio groups.
+  list.push_back({"click A's tri-state check box", kTriStates, [](TGridRoad& road, const TScene& s) {
+                    road.AddOption(goEditing);
+                    road.Click(s.A, {6, 6});
+                  }});
+  list.push_back({"click the row check boxes of A, B and the header", kNone,
+                  [](TGridRoad& road, const TScene& s) {
+                    road.Grid->MouseActions()->SetHotmailRowSelect(true);
+                    road.Click({0, s.A.y}, {6, 6});
+                    road.Click({0, s.B.y}, {6, 6});
+                    road.Click({0, 0}, {6, 6});
+                  },
+                  TColumnKind::Real, nullptr,
+                  "open: with rows hidden below, a click on a row's check box may fire OnClickCell and leave the "
+                  "row unselected (seed 20261215, case 2); the outcome changes when the press handler's code "
+                  "around the check box test changes, which points at a value read before it is set"});
+  list.push_back({"click the second option of A's radio group", kRadioGroup, [](TGridRoad& road, const TScene& s) {
+                    road.AddOption(goEditing);
+                    road.Click(s.A, {44, 8});
+                  }});
+  // Fixed-cell editors.
+  static const std::pair<TGridFixedCellEditor, const char*> kFixedEditors[] = {
+      {fceEdit, "fixed-cell edit on A's column header: type, Enter"},
+      {fceComboEdit, "fixed-cell combo on A's column header: type, Enter"}};
+  for (const auto& editor : kFixedEditors) {
+    const TGridFixedCellEditor kind = editor.first;
+    list.push_back({editor.second, kNone, [kind](TGridRoad& road, const TScene& s) {
+                      road.Grid->MouseActions()->SetFixedRowsEdit(fceLeftClick);
+                      road.Grid->MouseActions()->SetFixedRowsEditor(kind);
+                      road.Click({s.A.x, 0});
+                      road.Driver.TypeText(u"zq");
+                      road.Settle();
+                      road.Key(VK_RETURN);
+                    }});
+  }
+  // Drag and drop within the grid.
+  list.push_back({"drag A's cell onto B", kChecks,
+                  [](TGridRoad& road, const TScene& s) {
+                    road.Grid->DragDropSettings()->SetOleDropTarget(true);
+                    road.Drag(s.A, TGridRect{s.A.x, s.A.y, s.A.x, s.A.y}, s.B);
+                  },
+                  TColumnKind::Unchecked,
+                  "the moved cells are cleared at the source through ClearRect with their storage columns, "
+                  "whose notice maps its columns as display columns once more"});
+  list.push_back({"drag rows A to B onto the last row", kChecks,
+                  [](TGridRoad& road, const TScene& s) {
+                    road.AddOption(goRowSelect);
+                    road.Grid->DragDropSettings()->SetOleEntireRows(true);
+                    road.Grid->DragDropSettings()->SetOleRemoveRows(true);
+                    road.Grid->DragDropSettings()->SetOleDropTarget(true);
+                    road.Drag({s.A.x, s.A.y}, TGridRect{kFixed, s.A.y, road.Grid->ColCount() - 1, s.B.y},
+                              {s.A.x, road.Grid->RowCount() - 1});
+                  },
+                  TColumnKind::Display});
+  list.push_back({"drag A's column header onto B's", kChecks, [](TGridRoad& road, const TScene& s) {
+                    road.Grid->DragDropSettings()->SetOleColumnDragDrop(true);
+                    road.Grid->DragDropSettings()->SetOleColumnReorder(true);
+                    road.Grid->DragDropSettings()->SetOleDropTarget(true);
+                    road.Drag({s.A.x, 0}, TGridRect{0, 0, 0, 0}, {s.B.x, 0});
+                  }});
+  // The spreadsheet import into the grid as it stands. The file's column c
+  // lands in the grid's column c through the cell accessors, which take
+  // storage columns: with hidden columns the file's cells fill the hidden
+  // ones, so the import is tried beside hidden rows only.
+  list.push_back({"spreadsheet file read", kShownColumnsOnly, [](TGridRoad& road, const TScene&) {
+                    TRevUvarorEvur source(nullptr);
+                    source.SetColCount(3);
+                    source.SetRowCount(3);
+                    for (int32_t r = 0; r < 3; ++r)
+                      for (int32_t c = 0; c < 3; ++c) source.SetCells(c, r, u"s" + IntToStr(c) + IntToStr(r));
+                    TDazGridExcelIO out(nullptr);
+                    out.SetRevUvarorEvur(&source);
+                    out.XLSExport(road.PathOf("in.xls"));
+                    TDazGridExcelIO in(nullptr);
+                    in.SetRevUvarorEvur(road.Grid);
+                    in.XLSImport(road.PathOf("in.xls"));
+                  }});
+  return list;
+}
+
+// Operations tried once more with hidden columns before the fixed column
+// or hidden rows inside node spans and merged areas.
+std::vector<TOperation> WithMoreHidden(const std::vector<TOperation>& base) {
+  static const std::pair<const char*, uint32_t> kVariants[] = {
+      {"copy selection", kHiddenBeforeFixed},
+      {"CSV file", kHiddenBeforeFixed},
+      {"click A's row header", kHiddenBeforeFixed},
+      {"click A then Shift+click B", kHiddenBeforeFixed},
+      {"type into A and Enter", kHiddenBeforeFixed},
+      {"Home", kHiddenBeforeFixed},
+      {"insert rows at A", kHiddenBeforeFixed},
+      {"click the row check boxes of A, B and the header", kHiddenBeforeFixed},
+      {"click A's node glyph twice", kHiddenInside},
+      {"merged area shown", kHiddenInside},
+      {"copy selection", kMerge | kHiddenInside},
+      {"type into A and Enter", kMerge | kHiddenInside}};
+  static std::deque<std::string> names;  // keeps every name where it is
+  std::vector<TOperation> list;
+  for (const auto& [name, needs] : kVariants)
+    for (const TOperation& operation : base) {
+      if (std::string(operation.Name) != name) continue;
+      TOperation variant = operation;
+      variant.Needs |= needs;
+      if (variant.Needs & kNodes) {
+        variant.CellsChangedColumns = TColumnKind::Unchecked;
+        variant.Rule =
+            "expanding a node shows every hidden row between it and the next shown row, those hidden inside "
+            "its span before it was collapsed too, so the rectangles of expanding and collapsing again name "
+            "them as well";
+      }
+      if (variant.Needs & kMerge)
+        variant.Open =
+            "open: hiding rows inside a merged area leaves the area's row span and the row distances of its "
+            "cells below them counting the hidden rows, so those cells find their base cell too high (a fixed "
+            "row's cell, whose text they show and an edit then writes) and the area reaches over rows below it";
+      names.push_back(std::string(name) + (needs & kHiddenBeforeFixed ? ", hidden before the fixed column"
+                                           : needs & kMerge           ? ", merged, hidden inside"
+                                                                      : ", hidden inside"));
+      variant.Name = names.back().c_str();
+      list.push_back(variant);
+    }
   return list;
 }
 
 const std::vector<TOperation>& Operations() {
-  static const std::vector<TOperation> list = Catalogue();
+  static const std::vector<TOperation> list = [] {
+    std::vector<TOperation> all = Catalogue();
+    for (TOperation& variant : WithMoreHidden(all)) all.push_back(std::move(variant));
+    return all;
+  }();
   return list;
 }
 
@@ -788,7 +980,10 @@ const std::set<std::string> kPlainRunSample = {"copy selection",
                                                "click A's check box",
                                                "Space on A's check box",
                                                "type into A and Enter",
-                                               "replace A's text"};
+                                               "replace A's text",
+                                               "click A's tri-state check box",
+                                               "click the second option of A's radio group",
+                                               "drag A's cell onto B"};
 
 bool PlainRun() { return !std::getenv("VLM_RELATIONS_CASES") && !relations::OnlyCase(); }
 
@@ -800,6 +995,7 @@ void ForEachCase(const std::function<void(int32_t)>& body) {
 
 class HiddenNeighboursRelationsTest : public ::testing::TestWithParam<size_t> {
  protected:
+  void SetUp() override { RegisterDropFormats(); }
   TTestDriver Driver;
   TestFolder Folder{"hidden-neighbours"};
 };
@@ -818,6 +1014,7 @@ TView RunRoad(TTestDriver& driver, const TScene& scene, bool withHidden, const T
 TEST_P(HiddenNeighboursRelationsTest, HiddenRowsAndColumnsLeaveTheVisibleResultAlone) {
   const TOperation& operation = Operations()[GetParam()];
   if (PlainRun() && !kPlainRunSample.contains(operation.Name)) GTEST_SKIP() << "outside the plain run's sample";
+  if (operation.Open) GTEST_SKIP() << operation.Open;
   ForEachCase([&](int32_t caseNumber) {
     std::mt19937_64 random = relations::CaseGenerator(std::string("hidden neighbours ") + operation.Name, caseNumber);
     const TScene scene = MakeScene(random, operation.Needs);

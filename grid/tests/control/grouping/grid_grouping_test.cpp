@@ -125,6 +125,19 @@ TEST_F(GroupingTest, WithoutAutoSortOnlyNeighboursShareAGroup) {
   EXPECT_EQ(Column(1), (Texts{u"t1", u"b", u"r1", u"a", u"r2", u"b", u"r3"}));
 }
 
+TEST_F(GroupingTest, AGroupsNodeCoversTheRowsHiddenInsideIt) {
+  Build({{u"a"}, {u"x"}, {u"a"}, {u"b"}});
+  grid.SortSettings()->SetAutoSortForGrouping(false);
+  grid.HideRow(2);
+  grid.Group(2);
+  EXPECT_EQ(Column(1), (Texts{u"t1", u"a", u"r1", u"r3", u"b", u"r4"}));
+  EXPECT_EQ(grid.GetNodeSpan(1), 4);  // the header, r1, the hidden r2 and r3
+  EXPECT_EQ(grid.CellProperties(0, 3)->NodeLevel(), 1);
+  EXPECT_EQ(grid.GetNodeSpanType(2), 2);  // the tree line goes on from r1 to r3
+  grid.ContractNode(1);
+  EXPECT_EQ(Column(1), (Texts{u"t1", u"a", u"b", u"r4"}));
+}
+
 TEST_F(GroupingTest, ColumnZeroAndColumnsBelowTheFixedOnesDoNothing) {
   Build({{u"a"}, {u"b"}});
   grid.SetGroupColumn(0);

@@ -145,6 +145,16 @@ TEST_F(NodesTest, RemovingACollapsedNodeShowsItsRowsFirst) {
   EXPECT_EQ(grid.NumNodes(), 0);
 }
 
+TEST_F(NodesTest, CollapsingANodeWithARowHiddenInsideHidesOnlyTheRowsOfItsSpan) {
+  Build(8);
+  grid.AddNode(1, 4);  // rows 1 .. 4
+  grid.HideRow(2);
+  grid.ContractNode(1);
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 5, 6, 7}));
+  grid.ExpandNode(1);  // every hidden row between the node and the next shown row comes back
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
 TEST_F(NodesTest, LevelsFollowTheRealRowsOfASpanWithHiddenRowsInside) {
   Build(10);
   grid.AddNode(3, 2);

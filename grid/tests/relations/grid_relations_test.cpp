@@ -194,22 +194,15 @@ const std::vector<std::string> kGridCopies = {"Font",
 // navigation's copy its scroll keeping on sort, the mouse actions' copy the
 // double-click-only editing, the hotmail row selection and the fixed row
 // sizing.
-const std::vector<std::string> kGridSettingsLeave = {"SortSettings.IgnoreCase",
-                                                     "SortSettings.SortOnVirtualCells",
-                                                     "PrintSettings.FixedCellsAlways",
-                                                     "Grouping.Summary",
-                                                     "Grouping.HeaderLineColor",
-                                                     "Grouping.HeaderLineWidth",
-                                                     "Grouping.SummaryLineColor",
-                                                     "Grouping.SummaryLineWidth",
-                                                     "FilterDropDown.AutoSize",
-                                                     "SearchFooter.AutoSearch",
-                                                     "SearchFooter.SearchFixedCells",
-                                                     "SearchFooter.AutoThemeAdapt",
-                                                     "Navigation.KeepScrollOnSort",
-                                                     "MouseActions.EditOnDblClickOnly",
-                                                     "MouseActions.HotmailRowSelect",
-                                                     "MouseActions.SizeFixedRow"};
+const std::vector<std::string> kGridSettingsLeave = {
+    "SortSettings.IgnoreCase",        "SortSettings.SortOnVirtualCells",
+    "PrintSettings.FixedCellsAlways", "Grouping.Summary",
+    "Grouping.HeaderLineColor",       "Grouping.HeaderLineWidth",
+    "Grouping.SummaryLineColor",      "Grouping.SummaryLineWidth",
+    "FilterDropDown.AutoSize",        "SearchFooter.AutoSearch",
+    "SearchFooter.SearchFixedCells",  "SearchFooter.AutoThemeAdapt",
+    "Navigation.KeepScrollOnSort",    "MouseActions.EditOnDblClickOnly",
+    "MouseActions.HotmailRowSelect",  "MouseActions.SizeFixedRow"};
 
 const TAssignCopiesList kAssignCopies = {{"TRevUvarorEvur", kGridCopies, kGridSettingsLeave},
                                          {"TGridTrackbarDropDown", kDropDownCopies},

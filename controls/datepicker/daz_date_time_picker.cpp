@@ -75,6 +75,8 @@ void TDazDateTimePicker::SetDateTime(TDateTime value) {
   if (FKind == dkDateTime) CreateTimePicker();
   if (FTimePicker) FTimePicker->SetDateTime(whole);
   FollowCheckBox();
+  // The time part is laid out for its new text.
+  UpdateTimePicker();
 }
 
 void TDazDateTimePicker::SetDate(TDateTime value) { SetDateTime(DayAtTime(value, TimeOfDay(DateTime()))); }

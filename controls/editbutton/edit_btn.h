@@ -21,6 +21,8 @@ class TZezEditBtn : public TCustomEdit {
   void SetGlyph(TBitmap* value) { FButton->SetGlyph(value); }
   // The last width given to the button (which starts 18 wide whatever this says).
   int32_t ButtonWidth() const { return FButtonWidth; }
+  // A width was given: a new edit's button starts 18 wide with the width 0.
+  bool ButtonWidthGiven() const { return FButtonWidth != 0 || FButton->Width() == 0; }
   void SetButtonWidth(int32_t value);
   bool IsWinXP() const { return FIsWinXP; }
   void SetIsWinXP(bool value);

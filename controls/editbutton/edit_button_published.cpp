@@ -63,7 +63,7 @@ const TPropertyTable& TZezEditBtn::PublishedProperties() const {
       ControlProperties(*this),
       {P::Boolean(u"RightAlign", &E::RightAlign, &E::SetRightAlign, {.Default = false}),
        P::Boolean(u"EditorEnabled", &E::EditorEnabled, &E::SetEditorEnabled, {.Default = true}),
-       P::Integer(u"ButtonWidth", &E::ButtonWidth, &E::SetButtonWidth, {.Default = 0}),
+       P::Integer(u"ButtonWidth", &E::ButtonWidth, &E::SetButtonWidth, {.Stored = &E::ButtonWidthGiven}),
        P::Boolean(u"IsWinXP", &E::IsWinXP, &E::SetIsWinXP, {.Default = false}),
        P::Object(u"Glyph", &E::Glyph, &E::SetGlyph),
        P::Text(u"ButtonCaption", &E::ButtonCaption, &E::SetButtonCaption),

@@ -76,4 +76,22 @@ TEST_F(TimePartPlacement, TheTimePartFollowsTheFontAfterTheFirstPicture) {
   EXPECT_EQ(shownFirst->TimePicker()->BoundsRect(), madeAfter->TimePicker()->BoundsRect());
 }
 
+// A new value after the first picture lays the time part out for its text,
+// as on a picker made with that value.
+TEST_F(TimePartPlacement, ANewValueAfterTheFirstPictureLaysTheTimePartOutAgain) {
+  FormatSettings.LongTimeFormat = u"h:nn:ss";
+  auto* shownFirst = AddPicker<TDazDateTimePicker>(Bounds(20, 40, 250, 24));
+  ShowForm();
+  const TRect before = shownFirst->TimePicker()->BoundsRect();
+  const TDateTime sixInTheMorning = EncodeDateTime(2024, 5, 17, 6, 0, 0, 0);
+  shownFirst->SetDateTime(sixInTheMorning);
+  Driver.RunUntilIdle();
+  auto* madeAfter = AddPicker<TDazDateTimePicker>(Bounds(20, 80, 250, 24));
+  madeAfter->SetDateTime(sixInTheMorning);
+  Driver.RunUntilIdle();
+  ASSERT_NE(madeAfter->TimePicker(), nullptr);
+  EXPECT_NE(madeAfter->TimePicker()->BoundsRect(), before) << "a shorter text, a narrower part";
+  EXPECT_EQ(shownFirst->TimePicker()->BoundsRect(), madeAfter->TimePicker()->BoundsRect());
+}
+
 }  // namespace

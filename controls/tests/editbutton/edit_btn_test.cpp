@@ -25,6 +25,20 @@ TEST_F(EditBtnTest, AnEmptyTextComesBackEmptyThroughAFormStream) {
   EXPECT_EQ(target.Text(), u"");
 }
 
+// A button width of 0 given to the button comes back; a new edit, whose
+// button keeps its starting width, writes none.
+TEST_F(EditBtnTest, AButtonWidthOfZeroComesBackThroughAFormStream) {
+  TZezEditBtn source(nullptr), target(nullptr), fresh(nullptr);
+  source.SetButtonWidth(0);
+  published_round_trip::CopyThroughStream(source, target);
+  EXPECT_EQ(target.Button()->Width(), 0);
+  published_round_trip::CopyThroughStream(fresh, target);
+  EXPECT_EQ(target.Button()->Width(), 0) << "nothing written for a new edit's button";
+  TZezEditBtn again(nullptr);
+  published_round_trip::CopyThroughStream(fresh, again);
+  EXPECT_EQ(again.Button()->Width(), 18);
+}
+
 struct F4Case {
   const char* Name;
   TShiftState Shift;

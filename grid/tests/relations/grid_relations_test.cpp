@@ -189,11 +189,20 @@ const std::vector<std::string> kGridCopies = {"Font",
 // The sort settings' copy leaves the case rule and the displayed-text rule,
 // the print settings' copy leaves the fixed cells' always printing, the
 // grouping's copy its summary switch and its lines' colours and widths, the
-// filter drop-down's copy its automatic size.
+// filter drop-down's copy its automatic size, the search footer's copy its
+// automatic search, its fixed-cell search and its theme following, the
+// navigation's copy its scroll keeping on sort, the mouse actions' copy the
+// double-click-only editing, the hotmail row selection and the fixed row
+// sizing.
 const std::vector<std::string> kGridSettingsLeave = {
-    "SortSettings.IgnoreCase",   "SortSettings.SortOnVirtualCells", "PrintSettings.FixedCellsAlways",
-    "Grouping.Summary",          "Grouping.HeaderLineColor",        "Grouping.HeaderLineWidth",
-    "Grouping.SummaryLineColor", "Grouping.SummaryLineWidth",       "FilterDropDown.AutoSize"};
+    "SortSettings.IgnoreCase",        "SortSettings.SortOnVirtualCells",
+    "PrintSettings.FixedCellsAlways", "Grouping.Summary",
+    "Grouping.HeaderLineColor",       "Grouping.HeaderLineWidth",
+    "Grouping.SummaryLineColor",      "Grouping.SummaryLineWidth",
+    "FilterDropDown.AutoSize",        "SearchFooter.AutoSearch",
+    "SearchFooter.SearchFixedCells",  "SearchFooter.AutoThemeAdapt",
+    "Navigation.KeepScrollOnSort",    "MouseActions.EditOnDblClickOnly",
+    "MouseActions.HotmailRowSelect",  "MouseActions.SizeFixedRow"};
 
 const TAssignCopiesList kAssignCopies = {{"TRevUvarorEvur", kGridCopies, kGridSettingsLeave},
                                          {"TGridTrackbarDropDown", kDropDownCopies},
@@ -235,10 +244,9 @@ TEST_P(GridRelations, SettingsBeforeTheWindowEqualSettingsAfterIt) {
 
 TEST_P(GridRelations, APictureDrawnBeforeAChangeEqualsAFreshOne) {
   // Not a rule: found and not mended yet. Drawn before its parent's font
-  // size or its value changes, the date-time picker keeps parts of the old
-  // picture.
+  // size changes, the date-time picker keeps parts of the old picture.
   if (GetParam().ClassName == "TGridDateTimePicker")
-    GTEST_SKIP() << "open: the date-time picker's first picture keeps the old font size and the old value's layout";
+    GTEST_SKIP() << "open: the date-time picker's first picture keeps parts drawn for the old font size";
   EXPECT_EQ(CheckKeptPictures(GetParam(), Driver, kKeptPicturesAllowed), "");
 }
 

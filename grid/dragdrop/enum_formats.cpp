@@ -97,7 +97,8 @@ std::unique_ptr<TMemoryStream> TEnumFormats::GetFormatStream(CLIPFORMAT ClipForm
 String TEnumFormats::GetFormatWideText(CLIPFORMAT ClipFormat) {
   const std::vector<uint8_t> bytes = FormatBytes(ClipFormat);
   String text(bytes.size() / sizeof(char16_t), u'\0');
-  std::memcpy(text.data(), bytes.data(), text.size() * sizeof(char16_t));
+  // An empty block may have no storage at all.
+  if (!text.empty()) std::memcpy(text.data(), bytes.data(), text.size() * sizeof(char16_t));
   text.resize(std::min(text.size(), text.find(u'\0')));
   return text;
 }

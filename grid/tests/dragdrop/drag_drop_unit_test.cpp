@@ -207,6 +207,16 @@ TEST_F(DropUnitTest, ReadingADroppedObjectStaysInsideItsBlocks) {
   }
 }
 
+TEST_F(DropUnitTest, EmptyTextsReadAsEmptyTexts) {
+  // A dragged empty cell gives texts without a single byte.
+  TComPtr<TGlobalDataObject> data(new TGlobalDataObject());
+  data->SetBytes(CF_UNICODETEXT, "", 0);
+  data->SetBytes(RichTextClipFormat(), "", 0);
+  TEnumFormats formats(data.Get());
+  EXPECT_EQ(formats.Text(), u"");
+  EXPECT_EQ(formats.RTF(), u"");
+}
+
 TEST_F(DropUnitTest, ACellBlockWhoseLengthDisagreesRaisesTheReadError) {
   struct Case {
     std::vector<uint8_t> Block;

@@ -816,9 +816,10 @@ std::vector<TOperation> Catalogue() {
                     road.Click({0, 0}, {6, 6});
                   },
                   TColumnKind::Real, nullptr,
-                  "open: with rows hidden below, a click on a row's check box may fire OnClickCell and leave the "
-                  "row unselected (seed 20261215, case 2); the outcome changes when the press handler's code "
-                  "around the check box test changes, which points at a value read before it is set"});
+                  "open: a row check box keeps its flag in the disjunct row selection at its real row (as the "
+                  "check-box state is read and set by real row), while that selection, without "
+                  "RowSelectPersistent, is indexed by displayed rows: below hidden rows a click marks and "
+                  "highlights another row and parks the selection (seed 20261215, case 2)"});
   list.push_back({"click the second option of A's radio group", kRadioGroup, [](TGridRoad& road, const TScene& s) {
                     road.AddOption(goEditing);
                     road.Click(s.A, {44, 8});

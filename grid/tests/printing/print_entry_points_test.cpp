@@ -164,14 +164,6 @@ TEST_F(PrintEntryPointsTest, MarkupTextPrintsAtThePointSizeOfPlainText) {
 
 namespace {
 
-// A grid that writes down the notifications printing sends it.
-class TNotedGrid : public TRevUvarorEvur {
- public:
-  using TRevUvarorEvur::TRevUvarorEvur;
-  void ExportNotification(TGridExportState AState, int32_t ARow) override { Notes.push_back({AState, ARow}); }
-  std::vector<std::pair<TGridExportState, int32_t>> Notes;
-};
-
 TEST_F(PrintEntryPointsTest, NotificationsRoundAPreviewOfPartOfTheRows) {
   auto* noted = Add<TNotedGrid>({0, 0, 300, 200});
   noted->SetColCount(2);

@@ -95,7 +95,11 @@ void PrintOnPrinter(TRevUvarorEvur& Grid, TGridRect Gridrect, bool Selection) {
     printer->Abort();
     int32_t from = 1, to = count;
     Grid.OnPrintStart(&Grid, count, from, to);
-    if (from == 0 || to == 0 || to < from) return;
+    if (from == 0 || to == 0 || to < from) {
+      // A refused range still ends the export the notifications began.
+      Grid.ExportNotification(esExportDone, -1);
+      return;
+    }
     Grid.PrintPageFrom = from;
     Grid.PrintPageTo = to;
     printer->BeginDoc();

@@ -1,6 +1,8 @@
 // The public printing operations seen from outside: the arguments of the
-// page events, the notifications round a preview, the page window a drawing
-// into a rectangle leaves, and drawing on canvases in other mapping modes.
+// page and cell events, the notifications round a preview, the page window a
+// drawing into a rectangle leaves and its canvas's mapping mode, the rows a
+// range prints past hidden and fixed rows, a grid without a window, and where
+// rotated, laid-out and mark-up text lands on the page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -159,18 +161,6 @@ TEST_F(PrintEntryPointsTest, MarkupTextPrintsAtThePointSizeOfPlainText) {
   ASSERT_GT(plain, 15);
   EXPECT_NEAR(inkHeight(u"<b>HH</b>"), plain, plain / 5);
 }
-
-}  // namespace
-
-namespace {
-
-// A grid that writes down the notifications printing sends it.
-class TNotedGrid : public TRevUvarorEvur {
- public:
-  using TRevUvarorEvur::TRevUvarorEvur;
-  void ExportNotification(TGridExportState AState, int32_t ARow) override { Notes.push_back({AState, ARow}); }
-  std::vector<std::pair<TGridExportState, int32_t>> Notes;
-};
 
 TEST_F(PrintEntryPointsTest, NotificationsRoundAPreviewOfPartOfTheRows) {
   auto* noted = Add<TNotedGrid>({0, 0, 300, 200});

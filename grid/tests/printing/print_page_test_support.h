@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
@@ -19,6 +20,14 @@
 struct PrintedCell {
   int32_t Col, Row;
   TRect Rect;
+};
+
+// A grid that writes down the notifications printing sends it.
+class TNotedGrid : public TRevUvarorEvur {
+ public:
+  using TRevUvarorEvur::TRevUvarorEvur;
+  void ExportNotification(TGridExportState AState, int32_t ARow) override { Notes.push_back({AState, ARow}); }
+  std::vector<std::pair<TGridExportState, int32_t>> Notes;
 };
 
 class PrintPageTest : public ControlTest {

@@ -72,6 +72,17 @@ TEST_F(PrintToPdfTest, ARefusedRangePrintsNothing) {
   EXPECT_NE(access(File.c_str(), F_OK), 0);
 }
 
+// A refused range ends the print as it began: the notifications come in pairs.
+TEST_F(PrintToPdfTest, ARefusedRangeStillEndsTheNotifications) {
+  auto* noted = Add<TNotedGrid>({0, 0, 300, 200});
+  noted->SetRowCount(3);
+  noted->OnPrintStart = [](TObject*, int32_t, int32_t& FromPage, int32_t& ToPage) { FromPage = ToPage = 0; };
+  noted->Print();
+  ASSERT_GE(noted->Notes.size(), 2u);
+  EXPECT_EQ(noted->Notes.front(), std::make_pair(esExportStart, -1));
+  EXPECT_EQ(noted->Notes.back(), std::make_pair(esExportDone, -1));
+}
+
 TEST_F(PrintToPdfTest, FastPrintPrintsPagesTwoToThree) {
   // The rows of pages 2 and 3 of the counted layout, for comparison.
   int32_t counted = 0;

@@ -153,9 +153,12 @@ const std::vector<std::string> kSeriesCopies = With(
 const std::vector<std::string> kShadowsLeave = {"Shadow.Clip", "Emboss.Clip"};
 
 const TAssignCopiesList kAssignCopies = {
-    // The legend's copy leaves the gap between text and symbol, the zoom's
-    // its smallest rectangle and the undoing by dragging up and left.
-    {"TChart", kChartCopies, With(kShadowsLeave, {"Legend.TextSymbolGap", "Zoom.MinimumPixels", "Zoom.UpLeftZooms"})},
+    // The legend's copy leaves the gap between text and symbol and its
+    // symbol's switch for the series' own pen, the zoom's its smallest
+    // rectangle and the undoing by dragging up and left.
+    {"TChart", kChartCopies,
+     With(kShadowsLeave,
+          {"Legend.TextSymbolGap", "Legend.Symbol.DefaultPen", "Zoom.MinimumPixels", "Zoom.UpLeftZooms"})},
     {"TBarSeries",
      With(kSeriesCopies,
           {"AutoMarkPosition", "BarWidthPercent", "BarRound",     "BarStyle", "BevelSize",        "CustomBarWidth",
@@ -201,6 +204,17 @@ TAllowList OtherRoadsAllowed() {
                        "at run time was not loaded and keeps its font zoom"});
   for (const char* axis : {"DepthAxis", "DepthTopAxis"})
     allowed.push_back({"TChart", std::string(axis) + ".ZPosition", "a depth axis' depth position is never written"});
+  const char* const kChartFonts[] = {"Title.Font",           "SubTitle.Font",        "Foot.Font",
+                                     "SubFoot.Font",         "Legend.Font",          "Marks.Font",
+                                     "BottomAxis.LabelsFont", "LeftAxis.LabelsFont", "DepthAxis.LabelsFont",
+                                     "DepthTopAxis.LabelsFont", "RightAxis.LabelsFont", "TopAxis.LabelsFont"};
+  for (const char* font : kChartFonts)
+    allowed.push_back({"*", std::string(font) + ".Height",
+                       "a chart font writes its height only when its size in points differs from the default size: "
+                       "a height that rounds to the default size reads back as the default height"});
+  allowed.push_back({"TBarSeries", "Gradient.Visible",
+                     "drawing a bar shows the bar brush's gradient exactly when the bar style is the gradient style "
+                     "and sets the gradient's visibility so: a series written after a drawing holds it so"});
   for (const char* axis : {"BottomAxis", "LeftAxis", "RightAxis", "TopAxis"})
     allowed.push_back({"TChart", std::string(axis) + ".ZPosition",
                        "an axis' depth position is written only above 0.011 (on the other side only when not 100)"});

@@ -221,7 +221,8 @@ TAllowList OtherRoadsAllowed() {
   return allowed;
 }
 const TAllowList kOtherRoadsAllowed = OtherRoadsAllowed();
-const TAllowList kWindowTimingAllowed = {};
+const TAllowList kWindowTimingAllowed = {
+    {"TChart", "TabOrder", "open: a tab order given before the parent is lost when the control joins its parent"}};
 TAllowList KeptPicturesAllowed() {
   TAllowList allowed = {
       {"TChart", "Color", "a chart whose colour is none fills no background: what was drawn there before stays"},

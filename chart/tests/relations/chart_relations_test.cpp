@@ -204,12 +204,12 @@ TAllowList OtherRoadsAllowed() {
                        "at run time was not loaded and keeps its font zoom"});
   for (const char* axis : {"DepthAxis", "DepthTopAxis"})
     allowed.push_back({"TChart", std::string(axis) + ".ZPosition", "a depth axis' depth position is never written"});
-  const char* const kChartFonts[] = {"Title.Font",           "SubTitle.Font",        "Foot.Font",
-                                     "SubFoot.Font",         "Legend.Font",          "Marks.Font",
-                                     "BottomAxis.LabelsFont", "LeftAxis.LabelsFont", "DepthAxis.LabelsFont",
-                                     "DepthTopAxis.LabelsFont", "RightAxis.LabelsFont", "TopAxis.LabelsFont"};
-  for (const char* font : kChartFonts)
-    allowed.push_back({"*", std::string(font) + ".Height",
+  // The fonts of the titles, the legend, a series' marks and the axes' labels.
+  const std::vector<std::string> fonts =
+      With(Below({"BottomAxis", "LeftAxis", "DepthAxis", "DepthTopAxis", "RightAxis", "TopAxis"}, {"LabelsFont"}),
+           {"Title.Font", "SubTitle.Font", "Foot.Font", "SubFoot.Font", "Legend.Font", "Marks.Font"});
+  for (const std::string& font : fonts)
+    allowed.push_back({"*", font + ".Height",
                        "a chart font writes its height only when its size in points differs from the default size: "
                        "a height that rounds to the default size reads back as the default height"});
   allowed.push_back({"TBarSeries", "Gradient.Visible",

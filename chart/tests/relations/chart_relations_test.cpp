@@ -226,7 +226,10 @@ const TAllowList kWindowTimingAllowed = {
 TAllowList KeptPicturesAllowed() {
   TAllowList allowed = {
       {"TChart", "Color", "a chart whose colour is none fills no background: what was drawn there before stays"},
-      {"TChart", "ParentColor", "a chart whose colour is none fills no background: what was drawn there before stays"}};
+      {"TChart", "ParentColor", "a chart whose colour is none fills no background: what was drawn there before stays"},
+      {"TChart", "Visible",
+       "open: an aligned control hidden before its parent has a window keeps its place, one hidden after being shown "
+       "keeps the place it was aligned to (the windowed controls' alignment)"}};
   for (const char* axis : {"DepthAxis", "DepthTopAxis"})
     allowed.push_back({"TChart", std::string(axis) + ".Logarithmic",
                        "a drawing writes the automatic range into an axis' Minimum and Maximum, a depth axis' range "

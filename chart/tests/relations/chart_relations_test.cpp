@@ -212,9 +212,11 @@ TAllowList OtherRoadsAllowed() {
     allowed.push_back({"*", font + ".Height",
                        "a chart font writes its height only when its size in points differs from the default size: "
                        "a height that rounds to the default size reads back as the default height"});
-  allowed.push_back({"TBarSeries", "Gradient.Visible",
-                     "drawing a bar shows the bar brush's gradient exactly when the bar style is the gradient style "
-                     "and sets the gradient's visibility so: a series written after a drawing holds it so"});
+  for (const char* setting : {"Gradient.Visible", "BarStyle"})
+    allowed.push_back({"TBarSeries", setting,
+                       "drawing a bar shows the bar brush's gradient exactly when the bar style is the gradient style "
+                       "and sets the gradient's visibility so: a series written after a drawing holds it so, and its "
+                       "legend symbol, drawn before the bars, shows it"});
   for (const char* axis : {"BottomAxis", "LeftAxis", "RightAxis", "TopAxis"})
     allowed.push_back({"TChart", std::string(axis) + ".ZPosition",
                        "an axis' depth position is written only above 0.011 (on the other side only when not 100)"});
@@ -227,6 +229,9 @@ TAllowList KeptPicturesAllowed() {
   TAllowList allowed = {
       {"TChart", "Color", "a chart whose colour is none fills no background: what was drawn there before stays"},
       {"TChart", "ParentColor", "a chart whose colour is none fills no background: what was drawn there before stays"},
+      {"TChart", "Frame.Style",
+       "open: the gaps of a dashed frame take the background colour the kept picture's device context was left with "
+       "by the drawing before (white in a fresh one)"},
       {"TChart", "Visible",
        "open: an aligned control hidden before its parent has a window keeps its place, one hidden after being shown "
        "keeps the place it was aligned to (the windowed controls' alignment)"}};

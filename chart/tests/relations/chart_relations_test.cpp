@@ -224,7 +224,10 @@ TAllowList OtherRoadsAllowed() {
 }
 const TAllowList kOtherRoadsAllowed = OtherRoadsAllowed();
 const TAllowList kWindowTimingAllowed = {
-    {"TChart", "TabOrder", "open: a tab order given before the parent is lost when the control joins its parent"}};
+    {"TChart", "TabOrder", "open: a tab order given before the parent is lost when the control joins its parent"},
+    {"TChart", "Visible",
+     "open: an aligned control hidden before its parent has a window keeps its place, one hidden after that keeps the "
+     "place it was aligned to (the windowed controls' alignment)"}};
 TAllowList KeptPicturesAllowed() {
   TAllowList allowed = {
       {"TChart", "Color", "a chart whose colour is none fills no background: what was drawn there before stays"},

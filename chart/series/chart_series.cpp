@@ -387,9 +387,11 @@ void TChartSeries::ColorRange(TChartValueList* AValueList, double FromValue, dou
 // ---- series colour
 
 void TChartSeries::SetSeriesColor(TColor Value) {
-  if (FColor == clSeriesAuto && Value == ISeriesColor) return;
+  if (FColor == clSeriesAuto && (Value == ISeriesColor || Value == clSeriesAuto)) return;
   ChangeColorValue(FColor, Value);
-  ISeriesColor = FColor;
+  // Made automatic again, the series keeps the colour in effect until a
+  // palette gives it another: the automatic colour is no colour to draw in.
+  if (Value != clSeriesAuto) ISeriesColor = FColor;
   if (TCustomAxisPanel* chart = ParentChart()) {
     chart->NotifySeriesEvent(this, seChangeColor);
     if (chart->Designer) chart->Designer->Refresh();

@@ -209,7 +209,10 @@ const TPropertyTable& TChartValueList::PublishedProperties() const {
       TPersistent::PublishedProperties(),
       {P::Boolean(u"DateTime", &S::DateTime, &S::SetDateTime,
                   {.Stored = [](S& list) { return list.DateTime() != list.IDefDateTime; }}),
-       P::Text(u"Name", &S::Name, &S::SetName), P::Enumeration(u"Order", &S::Order, &S::SetOrder, kOrderNames),
+       // Written even when empty: a list is created with a name of its own,
+       // so an emptied name would otherwise read back as that one.
+       P::Text(u"Name", &S::Name, &S::SetName, {.Stored = [](S&) { return true; }}),
+       P::Enumeration(u"Order", &S::Order, &S::SetOrder, kOrderNames),
        P::Text(u"ValueSource", &S::ValueSource, &S::SetValueSource)});
   return table;
 }

@@ -192,7 +192,11 @@ const TPropertyTable& TZadShape::PublishedProperties() const {
        P::Object(u"Picture", &S::Picture, &S::SetPicture, {.Stored = [](S& shape) { return shape.HasPicture(); }}),
        P::Integer(u"RoundSize", &S::RoundSize, &S::SetRoundSize, {.Default = 16}),
        P::Object(u"Shadow", &S::Shadow, &S::SetShadow, {.Stored = [](S& shape) { return shape.Shadow() != nullptr; }}),
-       P::Enumeration(u"ShapeStyle", &S::ShapeStyle, &S::SetShapeStyle, kShapeStyleNames, {.Default = fosRectangle}),
+       // Reading a round size makes the shape rounded: a rectangle is written
+       // too when its round size is, so that it reads back as one.
+       P::Enumeration(
+           u"ShapeStyle", &S::ShapeStyle, &S::SetShapeStyle, kShapeStyleNames,
+           {.Stored = [](S& shape) { return shape.ShapeStyle() != fosRectangle || shape.RoundSize() != 16; }}),
        P::Integer(u"Transparency", &S::Transparency, &S::SetTransparency, {.Default = 0}),
        P::Boolean(u"Transparent", &S::Transparent, &S::SetTransparent,
                   {.Stored = [](S& shape) { return shape.Transparent() != shape.DefaultTransparent; }}),

@@ -153,9 +153,12 @@ const std::vector<std::string> kSeriesCopies = With(
 const std::vector<std::string> kShadowsLeave = {"Shadow.Clip", "Emboss.Clip"};
 
 const TAssignCopiesList kAssignCopies = {
-    // The legend's copy leaves the gap between text and symbol, the zoom's
-    // its smallest rectangle and the undoing by dragging up and left.
-    {"TChart", kChartCopies, With(kShadowsLeave, {"Legend.TextSymbolGap", "Zoom.MinimumPixels", "Zoom.UpLeftZooms"})},
+    // The legend's copy leaves the gap between text and symbol and its
+    // symbol's switch for the series' own pen, the zoom's its smallest
+    // rectangle and the undoing by dragging up and left.
+    {"TChart", kChartCopies,
+     With(kShadowsLeave,
+          {"Legend.TextSymbolGap", "Legend.Symbol.DefaultPen", "Zoom.MinimumPixels", "Zoom.UpLeftZooms"})},
     {"TBarSeries",
      With(kSeriesCopies,
           {"AutoMarkPosition", "BarWidthPercent", "BarRound",     "BarStyle", "BevelSize",        "CustomBarWidth",
@@ -201,17 +204,40 @@ TAllowList OtherRoadsAllowed() {
                        "at run time was not loaded and keeps its font zoom"});
   for (const char* axis : {"DepthAxis", "DepthTopAxis"})
     allowed.push_back({"TChart", std::string(axis) + ".ZPosition", "a depth axis' depth position is never written"});
+  // The fonts of the titles, the legend, a series' marks and the axes' labels.
+  const std::vector<std::string> fonts =
+      With(Below({"BottomAxis", "LeftAxis", "DepthAxis", "DepthTopAxis", "RightAxis", "TopAxis"}, {"LabelsFont"}),
+           {"Title.Font", "SubTitle.Font", "Foot.Font", "SubFoot.Font", "Legend.Font", "Marks.Font"});
+  for (const std::string& font : fonts)
+    allowed.push_back({"*", font + ".Height",
+                       "a chart font writes its height only when its size in points differs from the default size: "
+                       "a height that rounds to the default size reads back as the default height"});
+  for (const char* setting : {"Gradient.Visible", "BarStyle"})
+    allowed.push_back({"TBarSeries", setting,
+                       "drawing a bar shows the bar brush's gradient exactly when the bar style is the gradient style "
+                       "and sets the gradient's visibility so: a series written after a drawing holds it so, and its "
+                       "legend symbol, drawn before the bars, shows it"});
   for (const char* axis : {"BottomAxis", "LeftAxis", "RightAxis", "TopAxis"})
     allowed.push_back({"TChart", std::string(axis) + ".ZPosition",
                        "an axis' depth position is written only above 0.011 (on the other side only when not 100)"});
   return allowed;
 }
 const TAllowList kOtherRoadsAllowed = OtherRoadsAllowed();
-const TAllowList kWindowTimingAllowed = {};
+const TAllowList kWindowTimingAllowed = {
+    {"TChart", "TabOrder", "open: a tab order given before the parent is lost when the control joins its parent"},
+    {"TChart", "Visible",
+     "open: an aligned control hidden before its parent has a window keeps its place, one hidden after that keeps the "
+     "place it was aligned to (the windowed controls' alignment)"}};
 TAllowList KeptPicturesAllowed() {
   TAllowList allowed = {
       {"TChart", "Color", "a chart whose colour is none fills no background: what was drawn there before stays"},
-      {"TChart", "ParentColor", "a chart whose colour is none fills no background: what was drawn there before stays"}};
+      {"TChart", "ParentColor", "a chart whose colour is none fills no background: what was drawn there before stays"},
+      {"TChart", "Frame.Style",
+       "open: the gaps of a dashed frame take the background colour the kept picture's device context was left with "
+       "by the drawing before (white in a fresh one)"},
+      {"TChart", "Visible",
+       "open: an aligned control hidden before its parent has a window keeps its place, one hidden after being shown "
+       "keeps the place it was aligned to (the windowed controls' alignment)"}};
   for (const char* axis : {"DepthAxis", "DepthTopAxis"})
     allowed.push_back({"TChart", std::string(axis) + ".Logarithmic",
                        "a drawing writes the automatic range into an axis' Minimum and Maximum, a depth axis' range "

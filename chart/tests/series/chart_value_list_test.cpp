@@ -270,3 +270,13 @@ TEST(ChartErrorBoxTest, ShowsATaskModalErrorBoxCutTo1023Characters) {
   EXPECT_EQ(box.Text.size(), 1023u);
   EXPECT_EQ(box.Type, UINT(MB_OK | MB_ICONERROR | MB_TASKMODAL));
 }
+
+TEST(ValueListTest, ANameIsWrittenEvenWhenEmptied) {
+  TSettingsRecord<TChartValueList> named(nullptr, u"Y");
+  EXPECT_NE(StreamBytes(&named).find("Name"), std::string::npos);
+  TSettingsRecord<TChartValueList> emptied(nullptr, u"Y");
+  emptied.Settings.SetName(u"");
+  TSettingsRecord<TChartValueList> target(nullptr, u"Y");
+  ReadStreamBytes(StreamBytes(&emptied), &target);
+  EXPECT_EQ(target.Settings.Name(), u"") << "the name given at creation does not come back";
+}

@@ -366,6 +366,20 @@ TEST_F(SeriesDataTest, SeriesColourAutomaticAndExplicit) {
   Chart.RemoveSeries(&second);
 }
 
+TEST_F(SeriesDataTest, GivenTheAutomaticColourASeriesKeepsTheColourInEffect) {
+  TEventSeries series;
+  Chart.ColorPalette = {clAqua, clOlive};
+  Chart.AttachSeries(&series);
+  series.SetSeriesColor(clSeriesAuto);
+  EXPECT_EQ(series.SeriesColor(), clAqua);
+  series.SetSeriesColor(clRed);
+  series.SetSeriesColor(clSeriesAuto);
+  EXPECT_EQ(series.SeriesColor(), clRed) << "automatic again, in the colour it had";
+  series.ApplyPaletteColor(clOlive);
+  EXPECT_EQ(series.SeriesColor(), clOlive) << "and a palette reaches it again";
+  Chart.RemoveSeries(&series);
+}
+
 TEST_F(SeriesDataTest, TheLabelsListKeepsOptionalSlots) {
   TEventSeries series;
   TLabelsList& labels = series.Labels();

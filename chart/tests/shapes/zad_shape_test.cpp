@@ -348,3 +348,15 @@ TEST_F(ShapeTest, FormsCarryTheSettingsAndOlderFormsTheShadowOnTheShape) {
   EXPECT_EQ(reader.Settings.Shadow()->Color(), clRed);
   EXPECT_EQ(reader.Settings.Shadow()->Size(), 5);
 }
+
+TEST_F(ShapeTest, ARectangleWithItsOwnRoundSizeReadsBackAsARectangle) {
+  // Reading the round size makes the shape rounded; the style read after it
+  // sets it back.
+  TSettingsRecord<TZadShape> source(nullptr);
+  source.Settings.SetRoundSize(23);
+  source.Settings.SetShapeStyle(fosRectangle);
+  TSettingsRecord<TZadShape> target(nullptr);
+  ReadStreamBytes(StreamBytes(&source), &target);
+  EXPECT_EQ(target.Settings.RoundSize(), 23);
+  EXPECT_EQ(target.Settings.ShapeStyle(), fosRectangle);
+}

@@ -15,11 +15,36 @@
 
 namespace relations {
 
+// The settings of recipe a fresh control of the subject's class takes, in
+// order. A setting refused on the probe may have left it changed (an axis
+// writes its automatic range before it refuses a logarithmic scale), so that
+// a later one was taken there only; each refusal starts on a fresh control
+// again.
+inline TRecipe TakenByAFreshControl(const TSubject& subject, TRecipe recipe) {
+  for (bool refused = true; refused;) {
+    refused = false;
+    TRoadForm form;
+    TComponent& fresh = subject.Target(*form.Make(subject));
+    for (size_t i = 0; i < recipe.size() && !refused; ++i) {
+      if (IsParentSetting(recipe[i])) continue;
+      auto [object, info] = Resolve(fresh, recipe[i].Path);
+      try {
+        Apply(*object, *info, recipe[i]);
+      } catch (const Exception&) {
+        recipe.erase(recipe.begin() + static_cast<std::ptrdiff_t>(i));
+        refused = true;
+      }
+    }
+  }
+  return recipe;
+}
+
 // A recipe made on an unplaced control of the subject's class, as the
 // window-timing road sets it before the control has a parent.
 inline TRecipe RecipeFor(const TSubject& subject, const TAllowList& allowed, std::mt19937_64& random) {
   TRoadForm form;
-  return MakeRecipe(subject.Target(*form.Make(subject)), subject.ClassName, allowed, random);
+  return TakenByAFreshControl(subject,
+                              MakeRecipe(subject.Target(*form.Make(subject)), subject.ClassName, allowed, random));
 }
 
 inline std::string RecipeText(const TSubject& subject, const TRecipe& recipe) {

@@ -140,6 +140,7 @@ const TPropertyTable& TMetroDateTimePicker::PublishedProperties() const {
   auto limitStored = [](TDateTime (TDateTimePicker::*limit)() const) {
     return TPropOptions<TMetroDateTimePicker>{.Stored = [limit](TMetroDateTimePicker& p) { return (p.*limit)() != 0; }};
   };
+  static const TPropOptions<TMetroDateTimePicker> kAlwaysStored{.Stored = [](TMetroDateTimePicker&) { return true; }};
   static const TPropertyTable table(
       TDateTimePicker::PublishedProperties(),
       {P::Enumeration(u"Kind", &TDateTimePicker::Kind, &TDateTimePicker::SetKind, kKindNames, {.Default = dtkDate}),
@@ -151,7 +152,9 @@ const TPropertyTable& TMetroDateTimePicker::PublishedProperties() const {
        P::Float(u"MaxDate", &TDateTimePicker::MaxDate, &TDateTimePicker::SetMaxDate,
                 limitStored(&TDateTimePicker::MaxDate)),
        P::Text(u"Format", &TDateTimePicker::Format, &TDateTimePicker::SetFormat),
-       P::Float(u"Date", &TDateTimePicker::Date, &TDateTimePicker::SetDate),
-       P::Float(u"Time", &TDateTimePicker::Time, &TDateTimePicker::SetTime)});
+       // A new picker starts at the moment it is made, so its date and time
+       // are written even at 0 (midnight is a time of its own).
+       P::Float(u"Date", &TDateTimePicker::Date, &TDateTimePicker::SetDate, kAlwaysStored),
+       P::Float(u"Time", &TDateTimePicker::Time, &TDateTimePicker::SetTime, kAlwaysStored)});
   return table;
 }

@@ -94,4 +94,14 @@ TEST_F(PickerStreaming, DefaultsAreNotWrittenAndTheVersionIsIgnoredOnReading) {
   EXPECT_EQ(timeTarget.TimePicker(), nullptr);
 }
 
+// Midnight is a time of its own: a picker set to it comes back at midnight,
+// not at the time of day the new picker starts with.
+TEST_F(PickerStreaming, AMidnightTimeComesBackThroughAFormStream) {
+  TZezDateTimePicker source(nullptr), target(nullptr);
+  source.SetDateTime(EncodeDateTime(2024, 5, 17, 0, 0, 0, 0));
+  target.SetDateTime(EncodeDateTime(2023, 1, 2, 12, 0, 0, 0));
+  CopyThroughStream(source, target);
+  EXPECT_EQ(target.DateTime(), EncodeDateTime(2024, 5, 17, 0, 0, 0, 0));
+}
+
 }  // namespace

@@ -150,8 +150,10 @@ void TWriter::WriteProperty(TPersistent* instance, const TPropInfo& info) {
       return;
     }
     case tkFloat: {
+      // Zero is a float's implicit default; a property with a stored rule of
+      // its own has another default, and what the rule stores is written.
       const long double value = info.GetFloat(*instance);
-      if (value == 0) return;
+      if (value == 0 && !info.Stored) return;
       AppendEntryName(info.Name);
       AppendFloat(FBytes, value);
       WriteBuffered();

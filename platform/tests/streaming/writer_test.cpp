@@ -165,6 +165,35 @@ TEST(Writer, FloatsAreWrittenUnlessZero) {
   EXPECT_EQ(bytes.substr(entry + 6, 11), Hex("05 00 00 00 00 00 00 00 80 00 C0"));
 }
 
+// A float with a stored rule of its own has another default than 0: what the
+// rule stores is written, 0 as well.
+TEST(Writer, AZeroFloatThatItsStoredRuleKeepsIsWritten) {
+  class TLevelRecord : public TComponent {
+   public:
+    using TComponent::TComponent;
+    double Level() const { return FLevel; }
+    void SetLevel(double level) { FLevel = level; }
+    const TPropertyTable& PublishedProperties() const override {
+      using P = TPropertyOf<TLevelRecord>;
+      static const TPropertyTable table(
+          TComponent::PublishedProperties(),
+          {P::Float(u"Level", &TLevelRecord::Level, &TLevelRecord::SetLevel,
+                    {.Stored = [](TLevelRecord& record) { return record.Level() != 100; }})});
+      return table;
+    }
+
+   private:
+    double FLevel = 100;
+  };
+  TLevelRecord record(nullptr);
+  EXPECT_EQ(WriteToBytes(&record).find(Short("Level")), std::string::npos);
+  record.SetLevel(0);
+  const std::string bytes = WriteToBytes(&record);
+  const size_t entry = bytes.find(Short("Level"));
+  ASSERT_NE(entry, std::string::npos);
+  EXPECT_EQ(bytes.substr(entry + 6, 11), Hex("05 00 00 00 00 00 00 00 00 00 00"));
+}
+
 TEST(Writer, ChildrenFollowTheirParentsProperties) {
   class TNode : public TComponent {
    public:

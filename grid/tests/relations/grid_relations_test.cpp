@@ -103,35 +103,26 @@ const TAllowList kOtherRoadsAllowed = Joined(
      {"TGridMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      kButtonLookFontNotCopied,
      {"TGridSpin", "MinValue", "open: a raised minimum lifts the value through the setter, not through a form stream"},
-     {"TGridSpin", "MaxValue", "open: a lowered maximum cuts the value through the setter, not through a form stream"},
-     {"TScrollBar", "Kind",
-      "open: turned through the setter a scroll bar swaps its width and height, read from a form "
-      "stream it keeps them"}});
+     {"TGridSpin", "MaxValue",
+      "open: a lowered maximum cuts the value through the setter, not through a form stream"}});
 
-const TAllowList kWindowTimingAllowed = Joined(
-    kSpinViews,
-    {kEditAutoSize,
-     kEditBorderHeight,
-     kEditHeight,
-     kFontBeforeParent,
-     kParentFontBeforeParent,
-     // Not a rule: found and not mended yet.
-     {"TDropList", "Constraints", "open: a size limit given before the parent does not hold against the alignment"},
-     {"TControlCombo", "Flat", "open: a combo made flat before its window keeps the window colour"},
-     {"TScrollBar", "Enabled", "open: a scroll bar disabled after its window keeps its enabled arrows"},
-     {"*", "TabOrder", "open: a tab order given before the parent is lost when the control joins its parent"},
-     {"TRevUvarorEvur", "ScrollType",
-      "open: the flat scroll type chosen before the window leaves the scroll bars off"}});
+const TAllowList kWindowTimingAllowed =
+    Joined(kSpinViews, {kEditAutoSize,
+                        kEditBorderHeight,
+                        kEditHeight,
+                        kFontBeforeParent,
+                        kParentFontBeforeParent,
+                        // Not a rule: found and not mended yet.
+                        {"TControlCombo", "Flat", "open: a combo made flat before its window keeps the window colour"},
+                        {"TRevUvarorEvur", "ScrollType",
+                         "open: the flat scroll type chosen before the window leaves the scroll bars off"}});
 
 const TAllowList kKeptPicturesAllowed =
-    Joined(kSpinViews,
-           {kEditHeight,
-            kEditBorderHeight,
-            // Not a rule: found and not mended yet.
-            {"TScrollBar", "Enabled", "open: a scroll bar disabled after its first picture keeps its enabled arrows"},
-            {"TScrollBar", "Kind", "open: a scroll bar turned after its first picture keeps its old place"},
-            {"TGridUnitEditBtn", "ButtonWidth",
-             "open: a button width changed after the first picture leaves the old button"}});
+    Joined(kSpinViews, {kEditHeight,
+                        kEditBorderHeight,
+                        // Not a rule: found and not mended yet.
+                        {"TGridUnitEditBtn", "ButtonWidth",
+                         "open: a button width changed after the first picture leaves the old button"}});
 
 // A grid copies its font, its option objects, its dimensions and sizes, its
 // options and the active cell's look; its place, its look preset and its

@@ -24,12 +24,11 @@ void SetFormConstraints(TForm& form, TSizeConstraints* limits) { form.Constraint
 const TPropertyTable& TSizeConstraints::PublishedProperties() const {
   using S = TSizeConstraints;
   using P = TPropertyOf<S>;
-  static const TPropertyTable table(
-      TPersistent::PublishedProperties(),
-      {P::Integer(u"MaxHeight", &S::MaxHeight, &S::SetMaxHeight, {.Default = 0}),
-       P::Integer(u"MaxWidth", &S::MaxWidth, &S::SetMaxWidth, {.Default = 0}),
-       P::Integer(u"MinHeight", &S::MinHeight, &S::SetMinHeight, {.Default = 0}),
-       P::Integer(u"MinWidth", &S::MinWidth, &S::SetMinWidth, {.Default = 0})});
+  static const TPropertyTable table(TPersistent::PublishedProperties(),
+                                    {P::Integer(u"MaxHeight", &S::MaxHeight, &S::SetMaxHeight, {.Default = 0}),
+                                     P::Integer(u"MaxWidth", &S::MaxWidth, &S::SetMaxWidth, {.Default = 0}),
+                                     P::Integer(u"MinHeight", &S::MinHeight, &S::SetMinHeight, {.Default = 0}),
+                                     P::Integer(u"MinWidth", &S::MinWidth, &S::SetMinWidth, {.Default = 0})});
   return table;
 }
 

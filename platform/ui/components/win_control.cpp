@@ -170,8 +170,7 @@ void TWinControl::CreateHandle() {
     const TScopeExit created([this] { FControlState.Exclude(csCreating); });
     CreateWnd();
   }
-  if (FParent)
-    SetWindowPos(FHandle, FParent->WindowAbove(this), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (FParent) SetWindowPos(FHandle, FParent->WindowAbove(this), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   for (int32_t i = 0; i < ControlCount(); ++i) Controls(i)->UpdateAnchorRules();
   Realign();
 }

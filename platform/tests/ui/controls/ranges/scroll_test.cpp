@@ -73,8 +73,7 @@ TEST_F(ControlTest, ATurnedScrollBarLiesAlongItsKindOnEveryRoad) {
        [](TScrollBar& bar) { ReadComponentFromText("object Bar: TScrollBar\n  Kind = sbVertical\nend\n", bar); }},
       {"description of the turned size and the kind",
        [](TScrollBar& bar) {
-         ReadComponentFromText("object Bar: TScrollBar\n  Width = 27\n  Height = 210\n  Kind = sbVertical\nend\n",
-                               bar);
+         ReadComponentFromText("object Bar: TScrollBar\n  Width = 27\n  Height = 210\n  Kind = sbVertical\nend\n", bar);
        }},
   };
   for (const Case& c : cases) {

@@ -133,8 +133,8 @@ void TDazCustomDropDown::OpenDropDownForm() {
   FDropDownForm->SetBounds(Left(), Top(), FDropDownForm->Width(), FDropDownForm->Height());
   SizeDropDownForm();
   PlaceDropDownControl();
-  FDropDownForm->Constraints()->MinWidth = kPopupMinWidth;
-  FDropDownForm->Constraints()->MinHeight = kPopupMinHeight;
+  FDropDownForm->Constraints()->SetMinWidth(kPopupMinWidth);
+  FDropDownForm->Constraints()->SetMinHeight(kPopupMinHeight);
   if (auto* windowed = dynamic_cast<TWinControl*>(FControl)) {
     windowed->OnKeyDown = [this](TObject*, WORD& key, TShiftState shift) { DropDownControlKeyDown(key, shift); };
     windowed->OnKeyUp = [this](TObject*, WORD& key, TShiftState shift) { DropDownControlKeyUp(key, shift); };

@@ -111,11 +111,7 @@ const TAllowList kOtherRoadsAllowed = Joined(
       "are the ones the form names"},
      {"TGridMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      {"TGridMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
-     kButtonLookFontNotCopied,
-     // Not a rule: found and not mended yet.
-     {"TScrollBar", "Kind",
-      "open: turned through the setter a scroll bar swaps its width and height, read from a form "
-      "stream it keeps them"}});
+     kButtonLookFontNotCopied});
 
 const TAllowList kWindowTimingAllowed = Joined(
     kSpinViews,
@@ -126,20 +122,9 @@ const TAllowList kWindowTimingAllowed = Joined(
      kParentFontBeforeParent,
      FlatComboTakesOnlyAPresentParentsColour("TControlCombo"),
      FlatComboTakesOnlyAPresentParentsColour("TGridCombo"),
-     kFooterStripHeight,
-     // Not rules: found and not mended yet.
-     {"TDropList", "Constraints", "open: a size limit given before the parent does not hold against the alignment"},
-     {"TScrollBar", "Enabled", "open: a scroll bar disabled after its window keeps its enabled arrows"},
-     {"*", "TabOrder", "open: a tab order given before the parent is lost when the control joins its parent"}});
+     kFooterStripHeight});
 
-const TAllowList kKeptPicturesAllowed =
-    Joined(kSpinViews,
-           {kEditHeight,
-            kEditBorderHeight,
-            kFooterStripHeight,
-            // Not a rule: found and not mended yet.
-            {"TScrollBar", "Enabled", "open: a scroll bar disabled after its first picture keeps its enabled arrows"},
-            {"TScrollBar", "Kind", "open: a scroll bar turned after its first picture keeps its old place"}});
+const TAllowList kKeptPicturesAllowed = Joined(kSpinViews, {kEditHeight, kEditBorderHeight, kFooterStripHeight});
 
 // A grid copies its font, its option objects, its dimensions and sizes, its
 // options and the active cell's look; its place, its look preset and its

@@ -32,18 +32,29 @@ void SendCancelMode(TControl* Sender) {
 
 void TSizeConstraints::Assign(TPersistent* source) {
   if (auto* other = dynamic_cast<TSizeConstraints*>(source)) {
-    MinWidth = other->MinWidth, MinHeight = other->MinHeight;
-    MaxWidth = other->MaxWidth, MaxHeight = other->MaxHeight;
+    FMinWidth = other->FMinWidth, FMinHeight = other->FMinHeight;
+    FMaxWidth = other->FMaxWidth, FMaxHeight = other->FMaxHeight;
+    Change();
     return;
   }
   TPersistent::Assign(source);
 }
 
 void TSizeConstraints::Apply(int32_t& width, int32_t& height) const {
-  if (MaxWidth > 0 && width > MaxWidth) width = MaxWidth;
-  if (MinWidth > 0 && width < MinWidth) width = MinWidth;
-  if (MaxHeight > 0 && height > MaxHeight) height = MaxHeight;
-  if (MinHeight > 0 && height < MinHeight) height = MinHeight;
+  if (FMaxWidth > 0 && width > FMaxWidth) width = FMaxWidth;
+  if (FMinWidth > 0 && width < FMinWidth) width = FMinWidth;
+  if (FMaxHeight > 0 && height > FMaxHeight) height = FMaxHeight;
+  if (FMinHeight > 0 && height < FMinHeight) height = FMinHeight;
+}
+
+void TSizeConstraints::SetLimit(int32_t& limit, int32_t value) {
+  if (limit == value) return;
+  limit = value;
+  Change();
+}
+
+void TSizeConstraints::Change() {
+  if (OnChange) OnChange(this);
 }
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
@@ -52,6 +63,7 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_uni
     FParentFont = false;
     Perform(CM_FONTCHANGED, 0, 0);
   };
+  FConstraints.OnChange = [this](TObject*) { ApplyConstraints(); };
 }
 
 TControl::~TControl() {
@@ -130,8 +142,11 @@ void TControl::SetParent(TWinControl* AParent) {
 }
 
 void TControl::GetSizeLimits(TSizeConstraints& Limits) {
-  Limits.Assign(&FConstraints);
-  ConstrainedResize(Limits.MinWidth, Limits.MinHeight, Limits.MaxWidth, Limits.MaxHeight);
+  int32_t minWidth = FConstraints.MinWidth(), minHeight = FConstraints.MinHeight();
+  int32_t maxWidth = FConstraints.MaxWidth(), maxHeight = FConstraints.MaxHeight();
+  ConstrainedResize(minWidth, minHeight, maxWidth, maxHeight);
+  Limits.SetMinWidth(minWidth), Limits.SetMinHeight(minHeight);
+  Limits.SetMaxWidth(maxWidth), Limits.SetMaxHeight(maxHeight);
 }
 
 void TControl::ConstrainedResize(int32_t& MinWidth, int32_t& MinHeight, int32_t& MaxWidth, int32_t& MaxHeight) {
@@ -158,6 +173,10 @@ void TControl::SetAutoSize(bool value) {
 
 void TControl::AdjustSize() {
   if (FAutoSize && !ComponentState().Contains(csLoading)) SetBounds(FLeft, FTop, FWidth, FHeight);
+}
+
+void TControl::ApplyConstraints() {
+  if (!ComponentState().Contains(csLoading)) SetBounds(FLeft, FTop, FWidth, FHeight);
 }
 
 void TControl::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
@@ -248,6 +267,8 @@ void TControl::Resize() {
 
 void TControl::Loaded() {
   TComponent::Loaded();
+  // The size may have been read before the limits.
+  ApplyConstraints();
   UpdateAnchorRules();
   RequestAlign();
 }

@@ -77,14 +77,30 @@ using TStartDragEvent = std::function<void(TObject* Sender, TDragObject*& DragOb
 using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int32_t X, int32_t Y)>;
 
 // Size limits a control keeps when its bounds are set; 0 means no limit.
+// OnChange follows every change of a limit (a control's own limits size the
+// control again at once).
 class TSizeConstraints : public TPersistent {
  public:
-  int32_t MinWidth = 0, MinHeight = 0, MaxWidth = 0, MaxHeight = 0;
+  int32_t MinWidth() const { return FMinWidth; }
+  void SetMinWidth(int32_t value) { SetLimit(FMinWidth, value); }
+  int32_t MinHeight() const { return FMinHeight; }
+  void SetMinHeight(int32_t value) { SetLimit(FMinHeight, value); }
+  int32_t MaxWidth() const { return FMaxWidth; }
+  void SetMaxWidth(int32_t value) { SetLimit(FMaxWidth, value); }
+  int32_t MaxHeight() const { return FMaxHeight; }
+  void SetMaxHeight(int32_t value) { SetLimit(FMaxHeight, value); }
   void Assign(TPersistent* source) override;
   // The width and height brought inside the limits.
   void Apply(int32_t& width, int32_t& height) const;
   // MinWidth, MinHeight, MaxWidth and MaxHeight, each 0 by default.
   const TPropertyTable& PublishedProperties() const override;
+  TNotifyEvent OnChange;
+
+ private:
+  void SetLimit(int32_t& limit, int32_t value);
+  void Change();
+
+  int32_t FMinWidth = 0, FMinHeight = 0, FMaxWidth = 0, FMaxHeight = 0;
 };
 
 class TControl : public TComponent {
@@ -132,7 +148,8 @@ class TControl : public TComponent {
   virtual TPoint ClientOrigin();
   TPoint ClientToScreen(TPoint point);
   TPoint ScreenToClient(TPoint point);
-  // Limits every new size; OnConstrainedResize may change them each time.
+  // Limits every new size; OnConstrainedResize may change them each time. A
+  // changed limit holds at once, against the alignment too.
   TSizeConstraints* Constraints() { return &FConstraints; }
   // The limits of the constraints as OnConstrainedResize leaves them.
   void GetSizeLimits(TSizeConstraints& Limits);
@@ -277,6 +294,8 @@ class TControl : public TComponent {
   void CheckNewSize(int32_t& NewWidth, int32_t& NewHeight);
   // Sizes the control again when AutoSize is on.
   virtual void AdjustSize();
+  // Brings the present size inside the constraints (not while loading).
+  void ApplyConstraints();
   // Raises when the visibility may not change now.
   virtual void VisibleChanging() {}
   void Loaded() override;

@@ -24,16 +24,11 @@ void SetFormConstraints(TForm& form, TSizeConstraints* limits) { form.Constraint
 const TPropertyTable& TSizeConstraints::PublishedProperties() const {
   using S = TSizeConstraints;
   using P = TPropertyOf<S>;
-  static const TPropertyTable table(
-      TPersistent::PublishedProperties(),
-      {P::Integer(
-           u"MaxHeight", [](S& s) { return s.MaxHeight; }, [](S& s, int32_t v) { s.MaxHeight = v; }, {.Default = 0}),
-       P::Integer(
-           u"MaxWidth", [](S& s) { return s.MaxWidth; }, [](S& s, int32_t v) { s.MaxWidth = v; }, {.Default = 0}),
-       P::Integer(
-           u"MinHeight", [](S& s) { return s.MinHeight; }, [](S& s, int32_t v) { s.MinHeight = v; }, {.Default = 0}),
-       P::Integer(
-           u"MinWidth", [](S& s) { return s.MinWidth; }, [](S& s, int32_t v) { s.MinWidth = v; }, {.Default = 0})});
+  static const TPropertyTable table(TPersistent::PublishedProperties(),
+                                    {P::Integer(u"MaxHeight", &S::MaxHeight, &S::SetMaxHeight, {.Default = 0}),
+                                     P::Integer(u"MaxWidth", &S::MaxWidth, &S::SetMaxWidth, {.Default = 0}),
+                                     P::Integer(u"MinHeight", &S::MinHeight, &S::SetMinHeight, {.Default = 0}),
+                                     P::Integer(u"MinWidth", &S::MinWidth, &S::SetMinWidth, {.Default = 0})});
   return table;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/components/win_control.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "platform/graphics/gdi_blits.h"
 #include "platform/graphics/gdi_regions.h"
@@ -169,8 +170,17 @@ void TWinControl::CreateHandle() {
     const TScopeExit created([this] { FControlState.Exclude(csCreating); });
     CreateWnd();
   }
+  if (FParent) SetWindowPos(FHandle, FParent->WindowAbove(this), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   for (int32_t i = 0; i < ControlCount(); ++i) Controls(i)->UpdateAnchorRules();
   Realign();
+}
+
+HWND TWinControl::WindowAbove(TWinControl* Child) const {
+  auto later = std::find(FWinControls.begin(), FWinControls.end(), Child);
+  assert(later != FWinControls.end());
+  for (++later; later != FWinControls.end(); ++later)
+    if ((*later)->FHandle) return (*later)->FHandle;
+  return HWND_TOP;
 }
 
 void TWinControl::DestroyWnd() { DestroyWindowHandle(); }
@@ -246,19 +256,24 @@ void TWinControl::NotifyControls(UINT Msg) {
 }
 
 void TWinControl::InsertControl(TControl* AControl) {
-  if (auto* win = dynamic_cast<TWinControl*>(AControl)) {
+  auto* win = dynamic_cast<TWinControl*>(AControl);
+  if (win) {
     FWinControls.push_back(win);
     FTabList.push_back(win);
   } else {
     FControls.push_back(AControl);
   }
   AControl->FParent = this;
+  if (win && win->FTabOrder >= 0) {
+    win->SetTabOrder(win->FTabOrder);
+    win->FTabOrder = -1;
+  }
   AControl->Perform(CM_PARENTCOLORCHANGED, 0, 0);
   AControl->Perform(CM_PARENTFONTCHANGED, 0, 0);
   AControl->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
   AControl->Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
   AControl->Perform(CM_PARENTCTL3DCHANGED, 0, 0);
-  if (auto* win = dynamic_cast<TWinControl*>(AControl)) win->UpdateControlState();
+  if (win) win->UpdateControlState();
   if (HandleAllocated()) {
     AlignControl(AControl);
     AControl->Invalidate();
@@ -371,14 +386,17 @@ void TWinControl::SetTabStop(bool value) {
 }
 
 int32_t TWinControl::TabOrder() const {
-  if (!FParent) return -1;
+  if (!FParent) return FTabOrder;
   auto& list = FParent->FTabList;
   auto it = std::find(list.begin(), list.end(), this);
   return it == list.end() ? -1 : static_cast<int32_t>(it - list.begin());
 }
 
 void TWinControl::SetTabOrder(int32_t value) {
-  if (!FParent) return;
+  if (!FParent) {
+    FTabOrder = std::max(value, -1);
+    return;
+  }
   auto& list = FParent->FTabList;
   int32_t current = TabOrder();
   if (current < 0) return;
@@ -885,10 +903,10 @@ void TWinControl::WMGetMinMaxInfo(TMessage& Message) {
   if (!info) return;
   TSizeConstraints limits;
   GetSizeLimits(limits);
-  if (limits.MinWidth > 0) info->ptMinTrackSize.x = limits.MinWidth;
-  if (limits.MinHeight > 0) info->ptMinTrackSize.y = limits.MinHeight;
-  if (limits.MaxWidth > 0) info->ptMaxTrackSize.x = limits.MaxWidth;
-  if (limits.MaxHeight > 0) info->ptMaxTrackSize.y = limits.MaxHeight;
+  if (limits.MinWidth() > 0) info->ptMinTrackSize.x = limits.MinWidth();
+  if (limits.MinHeight() > 0) info->ptMinTrackSize.y = limits.MinHeight();
+  if (limits.MaxWidth() > 0) info->ptMaxTrackSize.x = limits.MaxWidth();
+  if (limits.MaxHeight() > 0) info->ptMaxTrackSize.y = limits.MaxHeight();
 }
 
 void TWinControl::WMSetFocus(TMessage& Message) { DefaultHandler(Message); }

@@ -50,7 +50,8 @@ class TWinControl : public TControl {
   // Sends a message to every child.
   void NotifyControls(UINT Msg);
 
-  // Focus and tab order.
+  // Focus and tab order. The place in the parent's tab order; a place given
+  // before the control has a parent is taken when it joins one (-1: last).
   bool TabStop() const { return FTabStop; }
   void SetTabStop(bool value);
   int32_t TabOrder() const;
@@ -123,8 +124,13 @@ class TWinControl : public TControl {
   virtual void CreateWnd();
   virtual void DestroyWnd();
   virtual void DestroyWindowHandle();
+  // Makes the window, stacked among its siblings' in the order of their
+  // controls, whichever was made first.
   void CreateHandle();
   void DestroyHandle();
+  // The window of the first later sibling of Child that has one (Child's
+  // window goes below it), or HWND_TOP.
+  HWND WindowAbove(TWinControl* Child) const;
   // The client area children are aligned in; BorderWidth insets it.
   virtual void AdjustClientRect(TRect& Rect);
   virtual void AlignControls(TControl* AControl, TRect& Rect);
@@ -164,6 +170,7 @@ class TWinControl : public TControl {
   std::vector<TControl*> FControls;        // graphic children
   std::vector<TWinControl*> FWinControls;  // windowed children
   std::vector<TWinControl*> FTabList;
+  int32_t FTabOrder = -1;  // the place asked for while without a parent
   bool FTabStop = false;
   bool FShowing = false;
   bool FDoubleBuffered = false;

@@ -53,6 +53,9 @@ void RedrawBar(HWND window, int32_t bar) {
 struct BarLayout {
   TRect Whole;
   bool Vertical;
+  // Greyed arrows and no thumb: the bar's arrows are disabled, or the
+  // scroll-bar control's window is.
+  bool Disabled;
   int32_t Arrow, TrackStart, TrackEnd, ThumbStart, ThumbEnd;
 };
 
@@ -61,6 +64,7 @@ BarLayout Layout(const WindowRecord& w, int32_t bar) {
   l.Whole = ScrollBarRect(w, bar);
   l.Vertical = Vertical(w, bar);
   const ScrollBarState& s = l.Vertical ? w.VScroll : w.HScroll;
+  l.Disabled = s.Disabled || (bar == SB_CTL && (w.Style & WS_DISABLED));
   int32_t start = l.Vertical ? l.Whole.Top : l.Whole.Left;
   int32_t length = l.Vertical ? l.Whole.Height() : l.Whole.Width();
   l.Arrow = std::min(GetSystemMetrics(l.Vertical ? SM_CYVSCROLL : SM_CXHSCROLL), length / 2);
@@ -70,7 +74,7 @@ BarLayout Layout(const WindowRecord& w, int32_t bar) {
   int32_t range = s.Max - s.Min + 1;
   int32_t thumb = s.Page ? std::max<int32_t>(static_cast<int32_t>(int64_t(track) * s.Page / std::max(range, 1)), 8)
                          : GetSystemMetrics(l.Vertical ? SM_CYVTHUMB : SM_CXHTHUMB);
-  if (s.Disabled || range <= 1 || thumb > track) {
+  if (l.Disabled || range <= 1 || thumb > track) {
     l.ThumbStart = l.ThumbEnd = l.TrackStart;  // no thumb
     return l;
   }
@@ -153,7 +157,7 @@ void SendScroll(HWND window, int32_t bar, WORD code, int32_t pos) {
     SendMessage(window, message, MAKEWPARAM(code, pos), 0);
 }
 
-void DrawBar(HDC dc, const BarLayout& l, const ScrollBarState& s) {
+void DrawBar(HDC dc, const BarLayout& l) {
   Fill(dc, l.Whole, COLOR_SCROLLBAR);
   TRect first = l.Whole, second = l.Whole, thumb = l.Whole;
   if (l.Vertical) {
@@ -165,8 +169,8 @@ void DrawBar(HDC dc, const BarLayout& l, const ScrollBarState& s) {
   }
   RaisedBox(dc, first);
   RaisedBox(dc, second);
-  Arrow(dc, first, l.Vertical ? 0 : 2, !s.Disabled);
-  Arrow(dc, second, l.Vertical ? 1 : 3, !s.Disabled);
+  Arrow(dc, first, l.Vertical ? 0 : 2, !l.Disabled);
+  Arrow(dc, second, l.Vertical ? 1 : 3, !l.Disabled);
   if (!IsRectEmpty(thumb)) RaisedBox(dc, thumb);
 }
 
@@ -326,7 +330,7 @@ void DrawScrollBars(HWND window, HDC dc) {
   if (!w) return;
   for (int32_t bar : {SB_HORZ, SB_VERT}) {
     BarLayout l = Layout(*w, bar);
-    if (!IsRectEmpty(l.Whole)) DrawBar(dc, l, bar == SB_VERT ? w->VScroll : w->HScroll);
+    if (!IsRectEmpty(l.Whole)) DrawBar(dc, l);
   }
   if ((w->Style & WS_VSCROLL) && (w->Style & WS_HSCROLL)) {
     TRect v = ScrollBarRect(*w, SB_VERT), h = ScrollBarRect(*w, SB_HORZ);
@@ -343,15 +347,15 @@ void DrawScrollBarControl(HWND window, HDC clientDC) {
   OffsetRect(l.Whole, -origin.x, -origin.y);
   int32_t shift = l.Vertical ? origin.y : origin.x;
   l.TrackStart -= shift, l.TrackEnd -= shift, l.ThumbStart -= shift, l.ThumbEnd -= shift;
-  DrawBar(clientDC, l, *BarOf(window, SB_CTL));
+  DrawBar(clientDC, l);
 }
 
 void TrackScrollBar(HWND window, int32_t bar, TPoint screen) {
   WindowRecord* w = FindWindowRecord(window);
   if (!w) return;
   ScrollBarState& s = *BarOf(window, bar);
-  if (s.Disabled) return;
   BarLayout l = Layout(*w, bar);
+  if (l.Disabled) return;
   Part part = PartAt(l, ToWindow(*w, screen));
   if (part == Part::None) return;
   int32_t grab = (l.Vertical ? ToWindow(*w, screen).y : ToWindow(*w, screen).x) - l.ThumbStart;

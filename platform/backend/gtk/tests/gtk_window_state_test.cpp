@@ -207,7 +207,7 @@ TEST_F(WindowManagerTest, TheWindowManagerSizesWithinTheLayersTrackingSizes) {
   form->SetBounds(60, 60, 300, 200);
   form->SetCaption(u"Pool pass");
   TSizeConstraints* limits = form->Constraints();
-  limits->MinWidth = 220, limits->MinHeight = 150, limits->MaxWidth = 420, limits->MaxHeight = 330;
+  limits->SetMinWidth(220), limits->SetMinHeight(150), limits->SetMaxWidth(420), limits->SetMaxHeight(330);
   form->Show();
   TXGeometry x;
   ASSERT_TRUE(ShownAndManaged(form->Handle(), "Pool pass", Bounds(60, 60, 300, 200), x))
@@ -269,7 +269,7 @@ TEST_F(WindowManagerTest, AWindowTheWindowManagerWillNotMaximizeIsPlacedByTheLay
   form->SetBounds(60, 60, 300, 200);
   form->SetCaption(u"Sluice");
   TSizeConstraints* limits = form->Constraints();
-  limits->MinWidth = limits->MaxWidth = 300, limits->MinHeight = limits->MaxHeight = 200;
+  limits->SetMinWidth(300), limits->SetMaxWidth(300), limits->SetMinHeight(200), limits->SetMaxHeight(200);
   form->SetWindowState(wsMaximized);
   form->Show();
   TXGeometry x;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/tests/ui/control_test_support.h"
 
 namespace {
@@ -47,6 +49,57 @@ TEST_F(ControlTest, AlignPlacesChildrenTopBottomLeftRightThenClient) {
   EXPECT_EQ(controls[2]->BoundsRect(), Bounds(0, 270, 400, 30));
   controls[1]->SetVisible(false);
   EXPECT_EQ(controls[0]->BoundsRect(), Bounds(0, 0, 400, 15)) << "hidden controls give up their place";
+}
+
+// Limits hold against the alignment whenever they are given: before the
+// control has a parent, before the parent's window or after the first picture.
+TEST_F(ControlTest, SizeLimitsHoldAgainstTheAlignmentWhenEverTheyAreGiven) {
+  Form->SetBorderStyle(bsNone);
+  Form->SetBounds(0, 0, 300, 200);
+  enum TMoment { BeforeTheParent, BeforeTheWindow, AfterThePicture };
+  struct Case {
+    TAlign align;
+    std::function<void(TSizeConstraints&)> limit;
+    TRect expected;
+  } cases[] = {
+      {alBottom, [](TSizeConstraints& c) { c.SetMaxWidth(40); }, Bounds(0, 160, 40, 40)},
+      {alLeft, [](TSizeConstraints& c) { c.SetMaxHeight(50); }, Bounds(0, 0, 100, 50)},
+      {alClient, [](TSizeConstraints& c) { c.SetMinHeight(250); }, Bounds(0, 0, 300, 250)},
+  };
+  for (const Case& c : cases)
+    for (TMoment moment : {BeforeTheParent, BeforeTheWindow, AfterThePicture})
+      for (bool windowed : {false, true}) {
+        TControl* control = windowed ? static_cast<TControl*>(new TPanelLike(Form)) : new TBox(Form);
+        control->SetBounds(10, 10, 100, 40);
+        control->SetAlign(c.align);
+        if (moment == BeforeTheParent) c.limit(*control->Constraints());
+        control->SetParent(Form);
+        if (moment == BeforeTheWindow) c.limit(*control->Constraints());
+        ShowForm();
+        if (moment == AfterThePicture) c.limit(*control->Constraints());
+        EXPECT_EQ(control->BoundsRect(), c.expected) << c.align << " " << moment << " " << windowed;
+        delete control;
+      }
+}
+
+// Sibling windows stack in the order of their controls, whichever window
+// was made first: the later control covers the earlier one where they meet.
+TEST_F(ControlTest, SiblingWindowsStackInTheOrderOfTheirControlsWhicheverIsMadeFirst) {
+  auto* lower = Add<TPanelLike>(Bounds(0, 0, 100, 60));
+  lower->SetColor(clRed);
+  auto* middle = Add<TPanelLike>(Bounds(50, 0, 100, 60));
+  middle->SetColor(clLime);
+  auto* upper = Add<TPanelLike>(Bounds(100, 0, 100, 60));
+  upper->SetColor(clBlue);
+  upper->HandleNeeded();
+  lower->HandleNeeded();
+  ShowForm();
+  EXPECT_EQ(TTestDriver::Pixel(Form->Handle(), {75, 30}), ColorToRGB(clLime));
+  EXPECT_EQ(TTestDriver::Pixel(Form->Handle(), {125, 30}), ColorToRGB(clBlue));
+  middle->RecreateWnd();
+  Driver.RunUntilIdle();
+  EXPECT_EQ(TTestDriver::Pixel(Form->Handle(), {125, 30}), ColorToRGB(clBlue)) << "a window made again keeps its place";
+  EXPECT_EQ(TTestDriver::Pixel(Form->Handle(), {75, 30}), ColorToRGB(clLime));
 }
 
 TEST_F(ControlTest, AnchorsKeepDistancesToTheEdgesTheyAreTiedTo) {

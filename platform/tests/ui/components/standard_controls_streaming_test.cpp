@@ -209,12 +209,12 @@ TEST_F(FormChildStreaming, AControlWrittenOnItsOwnKeepsTheControlsItOwnsToItself
 // Settings kept in an object of their own are written part by part: a
 // form's size limits and a value list's titles.
 TEST_F(FormChildStreaming, SizeLimitsAndTitleCaptionsAreWrittenAndComeBack) {
-  Form->Constraints()->MinWidth = 820;
-  Form->Constraints()->MinHeight = 700;
+  Form->Constraints()->SetMinWidth(820);
+  Form->Constraints()->SetMinHeight(700);
   std::unique_ptr<TForm> formCopy(MakeForm<TForm>(nullptr));
   CopyThroughStream(*Form, *formCopy);
-  EXPECT_EQ(formCopy->Constraints()->MinWidth, 820);
-  EXPECT_EQ(formCopy->Constraints()->MinHeight, 700);
+  EXPECT_EQ(formCopy->Constraints()->MinWidth(), 820);
+  EXPECT_EQ(formCopy->Constraints()->MinHeight(), 700);
   auto* list = Add<TValueListEditor>({0, 0, 200, 100});
   list->TitleCaptions()->SetText(u"Parameter\nValue");
   TValueListEditor listCopy(nullptr);
@@ -222,6 +222,23 @@ TEST_F(FormChildStreaming, SizeLimitsAndTitleCaptionsAreWrittenAndComeBack) {
   ASSERT_EQ(listCopy.TitleCaptions()->Count(), 2);
   EXPECT_EQ(listCopy.TitleCaptions()->Strings(0), u"Parameter");
   EXPECT_EQ(listCopy.TitleCaptions()->Strings(1), u"Value");
+}
+
+// A description names a control's size before its limits: the limits hold
+// for the control read, as they hold when set after the size.
+TEST_F(FormChildStreaming, SizeLimitsReadAfterTheSizeHoldForTheControlRead) {
+  auto* button = Add<TSpeedButton>({0, 0, 200, 100});
+  ReadText(R"(object Limited: TSpeedButton
+  Left = 10
+  Top = 20
+  Width = 150
+  Height = 60
+  Constraints.MaxWidth = 90
+  Constraints.MinHeight = 80
+end
+)",
+           button);
+  EXPECT_EQ(button->BoundsRect(), Bounds(10, 20, 90, 80));
 }
 
 // A scroll box keeps how it scrolls: scrolled children come back where they
@@ -344,7 +361,7 @@ end
   EXPECT_EQ(Form->ClientWidth(), 300);
   EXPECT_EQ(Form->ClientHeight(), 200);
   EXPECT_EQ(Form->Color(), clCream);
-  EXPECT_EQ(Form->Constraints()->MinWidth, 120);
+  EXPECT_EQ(Form->Constraints()->MinWidth(), 120);
   EXPECT_EQ(Form->Position(), poScreenCenter);
   auto* panel = dynamic_cast<TPanel*>(Form->FindComponent(u"pnlUmwelteinfluss"));
   auto* box = dynamic_cast<TEdit*>(Form->FindComponent(u"txtEnvironmentalVariabilty"));

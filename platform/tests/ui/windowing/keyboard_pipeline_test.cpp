@@ -85,6 +85,27 @@ TEST_F(ControlTest, TabMovesTheFocusInTabOrderSkippingControlsThatCannotTakeIt) 
   EXPECT_EQ(Screen()->ActiveControl(), a);
 }
 
+TEST_F(ControlTest, ATabOrderGivenBeforeTheParentIsTakenWhenTheControlJoinsIt) {
+  struct Case {
+    int32_t given;
+    int32_t taken;
+  } cases[] = {{0, 0}, {1, 1}, {2, 2}, {7, 2}, {-1, 2}};
+  for (const Case& c : cases) {
+    auto* first = Add<TLoggingControl>(Bounds(10, 10, 50, 20), "first");
+    auto* second = Add<TLoggingControl>(Bounds(10, 40, 50, 20), "second");
+    auto* joining = new TLoggingControl(Form, "joining");
+    joining->SetTabOrder(c.given);
+    joining->SetParent(Form);
+    EXPECT_EQ(joining->TabOrder(), c.taken) << c.given;
+    std::vector<TWinControl*> order;
+    Form->GetTabOrderList(order);
+    std::vector<TWinControl*> expected = {first, second};
+    expected.insert(expected.begin() + c.taken, joining);
+    EXPECT_EQ(order, expected) << c.given;
+    for (TWinControl* control : expected) delete control;
+  }
+}
+
 TEST_F(ControlTest, AControlAskingForTabsGetsTheKeyInsteadOfTheDialogManager) {
   auto* a = Add<TLoggingControl>(Bounds(10, 10, 50, 20), "a");
   auto* b = Add<TLoggingControl>(Bounds(10, 40, 50, 20), "b");

@@ -134,8 +134,8 @@ TEST_F(ControlTest, PopupFormsSizeFromTheirGripWithinConstraints) {
   ShowForm();
   auto* popup = MakeForm<TGripForm>(Form);
   popup->SetBounds(500, 400, 200, 150);
-  popup->Constraints()->MinWidth = 80;
-  popup->Constraints()->MinHeight = 50;
+  popup->Constraints()->SetMinWidth(80);
+  popup->Constraints()->SetMinHeight(50);
   int constrained = 0;
   popup->OnConstrainedResize = [&](TObject*, int32_t&, int32_t&, int32_t&, int32_t& maxHeight) {
     ++constrained;
@@ -194,7 +194,7 @@ TEST_F(ControlTest, AutoSizeHoldsTheChildren) {
   a->SetBounds(60, 70, 40, 20);
   EXPECT_EQ(box->Width(), 100 + 2) << "moving a child sizes the box again";
   EXPECT_EQ(box->Height(), 90 + 2);
-  box->Constraints()->MaxWidth = 90;
+  box->Constraints()->SetMaxWidth(90);
   box->SetBounds(10, 10, 500, 500);
   EXPECT_EQ(box->BoundsRect(), Bounds(10, 10, 90, 92)) << "the constraints win over the wanted size";
   box->SetAutoSize(false);

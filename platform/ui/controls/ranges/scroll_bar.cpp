@@ -39,7 +39,10 @@ void TScrollBar::UpdateBar() {
 void TScrollBar::SetKind(TScrollBarKind value) {
   if (FKind == value) return;
   FKind = value;
-  if (!ComponentState().Contains(csLoading)) SetBounds(FLeft, FTop, FHeight, FWidth);
+  // The bar's longer side goes along it, on every road: a bar read with its
+  // turned size keeps it. An aligned bar keeps its size: the alignment sizes it.
+  const bool lyingAcross = value == sbVertical ? FWidth > FHeight : FHeight > FWidth;
+  if (FAlign == alNone && lyingAcross) SetBounds(FLeft, FTop, FHeight, FWidth);
   if (HandleAllocated()) RecreateWnd();
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/graphics/bitmap.h"
+#include "platform/rtl/streaming/text_form.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/containers/scroll_box.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
@@ -55,6 +59,74 @@ TEST_F(ControlTest, ScrollBarArrowClickAndForwardedScrollPassThroughOnScroll) {
   ASSERT_GE(codes.size(), 3u);
   EXPECT_EQ(codes[0], scLineDown);
   EXPECT_EQ(codes.back(), scTop);
+}
+
+// A bar turned lies along its new kind whichever road turns it: its longer
+// side goes along the bar, and a bar already lying that way keeps its size.
+TEST_F(ControlTest, ATurnedScrollBarLiesAlongItsKindOnEveryRoad) {
+  struct Case {
+    const char* road;
+    std::function<void(TScrollBar&)> turn;
+  } cases[] = {
+      {"setter", [](TScrollBar& bar) { bar.SetKind(sbVertical); }},
+      {"description of the kind",
+       [](TScrollBar& bar) { ReadComponentFromText("object Bar: TScrollBar\n  Kind = sbVertical\nend\n", bar); }},
+      {"description of the turned size and the kind",
+       [](TScrollBar& bar) {
+         ReadComponentFromText("object Bar: TScrollBar\n  Width = 27\n  Height = 210\n  Kind = sbVertical\nend\n", bar);
+       }},
+  };
+  for (const Case& c : cases) {
+    auto* bar = Add<TScrollBar>(Bounds(10, 10, 210, 27));
+    c.turn(*bar);
+    EXPECT_EQ(bar->Kind(), sbVertical) << c.road;
+    EXPECT_EQ(bar->BoundsRect(), Bounds(10, 10, 27, 210)) << c.road;
+    bar->SetKind(sbHorizontal);
+    EXPECT_EQ(bar->BoundsRect(), Bounds(10, 10, 210, 27)) << c.road << ": turned back";
+    delete bar;
+  }
+}
+
+// The alignment gives an aligned bar its place: turned before its parent or
+// after its first picture, it keeps the size it had along the alignment.
+TEST_F(ControlTest, AnAlignedScrollBarTurnedKeepsItsPlace) {
+  std::vector<TRect> places;
+  for (bool beforeTheParent : {true, false}) {
+    auto* bar = new TScrollBar(Form);
+    bar->SetBounds(10, 10, 210, 27);
+    bar->SetAlign(alLeft);
+    if (beforeTheParent) bar->SetKind(sbVertical);
+    bar->SetParent(Form);
+    ShowForm();
+    if (!beforeTheParent) bar->SetKind(sbVertical);
+    places.push_back(bar->BoundsRect());
+    delete bar;
+  }
+  EXPECT_EQ(places[0], Bounds(0, 0, 210, Form->ClientHeight()));
+  EXPECT_EQ(places[1], places[0]);
+}
+
+// A disabled bar greys its arrows and shows no thumb, whenever it was
+// disabled: before its window, after it or after its first picture.
+TEST_F(ControlTest, ADisabledScrollBarGreysItsArrowsWhenEverItIsDisabled) {
+  enum TMoment { Never, BeforeTheWindow, AfterTheWindow, AfterThePicture };
+  for (TMoment moment : {Never, BeforeTheWindow, AfterTheWindow, AfterThePicture}) {
+    auto* bar = new TScrollBar(Form);
+    bar->SetBounds(10, 10, 210, 17);
+    if (moment == BeforeTheWindow) bar->SetEnabled(false);
+    bar->SetParent(Form);
+    bar->HandleNeeded();
+    if (moment == AfterTheWindow) bar->SetEnabled(false);
+    ShowForm();
+    if (moment == AfterThePicture) bar->SetEnabled(false);
+    Driver.RunUntilIdle();
+    const bool disabled = moment != Never;
+    EXPECT_EQ(TTestDriver::Pixel(bar->Handle(), {8, 8}), ColorToRGB(disabled ? clGrayText : clBtnText))
+        << moment << ": the left arrow";
+    EXPECT_EQ(TTestDriver::Pixel(bar->Handle(), {25, 8}), ColorToRGB(disabled ? clScrollBar : clBtnFace))
+        << moment << ": the thumb's place";
+    delete bar;
+  }
 }
 
 TEST_F(ControlTest, ScrollBoxShowsBarsForChildrenBeyondItAndScrollsThem) {

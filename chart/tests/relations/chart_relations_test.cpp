@@ -10,6 +10,7 @@
 #include "chart/series/lines/line_series.h"
 #include "chart/series/lines/point_series.h"
 #include "platform/tests/relations/component_relations.h"
+#include "platform/tests/relations/control_rules.h"
 
 namespace {
 
@@ -223,11 +224,7 @@ TAllowList OtherRoadsAllowed() {
   return allowed;
 }
 const TAllowList kOtherRoadsAllowed = OtherRoadsAllowed();
-const TAllowList kWindowTimingAllowed = {
-    {"TChart", "TabOrder", "open: a tab order given before the parent is lost when the control joins its parent"},
-    {"TChart", "Visible",
-     "open: an aligned control hidden before its parent has a window keeps its place, one hidden after that keeps the "
-     "place it was aligned to (the windowed controls' alignment)"}};
+const TAllowList kWindowTimingAllowed = {kHiddenControlsAreNotAligned};
 TAllowList KeptPicturesAllowed() {
   TAllowList allowed = {
       {"TChart", "Color", "a chart whose colour is none fills no background: what was drawn there before stays"},
@@ -235,9 +232,7 @@ TAllowList KeptPicturesAllowed() {
       {"TChart", "Frame.Style",
        "open: the gaps of a dashed frame take the background colour the kept picture's device context was left with "
        "by the drawing before (white in a fresh one)"},
-      {"TChart", "Visible",
-       "open: an aligned control hidden before its parent has a window keeps its place, one hidden after being shown "
-       "keeps the place it was aligned to (the windowed controls' alignment)"}};
+      kHiddenControlsAreNotAligned};
   for (const char* axis : {"DepthAxis", "DepthTopAxis"})
     allowed.push_back({"TChart", std::string(axis) + ".Logarithmic",
                        "a drawing writes the automatic range into an axis' Minimum and Maximum, a depth axis' range "

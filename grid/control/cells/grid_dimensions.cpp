@@ -98,7 +98,10 @@ void TRevUvarorEvur::SetFixedCols(int32_t value) {
 
 void TRevUvarorEvur::SetFixedRowHeight(int32_t value) {
   Priv->FFixedRowHeight = value;
-  if (ComponentState().Contains(csLoading)) return;
+  if (ComponentState().Contains(csLoading)) {
+    Priv->FLoadedFixedRowHeight = value;
+    return;
+  }
   if (value == DefaultRowHeight()) {
     SetDefaultRowHeight(value);
     return;

@@ -2,6 +2,8 @@
 // The grid's private state: what `TRevUvarorEvur` keeps for itself. Only the
 // grid's own implementation files include this header; everyone else sees
 // the class's public, protected and virtual surface in grid_control.h.
+#include <optional>
+
 #include "grid/control/core/grid_control.h"
 #include "grid/control/editing/edit_cell_cache.h"
 #include "grid/control/editing/edit_validation.h"
@@ -132,6 +134,9 @@ struct TRevUvarorEvurPrivate {
   int32_t FFixedFooters = 0;
   int32_t FFixedRightCols = 0;
   int32_t FFixedRowHeight = 21;
+  // The fixed sizes a form names, given to the fixed columns and rows once
+  // loading is done: the grid writes no column widths or row heights.
+  std::optional<int32_t> FLoadedFixedColWidth, FLoadedFixedRowHeight;
   bool FFixedRowAlways = false;
   bool FFixedColAlways = false;
   bool FWordWrapEx = true;

@@ -1,5 +1,7 @@
 // Completion of component streaming: what the grid fixes once its streamed
 // settings are in.
+#include <utility>
+
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/model/int_list.h"
@@ -25,6 +27,8 @@ void TRevUvarorEvur::FinishLoading() {
     Priv->FLook = glCustom;
     SetLook(glZUV);
   }
+  if (const auto width = std::exchange(Priv->FLoadedFixedColWidth, std::nullopt)) SetFixedColWidth(*width);
+  if (const auto height = std::exchange(Priv->FLoadedFixedRowHeight, std::nullopt)) SetFixedRowHeight(*height);
   if (Priv->FGridAutoSize) AutoSizeColumns(false, 4);
   if (Priv->FColumnSize->Save()) LoadColSizes();
 

@@ -129,7 +129,11 @@ void TRevUvarorEvurSteps::ForgetReference(TComponent* AComponent) {
 }
 
 void TRevUvarorEvur::SetFixedColWidth(int32_t value) {
-  if (ComponentState().Contains(csLoading) || value == DefaultColWidth()) return;
+  if (ComponentState().Contains(csLoading)) {
+    Priv->FLoadedFixedColWidth = value;
+    return;
+  }
+  if (value == DefaultColWidth()) return;
   const TCellControlsBatch cellControls(*this);
   for (int32_t c = 0; c < FixedCols(); ++c) SetColWidths(c, value);
 }

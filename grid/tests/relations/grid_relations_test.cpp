@@ -17,6 +17,7 @@
 #include "grid/workbook/grid_workbook.h"
 #include "platform/rtl/class_registry.h"
 #include "platform/tests/relations/component_relations.h"
+#include "platform/tests/relations/control_rules.h"
 
 namespace {
 
@@ -122,9 +123,11 @@ const TAllowList kWindowTimingAllowed = Joined(
      kParentFontBeforeParent,
      FlatComboTakesOnlyAPresentParentsColour("TControlCombo"),
      FlatComboTakesOnlyAPresentParentsColour("TGridCombo"),
-     kFooterStripHeight});
+     kFooterStripHeight,
+     kHiddenControlsAreNotAligned});
 
-const TAllowList kKeptPicturesAllowed = Joined(kSpinViews, {kEditHeight, kEditBorderHeight, kFooterStripHeight});
+const TAllowList kKeptPicturesAllowed =
+    Joined(kSpinViews, {kEditHeight, kEditBorderHeight, kFooterStripHeight, kHiddenControlsAreNotAligned});
 
 // A grid copies its font, its option objects, its dimensions and sizes, its
 // options and the active cell's look; its place, its look preset and its

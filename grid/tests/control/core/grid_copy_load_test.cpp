@@ -174,6 +174,30 @@ TEST_F(GridCopyTest, AlwaysShowEditorBecomesTheNavigationsSwitchOnEveryRoad) {
   }
 }
 
+// The grid writes no column widths or row heights of its own, so the fixed
+// sizes a form names reach the fixed columns and rows once loading is done.
+TEST_F(GridCopyTest, TheFixedSizesComeBackThroughAFormStream) {
+  TRevUvarorEvur source(nullptr);
+  source.SetFixedColWidth(69);
+  source.SetFixedRowHeight(33);
+  TMemoryStream stream;
+  stream.WriteComponent(&source);
+  TRevUvarorEvur target(nullptr);
+  stream.Seek(0, soBeginning);
+  stream.ReadComponent(&target);
+  EXPECT_EQ(target.FixedColWidth(), 69);
+  EXPECT_EQ(target.ColWidths(0), 69);
+  EXPECT_EQ(target.FixedRowHeight(), 33);
+  EXPECT_EQ(target.RowHeights(0), 33);
+  EXPECT_EQ(target.RowHeights(1), target.DefaultRowHeight());
+
+  // A form that names only the default row height leaves the fixed row at it.
+  TRevUvarorEvur read(nullptr);
+  ReadComponentFromText("object TRevUvarorEvur\n  DefaultRowHeight = 30\nend\n", read);
+  EXPECT_EQ(read.RowHeights(0), 30);
+  EXPECT_EQ(read.ColWidths(0), read.DefaultColWidth());
+}
+
 TEST_F(GridCopyTest, AStreamedGridReadsBackItsSettingsAndFinishesLoading) {
   TRevUvarorEvur source(nullptr);
   source.SetRowCount(14);

@@ -1,0 +1,16 @@
+#pragma once
+// Where a relation does not hold by the rules of the windowed controls'
+// alignment, for every control library's relations.
+#include "platform/tests/relations/relations.h"
+
+namespace relations {
+
+// Alignment places shown controls only: a control hidden before its first
+// alignment keeps its own bounds, one hidden later keeps the place it was
+// aligned to. Shown again, either is aligned.
+inline const TAllowed kHiddenControlsAreNotAligned = {
+    "*", "Visible",
+    "alignment places shown controls only: hidden before its first alignment a control keeps its own bounds, hidden "
+    "later the place it was aligned to"};
+
+}  // namespace relations

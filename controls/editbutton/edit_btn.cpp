@@ -14,7 +14,7 @@ TZezEditBtn::TZezEditBtn(TComponent* AOwner) : TCustomEdit(AOwner) {
   FButton->SetFocusControl(this);
   // Through the virtual call, so that a descendant's override is the one raised.
   FButton->OnClick = [this](TObject* Sender) { FireButtonClick(Sender); };
-  SetText(u"0");
+  SetText(kInitialText);
 }
 
 TZezEditBtn::~TZezEditBtn() { FButton = nullptr; }

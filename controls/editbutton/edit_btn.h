@@ -10,6 +10,8 @@
 
 class TZezEditBtn : public TCustomEdit {
  public:
+  // The text a new edit shows.
+  static constexpr char16_t kInitialText[] = u"0";
   explicit TZezEditBtn(TComponent* AOwner);
   ~TZezEditBtn() override;
 

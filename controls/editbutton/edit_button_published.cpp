@@ -9,6 +9,17 @@
 #include "platform/ui/components/control_properties.h"
 #include "platform/ui/controls/edits/edit_properties.h"
 
+namespace {
+
+// The text, written whenever it is not the initial one (an empty one too).
+TPropInfo TextBesideTheInitialOne() {
+  TPropInfo text = control_properties::Text();
+  text.Stored = [](TPersistent& edit) { return static_cast<TZezEditBtn&>(edit).Text() != TZezEditBtn::kInitialText; };
+  return text;
+}
+
+}  // namespace
+
 const TPropertyTable& TDazSpeedButton::PublishedProperties() const {
   using B = TDazSpeedButton;
   using P = TPropertyOf<B>;
@@ -85,7 +96,7 @@ const TPropertyTable& TZezEditBtn::PublishedProperties() const {
        cp::ShowHint(),
        cp::TabOrder(),
        cp::TabStop(true),
-       cp::Text(),
+       TextBesideTheInitialOne(),
        cp::Visible()});
   return table;
 }

@@ -1,4 +1,5 @@
 #include "controls/tests/editbutton/edit_btn_fixture.h"
+#include "platform/rtl/memory_stream.h"
 #include "platform/ui/components/clipboard_object.h"
 #include "platform/ui/controls/edits/edit_messages.h"
 
@@ -13,6 +14,20 @@ TEST_F(EditBtnTest, StartsWithTheTextZeroAndAnEighteenPixelButton) {
   EXPECT_EQ(edit.ButtonWidth(), 0);
   EXPECT_EQ(edit.Button()->Width(), 18);
   EXPECT_EQ(edit.Button()->FocusControl(), &edit);
+}
+
+// The text starts as "0": an emptied text comes back empty through a form
+// stream, and the initial one as "0".
+TEST_F(EditBtnTest, AnEmptiedTextComesBackEmptyThroughAFormStream) {
+  for (const char16_t* text : {u"", u"0", u"12"}) {
+    Edit->SetText(text);
+    auto* copy = Add<TZezEditBtn>({10, 50, 130, 34});
+    TMemoryStream stream;
+    stream.WriteComponent(Edit);
+    stream.SetPosition(0);
+    stream.ReadComponent(copy);
+    EXPECT_EQ(copy->Text(), text);
+  }
 }
 
 struct F4Case {

@@ -59,10 +59,13 @@ std::vector<TSubject> Subjects() {
 const TAllowList kSpinViews = SpinValueViews("TZezSpinEdit");
 
 // In automatic mode a clock shows the time of day, which moves on between two roads.
+const TAllowed kAutomaticClock = {"TDazWatch", "Settings.Auto",
+                                  "in automatic mode the clock shows the time of day, which moves on between roads"};
+
 const TAllowList kOtherRoadsAllowed = Joined(
     Joined(kSpinViews, SpinRangeOnLoading("TZezSpinEdit")),
     {FlatComboShowsItsLoadedColour("TZezComboBox"),
-     {"TDazWatch", "Settings.Auto", "in automatic mode the clock shows the time of day, which moves on between roads"},
+     kAutomaticClock,
      {"TDazMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      {"TDazMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      kButtonLookFontNotCopied});
@@ -82,8 +85,8 @@ const TAssignCopiesList kAssignCopies = {
     {"TDazMultiColumnDropDown", MultiColumnCopies()}, {"TDazMemoDropDown", kDropDownCopies}};
 const TAllowList kWindowTimingAllowed =
     Joined(kSpinViews, {kEditAutoSize, kEditBorderHeight, kEditHeight, kFontBeforeParent, kParentFontBeforeParent,
-                        FlatComboTakesOnlyAPresentParentsColour("TZezComboBox")});
-const TAllowList kKeptPicturesAllowed = Joined(kSpinViews, {kEditHeight, kEditBorderHeight});
+                        FlatComboTakesOnlyAPresentParentsColour("TZezComboBox"), kAutomaticClock});
+const TAllowList kKeptPicturesAllowed = Joined(kSpinViews, {kEditHeight, kEditBorderHeight, kAutomaticClock});
 
 class ControlRelations : public testing::TestWithParam<TSubject> {
  protected:

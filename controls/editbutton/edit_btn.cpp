@@ -8,7 +8,7 @@ TZezEditBtn::TZezEditBtn(TComponent* AOwner) : TCustomEdit(AOwner) {
   style.Exclude(csSetCaption);
   SetControlStyle(style);
   FButton = new TZezEditButton(this);
-  FButton->SetBounds(0, 0, 18, 18);
+  FButton->SetBounds(0, 0, kStartButtonWidth, kStartButtonWidth);
   FButton->SetVisible(true);
   FButton->SetParent(this);
   FButton->SetFocusControl(this);
@@ -26,8 +26,11 @@ void TZezEditBtn::FireButtonClick(TObject* Sender) {
 void TZezEditBtn::SetButtonWidth(int32_t value) {
   FButtonWidth = value;
   FButton->SetWidth(value);
-  // The button stays inside the right edge and the text keeps out of its way.
-  if (HandleAllocated()) SizeChanged();
+  // The button stays inside the right edge and the text keeps out of its way;
+  // the text (and a unit) is drawn again where the new layout puts it.
+  if (!HandleAllocated()) return;
+  SizeChanged();
+  Invalidate();
 }
 
 void TZezEditBtn::SetIsWinXP(bool value) {

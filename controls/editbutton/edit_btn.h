@@ -12,6 +12,8 @@ class TZezEditBtn : public TCustomEdit {
  public:
   // The text a new edit shows.
   static constexpr char16_t kInitialText[] = u"0";
+  // The width (and height) the button starts with.
+  static constexpr int32_t kStartButtonWidth = 18;
   explicit TZezEditBtn(TComponent* AOwner);
   ~TZezEditBtn() override;
 

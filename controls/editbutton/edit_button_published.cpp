@@ -73,7 +73,11 @@ const TPropertyTable& TZezEditBtn::PublishedProperties() const {
       ControlProperties(*this),
       {P::Boolean(u"RightAlign", &E::RightAlign, &E::SetRightAlign, {.Default = false}),
        P::Boolean(u"EditorEnabled", &E::EditorEnabled, &E::SetEditorEnabled, {.Default = true}),
-       P::Integer(u"ButtonWidth", &E::ButtonWidth, &E::SetButtonWidth, {.Default = 0}),
+       // The button starts wider than the default 0 says: a 0 given to it is written too.
+       P::Integer(u"ButtonWidth", &E::ButtonWidth, &E::SetButtonWidth,
+                  {.Stored = [](E& edit) {
+                    return edit.ButtonWidth() != 0 || edit.Button()->Width() != E::kStartButtonWidth;
+                  }}),
        P::Boolean(u"IsWinXP", &E::IsWinXP, &E::SetIsWinXP, {.Default = false}),
        P::Object(u"Glyph", &E::Glyph, &E::SetGlyph),
        P::Text(u"ButtonCaption", &E::ButtonCaption, &E::SetButtonCaption),

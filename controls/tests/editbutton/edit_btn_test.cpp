@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "controls/tests/editbutton/edit_btn_fixture.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/ui/components/clipboard_object.h"
@@ -27,6 +29,26 @@ TEST_F(EditBtnTest, AnEmptiedTextComesBackEmptyThroughAFormStream) {
     stream.SetPosition(0);
     stream.ReadComponent(copy);
     EXPECT_EQ(copy->Text(), text);
+  }
+}
+
+// The button starts 18 wide while ButtonWidth starts at 0: a width of 0
+// given to the button must come back as 0, an untouched button as 18.
+TEST_F(EditBtnTest, TheButtonsWidthComesBackThroughAFormStream) {
+  struct WidthCase {
+    std::optional<int32_t> Given;
+    int32_t Expected;
+  };
+  for (const WidthCase& c : {WidthCase{std::nullopt, 18}, WidthCase{0, 0}, WidthCase{25, 25}}) {
+    auto* source = Add<TZezEditBtn>({10, 100, 130, 124});
+    if (c.Given) source->SetButtonWidth(*c.Given);
+    auto* copy = Add<TZezEditBtn>({10, 130, 130, 154});
+    TMemoryStream stream;
+    stream.WriteComponent(source);
+    stream.SetPosition(0);
+    stream.ReadComponent(copy);
+    EXPECT_EQ(copy->Button()->Width(), c.Expected) << c.Given.value_or(-100);
+    EXPECT_EQ(copy->ButtonWidth(), source->ButtonWidth());
   }
 }
 

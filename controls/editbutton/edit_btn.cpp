@@ -1,5 +1,7 @@
 #include "controls/editbutton/edit_btn.h"
 
+#include <algorithm>
+
 #include "controls/font_height.h"
 #include "platform/ui/windowing/keyboard.h"
 
@@ -25,7 +27,8 @@ void TZezEditBtn::FireButtonClick(TObject* Sender) {
 
 void TZezEditBtn::SetButtonWidth(int32_t value) {
   FButtonWidth = value;
-  FButton->SetWidth(value);
+  // A window is never narrower than nothing, with or without a window yet.
+  FButton->SetWidth(std::max(value, 0));
   // The button stays inside the right edge and the text keeps out of its way;
   // the text (and a unit) is drawn again where the new layout puts it.
   if (!HandleAllocated()) return;

@@ -180,6 +180,25 @@ TEST_F(EditBtnTest, ANewButtonWidthMovesTheButtonAndTheTextEndAtOnce) {
   EXPECT_EQ(rect.Right, Edit->ClientRect().Width() - (30 + 5));
 }
 
+// A window cannot be narrower than nothing: a negative width lays the
+// button and the text out alike whether it came before the window or after.
+TEST_F(EditBtnTest, ANegativeButtonWidthLaysOutAlikeBeforeAndAfterTheWindow) {
+  auto* early = new TZezEditBtn(Form);
+  early->SetBounds(10, 100, 120, 24);
+  early->SetButtonWidth(-1);
+  early->SetParent(Form);
+  auto* late = Add<TZezEditBtn>({10, 130, 130, 154});
+  late->SetButtonWidth(-1);
+  Driver.RunUntilIdle();
+  TRect earlyRect, lateRect;
+  SendMessage(early->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&earlyRect));
+  SendMessage(late->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&lateRect));
+  EXPECT_EQ(early->Button()->Width(), 0);
+  EXPECT_EQ(early->Button()->Left(), late->Button()->Left());
+  EXPECT_EQ(earlyRect.Right, lateRect.Right);
+  EXPECT_EQ(early->ButtonWidth(), -1) << "the width given is kept as given";
+}
+
 TEST_F(EditBtnTest, NeverGetsLowerThanItsFontNeeds) {
   Edit->SetAutoSize(false);
   int32_t minimum = Edit->MinHeight();

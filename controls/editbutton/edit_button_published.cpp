@@ -18,6 +18,15 @@ TPropInfo TextBesideTheInitialOne() {
   return text;
 }
 
+// The button's width, written when it is not 0 or when the button no longer
+// has its starting width (which the default 0 does not describe).
+TPropInfo ButtonWidthGivenToTheButton() {
+  using E = TZezEditBtn;
+  return TPropertyOf<E>::Integer(u"ButtonWidth", &E::ButtonWidth, &E::SetButtonWidth, {.Stored = [](E& edit) {
+                                   return edit.ButtonWidth() != 0 || edit.Button()->Width() != E::kStartButtonWidth;
+                                 }});
+}
+
 }  // namespace
 
 const TPropertyTable& TDazSpeedButton::PublishedProperties() const {
@@ -73,11 +82,7 @@ const TPropertyTable& TZezEditBtn::PublishedProperties() const {
       ControlProperties(*this),
       {P::Boolean(u"RightAlign", &E::RightAlign, &E::SetRightAlign, {.Default = false}),
        P::Boolean(u"EditorEnabled", &E::EditorEnabled, &E::SetEditorEnabled, {.Default = true}),
-       // The button starts wider than the default 0 says: a 0 given to it is written too.
-       P::Integer(u"ButtonWidth", &E::ButtonWidth, &E::SetButtonWidth,
-                  {.Stored = [](E& edit) {
-                    return edit.ButtonWidth() != 0 || edit.Button()->Width() != E::kStartButtonWidth;
-                  }}),
+       ButtonWidthGivenToTheButton(),
        P::Boolean(u"IsWinXP", &E::IsWinXP, &E::SetIsWinXP, {.Default = false}),
        P::Object(u"Glyph", &E::Glyph, &E::SetGlyph),
        P::Text(u"ButtonCaption", &E::ButtonCaption, &E::SetButtonCaption),

@@ -50,8 +50,7 @@ const TPropertyTable& TFooterAppearance::PublishedProperties() const {
   // own default would otherwise come back as the style's.
   static const TPropertyTable table(
       TStripAppearance::PublishedProperties(),
-      {ColorProperty<A>(u"Color", &A::Color, &A::SetColor),
-       ColorProperty<A>(u"ColorTo", &A::ColorTo, &A::SetColorTo),
+      {ColorProperty<A>(u"Color", &A::Color, &A::SetColor), ColorProperty<A>(u"ColorTo", &A::ColorTo, &A::SetColorTo),
        P::Text(u"Caption", &A::Caption, &A::SetCaption), P::Object(u"Font", &A::Font, &A::SetFont),
        P::Enumeration(u"GradientDirection", &A::GradientDirection, &A::SetGradientDirection, kGradientDirectionNames,
                       {.Default = gdVertical}),

@@ -74,8 +74,7 @@ std::string ButtonColourEntries() {
 // A strip look's colours are written even at their defaults, in the
 // published order: Color and ColorTo first, BorderColor after Height.
 std::string StripColourEntries(const std::string& path) {
-  return Short(path + "Color") + Hex("07") + Short("clSilver") + Short(path + "ColorTo") + Hex("07") +
-         Short("clWhite");
+  return Short(path + "Color") + Hex("07") + Short("clSilver") + Short(path + "ColorTo") + Hex("07") + Short("clWhite");
 }
 
 std::string StripBorderColourEntry(const std::string& path) {

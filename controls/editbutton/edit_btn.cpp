@@ -1,5 +1,7 @@
 #include "controls/editbutton/edit_btn.h"
 
+#include <algorithm>
+
 #include "controls/font_height.h"
 #include "platform/ui/windowing/keyboard.h"
 
@@ -8,13 +10,13 @@ TZezEditBtn::TZezEditBtn(TComponent* AOwner) : TCustomEdit(AOwner) {
   style.Exclude(csSetCaption);
   SetControlStyle(style);
   FButton = new TZezEditButton(this);
-  FButton->SetBounds(0, 0, 18, 18);
+  FButton->SetBounds(0, 0, kStartButtonWidth, kStartButtonWidth);
   FButton->SetVisible(true);
   FButton->SetParent(this);
   FButton->SetFocusControl(this);
   // Through the virtual call, so that a descendant's override is the one raised.
   FButton->OnClick = [this](TObject* Sender) { FireButtonClick(Sender); };
-  SetText(u"0");
+  SetText(kInitialText);
 }
 
 TZezEditBtn::~TZezEditBtn() { FButton = nullptr; }
@@ -25,9 +27,10 @@ void TZezEditBtn::FireButtonClick(TObject* Sender) {
 
 void TZezEditBtn::SetButtonWidth(int32_t value) {
   FButtonWidth = value;
-  FButton->SetWidth(value);
+  // A window is never narrower than nothing, with or without a window yet.
+  FButton->SetWidth(std::max(value, 0));
   // The button stays inside the right edge and the text keeps out of its way;
-  // the edit does not repaint for a new formatting rectangle by itself.
+  // the text (and a unit) is drawn again where the new layout puts it.
   if (!HandleAllocated()) return;
   SizeChanged();
   Invalidate();

@@ -10,6 +10,10 @@
 
 class TZezEditBtn : public TCustomEdit {
  public:
+  // The text a new edit shows.
+  static constexpr char16_t kInitialText[] = u"0";
+  // The width (and height) the button starts with.
+  static constexpr int32_t kStartButtonWidth = 18;
   explicit TZezEditBtn(TComponent* AOwner);
   ~TZezEditBtn() override;
 
@@ -22,7 +26,6 @@ class TZezEditBtn : public TCustomEdit {
   // The last width given to the button (which starts 18 wide whatever this says).
   int32_t ButtonWidth() const { return FButtonWidth; }
   // A width was given: a new edit's button starts 18 wide with the width 0.
-  bool ButtonWidthGiven() const { return FButtonWidth != 0 || FButton->Width() == 0; }
   void SetButtonWidth(int32_t value);
   bool IsWinXP() const { return FIsWinXP; }
   void SetIsWinXP(bool value);

@@ -9,6 +9,26 @@
 #include "platform/ui/components/control_properties.h"
 #include "platform/ui/controls/edits/edit_properties.h"
 
+namespace {
+
+// The text, written whenever it is not the initial one (an empty one too).
+TPropInfo TextBesideTheInitialOne() {
+  TPropInfo text = control_properties::Text();
+  text.Stored = [](TPersistent& edit) { return static_cast<TZezEditBtn&>(edit).Text() != TZezEditBtn::kInitialText; };
+  return text;
+}
+
+// The button's width, written when it is not 0 or when the button no longer
+// has its starting width (which the default 0 does not describe).
+TPropInfo ButtonWidthGivenToTheButton() {
+  using E = TZezEditBtn;
+  return TPropertyOf<E>::Integer(u"ButtonWidth", &E::ButtonWidth, &E::SetButtonWidth, {.Stored = [](E& edit) {
+                                   return edit.ButtonWidth() != 0 || edit.Button()->Width() != E::kStartButtonWidth;
+                                 }});
+}
+
+}  // namespace
+
 const TPropertyTable& TDazSpeedButton::PublishedProperties() const {
   using B = TDazSpeedButton;
   using P = TPropertyOf<B>;
@@ -58,12 +78,11 @@ const TPropertyTable& TZezEditBtn::PublishedProperties() const {
   using P = TPropertyOf<E>;
   namespace cp = control_properties;
   namespace ep = edit_properties;
-  // The text is written even when empty, which the text of a new edit is not.
   static const TPropertyTable table(
       ControlProperties(*this),
       {P::Boolean(u"RightAlign", &E::RightAlign, &E::SetRightAlign, {.Default = false}),
        P::Boolean(u"EditorEnabled", &E::EditorEnabled, &E::SetEditorEnabled, {.Default = true}),
-       P::Integer(u"ButtonWidth", &E::ButtonWidth, &E::SetButtonWidth, {.Stored = &E::ButtonWidthGiven}),
+       ButtonWidthGivenToTheButton(),
        P::Boolean(u"IsWinXP", &E::IsWinXP, &E::SetIsWinXP, {.Default = false}),
        P::Object(u"Glyph", &E::Glyph, &E::SetGlyph),
        P::Text(u"ButtonCaption", &E::ButtonCaption, &E::SetButtonCaption),
@@ -86,7 +105,7 @@ const TPropertyTable& TZezEditBtn::PublishedProperties() const {
        cp::ShowHint(),
        cp::TabOrder(),
        cp::TabStop(true),
-       P::Text(u"Text", &E::Text, &E::SetText, {.Stored = [](E&) { return true; }}),
+       TextBesideTheInitialOne(),
        cp::Visible()});
   return table;
 }

@@ -83,7 +83,11 @@ const TPropertyTable& TZezSpinEdit::PublishedProperties() const {
        P::Boolean(u"ShowSeconds", &E::ShowSeconds, &E::SetShowSeconds, {.Default = true}),
        P::Enumeration(u"EditAlign", &E::EditAlign, &E::SetEditAlign, kSpinEditAlignNames, {.Default = eaLeft}),
        P::Boolean(u"SpinFlat", &E::SpinFlat, &E::SetSpinFlat, {.Default = false}),
-       P::Boolean(u"SpinTransparent", &E::SpinTransparent, &E::SetSpinTransparent, {.Default = false}),
+       // The halves start transparent while the switch starts off: once they
+       // are made opaque, the switch's False is written too.
+       P::Boolean(
+           u"SpinTransparent", &E::SpinTransparent, &E::SetSpinTransparent,
+           {.Stored = [](E& edit) { return edit.SpinTransparent() || !edit.Button()->UpButton()->Transparent(); }}),
        P::Boolean(u"AllowEmptyValue", &E::AllowEmptyValue, &E::SetAllowEmptyValue, {.Default = false}),
        // The kind before the value it shows; only the value of that kind is written.
        P::Enumeration(u"SpinType", &E::SpinType, &E::SetSpinType, kSpinEditTypeNames, {.Default = sptNormal}),

@@ -43,16 +43,18 @@ void THeaderAppearance::Assign(TPersistent* source) {
 const TPropertyTable& THeaderAppearance::PublishedProperties() const {
   using P = TPropertyOf<THeaderAppearance>;
   using A = THeaderAppearance;
+  // The colours have no default to leave out: a drop-down's style recolours
+  // its strips when the drop-down is made, so a colour equal to the strip's
+  // own default would otherwise come back as the style's.
   static const TPropertyTable table(
       TStripAppearance::PublishedProperties(),
-      {ColorProperty<A>(u"Color", &A::Color, &A::SetColor, {.Default = clSilver}),
-       ColorProperty<A>(u"ColorTo", &A::ColorTo, &A::SetColorTo, {.Default = clWhite}),
+      {ColorProperty<A>(u"Color", &A::Color, &A::SetColor), ColorProperty<A>(u"ColorTo", &A::ColorTo, &A::SetColorTo),
        P::Text(u"Caption", &A::Caption, &A::SetCaption), P::Object(u"Font", &A::Font, &A::SetFont),
        P::Enumeration(u"GradientDirection", &A::GradientDirection, &A::SetGradientDirection, kGradientDirectionNames,
                       {.Default = gdVertical}),
        P::Boolean(u"Visible", &A::Visible, &A::SetVisible),
        P::Integer(u"Height", &A::Height, &A::SetHeight, {.Default = 22}),
-       ColorProperty<A>(u"BorderColor", &A::BorderColor, &A::SetBorderColor, {.Default = clBlack}),
+       ColorProperty<A>(u"BorderColor", &A::BorderColor, &A::SetBorderColor),
        P::Integer(u"BorderWidth", &A::BorderWidth, &A::SetBorderWidth, {.Default = 1}),
        P::Integer(u"ImageIndex", &A::ImageIndex, &A::SetImageIndex, {.Default = -1}),
        P::Object(u"Buttons", &A::Buttons, &A::SetButtons),

@@ -100,7 +100,8 @@ const TPropertyTable& TDazCustomDropDown::PublishedProperties() const {
        DropDownSettingProperty(u"ExcelStyleDecimalSeparator", &TDropDownEditSettings::ExcelStyleDecimalSeparator,
                                false),
        DropDownSettingProperty(u"AutoThousandSeparator", &TDropDownEditSettings::AutoThousandSeparator, true),
-       // The text after the settings that format it.
-       P::Text(u"Text", &DropDownText, &D::SetText)});
+       // The text after the settings that format it; an empty one is written
+       // too, as a descendant's initial text need not be empty.
+       P::Text(u"Text", &DropDownText, &D::SetText, {.Stored = [](D&) { return true; }})});
   return table;
 }

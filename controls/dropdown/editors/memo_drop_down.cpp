@@ -92,6 +92,8 @@ void TDazMemoDropDown::DropDownFormHidden() {
 }
 
 void TDazMemoDropDown::MemoTextChanged() {
+  // The form data holds the edit's text itself, read before the lines.
+  if (ComponentState().Contains(csLoading)) return;
   String shown = FMemoText->Count() > 0 ? FMemoText->Strings(0) : String();
   TBitmap measure(1, 1);
   TCanvas* canvas = measure.Canvas();

@@ -173,4 +173,15 @@ TEST_F(ComboProperties, EtchedIsKeptButChangesNothingDrawn) {
   EXPECT_EQ(TTestDriver::Pixels(Combo->Handle(), w, h), before);
 }
 
+// A lower-case combo shows its text in lower case whether the text came
+// before its window or after it.
+TEST_F(ComboProperties, ALowerCaseComboLowersATextGivenBeforeItsWindow) {
+  Combo->SetCharCase(ecLowerCase);
+  Combo->SetText(u"Fisché");
+  ShowForm();
+  EXPECT_EQ(Combo->Text(), u"fisché");
+  Combo->SetText(u"Äsche");
+  EXPECT_EQ(Combo->Text(), u"äsche");
+}
+
 }  // namespace

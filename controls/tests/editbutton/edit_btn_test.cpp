@@ -1,4 +1,7 @@
+#include <optional>
+
 #include "controls/tests/editbutton/edit_btn_fixture.h"
+#include "platform/rtl/memory_stream.h"
 #include "platform/ui/components/clipboard_object.h"
 #include "platform/tests/streaming/published_round_trip.h"
 #include "platform/ui/controls/edits/edit_messages.h"
@@ -37,6 +40,40 @@ TEST_F(EditBtnTest, AButtonWidthOfZeroComesBackThroughAFormStream) {
   TZezEditBtn again(nullptr);
   published_round_trip::CopyThroughStream(fresh, again);
   EXPECT_EQ(again.Button()->Width(), 18);
+}
+
+// The text starts as "0": an emptied text comes back empty through a form
+// stream, and the initial one as "0".
+TEST_F(EditBtnTest, AnEmptiedTextComesBackEmptyThroughAFormStream) {
+  for (const char16_t* text : {u"", u"0", u"12"}) {
+    Edit->SetText(text);
+    auto* copy = Add<TZezEditBtn>({10, 50, 130, 34});
+    TMemoryStream stream;
+    stream.WriteComponent(Edit);
+    stream.SetPosition(0);
+    stream.ReadComponent(copy);
+    EXPECT_EQ(copy->Text(), text);
+  }
+}
+
+// The button starts 18 wide while ButtonWidth starts at 0: a width of 0
+// given to the button must come back as 0, an untouched button as 18.
+TEST_F(EditBtnTest, TheButtonsWidthComesBackThroughAFormStream) {
+  struct WidthCase {
+    std::optional<int32_t> Given;
+    int32_t Expected;
+  };
+  for (const WidthCase& c : {WidthCase{std::nullopt, 18}, WidthCase{0, 0}, WidthCase{25, 25}}) {
+    auto* source = Add<TZezEditBtn>({10, 100, 130, 124});
+    if (c.Given) source->SetButtonWidth(*c.Given);
+    auto* copy = Add<TZezEditBtn>({10, 130, 130, 154});
+    TMemoryStream stream;
+    stream.WriteComponent(source);
+    stream.SetPosition(0);
+    stream.ReadComponent(copy);
+    EXPECT_EQ(copy->Button()->Width(), c.Expected) << c.Given.value_or(-100);
+    EXPECT_EQ(copy->ButtonWidth(), source->ButtonWidth());
+  }
 }
 
 struct F4Case {
@@ -165,6 +202,25 @@ TEST_F(EditBtnTest, ANewButtonWidthMovesTheButtonAndTheTextEndAtOnce) {
   TRect rect;
   SendMessage(Edit->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
   EXPECT_EQ(rect.Right, Edit->ClientRect().Width() - (30 + 5));
+}
+
+// A window cannot be narrower than nothing: a negative width lays the
+// button and the text out alike whether it came before the window or after.
+TEST_F(EditBtnTest, ANegativeButtonWidthLaysOutAlikeBeforeAndAfterTheWindow) {
+  auto* early = new TZezEditBtn(Form);
+  early->SetBounds(10, 100, 120, 24);
+  early->SetButtonWidth(-1);
+  early->SetParent(Form);
+  auto* late = Add<TZezEditBtn>({10, 130, 130, 154});
+  late->SetButtonWidth(-1);
+  Driver.RunUntilIdle();
+  TRect earlyRect, lateRect;
+  SendMessage(early->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&earlyRect));
+  SendMessage(late->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&lateRect));
+  EXPECT_EQ(early->Button()->Width(), 0);
+  EXPECT_EQ(early->Button()->Left(), late->Button()->Left());
+  EXPECT_EQ(earlyRect.Right, lateRect.Right);
+  EXPECT_EQ(early->ButtonWidth(), -1) << "the width given is kept as given";
 }
 
 TEST_F(EditBtnTest, NeverGetsLowerThanItsFontNeeds) {

@@ -141,6 +141,31 @@ TEST_F(UnitEditBtnTest, ANewButtonWidthRedrawsTextAndUnitInTheirNewPlaces) {
   EXPECT_EQ(changed, picture());
 }
 
+// A new button width moves the text's end and the unit: the edit drawn
+// before shows them where an edit given the width first does.
+TEST_F(UnitEditBtnTest, ANewButtonWidthRedrawsTheUnitInItsNewPlace) {
+  Other->SetFocus();  // no caret in the edits
+  auto* fresh = Add<TZezUnitEditBtn>({150, 10, 270, 34});
+  for (TZezUnitEditBtn* edit : {Edit, fresh}) edit->SetUnitID(u"mm");
+  Driver.RunUntilIdle();
+  const auto differing = [&] {
+    const TRect client = Edit->ClientRect();
+    int32_t count = 0;
+    for (int32_t x = 0; x < client.Width(); ++x)
+      for (int32_t y = 0; y < client.Height(); ++y)
+        if (TTestDriver::Pixel(Edit->Handle(), {x, y}) != TTestDriver::Pixel(fresh->Handle(), {x, y})) ++count;
+    return count;
+  };
+  ASSERT_EQ(differing(), 0) << "two edits alike look alike";
+  for (int32_t width : {-1, 30}) {
+    Edit->SetButtonWidth(width);
+    fresh->SetButtonWidth(width);
+    fresh->Invalidate();
+    Driver.RunUntilIdle();
+    EXPECT_EQ(differing(), 0) << width;
+  }
+}
+
 TEST_F(UnitEditBtnTest, TheTextEndsBeforeTheUnitSpaceAndAlignsRight) {
   EXPECT_TRUE(GetWindowLong(Edit->Handle(), GWL_STYLE) & ES_RIGHT);
   TRect client = Edit->ClientRect();

@@ -26,6 +26,7 @@
 #include "controls/trackbar/custom_track_bar.h"
 #include "controls/watch/daz_watch.h"
 #include "platform/tests/relations/component_relations.h"
+#include "platform/tests/relations/control_rules.h"
 
 namespace {
 
@@ -59,13 +60,29 @@ std::vector<TSubject> Subjects() {
 const TAllowList kSpinViews = SpinValueViews("TZezSpinEdit");
 
 // In automatic mode a clock shows the time of day, which moves on between two roads.
+const TAllowed kAutomaticClock = {"TDazWatch", "Settings.Auto",
+                                  "in automatic mode the clock shows the time of day, which moves on between roads"};
+
+// A popup strip read from a form keeps the visibility and height the form
+// gives the strip itself; its look's take over when it is attached to its
+// drop-down, each time the popup is prepared.
+TAllowed StripKeepsItsOwn(const char* className, const char* setting) {
+  return {className, setting,
+          "a strip read from a form keeps its own visibility and height; its look's take over when the popup "
+          "attaches it"};
+}
+
 const TAllowList kOtherRoadsAllowed = Joined(
     Joined(kSpinViews, SpinRangeOnLoading("TZezSpinEdit")),
     {FlatComboShowsItsLoadedColour("TZezComboBox"),
-     {"TDazWatch", "Settings.Auto", "in automatic mode the clock shows the time of day, which moves on between roads"},
+     kAutomaticClock,
      {"TDazMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      {"TDazMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
-     kButtonLookFontNotCopied});
+     kButtonLookFontNotCopied,
+     StripKeepsItsOwn("TDazHeader", "Appearance.Visible"),
+     StripKeepsItsOwn("TDazHeader", "Appearance.Height"),
+     StripKeepsItsOwn("TDazFooter", "Appearance.Visible"),
+     StripKeepsItsOwn("TDazFooter", "Appearance.Height")});
 
 std::vector<std::string> MultiColumnCopies() {
   std::vector<std::string> paths = kDropDownCopies;
@@ -82,8 +99,10 @@ const TAssignCopiesList kAssignCopies = {
     {"TDazMultiColumnDropDown", MultiColumnCopies()}, {"TDazMemoDropDown", kDropDownCopies}};
 const TAllowList kWindowTimingAllowed =
     Joined(kSpinViews, {kEditAutoSize, kEditBorderHeight, kEditHeight, kFontBeforeParent, kParentFontBeforeParent,
-                        FlatComboTakesOnlyAPresentParentsColour("TZezComboBox")});
-const TAllowList kKeptPicturesAllowed = Joined(kSpinViews, {kEditHeight, kEditBorderHeight});
+                        FlatComboTakesOnlyAPresentParentsColour("TZezComboBox"), kAutomaticClock,
+                        kHiddenControlsAreNotAligned, kParentColorBeforeParent});
+const TAllowList kKeptPicturesAllowed =
+    Joined(kSpinViews, {kEditHeight, kEditBorderHeight, kAutomaticClock, kHiddenControlsAreNotAligned});
 
 class ControlRelations : public testing::TestWithParam<TSubject> {
  protected:

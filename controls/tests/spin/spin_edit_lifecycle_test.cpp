@@ -140,6 +140,24 @@ TEST_P(SpinEditHalvesLookTest, FlatAndTransparentHalves) {
   EXPECT_EQ(TTestDriver::Pixel(button->Handle(), {0, 0}), GetParam().Corner);
 }
 
+// The halves start transparent while SpinTransparent starts off: opaque
+// halves given by the switch stay opaque through a form stream.
+TEST_P(SpinEditHalvesLookTest, TheHalvesLookComesBackThroughAFormStream) {
+  Edit->SetSpinFlat(GetParam().Flat);
+  Edit->SetSpinTransparent(GetParam().Transparent);
+  TMemoryStream stream;
+  stream.WriteComponent(Edit);
+  stream.SetPosition(0);
+  TZezSpinEdit copy(nullptr);
+  stream.ReadComponent(&copy);
+  EXPECT_EQ(copy.SpinFlat(), GetParam().Flat);
+  EXPECT_EQ(copy.SpinTransparent(), GetParam().Transparent);
+  for (TDazTimerSpeedButton* half : {copy.Button()->UpButton(), copy.Button()->DownButton()}) {
+    EXPECT_EQ(half->Flat(), GetParam().Flat);
+    EXPECT_EQ(half->Transparent(), GetParam().Transparent);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Switches, SpinEditHalvesLookTest,
                          ::testing::Values(LookCase{false, false, GetSysColor(COLOR_BTNHIGHLIGHT)},
                                            LookCase{false, true, GetSysColor(COLOR_BTNHIGHLIGHT)},

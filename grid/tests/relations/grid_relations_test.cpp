@@ -124,7 +124,8 @@ const TAllowList kWindowTimingAllowed = Joined(
      FlatComboTakesOnlyAPresentParentsColour("TControlCombo"),
      FlatComboTakesOnlyAPresentParentsColour("TGridCombo"),
      kFooterStripHeight,
-     kHiddenControlsAreNotAligned});
+     kHiddenControlsAreNotAligned,
+     kParentColorBeforeParent});
 
 const TAllowList kKeptPicturesAllowed =
     Joined(kSpinViews, {kEditHeight, kEditBorderHeight, kFooterStripHeight, kHiddenControlsAreNotAligned});

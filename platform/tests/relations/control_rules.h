@@ -1,6 +1,6 @@
 #pragma once
-// Where a relation does not hold by the rules of the windowed controls'
-// alignment, for every control library's relations.
+// Where a relation does not hold by the rules of the class library's
+// controls (alignment, parent colour), for every control library's relations.
 #include "platform/tests/relations/relations.h"
 
 namespace relations {
@@ -12,5 +12,12 @@ inline const TAllowed kHiddenControlsAreNotAligned = {
     "*", "Visible",
     "alignment places shown controls only: hidden before its first alignment a control keeps its own bounds, hidden "
     "later the place it was aligned to"};
+
+// A control that stops taking its parent's colour before it has a parent keeps
+// its own default colour; after, the parent's colour it took.
+inline const TAllowed kParentColorBeforeParent = {
+    "*", "ParentColor",
+    "a control that stops taking its parent's colour before it has a parent keeps its own default colour, after "
+    "joining the parent the colour it took"};
 
 }  // namespace relations

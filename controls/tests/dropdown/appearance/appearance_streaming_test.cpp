@@ -71,13 +71,27 @@ std::string ButtonColourEntries() {
          number("ColorHotTo", "B2 D2 F9 00");
 }
 
-TEST(AppearanceStreaming, UntouchedAppearancesWriteFontsVisibleAndEmptyButtonLists) {
+// A strip look's colours are written even at their defaults, in the
+// published order: Color and ColorTo first, BorderColor after Height.
+std::string StripColourEntries(const std::string& path) {
+  return Short(path + "Color") + Hex("07") + Short("clSilver") + Short(path + "ColorTo") + Hex("07") + Short("clWhite");
+}
+
+std::string StripBorderColourEntry(const std::string& path) {
+  return Short(path + "BorderColor") + Hex("07") + Short("clBlack");
+}
+
+TEST(AppearanceStreaming, UntouchedAppearancesWriteColoursFontsVisibleAndEmptyButtonLists) {
   TLookHolder look(nullptr);
-  const std::string entries = FontEntries("DropDownHeader.") +                  //
+  const std::string entries = StripColourEntries("DropDownHeader.") +           //
+                              FontEntries("DropDownHeader.") +                  //
                               Short("DropDownHeader.Visible") + Hex("09") +     // True
+                              StripBorderColourEntry("DropDownHeader.") +       //
                               Short("DropDownHeader.Buttons") + Hex("0E 00") +  // <>
+                              StripColourEntries("DropDownFooter.") +           //
                               FontEntries("DropDownFooter.") +                  //
                               Short("DropDownFooter.Visible") + Hex("09") +     //
+                              StripBorderColourEntry("DropDownFooter.") +       //
                               Short("DropDownFooter.Buttons") + Hex("0E 00") +  //
                               ButtonColourEntries() + FontEntries("ButtonAppearance.");
   EXPECT_EQ(WriteToBytes(&look), RootRecord("TLookHolder", entries));
@@ -169,6 +183,30 @@ TEST(AppearanceStreaming, ADropDownsButtonColoursComeBackEvenAtTheLooksOwnDefaul
   stream.ReadComponent(&target);
   EXPECT_EQ(SettingsOf(*target.ButtonAppearance()), SettingsOf(buttons));
   EXPECT_EQ(target.ButtonAppearance()->ColorHot(), plain.ColorHot());
+}
+
+// The style recolours the header and footer too when the drop-down is made:
+// their colours set back to a plain strip's defaults must come back as well.
+TEST(AppearanceStreaming, ADropDownsStripColoursComeBackEvenAtTheStripsOwnDefaults) {
+  TDazCustomDropDown source(nullptr);
+  const THeaderAppearance plain(nullptr);
+  TStripAppearance* const strips[] = {source.DropDownHeader(), source.DropDownFooter()};
+  for (TStripAppearance* strip : strips) {
+    strip->SetColor(plain.Color());
+    strip->SetColorTo(plain.ColorTo());
+    strip->SetBorderColor(plain.BorderColor());
+  }
+  ASSERT_NE(TDazCustomDropDown(nullptr).DropDownFooter()->Color(), plain.Color())
+      << "the style gives the footer a colour of its own";
+
+  TMemoryStream stream;
+  LoadBytes(stream, WriteToBytes(&source));
+  TDazCustomDropDown target(nullptr);
+  stream.ReadComponent(&target);
+  EXPECT_EQ(SettingsOf(*target.DropDownHeader()), SettingsOf(*source.DropDownHeader()));
+  EXPECT_EQ(SettingsOf(*target.DropDownFooter()), SettingsOf(*source.DropDownFooter()));
+  EXPECT_EQ(target.DropDownFooter()->Color(), plain.Color());
+  EXPECT_EQ(target.DropDownHeader()->ColorTo(), plain.ColorTo());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // read and written around a prefix and suffix, under '.' and ',' locales.
 #include <gtest/gtest.h>
 
+#include "controls/dropdown/calculator/calculator_drop_down.h"
 #include "controls/tests/dropdown/drop_down_fixture.h"
 #include "platform/rtl/global_memory.h"
 #include "platform/rtl/memory_stream.h"
@@ -106,6 +107,21 @@ TEST_F(DropDownEditTypes, APasswordEditKeepsCanUndoThroughAFormStream) {
   stream.ReadComponent(copy);
   EXPECT_EQ(copy->EditType(), etPassword);
   EXPECT_TRUE(copy->EditSettings().CanUndo);
+}
+
+// A descendant's initial text need not be empty (the calculator's is not): an
+// emptied text comes back empty through a form stream.
+TEST_F(DropDownEditTypes, AnEmptiedTextComesBackEmptyThroughAFormStream) {
+  auto* source = Add<TDazCalculatorDropdown>(Bounds(20, 60, 200, 21));
+  source->SetEditType(etString);
+  source->SetText(u"");
+  auto* copy = Add<TDazCalculatorDropdown>(Bounds(20, 100, 200, 21));
+  ASSERT_FALSE(copy->Text().empty());
+  TMemoryStream stream;
+  stream.WriteComponent(source);
+  stream.SetPosition(0);
+  stream.ReadComponent(copy);
+  EXPECT_EQ(copy->Text(), u"");
 }
 
 TEST_F(DropDownEditTypes, WritingPrefixOrSuffixKeepsTheValue) {

@@ -2,11 +2,14 @@
 // memo drop-down (lines in a memo, the first one shown in the edit).
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "controls/dropdown/editors/memo_drop_down.h"
 #include "controls/dropdown/editors/track_bar_drop_down.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/rtl/memory_stream.h"
 #include "platform/ui/components/popup_menu.h"
 #include "platform/ui/controls/edits/edit_messages.h"
 
@@ -165,6 +168,26 @@ TEST_F(MemoDropDownTest, ALongLineIsCutToTheEditsWidth) {
   TBitmap measure(1, 1);
   measure.Canvas()->SetFont(Memo->Font());
   EXPECT_LT(measure.Canvas()->TextWidth(shown), rect.Width());
+}
+
+// The edit's text and the lines are both in the form data: the lines read
+// after the text leave the text as it was written, a typed text wider than
+// the edit included.
+TEST_F(MemoDropDownTest, TheTextAndTheLinesComeBackThroughAFormStream) {
+  ShowForm();
+  const String wide(200, u'W');
+  const auto typed = [&] { Memo->SetText(wide); };
+  const auto lines = [&] { SetLines(u"one\r\ntwo"); };
+  for (const std::function<void()>& change : {std::function<void()>(typed), std::function<void()>(lines)}) {
+    change();
+    auto* copy = Add<TDazMemoDropDown>(Bounds(20, 60, 150, 21));
+    TMemoryStream stream;
+    stream.WriteComponent(Memo);
+    stream.SetPosition(0);
+    stream.ReadComponent(copy);
+    EXPECT_EQ(copy->Text(), Memo->Text());
+    EXPECT_EQ(copy->MemoText()->Text(), Memo->MemoText()->Text());
+  }
 }
 
 TEST_F(MemoDropDownTest, TypingIntoTheEditReplacesTheLines) {

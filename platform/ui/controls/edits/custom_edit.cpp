@@ -208,6 +208,8 @@ void TCustomEdit::CreateWnd() {
     const TScopeExit created([this] { FCreating = false; });
     TWinControl::CreateWnd();
   }
+  // A text given before the window takes the window's case as a set text does.
+  FText = InStyleCase(FText);
   FScrollX = 0;
   FTopLine = 0;
   FRectSet = false;

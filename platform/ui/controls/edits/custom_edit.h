@@ -193,6 +193,8 @@ class TCustomEdit : public TWinControl {
   // nothing changed.
   int32_t ReplaceSelection(const String& text, bool canUndo, TRun run);
   String FilterInsert(const String& text) const;
+  // text in the case the window's style asks for.
+  String InStyleCase(const String& text) const;
   void SaveUndo(TRun run);
   void SetEditText(const String& text);
   void NotifyParent(WORD code);

@@ -394,9 +394,14 @@ String TCustomEdit::FilterInsert(const String& text) const {
     size_t br = result.find_first_of(u"\r\n");
     if (br != String::npos) result.resize(br);
   }
-  if (style & ES_UPPERCASE) result = WideUpperCase(result);
-  else if (style & ES_LOWERCASE) result = WideLowerCase(result);
-  return result;
+  return InStyleCase(result);
+}
+
+String TCustomEdit::InStyleCase(const String& text) const {
+  const DWORD style = EditStyle();
+  if (style & ES_UPPERCASE) return WideUpperCase(text);
+  if (style & ES_LOWERCASE) return WideLowerCase(text);
+  return text;
 }
 
 void TCustomEdit::SaveUndo(TRun run) {

@@ -345,6 +345,18 @@ TEST_F(EditTest, CharCaseConvertsTypedAndSetText) {
   EXPECT_EQ(edit->Text(), u"mixed");
 }
 
+// A text given before the window is made takes the case as a set text does.
+TEST_F(EditTest, CharCaseConvertsATextGivenBeforeTheWindow) {
+  TEdit* upper = Add<TEdit>({10, 10, 130, 31});
+  TEdit* lower = Add<TEdit>({10, 50, 130, 71});
+  upper->SetCharCase(ecUpperCase);
+  lower->SetCharCase(ecLowerCase);
+  for (TEdit* edit : {upper, lower}) edit->SetText(u"Äsche");
+  ShowForm();
+  EXPECT_EQ(upper->Text(), u"ÄSCHE");
+  EXPECT_EQ(lower->Text(), u"äsche");
+}
+
 TEST_F(EditTest, PasswordEditDrawsThePasswordCharAndKeepsTheTextFromTheClipboard) {
   TEdit* secret = AddEdit({10, 10, 130, 31});
   TEdit* plain = Add<TEdit>({10, 50, 130, 71});

@@ -77,8 +77,8 @@ TEST_F(HiddenRowsTest, UnhidingARangeAroundAShownRowPutsEachRowInItsPlace) {
 
 TEST_F(HiddenRowsTest, RowsHiddenInAMergedAreaShrinkItToItsShownRowsAndComeBackWithIt) {
   struct Case {
-    int32_t from, to;    // real rows hidden
-    TGridRect shown;     // the area on screen then
+    int32_t from, to;      // real rows hidden
+    TGridRect shown;       // the area on screen then
     const char16_t* base;  // the text its cells show
   };
   // The area covers columns 1-2 and rows 2-5.

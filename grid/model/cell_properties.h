@@ -98,6 +98,16 @@ class TCellProperties : public TPersistent {
   void SetGradientDirection(TCellGradientDirection value) { FGradientDirection = value; }
   TControl* Control() const { return FControl; }
   void SetControl(TControl* value) { FControl = value; }
+  // The encoding the cell had in its merged area over every row while rows
+  // inside the area are hidden and its spans describe only the shown rows:
+  // the distances from the base cell and the whole area's spans. Held is
+  // false while no row of the area is hidden.
+  struct TWholeArea {
+    bool Held = false;
+    int32_t Dx = 0, Dy = 0, SpanX = 0, SpanY = 0;
+  };
+  const TWholeArea& WholeArea() const { return FWholeArea; }
+  void SetWholeArea(const TWholeArea& value) { FWholeArea = value; }
 
  private:
   void RepaintOwnerCell();
@@ -130,4 +140,5 @@ class TCellProperties : public TPersistent {
   bool FIsBaseCell = true;
   bool FReadOnly = false;
   TStoredCheckBox FStoredCheckBox;
+  TWholeArea FWholeArea;
 };

@@ -9,6 +9,7 @@
 #include <cassert>
 #include <functional>
 #include <iterator>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,51 @@ TShownRows PlacesOfShownRows(const TGridItems& Store, Pick Shows) {
 
 }  // namespace
 
+void TRevUvarorEvurSteps::KeepWholeMergedAreas(const std::vector<int32_t>& Rows) {
+  if (!G.HasCellPropsCreated()) return;
+  const int32_t cols = G.TotalColCount();
+  for (const int32_t row : Rows)
+    for (int32_t c = 0; c < cols; ++c) {
+      const TCellProperties* props = G.PropsAt(c, row);
+      if (!props || props->CellSpanX() < 0 || props->CellSpanY() < 0 || props->WholeArea().Held) continue;
+      const TPoint base = props->GetBaseCell(c, row);
+      const TCellProperties* baseProps = G.PropsAt(base.x, base.y);
+      // An area of one row goes or stays whole.
+      if (!baseProps || baseProps->CellSpanY() <= 0) continue;
+      const int32_t spanX = baseProps->CellSpanX(), spanY = baseProps->CellSpanY();
+      for (int32_t dy = 0; dy <= spanY; ++dy)
+        for (int32_t dx = 0; dx <= spanX; ++dx)
+          if (TCellProperties* member = G.PropsAt(base.x + dx, base.y + dy))
+            member->SetWholeArea({true, dx, dy, spanX, spanY});
+    }
+}
+
+void TRevUvarorEvurSteps::FitMergedAreasToShownRows() {
+  if (!G.HasCellPropsCreated()) return;
+  const int32_t cols = G.TotalColCount();
+  for (int32_t row = 0; row < G.RowCount(); ++row)
+    for (int32_t c = 0; c < cols; ++c) {
+      TCellProperties* props = G.PropsAt(c, row);
+      if (!props || !props->WholeArea().Held) continue;
+      const TCellProperties::TWholeArea whole = props->WholeArea();
+      // The area's shown rows, and those of them above this cell's row.
+      const int32_t realRow = G.DisplToRealRow(row), top = realRow - whole.Dy;
+      int32_t shown = 0, above = 0;
+      for (int32_t r = top; r <= top + whole.SpanY; ++r)
+        if (!Priv->FRowItems->Holds(r)) {
+          ++shown;
+          above += r < realRow;
+        }
+      const bool everyRowShown = shown == whole.SpanY + 1;
+      const int32_t dy = everyRowShown ? whole.Dy : above, spanY = everyRowShown ? whole.SpanY : shown - 1;
+      const bool isBase = whole.Dx == 0 && dy == 0;
+      props->SetIsBaseCell(isBase);
+      props->SetCellSpanX(isBase ? whole.SpanX : whole.Dx);
+      props->SetCellSpanY(isBase ? spanY : dy);
+      if (everyRowShown) props->SetWholeArea({});
+    }
+}
+
 int32_t TRevUvarorEvur::NumHiddenRows() const { return Priv->FRowItems->Rows(); }
 
 bool TRevUvarorEvur::IsHiddenRow(int32_t RowIndex) const { return Priv->FRowItems->Holds(RowIndex); }
@@ -77,6 +123,9 @@ void TRevUvarorEvur::HideRows(int32_t FromRow, int32_t ToRow) {
     if (!Priv->FRowItems->Holds(x)) rows.push_back(x);
   if (rows.empty()) return;
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  std::vector<int32_t> displayed(rows.size());
+  std::iota(displayed.begin(), displayed.end(), first);
+  TRevUvarorEvurSteps(*this).KeepWholeMergedAreas(displayed);
   std::vector<THiddenRow> hidden;
   hidden.reserve(rows.size());
   for (size_t k = 0; k < rows.size(); ++k) {
@@ -85,6 +134,7 @@ void TRevUvarorEvur::HideRows(int32_t FromRow, int32_t ToRow) {
   }
   Priv->FRowItems->AddRows(hidden, true);
   TRevUvarorEvurSteps(*this).RemoveRowsInternal(first, static_cast<int32_t>(rows.size()), false);
+  TRevUvarorEvurSteps(*this).FitMergedAreasToShownRows();
   CellControlsUpdate(false);
 }
 
@@ -118,6 +168,7 @@ void TRevUvarorEvurSteps::HideListedRows(std::vector<int32_t>& listed) {
   // The real rows are found before the first row joins the store, in one
   // walk beside the hidden rows (the listed rows ascend); the parked rows
   // are gathered in the form the store keeps them in.
+  KeepWholeMergedAreas(listed);
   TGridItems& store = *Priv->FRowItems;
   TGridItems::TNewRows parked = store.NewRows(listed.size());
   int32_t place = 0, below = 0;  // below: the distinct hidden rows up to the real row
@@ -137,6 +188,7 @@ void TRevUvarorEvurSteps::HideListedRows(std::vector<int32_t>& listed) {
   MoveRowsLast(listed);
   for (int32_t r = kept; r < rows; ++r) G.EmptyRowCells(r);
   SetStorageRowCount(kept);
+  FitMergedAreasToShownRows();
   G.CellControlsUpdate(false);
 }
 
@@ -166,6 +218,7 @@ void TRevUvarorEvurSteps::MergeRowsBack(TShownRows Shown) {
   Priv->FRowItems->RemovePlaces(Shown.Places);
   if (Priv->FRowItems->Rows() == 0) Priv->FFilterLevel = 0;
   if (Priv->FDestroying) return;
+  FitMergedAreasToShownRows();
   G.CellControlsUpdate(false);
   G.DoCellsChanged(TRect{0, std::max(firstTarget, 0), G.ColCount() - 1, G.RowCount() - 1});
 }

@@ -501,6 +501,13 @@ struct TRevUvarorEvurSteps {
   // row, in one pass; they leave the store.
   void MergeRowsBack(TShownRows Shown);
   void HiddenToRow(int32_t Place, int32_t ARow);
+  // Before the displayed Rows are hidden: every cell of a merged area that
+  // reaches into them keeps the area's encoding over every row.
+  void KeepWholeMergedAreas(const std::vector<int32_t>& Rows);
+  // After rows were hidden or shown: the shown cells of every area that
+  // keeps its whole encoding form the area of its shown rows, the first of
+  // them leading; once all its rows are shown the area is whole again.
+  void FitMergedAreasToShownRows();
   void InsertRowsInternal(int32_t RowIndex, int32_t RCount, bool UpdateCellControls);
   void RemoveRowsInternal(int32_t RowIndex, int32_t RCount, bool DropHiddenAndControls);
   void ShiftHiddenRowsForInsert(int32_t RowIndex, int32_t RCount);

@@ -102,12 +102,14 @@ void TRevUvarorEvur::CopyToClipBoard() {
 
 TGridRect TRevUvarorEvurSteps::WidenOverMergedCorners(TGridRect R) {
   if (R.Left < 0 || R.Top < 0 || R.Right >= G.ColCount() || R.Bottom >= G.RowCount()) return R;
-  const TPoint topLeft = G.BaseCell(R.Left, R.Top);
-  R.Left = topLeft.x;
+  // Areas are stored by real column; the selection holds displayed ones.
+  const TPoint topLeft = G.BaseCell(G.RealColIndex(R.Left), R.Top);
+  R.Left = G.DisplColIndex(topLeft.x);
   R.Top = topLeft.y;
-  const TPoint bottomRight = G.BaseCell(R.Right, R.Bottom);
+  const TPoint bottomRight = G.BaseCell(G.RealColIndex(R.Right), R.Bottom);
   const TPoint span = G.CellSpan(bottomRight.x, bottomRight.y);
-  R.Right = std::max(R.Right, bottomRight.x + span.x);
+  // The area's last shown column: the one before the column shown after it.
+  R.Right = std::max(R.Right, G.DisplColIndex(bottomRight.x + span.x + 1) - 1);
   R.Bottom = std::max(R.Bottom, bottomRight.y + span.y);
   return R;
 }

@@ -916,9 +916,8 @@ std::vector<TOperation> WithMoreHidden(const std::vector<TOperation>& base) {
       }
       if (variant.Needs & kMerge)
         variant.Open =
-            "open: hiding rows inside a merged area leaves the area's row span and the row distances of its "
-            "cells below them counting the hidden rows, so those cells find their base cell too high (a fixed "
-            "row's cell, whose text they show and an edit then writes) and the area reaches over rows below it";
+            "open: with a column hidden inside a merged area (after its base column, up to its last one) the "
+            "area's picture differs from that of the same area with nothing hidden";
       names.push_back(std::string(name) + (needs & kHiddenBeforeFixed ? ", hidden before the fixed column"
                                            : needs & kMerge           ? ", merged, hidden inside"
                                                                       : ", hidden inside"));

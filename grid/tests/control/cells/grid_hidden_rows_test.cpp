@@ -75,6 +75,54 @@ TEST_F(HiddenRowsTest, UnhidingARangeAroundAShownRowPutsEachRowInItsPlace) {
   }
 }
 
+TEST_F(HiddenRowsTest, RowsHiddenInAMergedAreaShrinkItToItsShownRowsAndComeBackWithIt) {
+  struct Case {
+    int32_t from, to;      // real rows hidden
+    TGridRect shown;       // the area on screen then
+    const char16_t* base;  // the text its cells show
+  };
+  // The area covers columns 1-2 and rows 2-5.
+  const Case cases[] = {
+      {3, 4, {1, 2, 2, 3}, u"c1r2"},  // inside
+      {2, 3, {1, 2, 2, 3}, u"c1r4"},  // the base row and the next: the first shown row leads
+      {2, 4, {1, 2, 2, 2}, u"c1r5"},  // all but the last row
+      {5, 6, {1, 2, 2, 4}, u"c1r2"},  // the last row and the one below
+  };
+  for (const Case& c : cases) {
+    Build(4, 10);
+    grid.MergeCells(1, 2, 2, 4);
+    struct Encoding {
+      bool base;
+      int32_t x, y;
+      bool operator==(const Encoding&) const = default;
+    };
+    auto encodings = [this] {
+      std::vector<Encoding> all;
+      for (int32_t r = 2; r <= 5; ++r)
+        for (int32_t col = 1; col <= 2; ++col) {
+          const TCellProperties* props = grid.CellProperties(col, r);
+          all.push_back({props->IsBaseCell(), props->CellSpanX(), props->CellSpanY()});
+        }
+      return all;
+    };
+    const std::vector<Encoding> merged = encodings();
+    grid.HideRows(c.from, c.to);
+    for (int32_t r = c.shown.Top; r <= c.shown.Bottom; ++r)
+      for (int32_t col = 1; col <= 2; ++col) {
+        EXPECT_EQ(grid.FullCell(col, r), c.shown) << c.from << ".." << c.to << " at " << col << "," << r;
+        const TPoint base = grid.BaseCell(col, r);
+        EXPECT_EQ(grid.GridCells(base.x, base.y), c.base) << c.from << ".." << c.to << " at " << col << "," << r;
+      }
+    const int32_t below = c.shown.Bottom + 1;
+    EXPECT_EQ(grid.FullCell(1, below), (TGridRect{1, below, 1, below})) << c.from << ".." << c.to;
+    grid.UnHideRowsAll();
+    EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9})) << c.from << ".." << c.to;
+    EXPECT_TRUE(encodings() == merged) << c.from << ".." << c.to;
+    EXPECT_EQ(grid.FullCell(2, 5), (TGridRect{1, 2, 2, 5})) << c.from << ".." << c.to;
+    grid.SplitCells(1, 2);  // the next case writes every cell's own text
+  }
+}
+
 TEST_F(HiddenRowsTest, RowsHiddenOneByOneExistingOnlyAndStoredInOrder) {
   Build(2, 6);
   grid.HideRows(4, 20);  // only rows that exist are hidden

@@ -258,6 +258,22 @@ TEST_F(GridClipboardTest, CuttingTheSelectionIsUndoneAsOneStep) {
   EXPECT_EQ(Grid.Cells(1, 1), u"d");
 }
 
+TEST_F(GridClipboardTest, BehindAHiddenColumnASelectedMergedCellCopiesItsWholeArea) {
+  Grid.SetColCount(5);
+  Fill({{u"a", u"b", u"c", u"d", u"e"}});
+  Grid.MergeCells(2, 0, 2, 1);
+  Select(3, 0, 3, 0);
+  Grid.CopySelectionToClipboard();
+  const String whole = Clipboard()->AsText();
+  EXPECT_EQ(whole, u"c\tc") << "the member copies as the area's text";
+  Grid.HideColumn(0);
+  for (const int32_t shown : {1, 2}) {  // the base cell and the member, real columns 2 and 3
+    Select(shown, 0, shown, 0);
+    Grid.CopySelectionToClipboard();
+    EXPECT_EQ(Clipboard()->AsText(), whole) << "display column " << shown;
+  }
+}
+
 TEST_F(GridClipboardTest, CuttingBehindAHiddenColumnFreesTheSelectedCellsProperties) {
   Grid.SetColCount(4);
   Grid.Navigation()->SetAllowFmtClipboard(true);

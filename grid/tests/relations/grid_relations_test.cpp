@@ -114,18 +114,11 @@ const TAllowList kOtherRoadsAllowed = Joined(
      {"TGridMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      kButtonLookFontNotCopied});
 
-const TAllowList kWindowTimingAllowed = Joined(
-    kSpinViews,
-    {kEditAutoSize,
-     kEditBorderHeight,
-     kEditHeight,
-     kFontBeforeParent,
-     kParentFontBeforeParent,
-     FlatComboTakesOnlyAPresentParentsColour("TControlCombo"),
-     FlatComboTakesOnlyAPresentParentsColour("TGridCombo"),
-     kFooterStripHeight,
-     kHiddenControlsAreNotAligned,
-     kParentColorBeforeParent});
+const TAllowList kWindowTimingAllowed =
+    Joined(kSpinViews, {kEditAutoSize, kEditBorderHeight, kEditHeight, kFontBeforeParent, kParentFontBeforeParent,
+                        FlatComboTakesOnlyAPresentParentsColour("TControlCombo"),
+                        FlatComboTakesOnlyAPresentParentsColour("TGridCombo"), kFooterStripHeight,
+                        kHiddenControlsAreNotAligned, kParentColorBeforeParent});
 
 const TAllowList kKeptPicturesAllowed =
     Joined(kSpinViews, {kEditHeight, kEditBorderHeight, kFooterStripHeight, kHiddenControlsAreNotAligned});

@@ -12,6 +12,7 @@
 #include "grid/options/navigation.h"
 #include "grid/options/search_footer.h"
 #include "platform/rtl/memory_stream.h"
+#include "platform/tests/streaming/published_round_trip.h"
 #include "platform/rtl/streaming/text_form.h"
 #include "platform/system/platform_profile.h"
 #include "platform/tests/ui/control_test_support.h"
@@ -180,11 +181,8 @@ TEST_F(GridCopyTest, TheFixedSizesComeBackThroughAFormStream) {
   TRevUvarorEvur source(nullptr);
   source.SetFixedColWidth(69);
   source.SetFixedRowHeight(33);
-  TMemoryStream stream;
-  stream.WriteComponent(&source);
   TRevUvarorEvur target(nullptr);
-  stream.Seek(0, soBeginning);
-  stream.ReadComponent(&target);
+  published_round_trip::CopyThroughStream(source, target);
   EXPECT_EQ(target.FixedColWidth(), 69);
   EXPECT_EQ(target.ColWidths(0), 69);
   EXPECT_EQ(target.FixedRowHeight(), 33);

@@ -8,19 +8,21 @@
 const TPropertyTable& TButtonAppearance::PublishedProperties() const {
   using A = TButtonAppearance;
   using P = TPropertyOf<A>;
+  // The colours the drop-down's style gives the keys have no default to leave
+  // out: a colour equal to a plain key look's would come back as the style's.
   static const TPropertyTable table(
       TPersistent::PublishedProperties(),
-      {ColorProperty<A>(u"Color", &A::Color, &A::SetColor, {.Default = 0x9A915F}),
-       ColorProperty<A>(u"ColorTo", &A::ColorTo, &A::SetColorTo, {.Default = 0xB0A170}),
-       ColorProperty<A>(u"ColorHot", &A::ColorHot, &A::SetColorHot, {.Default = 0x9F6F1C}),
-       ColorProperty<A>(u"ColorHotTo", &A::ColorHotTo, &A::SetColorHotTo, {.Default = 0xD5C244}),
-       ColorProperty<A>(u"ColorDown", &A::ColorDown, &A::SetColorDown, {.Default = 0x4B2F08}),
-       ColorProperty<A>(u"ColorDownTo", &A::ColorDownTo, &A::SetColorDownTo, {.Default = 0xADB514}),
-       ColorProperty<A>(u"BorderColor", &A::BorderColor, &A::SetBorderColor, {.Default = 0}),
-       ColorProperty<A>(u"BorderColorHot", &A::BorderColorHot, &A::SetBorderColorHot, {.Default = 0}),
-       ColorProperty<A>(u"BorderColorDown", &A::BorderColorDown, &A::SetBorderColorDown, {.Default = 0}),
-       ColorProperty<A>(u"GlowColorHot", &A::GlowColorHot, &A::SetGlowColorHot, {.Default = 0xD5C244}),
-       ColorProperty<A>(u"GlowColorDown", &A::GlowColorDown, &A::SetGlowColorDown, {.Default = 0xD5C244}),
+      {ColorProperty<A>(u"Color", &A::Color, &A::SetColor),
+       ColorProperty<A>(u"ColorTo", &A::ColorTo, &A::SetColorTo),
+       ColorProperty<A>(u"ColorHot", &A::ColorHot, &A::SetColorHot),
+       ColorProperty<A>(u"ColorHotTo", &A::ColorHotTo, &A::SetColorHotTo),
+       ColorProperty<A>(u"ColorDown", &A::ColorDown, &A::SetColorDown),
+       ColorProperty<A>(u"ColorDownTo", &A::ColorDownTo, &A::SetColorDownTo),
+       ColorProperty<A>(u"BorderColor", &A::BorderColor, &A::SetBorderColor),
+       ColorProperty<A>(u"BorderColorHot", &A::BorderColorHot, &A::SetBorderColorHot),
+       ColorProperty<A>(u"BorderColorDown", &A::BorderColorDown, &A::SetBorderColorDown),
+       ColorProperty<A>(u"GlowColorHot", &A::GlowColorHot, &A::SetGlowColorHot),
+       ColorProperty<A>(u"GlowColorDown", &A::GlowColorDown, &A::SetGlowColorDown),
        ColorProperty<A>(u"ShineColor", &A::ShineColor, &A::SetShineColor, {.Default = 0xFFFFFF}),
        P::Object(u"Font", &A::Font, &A::SetFont),
        ColorProperty<A>(u"TextColor", &A::TextColor, &A::SetTextColor, {.Default = 0}),

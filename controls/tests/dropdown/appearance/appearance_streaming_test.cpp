@@ -7,6 +7,8 @@
 #include "controls/dropdown/appearance/button_appearance.h"
 #include "controls/dropdown/appearance/footer_appearance.h"
 #include "controls/dropdown/appearance/header_appearance.h"
+#include "controls/dropdown/calculator/calculator_drop_down.h"
+#include "controls/dropdown/calculator/key_look.h"
 #include "controls/dropdown/edit/daz_custom_drop_down.h"
 #include "controls/tests/dropdown/settings_bytes.h"
 #include "platform/tests/streaming/sample_components.h"
@@ -207,6 +209,25 @@ TEST(AppearanceStreaming, ADropDownsStripColoursComeBackEvenAtTheStripsOwnDefaul
   EXPECT_EQ(SettingsOf(*target.DropDownFooter()), SettingsOf(*source.DropDownFooter()));
   EXPECT_EQ(target.DropDownFooter()->Color(), plain.Color());
   EXPECT_EQ(target.DropDownHeader()->ColorTo(), plain.ColorTo());
+}
+
+// The calculator's style recolours its keys as well: key colours set back to
+// a plain key look's defaults come back through the form data.
+TEST(AppearanceStreaming, TheCalculatorsKeyColoursComeBackEvenAtAPlainKeyLooksDefaults) {
+  TDazCalculatorDropdown source(nullptr);
+  TButtonAppearance& keys = *source.CalcButtonAppearance();
+  const TButtonAppearance plain;
+  ASSERT_NE(keys.ColorHot(), plain.ColorHot()) << "the style gives the keys colours of their own";
+  keys.SetBorderColor(plain.BorderColor());
+  keys.SetColorHot(plain.ColorHot());
+  keys.SetGlowColorDown(plain.GlowColorDown());
+
+  TMemoryStream stream;
+  LoadBytes(stream, WriteToBytes(&source));
+  TDazCalculatorDropdown target(nullptr);
+  stream.ReadComponent(&target);
+  EXPECT_EQ(SettingsOf(*target.CalcButtonAppearance()), SettingsOf(keys));
+  EXPECT_EQ(target.CalcButtonAppearance()->BorderColor(), plain.BorderColor());
 }
 
 }  // namespace

@@ -12,8 +12,7 @@ const TPropertyTable& TButtonAppearance::PublishedProperties() const {
   // out: a colour equal to a plain key look's would come back as the style's.
   static const TPropertyTable table(
       TPersistent::PublishedProperties(),
-      {ColorProperty<A>(u"Color", &A::Color, &A::SetColor),
-       ColorProperty<A>(u"ColorTo", &A::ColorTo, &A::SetColorTo),
+      {ColorProperty<A>(u"Color", &A::Color, &A::SetColor), ColorProperty<A>(u"ColorTo", &A::ColorTo, &A::SetColorTo),
        ColorProperty<A>(u"ColorHot", &A::ColorHot, &A::SetColorHot),
        ColorProperty<A>(u"ColorHotTo", &A::ColorHotTo, &A::SetColorHotTo),
        ColorProperty<A>(u"ColorDown", &A::ColorDown, &A::SetColorDown),

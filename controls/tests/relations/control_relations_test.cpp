@@ -79,6 +79,8 @@ const TAllowList kOtherRoadsAllowed = Joined(
      {"TDazMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      {"TDazMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      kButtonLookFontNotCopied,
+     {"TDazTrackBar", "Orientation",
+      "a turned track bar exchanges its width and height unless it is loading: a form names its size itself"},
      StripKeepsItsOwn("TDazHeader", "Appearance.Visible"),
      StripKeepsItsOwn("TDazHeader", "Appearance.Height"),
      StripKeepsItsOwn("TDazFooter", "Appearance.Visible"),

@@ -685,7 +685,7 @@ std::vector<TOperation> Catalogue() {
                     road.AddOption(goEditing);
                     road.Click(s.A, {6, 6});
                   }});
-  list.push_back({"click A's node glyph twice", kNodes,
+  list.push_back({"click A's node glyph three times", kNodes,
                   [](TGridRoad& road, const TScene& s) {
                     road.Click({0, s.A.y}, {6, 8});
                     road.Click({0, s.A.y}, {6, 8});
@@ -896,7 +896,7 @@ std::vector<TOperation> WithMoreHidden(const std::vector<TOperation>& base) {
       {"Home", kHiddenBeforeFixed},
       {"insert rows at A", kHiddenBeforeFixed},
       {"click the row check boxes of A, B and the header", kHiddenBeforeFixed},
-      {"click A's node glyph twice", kHiddenInside},
+      {"click A's node glyph three times", kHiddenInside},
       {"merged area shown", kHiddenInside},
       {"copy selection", kMerge | kHiddenInside},
       {"type into A and Enter", kMerge | kHiddenInside}};

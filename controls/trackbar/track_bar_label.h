@@ -10,6 +10,8 @@
 
 class TTrackBarLabel : public TTrackBarSettings {
  public:
+  // The format a new label shows.
+  static constexpr char16_t kInitialFormat[] = u"Pos: %d";
   TTrackBarLabel();
   ~TTrackBarLabel() override;
   const TPropertyTable& PublishedProperties() const override;
@@ -33,7 +35,7 @@ class TTrackBarLabel : public TTrackBarSettings {
 
  private:
   bool FVisible = false;
-  String FFormat = u"Pos: %d";
+  String FFormat = kInitialFormat;
   std::unique_ptr<TFont> FFont;
   trackbar::TLabelPosition FPosition = trackbar::lpTopCenter;
   int32_t FSpacing = 4;

@@ -2,6 +2,7 @@
 #include "controls/tests/trackbar/track_bar_fixture.h"
 #include "controls/trackbar/track_label_format.h"
 #include "platform/rtl/number_format.h"
+#include "platform/tests/streaming/published_round_trip.h"
 #include "platform/ui/windowing/painting.h"
 
 namespace {
@@ -185,6 +186,17 @@ TEST_F(TrackBarModel, TheLabelTextComesFromTheFormatAndTheHandler) {
   Bar->OnGetTrackLabelText = [](TObject*, int32_t position, String& value) { value += u" / " + IntToStr(position); };
   Bar->GetTrackLabelText(text);
   EXPECT_EQ(text, u"Pos: 7 / 7");
+}
+
+// The format starts as "Pos: %d": an emptied format comes back empty through
+// a form stream, and the initial one as it is.
+TEST_F(TrackBarModel, AnEmptiedLabelFormatComesBackEmptyThroughAFormStream) {
+  for (const char16_t* format : {u"", u"Pos: %d", u"Year %d"}) {
+    Bar->TrackLabel()->SetFormat(format);
+    auto* copy = Add<TDazTrackBar>({10, 50, 160, 36});
+    published_round_trip::CopyThroughStream(*Bar, *copy);
+    EXPECT_EQ(copy->TrackLabel()->Format(), format);
+  }
 }
 
 TEST(TrackLabelFormat, OnlyPercentDIsReplaced) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "controls/tests/watch/watch_fixture.h"
 #include "controls/watch/watch_appearance.h"
 #include "controls/watch/watch_settings.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/tests/streaming/published_round_trip.h"
 
 namespace {
 
@@ -137,6 +141,23 @@ TEST_F(WatchFixture, ComponentStyles) {
   Watch->SetComponentStyle(tsOffice2010Silver);
   EXPECT_EQ(a.MinutePointerShadow(), 0xC0C0C0);
   EXPECT_EQ(a.HourFont()->Color(), 0x000000);
+}
+
+// The style's preset and the component style give the look values of their
+// own: a look set back to the plain appearance's values comes back as it is
+// through a form stream, not as the preset's.
+TEST_F(WatchFixture, ALookAtThePlainValuesComesBackThroughAFormStream) {
+  TWatchAppearance plain;
+  for (TWatchStyle style : {wsClassic, wsEmerald, wsSports}) {
+    Watch->SetStyle(style);
+    Watch->Appearance()->Assign(&plain);
+    auto* copy = Add<TDazWatch>({20, 20, 200, 200});
+    published_round_trip::CopyThroughStream(*Watch, *copy);
+    EXPECT_EQ(copy->Style(), style);
+    EXPECT_EQ(published_round_trip::PropertyDifferences(*Watch->Appearance(), *copy->Appearance()),
+              std::vector<std::string>{})
+        << style;
+  }
 }
 
 }  // namespace

@@ -63,6 +63,14 @@ const TAllowList kSpinViews = SpinValueViews("TZezSpinEdit");
 const TAllowed kAutomaticClock = {"TDazWatch", "Settings.Auto",
                                   "in automatic mode the clock shows the time of day, which moves on between roads"};
 
+// A sized style preset measures the clock when the style is set, and a parent
+// aligns its controls only once it has a window: before that an aligned clock
+// keeps the size it had.
+const TAllowed kSizedStylesMeasureTheClockWhenSet = {
+    "TDazWatch", "Align",
+    "a style's preset sizes the marks and centre point from the clock's size at the moment the style is set, and "
+    "a parent aligns its controls only once it has a window"};
+
 // A popup strip read from a form keeps the visibility and height the form
 // gives the strip itself; its look's take over when it is attached to its
 // drop-down, each time the popup is prepared.
@@ -102,9 +110,11 @@ const TAssignCopiesList kAssignCopies = {
 const TAllowList kWindowTimingAllowed =
     Joined(kSpinViews, {kEditAutoSize, kEditBorderHeight, kEditHeight, kFontBeforeParent, kParentFontBeforeParent,
                         FlatComboTakesOnlyAPresentParentsColour("TZezComboBox"), kAutomaticClock,
+                        kSizedStylesMeasureTheClockWhenSet,
                         kHiddenControlsAreNotAligned, kParentColorBeforeParent});
 const TAllowList kKeptPicturesAllowed =
-    Joined(kSpinViews, {kEditHeight, kEditBorderHeight, kAutomaticClock, kHiddenControlsAreNotAligned});
+    Joined(kSpinViews, {kEditHeight, kEditBorderHeight, kAutomaticClock, kSizedStylesMeasureTheClockWhenSet,
+                        kHiddenControlsAreNotAligned});
 
 class ControlRelations : public testing::TestWithParam<TSubject> {
  protected:

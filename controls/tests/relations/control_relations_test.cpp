@@ -71,6 +71,14 @@ const TAllowed kSizedStylesMeasureTheClockWhenSet = {
     "a style's preset sizes the marks and centre point from the clock's size at the moment the style is set, and "
     "a parent aligns its controls only once it has a window"};
 
+// Turning a track bar exchanges its width and height as they are at that
+// moment, and a parent aligns its controls only once it has a window: an
+// aligned bar turned before that turns its own size.
+const TAllowed kTurnedBarsExchangeTheSizeOfTheMoment = {
+    "TDazTrackBar", "Align",
+    "turning a track bar exchanges its width and height as they are at that moment, and a parent aligns its controls "
+    "only once it has a window"};
+
 // A popup strip read from a form keeps the visibility and height the form
 // gives the strip itself; its look's take over when it is attached to its
 // drop-down, each time the popup is prepared.
@@ -110,11 +118,11 @@ const TAssignCopiesList kAssignCopies = {
 const TAllowList kWindowTimingAllowed =
     Joined(kSpinViews, {kEditAutoSize, kEditBorderHeight, kEditHeight, kFontBeforeParent, kParentFontBeforeParent,
                         FlatComboTakesOnlyAPresentParentsColour("TZezComboBox"), kAutomaticClock,
-                        kSizedStylesMeasureTheClockWhenSet,
+                        kSizedStylesMeasureTheClockWhenSet, kTurnedBarsExchangeTheSizeOfTheMoment,
                         kHiddenControlsAreNotAligned, kParentColorBeforeParent});
 const TAllowList kKeptPicturesAllowed =
     Joined(kSpinViews, {kEditHeight, kEditBorderHeight, kAutomaticClock, kSizedStylesMeasureTheClockWhenSet,
-                        kHiddenControlsAreNotAligned});
+                        kTurnedBarsExchangeTheSizeOfTheMoment, kHiddenControlsAreNotAligned});
 
 class ControlRelations : public testing::TestWithParam<TSubject> {
  protected:

@@ -158,16 +158,15 @@ const TPropertyTable& TTrackBarButtons::PublishedProperties() const {
 const TPropertyTable& TTrackBarLabel::PublishedProperties() const {
   using L = TTrackBarLabel;
   using P = TPropertyOf<L>;
-  static const TPropertyTable table(
-      TPersistent::PublishedProperties(),
-      {P::Boolean(u"Visible", &L::Visible, &L::SetVisible, {.Default = false}),
-       // Written whenever it is not the initial format, an emptied one too.
-       P::Text(u"Format", &L::Format, &L::SetFormat,
-               {.Stored = [](L& label) { return label.Format() != L::kInitialFormat; }}),
-       P::Object(u"Font", &L::Font, &L::SetFont),
-       P::Enumeration(u"Position", &L::Position, &L::SetPosition, kTrackBarLabelPositionNames,
-                      {.Default = trackbar::lpTopCenter}),
-       P::Integer(u"Spacing", &L::Spacing, &L::SetSpacing, {.Default = 4})});
+  static const TPropertyTable table(TPersistent::PublishedProperties(),
+                                    {P::Boolean(u"Visible", &L::Visible, &L::SetVisible, {.Default = false}),
+                                     // Written whenever it is not the initial format, an emptied one too.
+                                     P::Text(u"Format", &L::Format, &L::SetFormat,
+                                             {.Stored = [](L& label) { return label.Format() != L::kInitialFormat; }}),
+                                     P::Object(u"Font", &L::Font, &L::SetFont),
+                                     P::Enumeration(u"Position", &L::Position, &L::SetPosition,
+                                                    kTrackBarLabelPositionNames, {.Default = trackbar::lpTopCenter}),
+                                     P::Integer(u"Spacing", &L::Spacing, &L::SetSpacing, {.Default = 4})});
   return table;
 }
 

@@ -870,7 +870,8 @@ void TWinControl::PaintTo(HDC DC, int32_t X, int32_t Y) {
 
 void TWinControl::WMEraseBkgnd(TMessage& Message) {
   TWMEraseBkgnd erase(Message);
-  if (FParent && ParentBackground()) {
+  // A control without a colour of its own (clNone) shows its parent through.
+  if (FParent && (ParentBackground() || FBrush.Color() == clNone)) {
     PaintParentBackground(erase.DC());
   } else if (!FDoubleBuffered || Message.WParam == static_cast<WPARAM>(Message.LParam)) {
     TRect r = ClientRect();

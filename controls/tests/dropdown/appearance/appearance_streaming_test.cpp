@@ -10,6 +10,8 @@
 #include "controls/dropdown/calculator/calculator_drop_down.h"
 #include "controls/dropdown/calculator/key_look.h"
 #include "controls/dropdown/edit/daz_custom_drop_down.h"
+#include "controls/dropdown/timepicker/daz_time_picker_drop_down.h"
+#include "controls/watch/watch_appearance.h"
 #include "controls/tests/dropdown/settings_bytes.h"
 #include "platform/tests/streaming/sample_components.h"
 
@@ -228,6 +230,27 @@ TEST(AppearanceStreaming, TheCalculatorsKeyColoursComeBackEvenAtAPlainKeyLooksDe
   stream.ReadComponent(&target);
   EXPECT_EQ(SettingsOf(*target.CalcButtonAppearance()), SettingsOf(keys));
   EXPECT_EQ(target.CalcButtonAppearance()->BorderColor(), plain.BorderColor());
+}
+
+// The time picker's style colours its clock as well: clock colours set back to
+// a plain clock look's defaults come back through the form data.
+TEST(AppearanceStreaming, TheTimePickersClockColoursComeBackEvenAtAPlainClockLooksDefaults) {
+  TDazTimePickerDropDown source(nullptr);
+  TWatchAppearance& clock = *source.WatchAppearance();
+  const TWatchAppearance plain;
+  ASSERT_NE(clock.CenterPointBorderColor(), plain.CenterPointBorderColor()) << "the style colours the clock";
+  clock.SetCenterPointBorderColor(plain.CenterPointBorderColor());
+  clock.SetCenterPointOuterBorderColor(plain.CenterPointOuterBorderColor());
+  clock.SetBackgroundColor(plain.BackgroundColor());
+  clock.SetSecondPointer(plain.SecondPointer());
+  clock.SetAMPMColor(plain.AMPMColor());
+
+  TMemoryStream stream;
+  LoadBytes(stream, WriteToBytes(&source));
+  TDazTimePickerDropDown target(nullptr);
+  stream.ReadComponent(&target);
+  EXPECT_EQ(SettingsOf(*target.WatchAppearance()), SettingsOf(clock));
+  EXPECT_EQ(target.WatchAppearance()->CenterPointBorderColor(), plain.CenterPointBorderColor());
 }
 
 }  // namespace

@@ -222,6 +222,22 @@ TEST_F(ControlTest, DoubleBufferedAndParentBackgroundPaintTheSamePixels) {
   }
 }
 
+// A control coloured clNone has no background of its own: its parent shows
+// through, whether it had the colour before it was first painted or after.
+TEST_F(ControlTest, AControlWithoutAColourShowsItsParentThrough) {
+  Form->SetBorderStyle(bsNone);
+  Form->SetColor(clLime);
+  auto* colourlessAtOnce = Add<TPanelLike>(Bounds(0, 0, 20, 20));
+  colourlessAtOnce->SetColor(clNone);
+  auto* colourlessLater = Add<TPanelLike>(Bounds(30, 0, 20, 20));
+  colourlessLater->SetColor(clWhite);
+  ShowForm();
+  colourlessLater->SetColor(clNone);
+  Driver.RunUntilIdle();
+  for (TPanelLike* control : {colourlessAtOnce, colourlessLater})
+    EXPECT_EQ(TTestDriver::Pixel(control->Handle(), {10, 10}), COLORREF(clLime));
+}
+
 TEST_F(ControlTest, ClickOrderAndDoubleClicksFollowControlStyle) {
   auto* target = Add<TLoggingControl>(Bounds(10, 10, 50, 20), "t");
   target->OnMouseDown = [](TObject*, TMouseButton, TShiftState s, int32_t x, int32_t y) {

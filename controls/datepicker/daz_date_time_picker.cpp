@@ -94,6 +94,16 @@ void TDazDateTimePicker::SetTime(TDateTime value) {
   UpdateTimePicker();
 }
 
+void TDazDateTimePicker::SetMinDate(TDateTime value) {
+  TDateTimePicker::SetMinDate(value);
+  UpdateTimePicker();
+}
+
+void TDazDateTimePicker::SetMaxDate(TDateTime value) {
+  TDateTimePicker::SetMaxDate(value);
+  UpdateTimePicker();
+}
+
 void TDazDateTimePicker::SetTimeFormat(const String& value) {
   if (FTimePicker) FTimePicker->SetFormat(value);
   if (FKind == dkTime) SetFormat(value);
@@ -338,10 +348,14 @@ const TPropertyTable& TDazDateTimePicker::PublishedProperties() const {
       u"lpLeftTopLeft", u"lpLeftCenterLeft", u"lpLeftBottomLeft", u"lpTopCenter", u"lpBottomCenter",
       u"lpRightTop",    u"lpRightCenter",    u"lpRighBottom"};
   using D = TDazDateTimePicker;
+  static const TPropOptions<D> kMinDateStored{.Stored = [](D& p) { return p.MinDate() != 0; }};
+  static const TPropOptions<D> kMaxDateStored{.Stored = [](D& p) { return p.MaxDate() != 0; }};
   static const TPropertyTable table(
       TCustomDateTimePicker::PublishedProperties(),
       {P::Enumeration(u"Kind", &D::Kind, &D::SetKind, kKindNames, {.Default = dkDateTime}),
        P::Float(u"Date", &D::Date, &D::SetDate), P::Float(u"Time", &D::Time, &D::SetTime),
+       P::Float(u"MinDate", &D::MinDate, &D::SetMinDate, kMinDateStored),
+       P::Float(u"MaxDate", &D::MaxDate, &D::SetMaxDate, kMaxDateStored),
        P::Boolean(u"Ctl3D", &D::Ctl3D, &D::SetCtl3D, {.Default = true}),
        P::Float(u"DateTime", &D::DateTime, &D::SetDateTime), P::Text(u"TimeFormat", &D::TimeFormat, &D::SetTimeFormat),
        P::Enumeration(u"BorderStyle", &D::BorderStyle, &D::SetBorderStyle, kBorderStyleNames, {.Default = bsSingle}),

@@ -45,6 +45,9 @@ class TDazDateTimePicker : public TCustomDateTimePicker {
   void SetTimeFormat(const String& value);
   void SetAutoTab(bool value) override;
   void SetBorderStyle(TBorderStyle value) override;
+  // A new limit that cuts the value off reaches the time part too.
+  void SetMinDate(TDateTime value);
+  void SetMaxDate(TDateTime value);
   // Clearing the check box disables the time part.
   void SetChecked(bool value);
   // The attached time part; nil unless the kind is dkDateTime.

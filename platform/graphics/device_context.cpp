@@ -107,7 +107,12 @@ TRect DeviceContext::DeviceBounds() const {
 }
 
 SpanRegion DeviceContext::EffectiveClip() const {
-  const TRect bounds = DeviceBounds();
+  TRect bounds = DeviceBounds();
+  // Over an outside surface, only the part of the area the surface holds.
+  if (FOutside)
+    IntersectRect(bounds, bounds,
+                  Bounds(-FArea.Left, -FArea.Top, cairo_image_surface_get_width(FOutside),
+                         cairo_image_surface_get_height(FOutside)));
   if (!State.clip) return SpanRegion(bounds);
   // A clip inside the drawable area is already its own intersection with it.
   const TRect clip = State.clip->Bounds();
@@ -156,14 +161,12 @@ HDC CreateCompatibleDC(HDC dc) {
   return memory;
 }
 
+// The area may reach past the surface's edges: what falls outside is not
+// drawn (a child window partly outside its top-level window).
 HDC CreateSurfaceDC(cairo_surface_t* surface, const TRect& area) {
   if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
       cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32)
     return nullptr;
-  TRect bounds{0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
-  TRect inside;
-  IntersectRect(inside, area, bounds);
-  if (inside != area) return nullptr;
   return new DeviceContext(surface, area);
 }
 

@@ -29,14 +29,18 @@ class SourceImage {
  public:
   explicit SourceImage(DeviceContext& dc) {
     cairo_surface_flush(dc.Surface());
-    FBounds = dc.DeviceBounds();
     FOrigin = dc.SurfaceOrigin();
+    // Only what the surface holds: a window's DC may reach past it.
+    const TRect surface{-FOrigin.x, -FOrigin.y, cairo_image_surface_get_width(dc.Surface()) - FOrigin.x,
+                        cairo_image_surface_get_height(dc.Surface()) - FOrigin.y};
+    IntersectRect(FBounds, dc.DeviceBounds(), surface);
     FData = cairo_image_surface_get_data(dc.Surface());
     FStride = cairo_image_surface_get_stride(dc.Surface());
     FMonochrome = dc.IsMemoryDC() && dc.State.bitmap->Monochrome();
   }
   bool Inside(int32_t x, int32_t y) const { return PtInRect(FBounds, {x, y}); }
   uint32_t At(int32_t x, int32_t y) const {
+    if (IsRectEmpty(FBounds)) return 0;
     x = std::clamp(x, FBounds.Left, FBounds.Right - 1);
     y = std::clamp(y, FBounds.Top, FBounds.Bottom - 1);
     return reinterpret_cast<const uint32_t*>(FData + size_t(y + FOrigin.y) * size_t(FStride))[x + FOrigin.x];

@@ -18,19 +18,15 @@ constexpr uint8_t kHatches[6][8] = {
 
 int32_t Mod(int32_t a, int32_t m) { return ((a % m) + m) % m; }
 
-// The DC's effective clip when it is one rectangle (an empty clip gives the
-// bounds of an empty region); none when it has several parts.
+// The DC's effective clip when it is one rectangle (an empty one when
+// nothing is drawable); none when it has several parts.
 std::optional<TRect> EffectiveClipRect(const DeviceContext& dc) {
-  TRect area = dc.DeviceBounds();
-  if (dc.State.clip) {
-    const std::vector<SpanRegion::Band>& bands = dc.State.clip->Bands();
-    if (bands.size() > 1 || (bands.size() == 1 && bands.front().spans.size() > 1)) return std::nullopt;
-    const TRect clip = bands.empty() ? TRect{}
-                                     : TRect{bands.front().spans.front().x0, bands.front().top,
-                                             bands.front().spans.front().x1, bands.front().bottom};
-    IntersectRect(area, area, clip);
-  }
-  return IsRectEmpty(area) ? TRect{} : area;
+  const SpanRegion clip = dc.EffectiveClip();
+  const std::vector<SpanRegion::Band>& bands = clip.Bands();
+  if (bands.size() > 1 || (bands.size() == 1 && bands.front().spans.size() > 1)) return std::nullopt;
+  return bands.empty() ? TRect{}
+                       : TRect{bands.front().spans.front().x0, bands.front().top, bands.front().spans.front().x1,
+                               bands.front().bottom};
 }
 
 }  // namespace

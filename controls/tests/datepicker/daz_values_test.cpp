@@ -88,6 +88,21 @@ TEST_F(DazValues, TheRangeBoundsTheDateAndKeepsTheTimeWithin) {
   EXPECT_EQ(picker->DateTime(), EncodeDateTime(2024, 3, 10, 15, 0, 0, 0));
 }
 
+// A new limit that cuts the value off brings the time part to the limited
+// value as well; a time of day the new day still allows stays.
+TEST_F(DazValues, ANewLimitBringsTheTimePartToTheLimitedValue) {
+  TDazDateTimePicker* picker = Picker();
+  picker->SetDateTime(EncodeDateTime(2024, 3, 10, 15, 0, 0, 0));
+  picker->SetMaxDate(EncodeDateTime(2024, 3, 10, 6, 0, 0, 0));
+  EXPECT_EQ(TimePart(picker), EncodeDateTime(2024, 3, 10, 6, 0, 0, 0));
+  EXPECT_EQ(picker->DateTime(), EncodeDateTime(2024, 3, 10, 6, 0, 0, 0));
+  picker->SetMaxDate(0);
+  picker->SetTime(EncodeTime(15, 0, 0, 0));
+  picker->SetMinDate(EncodeDateTime(2024, 3, 12, 9, 30, 0, 0));
+  EXPECT_EQ(TimePart(picker), EncodeDateTime(2024, 3, 12, 15, 0, 0, 0));
+  EXPECT_EQ(picker->DateTime(), EncodeDateTime(2024, 3, 12, 15, 0, 0, 0));
+}
+
 TEST_F(DazValues, AValueNoCalendarHoldsIsRefusedAndChangesNothing) {
   TDazDateTimePicker* picker = Picker();
   const TDateTime before = EncodeDateTime(2024, 5, 17, 14, 30, 15, 0);

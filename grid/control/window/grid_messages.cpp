@@ -28,6 +28,11 @@ void TRevUvarorEvur::Dispatch(TMessage& Message) {
     case CM_DESIGNHITTEST: TRevUvarorEvurSteps(*this).HandleDesignHitTest(Message); return;
     case CM_ENABLEDCHANGED: HandleEnabledChanged(Message); return;
     case CM_COLORCHANGED: HandleColorChanged(Message); return;
+    case CM_PARENTCOLORCHANGED:
+      // The border frame's outer line is drawn in the parent's colour.
+      TBaseGrid::Dispatch(Message);
+      if (!LockUpdate()) DrawBorderFrame();
+      return;
     case CM_CURSORCHANGED: HandleCursorChanged(Message); return;
     case CM_MOUSELEAVE: HandleCmMouseLeave(Message); return;
     case CM_HINTSHOW: HandleHintShow(Message); return;

@@ -225,10 +225,6 @@ TEST_P(GridRelations, SettingsBeforeTheWindowEqualSettingsAfterIt) {
 }
 
 TEST_P(GridRelations, APictureDrawnBeforeAChangeEqualsAFreshOne) {
-  // Not a rule: found and not mended yet. Drawn before its parent's font
-  // size changes, the date-time picker keeps parts of the old picture.
-  if (GetParam().ClassName == "TGridDateTimePicker")
-    GTEST_SKIP() << "open: the date-time picker's first picture keeps parts drawn for the old font size";
   EXPECT_EQ(CheckKeptPictures(GetParam(), Driver, kKeptPicturesAllowed), "");
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/graphics/gdi_blits.h"
 #include "platform/graphics/gdi_paths.h"
 #include "platform/graphics/gdi_regions.h"
 #include "platform/tests/graphics/graphics_test_support.h"
@@ -83,7 +84,19 @@ TEST(GdiSurfaceDC, DrawsIntoItsAreaOfTheSurface) {
   EXPECT_EQ(pixel(4, 2), 0u);
   EXPECT_EQ(pixel(15, 7), 0u);
   EXPECT_EQ(pixel(5, 8), 0u);
-  EXPECT_EQ(CreateSurfaceDC(surface, {15, 0, 25, 5}), nullptr);  // area outside the surface
+  // An area reaching past the surface's edge draws only the part inside.
+  HDC partial = CreateSurfaceDC(surface, {15, -2, 25, 5});
+  ASSERT_NE(partial, nullptr);
+  FillRect(partial, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  SetPixel(partial, 4, 2, kRed);
+  SetPixel(partial, 6, 2, kRed);
+  BitBlt(partial, 0, 0, 10, 7, partial, 0, 0, SRCCOPY);
+  DeleteDC(partial);
+  cairo_surface_flush(surface);
+  EXPECT_EQ(pixel(15, 0), 0xFF000000u);
+  EXPECT_EQ(pixel(19, 2), 0xFF000000u);
+  EXPECT_EQ(pixel(19, 0), 0xFFFF0000u);
+  EXPECT_EQ(pixel(14, 2), 0xFFFFFFFFu);
   cairo_surface_destroy(surface);
 }
 

@@ -256,6 +256,16 @@ TEST_F(GridBorderFrameWindow, ANewBorderColourAndNewBoundsRedrawTheFrameAtOnce) 
   EXPECT_EQ(WindowPixel(238, h / 2), 0x00AA00) << "the right edge of the wider grid";
 }
 
+// The outer line is the parent's colour, also after the parent changes it.
+TEST_F(GridBorderFrameWindow, TheOuterLineFollowsTheParentsNewColour) {
+  Form->SetColor(0xCC4400);
+  Driver.RunUntilIdle();
+  const int32_t w = Grid->Width(), h = Grid->Height();
+  for (const TPoint at : {TPoint{0, 0}, TPoint{w - 1, h / 2}, TPoint{w / 2, h - 1}})
+    EXPECT_EQ(WindowPixel(at.x, at.y), 0xCC4400) << at.x << "," << at.y;
+  EXPECT_EQ(WindowPixel(1, 1), 0x0000AA);
+}
+
 TEST(GridLookSetters, TheMixerFactorIsClamped) {
   TRevUvarorEvur grid(nullptr);
   for (auto [given, stored] : {std::pair{150, 100}, {-5, 0}, {40, 40}, {100, 100}, {0, 0}}) {

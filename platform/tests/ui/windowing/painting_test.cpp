@@ -104,6 +104,31 @@ TEST_F(Painting, ChildPixelsLandInTheTopLevelSurfaceClippedToTheUpdate) {
   EXPECT_EQ(TTestDriver::Pixel(child, {15, 15}), RGB(255, 0, 0));
 }
 
+// A child reaching past its top-level window's edges paints the part inside.
+TEST_F(Painting, AChildPartlyOutsideItsTopLevelWindowPaintsWhatShows) {
+  HWND top = TopLevel(Bounds(0, 0, 100, 100), WS_POPUP | WS_VISIBLE);
+  HWND child = Child(top, Bounds(-30, -10, 60, 40));
+  const COLORREF fill = RGB(255, 0, 0);
+  TestHandler() = [&](HWND w, UINT m, WPARAM, LPARAM, LRESULT& r) {
+    if (m != WM_PAINT || w != child) return false;
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(w, &ps);
+    HBRUSH brush = CreateSolidBrush(fill);
+    TRect all = Rect(0, 0, 60, 40);
+    FillRect(dc, &all, brush);
+    SetPixel(dc, 35, 15, RGB(0, 0, 255));
+    DeleteObject(brush);
+    EndPaint(w, &ps);
+    r = 0;
+    return true;
+  };
+  Driver.RunUntilIdle();
+  EXPECT_EQ(TTestDriver::Pixel(top, {0, 0}), fill);
+  EXPECT_EQ(TTestDriver::Pixel(top, {29, 29}), fill);
+  EXPECT_EQ(TTestDriver::Pixel(top, {5, 5}), RGB(0, 0, 255));
+  EXPECT_EQ(TTestDriver::Pixel(top, {30, 10}), GetSysColor(COLOR_WINDOW));
+}
+
 TEST_F(Painting, AChildsRegionClipsItsDrawingAndUncoversTheParent) {
   HWND top = TopLevel(Bounds(0, 0, 100, 100), WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
   HWND child = Child(top, Bounds(20, 30, 40, 40));

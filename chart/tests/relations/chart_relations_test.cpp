@@ -232,7 +232,7 @@ TAllowList KeptPicturesAllowed() {
       {"TChart", "Frame.Style",
        "open: the gaps of a dashed frame take the background colour the kept picture's device context was left with "
        "by the drawing before (white in a fresh one)"},
-      kHiddenControlsAreNotAligned};
+      kHiddenControlsAreNotAligned, kParentWithoutColour};
   for (const char* axis : {"DepthAxis", "DepthTopAxis"})
     allowed.push_back({"TChart", std::string(axis) + ".Logarithmic",
                        "a drawing writes the automatic range into an axis' Minimum and Maximum, a depth axis' range "

@@ -122,7 +122,7 @@ const TAllowList kWindowTimingAllowed =
                         kHiddenControlsAreNotAligned, kParentColorBeforeParent});
 const TAllowList kKeptPicturesAllowed =
     Joined(kSpinViews, {kEditHeight, kEditBorderHeight, kAutomaticClock, kSizedStylesMeasureTheClockWhenSet,
-                        kTurnedBarsExchangeTheSizeOfTheMoment, kHiddenControlsAreNotAligned});
+                        kTurnedBarsExchangeTheSizeOfTheMoment, kHiddenControlsAreNotAligned, kParentWithoutColour});
 
 class ControlRelations : public testing::TestWithParam<TSubject> {
  protected:

@@ -121,7 +121,8 @@ const TAllowList kWindowTimingAllowed =
                         kHiddenControlsAreNotAligned, kParentColorBeforeParent});
 
 const TAllowList kKeptPicturesAllowed =
-    Joined(kSpinViews, {kEditHeight, kEditBorderHeight, kFooterStripHeight, kHiddenControlsAreNotAligned});
+    Joined(kSpinViews, {kEditHeight, kEditBorderHeight, kFooterStripHeight, kHiddenControlsAreNotAligned,
+                        kParentWithoutColour});
 
 // A grid copies its font, its option objects, its dimensions and sizes, its
 // options and the active cell's look; its place, its look preset and its

@@ -20,4 +20,13 @@ inline const TAllowed kParentColorBeforeParent = {
     "a control that stops taking its parent's colour before it has a parent keeps its own default colour, after "
     "joining the parent the colour it took"};
 
+// A form whose colour is none fills no background: a picture painted on it
+// before shows through where its controls paint nothing, where a fresh form
+// shows its empty surface.
+inline const TAllowed kParentWithoutColour = {
+    "*", "Parent.Color",
+    "a form whose colour is none fills no background: what was drawn on it before shows through where its controls "
+    "paint nothing, on a fresh form its empty surface",
+    clNone};
+
 }  // namespace relations

@@ -88,11 +88,14 @@ struct TSetting {
 using TRecipe = std::vector<TSetting>;
 
 // Paths a relation leaves out of its recipes and its comparisons for one
-// class, each with the rule that makes the relation not hold there.
+// class, each with the rule that makes the relation not hold there. An entry
+// with a value leaves out only the settings of its path to that value; the
+// path is still set to others and compared.
 struct TAllowed {
   std::string ClassName;
   std::string Path;
   std::string Rule;
+  std::optional<int64_t> Value = std::nullopt;
 };
 using TAllowList = std::vector<TAllowed>;
 
@@ -104,7 +107,17 @@ inline bool IsWithin(const std::string& path, const std::string& top) {
 // An entry for the class "*" holds for every class.
 inline bool IsAllowed(const TAllowList& allowed, const std::string& className, const std::string& path) {
   for (const TAllowed& entry : allowed)
-    if ((entry.ClassName == className || entry.ClassName == "*") && IsWithin(path, entry.Path)) return true;
+    if (!entry.Value && (entry.ClassName == className || entry.ClassName == "*") && IsWithin(path, entry.Path))
+      return true;
+  return false;
+}
+
+// True when an entry with a value leaves setting out.
+inline bool IsAllowedValue(const TAllowList& allowed, const std::string& className, const TSetting& setting) {
+  for (const TAllowed& entry : allowed)
+    if (entry.Value && (entry.ClassName == className || entry.ClassName == "*") && setting.Path == entry.Path &&
+        setting.Ord == *entry.Value)
+      return true;
   return false;
 }
 
@@ -252,6 +265,7 @@ inline TRecipe MakeRecipe(TComponent& probe, const std::string& className, const
   CollectParentSettings(*parentProbe, random, candidates);
   TRecipe recipe;
   for (const TSetting& setting : candidates) {
+    if (IsAllowedValue(allowed, className, setting)) continue;
     if (IsParentSetting(setting)) {
       recipe.push_back(setting);
       continue;

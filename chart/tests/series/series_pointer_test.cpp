@@ -247,7 +247,8 @@ TEST_F(SeriesPointerTest, AFlatTransparentPointerLooksTheSameAtEveryDepthOfItsSe
     pointer.SetDepth(depth);
     const auto deep = flatAtDepth(40);
     for (int32_t y = 40; y < 62; ++y)
-      for (int32_t x = 90; x < 112; ++x) EXPECT_EQ(deep->Canvas()->Pixels(x, y), front->Canvas()->Pixels(x, y)) << x << "," << y;
+      for (int32_t x = 90; x < 112; ++x)
+        EXPECT_EQ(deep->Canvas()->Pixels(x, y), front->Canvas()->Pixels(x, y)) << x << "," << y;
   }
   EXPECT_NE(front->Canvas()->Pixels(100, 50), clRed) << "blended";
 }

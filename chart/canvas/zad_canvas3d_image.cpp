@@ -34,6 +34,10 @@ TRect TZadCanvas3D::InitWindow(TCanvas* DestCanvas, TView3DOptions* A3DOptions, 
   canvas->OnChange = nullptr;
   canvas->OnChanging = nullptr;
   SetReferenceCanvas(canvas);
+  // The bitmap's device context is kept between repaints; each repaint starts
+  // from the background of a new one, not from what the one before left.
+  SetBackColor(clWhite);
+  SetBackMode(cbmOpaque);
   return {0, 0, w, h};
 }
 

@@ -18,7 +18,9 @@ void TCustomZadPanelExtended::FillPanelRect(const TRect& Rect, TColor Color, int
     return;
   }
   canvas->Gradient()->SetVisible(false);
-  if (RoundSize != 0)
+  // A round size below 0 is no rounding, as for the window's shape and the
+  // border: the whole rectangle is filled.
+  if (RoundSize > 0)
     canvas->RoundRect(Rect, RoundSize, RoundSize);
   else
     canvas->EraseBackground(Rect);

@@ -180,16 +180,20 @@ void TSeriesPointer::DrawPointer(TCanvas3D* ACanvas, bool Is3D, int32_t px, int3
 
   TZadBlend* blend = nullptr;
   if (FTransparency > 0) {
+    // A flat pointer (a legend symbol, also in a 3-D chart) blends its flat
+    // shape, not one projected at the series' depth.
     TRect box{r.Left, r.Top, r.Right + 1, r.Bottom + 1};
-    TCustomZadPanel* chart = Chart();
-    const bool solidCube = Is3D && FDraw3D && AStyle == psRectangle;
-    if (solidCube && chart && chart->View3DOptions()->Orthogonal()) {
-      box.Right += z1 - z0;
-      box.Top -= z1 - z0;
+    if (Is3D) {
+      TCustomZadPanel* chart = Chart();
+      if (FDraw3D && AStyle == psRectangle && chart && chart->View3DOptions()->Orthogonal()) {
+        box.Right += z1 - z0;
+        box.Top -= z1 - z0;
+      }
+      const TPoint topLeft = ACanvas->Calculate3DPosition(box.Left, box.Top, z0);
+      const TPoint bottomRight = ACanvas->Calculate3DPosition(box.Right, box.Bottom, z0);
+      box = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
     }
-    const TPoint topLeft = ACanvas->Calculate3DPosition(box.Left, box.Top, z0);
-    const TPoint bottomRight = ACanvas->Calculate3DPosition(box.Right, box.Bottom, z0);
-    blend = ACanvas->BeginBlending({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, FTransparency);
+    blend = ACanvas->BeginBlending(box, FTransparency);
   }
   if (!FullGradient && Brush()->HasGradient()) {
     TCustomZadPanel* chart = Chart();

@@ -47,6 +47,20 @@ TEST(GdiCanvasImage, OneBitmapServesRepaintsAndIsResizedInPlace) {
   EXPECT_EQ(first->Height(), 35);
 }
 
+// The kept bitmap's device context does not carry the background of the
+// repaint before (which ends transparent) into the next one.
+TEST(GdiCanvasImage, EveryRepaintStartsWithTheBackgroundOfANewDeviceContext) {
+  TZadCanvas3D canvas;
+  Window window;
+  Repaint(canvas, window, {0, 0, 30, 20});
+  canvas.ResetState();
+  canvas.SetBackColor(clRed);
+  ASSERT_EQ(canvas.BackMode(), cbmTransparent);
+  canvas.InitWindow(window.Canvas(), nullptr, clWhite, false, {0, 0, 30, 20});
+  EXPECT_EQ(canvas.BackMode(), cbmOpaque);
+  EXPECT_EQ(canvas.BackColor(), clWhite);
+}
+
 TEST(GdiCanvasImage, ShowImageCopiesTheBitmapToTheUserRectangle) {
   TZadCanvas3D canvas;
   Window window;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "chart/canvas/view3d_options.h"
+#include "chart/control/chart_control.h"
 #include "chart/tests/control/test_chart.h"
 #include "chart/tests/settings/stream_record.h"
 #include "platform/rtl/exceptions.h"
@@ -328,4 +331,42 @@ TEST_F(ChartWallsTest, AWallColourIsStreamedOnlyWhenItDiffersFromTheWallsOwn) {
   ReadStreamBytes(bytes, &read);
   EXPECT_TRUE(read.Settings.Visible());
   EXPECT_EQ(read.Settings.Size(), 4);
+}
+
+// The gaps of a dashed frame look the same in a chart drawn before as in a
+// fresh one, although the drawing before ended with a transparent background.
+TEST(ChartFrameTest, ADashedFrameDrawnAfterAnEarlierDrawingHasTheGapsOfAFreshOne) {
+  TTestDriver driver;
+  const auto make = [](TChart& chart) {
+    chart.SetBounds(0, 0, 200, 150);
+    chart.SetView3D(false);
+    chart.Axes()->SetVisible(false);
+    chart.BackWall()->SetTransparent(false);
+    chart.BackWall()->SetColor(clRed);
+    chart.Frame()->SetColor(clBlack);
+  };
+  const auto draw = [](TChart& chart) {
+    auto bitmap = std::make_unique<TBitmap>(chart.Width(), chart.Height());
+    chart.Draw(bitmap->Canvas(), {0, 0, chart.Width(), chart.Height()});
+    return bitmap;
+  };
+  TChart fresh(nullptr);
+  make(fresh);
+  fresh.Frame()->SetStyle(psDash);
+  const auto expected = draw(fresh);
+  TChart drawnBefore(nullptr);
+  make(drawnBefore);
+  draw(drawnBefore);
+  drawnBefore.Frame()->SetStyle(psDash);
+  const auto actual = draw(drawnBefore);
+  const TRect r = fresh.ChartRect;
+  ASSERT_EQ(drawnBefore.ChartRect, r);
+  std::vector<TColor> gaps;
+  for (int32_t y = r.Top; y <= r.Bottom; ++y) {
+    SCOPED_TRACE(y);
+    const TColor right = PixelAt(expected, r.Right, y);
+    EXPECT_EQ(PixelAt(actual, r.Right, y), right);
+    if (right != clBlack) gaps.push_back(right);
+  }
+  EXPECT_FALSE(gaps.empty()) << "the frame is dashed";
 }

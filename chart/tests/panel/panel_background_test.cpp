@@ -231,6 +231,21 @@ TEST_F(PanelBackgroundTest, AGradientWithAnOverlayIsBlendedOverTheFillAndKept) {
   EXPECT_EQ(DrawPanel(&Panel)->Canvas()->Pixels(125, 100), plain) << "a second drawing shows the same";
 }
 
+// A round size of 0 or less is no rounding: the window keeps its corners and
+// the background covers every pixel of it, as with no round size at all.
+TEST_F(PanelBackgroundTest, ANegativeRoundSizePaintsTheWholeSquareBackground) {
+  Panel.SetBufferedDisplay(false);
+  for (int32_t round : {0, -2}) {
+    SCOPED_TRACE(round);
+    Panel.SetBorderRound(round);
+    const auto image = DrawPanel(&Panel, kMarker);
+    int32_t unpainted = 0;
+    for (int32_t y = 0; y < Panel.Height(); ++y)
+      for (int32_t x = 0; x < Panel.Width(); ++x) unpainted += image->Canvas()->Pixels(x, y) == kMarker;
+    EXPECT_EQ(unpainted, 0);
+  }
+}
+
 // A rounded panel's window shows the rounded background and nothing else:
 // every pixel of the window is painted by each drawing, so nothing of an
 // earlier picture stays in it.

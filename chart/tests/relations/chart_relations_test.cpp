@@ -227,11 +227,9 @@ const TAllowList kOtherRoadsAllowed = OtherRoadsAllowed();
 const TAllowList kWindowTimingAllowed = {kHiddenControlsAreNotAligned};
 TAllowList KeptPicturesAllowed() {
   TAllowList allowed = {
-      {"TChart", "Color", "a chart whose colour is none fills no background: what was drawn there before stays"},
+      {"TChart", "Color", "a chart whose colour is none fills no background: what was drawn there before stays",
+       clNone},
       {"TChart", "ParentColor", "a chart whose colour is none fills no background: what was drawn there before stays"},
-      {"TChart", "Frame.Style",
-       "open: the gaps of a dashed frame take the background colour the kept picture's device context was left with "
-       "by the drawing before (white in a fresh one)"},
       kHiddenControlsAreNotAligned, kParentWithoutColour};
   for (const char* axis : {"DepthAxis", "DepthTopAxis"})
     allowed.push_back({"TChart", std::string(axis) + ".Logarithmic",

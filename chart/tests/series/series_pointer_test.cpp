@@ -225,6 +225,34 @@ TEST_F(SeriesPointerTest, DepthsFollowTheSeriesOrTheirOwnZ) {
   EXPECT_EQ(alone.PointerEndZ(), 7);
 }
 
+// A pointer drawn flat (as a legend symbol is, also in a 3-D chart) blends
+// its flat shape wherever the series stands in depth.
+TEST_F(SeriesPointerTest, AFlatTransparentPointerLooksTheSameAtEveryDepthOfItsSeries) {
+  Chart.SetView3D(true);
+  TSeriesPointer pointer(Series);
+  pointer.SetColor(clRed);
+  pointer.SetTransparency(50);
+  const auto flatAtDepth = [&](int32_t Z) {
+    Series->StartZ = Z;
+    Series->MiddleZ = Z;
+    Series->EndZ = Z;
+    return Drawing([&](TCanvas3D* canvas) {
+      pointer.PrepareCanvas(canvas, clRed);
+      pointer.DrawPointer(canvas, false, 100, 50, 4, 4, clRed, psRectangle);
+    });
+  };
+  const auto front = flatAtDepth(0);
+  for (int32_t depth : {0, 3}) {
+    SCOPED_TRACE(depth);
+    pointer.SetDepth(depth);
+    const auto deep = flatAtDepth(40);
+    for (int32_t y = 40; y < 62; ++y)
+      for (int32_t x = 90; x < 112; ++x)
+        EXPECT_EQ(deep->Canvas()->Pixels(x, y), front->Canvas()->Pixels(x, y)) << x << "," << y;
+  }
+  EXPECT_NE(front->Canvas()->Pixels(100, 50), clRed) << "blended";
+}
+
 TEST_F(SeriesPointerTest, ASolidCubeIn3DIsDrawnInTheDepthOfTheSeries) {
   Chart.SetView3D(true);
   Series->StartZ = 0;

@@ -97,6 +97,10 @@ class TMouseActions : public TPersistent {
   void SetRowSelect(bool value) { FRowSelect = value; }
   bool RowSelectPersistent() const { return FRowSelectPersistent; }
   void SetRowSelectPersistent(bool value) { FRowSelectPersistent = value; }
+  // Whether the disjunct row selection is kept by real row: under
+  // RowSelectPersistent, and while column 0 shows row check boxes, which are
+  // read and set by real row and must mark the row they stand in.
+  bool RowSelectByRealRow() const { return FRowSelectPersistent || FHotmailRowSelect; }
   bool SelectOnRightClick() const { return FSelectOnRightClick; }
   void SetSelectOnRightClick(bool value) { FSelectOnRightClick = value; }
   bool SizeFixedCol() const { return FSizeFixedCol; }

@@ -25,7 +25,7 @@ bool TGridPrintEngine::RowPrints(int32_t ARow) {
   if (ARow < FGrid.FixedRows() && FSettings.FixedCellsAlways()) return true;
   const TMouseActions& actions = *FGrid.MouseActions();
   if (actions.DisjunctRowSelect())
-    return FGrid.RowSelect(actions.RowSelectPersistent() ? FGrid.RealRowIndex(ARow) : ARow);
+    return FGrid.RowSelect(actions.RowSelectByRealRow() ? FGrid.RealRowIndex(ARow) : ARow);
   const TGridRect selection = FGrid.Selection();
   return ARow >= selection.Top && ARow <= selection.Bottom;
 }

@@ -14,7 +14,7 @@
 namespace {
 
 // The normal rows, bottom first, whose selection state is Selected: the
-// disjunct selection (by real row under RowSelectPersistent) when it is on,
+// disjunct selection (by real row where it is kept so) when it is on,
 // else the range selection.
 std::vector<int32_t> NormalRowsBySelection(TRevUvarorEvur& Grid, bool Selected) {
   const TMouseActions& actions = *Grid.MouseActions();
@@ -23,7 +23,7 @@ std::vector<int32_t> NormalRowsBySelection(TRevUvarorEvur& Grid, bool Selected) 
   for (int32_t r = Grid.RowCount() - Grid.FixedFooters() - 1; r >= Grid.FixedRows(); --r) {
     bool selected = r >= std::min(sel.Top, sel.Bottom) && r <= std::max(sel.Top, sel.Bottom);
     if (actions.DisjunctRowSelect())
-      selected = Grid.RowSelect(actions.RowSelectPersistent() ? Grid.DisplToRealRow(r) : r);
+      selected = Grid.RowSelect(actions.RowSelectByRealRow() ? Grid.DisplToRealRow(r) : r);
     if (selected == Selected) rows.push_back(r);
   }
   return rows;

@@ -93,11 +93,11 @@ void ShiftRowSelection(TRevUvarorEvurPrivate& P, int32_t RowIndex, int32_t Delta
 
 void TRevUvarorEvurSteps::ShiftSelectedRows(int32_t RowIndex, int32_t Delta) {
   // Delta > 0: rows inserted at RowIndex; Delta < 0: rows RowIndex .. RowIndex - Delta - 1 removed.
-  // A persistent selection is kept by real row: inserted rows start at the
+  // A selection kept by real row: inserted rows start at the
   // real row of RowIndex (the hidden rows below made room already), removed
   // rows are the real rows of the displayed ones (hidden rows between them
   // stay), so this runs before the hidden rows close up.
-  if (Priv->FMouseActions->RowSelectPersistent() && Priv->FRowItems->Rows() > 0) {
+  if (Priv->FMouseActions->RowSelectByRealRow() && Priv->FRowItems->Rows() > 0) {
     if (Delta > 0) {
       ShiftRowSelection(*Priv, G.DisplToRealRow(RowIndex), Delta);
       return;
@@ -312,9 +312,9 @@ void TRevUvarorEvurSteps::RemoveRowsInternal(int32_t RowIndex, int32_t RCount, b
   const int32_t oldRow = G.Row(), oldTop = G.TopRow();
   {
     TUpdateBracket<TRevUvarorEvur> bracket(G);
-    // Hiding keeps a persistent (real-row) selection where it is; dropping
+    // Hiding keeps a selection kept by real row where it is; dropping
     // rows for good takes their marks along in either kind.
-    if (DropHiddenAndControls || !Priv->FMouseActions->RowSelectPersistent()) ShiftSelectedRows(RowIndex, -RCount);
+    if (DropHiddenAndControls || !Priv->FMouseActions->RowSelectByRealRow()) ShiftSelectedRows(RowIndex, -RCount);
     if (DropHiddenAndControls) ShiftHiddenRowsForRemoval(RowIndex, RCount);
     MoveRowsOut(RowIndex, RCount);
     RestoreCurrentRow(oldRow, oldTop);

@@ -157,8 +157,7 @@ void TRevUvarorEvurSteps::ReleaseDisjunctSelections(int32_t ACol, int32_t ARow) 
   if (Priv->FMouseActions->DisjunctRowSelect() && !(ACol == 0 && cell && G.IsNode(ARow))) {
     const bool hotmailColumn = ACol == 0 && Priv->FMouseActions->HotmailRowSelect();
     if (!hotmailColumn) G.SyncRowSelect(false);
-    if (normalRow && Priv->FGesture.DeselectOnRelease)
-      G.SetRowSelect(Priv->FMouseActions->RowSelectPersistent() ? G.DisplToRealRow(ARow) : ARow, false);
+    if (normalRow && Priv->FGesture.DeselectOnRelease) G.SetRowSelect(RowSelectIndex(ARow), false);
     if (Priv->FMouseActions->HotmailRowSelect()) G.RepaintCell(0, 0);
     Priv->FGesture.DeselectOnRelease = false;
   }

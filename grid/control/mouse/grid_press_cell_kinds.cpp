@@ -111,7 +111,7 @@ bool TRevUvarorEvurSteps::PressCheckBox(int32_t ACol, int32_t ARow, int32_t X, i
     // The click on the row's box has toggled the row's selection already.
     G.SetSelection(TGridRect{G.FixedCols(), ARow, G.ColCount() - 1, ARow});
     G.InvalidateRow(ARow);
-    if (G.Row() == ARow && !G.RowSelect(ARow)) G.HideSelection();
+    if (G.Row() == ARow && !G.RowSelect(RowSelectIndex(ARow))) G.HideSelection();
   }
   bool state = false;
   G.GetCheckBoxState(realCol, G.DisplToRealRow(ARow), state);

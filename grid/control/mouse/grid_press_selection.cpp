@@ -35,8 +35,7 @@ bool TRevUvarorEvurSteps::PressDisjunctRowsAndCols(TMessage& Message, int32_t AC
       return true;
     }
     if (Shift.Contains(ssCtrl) || Priv->FMouseActions->DisjunctRowSelectNoCtrl()) {
-      const int32_t row = Priv->FMouseActions->RowSelectPersistent() ? G.DisplToRealRow(ARow) : ARow;
-      if (G.RowSelect(row)) Priv->FGesture.DeselectOnRelease = true;
+      if (G.RowSelect(RowSelectIndex(ARow))) Priv->FGesture.DeselectOnRelease = true;
     } else if (!Shift.Contains(ssAlt)) {
       G.ClearRowSelect();
     }

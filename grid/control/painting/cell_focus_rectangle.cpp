@@ -4,8 +4,10 @@
 #include "grid/control/painting/cell_paint_frame.h"
 #include "platform/graphics/canvas.h"
 
+// Merged areas are stored by real column, so the painted cell's base cell is
+// found through its real column and set against the current cell's.
 void TRevUvarorEvurSteps::PaintFocusRectangle(CellPaintFrame& Frame) {
-  if (Priv->FHideFocusRect || G.BaseCell(Frame.DCol, Frame.ARow) != TPoint{G.Col(), G.Row()}) return;
+  if (Priv->FHideFocusRect || G.BaseCell(Frame.RCol, Frame.ARow) != TPoint{G.DisplToRealCol(G.Col()), G.Row()}) return;
   if (!G.HandleAllocated() || !G.Focused() || G.Options().Contains(goRowSelect) || G.IsFixed(G.Col(), G.Row())) return;
   TRect r = Frame.R;
   InflateRect(r, G.GridLineWidth() - 1, G.GridLineWidth() - 1);

@@ -35,7 +35,7 @@ void TRevUvarorEvur::PaintCellContent(TCanvas* Canvas, int32_t ACol, int32_t ARo
   frame.R = ARect;
   frame.AState = AState;
   frame.RCol = DisplToRealCol(ACol);
-  const bool persistentRows = Priv->FMouseActions->DisjunctRowSelect() && Priv->FMouseActions->RowSelectPersistent();
+  const bool persistentRows = Priv->FMouseActions->DisjunctRowSelect() && Priv->FMouseActions->RowSelectByRealRow();
   frame.SelRow = persistentRows ? DisplToRealRow(ARow) : ARow;
   frame.FilterHasValues = FilterDropDownRow() == ARow && DoGetColumnFilter(frame.RCol);
 

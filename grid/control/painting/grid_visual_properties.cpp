@@ -40,7 +40,7 @@ void TRevUvarorEvur::GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawSt
 
   const int32_t rCol = Remap ? DisplToRealCol(ACol) : ACol;
   const bool realSelRow =
-      (Priv->FMouseActions->DisjunctRowSelect() && Priv->FMouseActions->RowSelectPersistent()) || Priv->FUseEnabledRows;
+      (Priv->FMouseActions->DisjunctRowSelect() && Priv->FMouseActions->RowSelectByRealRow()) || Priv->FUseEnabledRows;
   const int32_t selRow = realSelRow ? DisplToRealRow(ARow) : ARow;
 
   ABrush->SetColor(clNone);

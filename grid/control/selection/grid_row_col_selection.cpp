@@ -38,11 +38,11 @@ void CheckColIndex(const TRevUvarorEvur& Grid, int32_t ACol) {
 }  // namespace
 
 int32_t TRevUvarorEvurSteps::RowSelectIndex(int32_t ARow) const {
-  return Priv->FMouseActions->RowSelectPersistent() ? G.DisplToRealRow(ARow) : ARow;
+  return Priv->FMouseActions->RowSelectByRealRow() ? G.DisplToRealRow(ARow) : ARow;
 }
 
 void TRevUvarorEvurSteps::RepaintRowSelectEntry(int32_t Index) {
-  if (Priv->FMouseActions->RowSelectPersistent())
+  if (Priv->FMouseActions->RowSelectByRealRow())
     RepaintRealRow(Index);
   else
     G.RepaintRow(Index);

@@ -43,7 +43,7 @@ void TRevUvarorEvur::CopyRectToClipboard(TRect Rect, bool Disjunct) {
   const bool disjunctCols = Disjunct && Priv->FMouseActions->DisjunctColSelect();
   const auto rowTaken = [&](int32_t r) {
     if (!disjunctRows || disjunctCols) return true;
-    return RowSelect(Priv->FMouseActions->RowSelectPersistent() ? RealRowIndex(r) : r);
+    return RowSelect(Priv->FMouseActions->RowSelectByRealRow() ? RealRowIndex(r) : r);
   };
   const auto colTaken = [&](int32_t c) { return !disjunctCols || ColSelect(c); };
   const bool lineBreaks = Rect.Bottom > Rect.Top;
@@ -154,7 +154,7 @@ void TRevUvarorEvur::CutSelectionToClipboard() {
   CopySelectionToClipboard();
   if (Priv->FMouseActions->DisjunctRowSelect()) {
     for (int32_t r = FixedRows(); r < RowCount(); ++r) {
-      if (!RowSelect(Priv->FMouseActions->RowSelectPersistent() ? RealRowIndex(r) : r)) continue;
+      if (!RowSelect(Priv->FMouseActions->RowSelectByRealRow() ? RealRowIndex(r) : r)) continue;
       ClearRows(r, 1);
       if (Priv->FShowModified->Enabled()) SetRowModified(DisplToRealRow(r), true);
     }

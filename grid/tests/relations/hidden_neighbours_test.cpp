@@ -274,6 +274,9 @@ struct TOperation {
   // A violation found and not mended yet ("open: ..."): the operation is
   // skipped until it is.
   const char* Open = nullptr;
+  // Where the grid's rules make the whole visible result differ with hidden
+  // neighbours, the operation is skipped and this gives the rule.
+  const char* Differs = nullptr;
 };
 
 // A grid on a form of its own, built from a scene with or without its hidden
@@ -815,11 +818,7 @@ std::vector<TOperation> Catalogue() {
                     road.Click({0, s.B.y}, {6, 6});
                     road.Click({0, 0}, {6, 6});
                   },
-                  TColumnKind::Real, nullptr,
-                  "open: a row check box keeps its flag in the disjunct row selection at its real row (as the "
-                  "check-box state is read and set by real row), while that selection, without "
-                  "RowSelectPersistent, is indexed by displayed rows: below hidden rows a click marks and "
-                  "highlights another row and parks the selection (seed 20261215, case 2)"});
+                  TColumnKind::Real});
   list.push_back({"click the second option of A's radio group", kRadioGroup, [](TGridRoad& road, const TScene& s) {
                     road.AddOption(goEditing);
                     road.Click(s.A, {44, 8});
@@ -887,7 +886,12 @@ std::vector<TOperation> Catalogue() {
 // Operations tried once more with hidden columns before the fixed column
 // or hidden rows inside node spans and merged areas.
 std::vector<TOperation> WithMoreHidden(const std::vector<TOperation>& base) {
-  static const std::pair<const char*, uint32_t> kVariants[] = {
+  struct TVariant {
+    const char* Name;
+    uint32_t Needs;
+    const char* Differs = nullptr;
+  };
+  static const TVariant kVariants[] = {
       {"copy selection", kHiddenBeforeFixed},
       {"CSV file", kHiddenBeforeFixed},
       {"click A's row header", kHiddenBeforeFixed},
@@ -895,18 +899,21 @@ std::vector<TOperation> WithMoreHidden(const std::vector<TOperation>& base) {
       {"type into A and Enter", kHiddenBeforeFixed},
       {"Home", kHiddenBeforeFixed},
       {"insert rows at A", kHiddenBeforeFixed},
-      {"click the row check boxes of A, B and the header", kHiddenBeforeFixed},
+      {"click the row check boxes of A, B and the header", kHiddenBeforeFixed,
+       "the row check boxes stand in column 0, a storage column like every column a cell operation names: a "
+       "column hidden before the fixed column is that column 0, and its boxes are hidden with it"},
       {"click A's node glyph three times", kHiddenInside},
       {"merged area shown", kHiddenInside},
       {"copy selection", kMerge | kHiddenInside},
       {"type into A and Enter", kMerge | kHiddenInside}};
   static std::deque<std::string> names;  // keeps every name where it is
   std::vector<TOperation> list;
-  for (const auto& [name, needs] : kVariants)
+  for (const auto& [name, needs, differs] : kVariants)
     for (const TOperation& operation : base) {
       if (std::string(operation.Name) != name) continue;
       TOperation variant = operation;
       variant.Needs |= needs;
+      variant.Differs = differs;
       if (variant.Needs & kNodes) {
         variant.CellsChangedColumns = TColumnKind::Unchecked;
         variant.Rule =
@@ -914,10 +921,6 @@ std::vector<TOperation> WithMoreHidden(const std::vector<TOperation>& base) {
             "its span before it was collapsed too, so the rectangles of expanding and collapsing again name "
             "them as well";
       }
-      if (variant.Needs & kMerge)
-        variant.Open =
-            "open: with a column hidden inside a merged area (after its base column, up to its last one) the "
-            "area's picture differs from that of the same area with nothing hidden";
       names.push_back(std::string(name) + (needs & kHiddenBeforeFixed ? ", hidden before the fixed column"
                                            : needs & kMerge           ? ", merged, hidden inside"
                                                                       : ", hidden inside"));
@@ -1015,6 +1018,7 @@ TEST_P(HiddenNeighboursRelationsTest, HiddenRowsAndColumnsLeaveTheVisibleResultA
   const TOperation& operation = Operations()[GetParam()];
   if (PlainRun() && !kPlainRunSample.contains(operation.Name)) GTEST_SKIP() << "outside the plain run's sample";
   if (operation.Open) GTEST_SKIP() << operation.Open;
+  if (operation.Differs) GTEST_SKIP() << operation.Differs;
   ForEachCase([&](int32_t caseNumber) {
     std::mt19937_64 random = relations::CaseGenerator(std::string("hidden neighbours ") + operation.Name, caseNumber);
     const TScene scene = MakeScene(random, operation.Needs);

@@ -41,7 +41,7 @@ void TRevUvarorEvur::RenderRichTextCell(int32_t ACol, int32_t ARow, TCanvas* Can
   const bool focusedCurrent =
       displCol == Col() && ARow == Row() && HandleAllocated() && Focused() && !Options().Contains(goDrawFocusSelected);
   const TMouseActions& actions = *Priv->FMouseActions;
-  const int32_t selRow = actions.DisjunctRowSelect() && actions.RowSelectPersistent() ? DisplToRealRow(ARow) : ARow;
+  const int32_t selRow = actions.DisjunctRowSelect() && actions.RowSelectByRealRow() ? DisplToRealRow(ARow) : ARow;
   const bool selected = (IsSelected(displCol, ARow) && !focusedCurrent && !actions.DisjunctRowSelect()) ||
                         (actions.DisjunctRowSelect() && RowSelect(selRow)) ||
                         (actions.DisjunctColSelect() && ColSelect(displCol));

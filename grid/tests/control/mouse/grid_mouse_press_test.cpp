@@ -146,6 +146,24 @@ TEST_F(MousePressTest, ARowCheckBoxClickTogglesTheRowSelectionItShows) {
   EXPECT_EQ(clicks, 2);
 }
 
+// Below hidden rows, a click on a row's check box marks and highlights that
+// row and leaves every other row as it was; the marked row stays current.
+TEST_F(MousePressTest, ARowCheckBoxClickBelowHiddenRowsMarksAndHighlightsThatRow) {
+  grid->MouseActions()->SetHotmailRowSelect(true);
+  for (const int32_t r : {1, 2, 6}) grid->HideRow(r);
+  Driver.RunUntilIdle();
+  // Shown row 3 is the real row 5.
+  for (bool expected : {true, false}) {
+    SCOPED_TRACE(expected);
+    ClickCell(0, 3, 6, 6);
+    EXPECT_EQ(grid->IsChecked(0, 5), expected);
+    EXPECT_EQ(grid->RowSelectCount(), expected ? 1 : 0);
+    if (expected) EXPECT_EQ(grid->Row(), 3);
+    for (int32_t r = grid->FixedRows(); r < grid->RowCount(); ++r)
+      EXPECT_EQ(grid->IsSelected(2, r), expected && r == 3) << "shown row " << r;
+  }
+}
+
 TEST_F(MousePressTest, ACheckBoxClickTogglesItWhileEditing) {
   AddOptions({goEditing});
   grid->AddCheckBox(2, 2, false, false);

@@ -103,6 +103,36 @@ TEST_F(GridScreenPaintTest, FocusRectangleFramesTheCurrentCellOfAFocusedGridOnly
   }
 }
 
+// A merged area holding a hidden column: the focus rectangle frames the area
+// and no shown cell after it, whose real column lies inside the area's span.
+TEST_F(GridScreenPaintTest, TheFocusRectangleOfAMergedAreaOverAHiddenColumnLeavesTheNextCellAlone) {
+  TRevUvarorEvur* grid = AddGrid();
+  grid->SetColCount(5);
+  grid->SetDefaultColWidth(48);
+  grid->SetLook(glClassic);
+  grid->SetFlat(true);
+  grid->SetSelectionColor(kScreenPaper);
+  grid->SetSelectionTextColor(clBlack);
+  grid->MergeCells(1, 1, 3, 1);
+  grid->HideColumn(2);
+  grid->FocusCell(1, 1);
+  ShowForm();
+  grid->SetFocus();
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(grid->Focused());
+  EXPECT_GT(FocusInk(grid), 10) << "the area is framed";
+  // Shown column 2 is the real column 3, the area's last; shown column 3
+  // (real column 4) lies after the area.
+  TBitmap bitmap;
+  Snapshot(grid, bitmap);
+  TRect next = grid->CellRect(3, 1);
+  InflateRect(next, -grid->GridLineWidth(), -grid->GridLineWidth());
+  const TColor inside = PixelOf(bitmap, next.Left + 5, next.Top + next.Height() / 2);
+  int32_t ink = 0;
+  for (int32_t x = next.Left + 2; x < next.Right - 2; ++x) ink += PixelOf(bitmap, x, next.Top) != inside;
+  EXPECT_EQ(ink, 0);
+}
+
 TEST_F(GridScreenPaintTest, BackgroundGradientFillsOnlyTheEmptyStripsBesideAndBelowTheCells) {
   TRevUvarorEvur* grid = AddGrid();
   grid->BackGround()->SetDisplay(bdGradientHorz);

@@ -280,7 +280,7 @@ TEST_F(GridScrollControlTest, ATypeChosenBeforeTheWindowTurnsTheSystemBarsOff) {
 // Chosen before the window or after it, the horizontal control lies along the
 // cells, above the search panel at the grid's bottom edge.
 class GridScrollControlBesideTheSearchPanel : public GridScrollControlTest,
-                                             public ::testing::WithParamInterface<bool> {};
+                                              public ::testing::WithParamInterface<bool> {};
 
 TEST_P(GridScrollControlBesideTheSearchPanel, TheHorizontalControlLiesAboveTheSearchPanel) {
   const bool chosenBeforeTheWindow = GetParam();
@@ -301,6 +301,5 @@ TEST_P(GridScrollControlBesideTheSearchPanel, TheHorizontalControlLiesAboveTheSe
 
 INSTANTIATE_TEST_SUITE_P(Timing, GridScrollControlBesideTheSearchPanel, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "BeforeTheWindow" : "AfterTheWindow"; });
-
 
 }  // namespace

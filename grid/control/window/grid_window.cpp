@@ -24,7 +24,6 @@ void TRevUvarorEvur::CreateWindowHandle(const TCreateParams& Params) {
   if (!Parent()) return;
   const bool designing = ComponentState().Contains(csDesigning);
   if (!designing) {
-    if (Priv->FScrollType == ssMetro) CreateScrollControls();
     for (TScrollBar* bar : {Priv->FCellScrollBar, Priv->FPaintScrollBar}) {
       bar->SetParent(this);
       bar->SetVisible(false);
@@ -39,6 +38,10 @@ void TRevUvarorEvur::CreateWindowHandle(const TCreateParams& Params) {
   Priv->FSearchPanel->SetParent(this);
   Priv->FSearchPanel->SetVisible(Priv->FSearchFooter->Visible());
   Priv->FSearchPanel->SetHeight(Priv->FSearchFooter->Visible() ? 32 : 0);
+  // The thin controls follow the panels among the children, as when the
+  // scroll type is chosen later: the panels keep the bottom edge and the
+  // horizontal control lies above them, along the cells.
+  if (!designing && Priv->FScrollType == ssMetro) CreateScrollControls();
   if (Priv->FColumnSize->Save()) LoadColSizes();
   if ((Priv->FScrollType == ssFlat || Priv->FScrollType == ssEncarta) && !ComponentState().Contains(csLoading))
     if (Priv->FFlatBars.Initialise()) RefreshFlatScrollBars();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "grid/companions/scroll_control.h"
+#include "grid/companions/search_panel.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/options/search_footer.h"
 #include "platform/tests/ui/control_test_support.h"
 
 namespace {
@@ -274,5 +276,30 @@ TEST_F(GridScrollControlTest, ATypeChosenBeforeTheWindowTurnsTheSystemBarsOff) {
   EXPECT_LT(grid->Width() - grid->ClientWidth(), 10);
   EXPECT_EQ(grid->Width() - grid->ClientWidth(), grid->Height() - grid->ClientHeight());
 }
+
+// Chosen before the window or after it, the horizontal control lies along the
+// cells, above the search panel at the grid's bottom edge.
+class GridScrollControlBesideTheSearchPanel : public GridScrollControlTest,
+                                              public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GridScrollControlBesideTheSearchPanel, TheHorizontalControlLiesAboveTheSearchPanel) {
+  const bool chosenBeforeTheWindow = GetParam();
+  auto* grid = new TRevUvarorEvur(Form);
+  grid->SetBounds(0, 0, 300, 200);
+  grid->SearchFooter()->SetVisible(true);
+  if (chosenBeforeTheWindow) grid->SetScrollType(ssMetro);
+  grid->SetParent(Form);
+  ShowForm();
+  if (!chosenBeforeTheWindow) grid->SetScrollType(ssMetro);
+  Driver.RunUntilIdle();
+  TControl* panel = grid->SearchPanel();
+  TScrollControl* horizontal = grid->HorzScrollControl();
+  ASSERT_NE(horizontal, nullptr);
+  EXPECT_EQ(panel->Top() + panel->Height(), grid->ClientHeight());
+  EXPECT_EQ(horizontal->Top() + horizontal->Height(), panel->Top());
+}
+
+INSTANTIATE_TEST_SUITE_P(Timing, GridScrollControlBesideTheSearchPanel, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "BeforeTheWindow" : "AfterTheWindow"; });
 
 }  // namespace

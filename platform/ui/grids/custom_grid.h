@@ -260,6 +260,5 @@ class TCustomGrid : public TCustomControl {
   bool FMoveLineShown = false;
   int32_t FMoveLinePos = 0;
   TGridCoord FFixedCellDown{-1, -1};
-  bool FShowingScrollBars[2] = {false, false};
   bool FInScrollRangeUpdate = false;
 };

@@ -6,10 +6,17 @@
 #include "platform/rtl/math.h"
 #include "platform/ui/grids/custom_grid.h"
 #include "platform/ui/windowing/scroll_bars.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_styles.h"
 
 namespace {
 // The thumb's range whenever a bar is needed.
 constexpr int32_t kThumbRange = 127;
+
+// Whether the window shows the bar now, whoever showed or hid it.
+bool BarShown(HWND window, int32_t bar) {
+  return (GetWindowLong(window, GWL_STYLE) & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL)) != 0;
+}
 }  // namespace
 
 void TCustomGrid::UpdateScrollRange() {
@@ -24,9 +31,7 @@ void TCustomGrid::UpdateScrollRange() {
     if (!HandleAllocated()) break;
     bool wantHorz = (FScrollBars == ssHorizontal || FScrollBars == ssBoth) && maxTopLeft.X > FixedCols();
     bool wantVert = (FScrollBars == ssVertical || FScrollBars == ssBoth) && maxTopLeft.Y > FixedRows();
-    if (wantHorz == FShowingScrollBars[SB_HORZ] && wantVert == FShowingScrollBars[SB_VERT]) break;
-    FShowingScrollBars[SB_HORZ] = wantHorz;
-    FShowingScrollBars[SB_VERT] = wantVert;
+    if (wantHorz == BarShown(Handle(), SB_HORZ) && wantVert == BarShown(Handle(), SB_VERT)) break;
     SetScrollRange(Handle(), SB_HORZ, 0, wantHorz ? kThumbRange : 0, TRUE);
     SetScrollRange(Handle(), SB_VERT, 0, wantVert ? kThumbRange : 0, TRUE);
   }
@@ -44,9 +49,9 @@ void TCustomGrid::UpdateScrollPos() {
   TGridDrawInfo info;
   CalcDrawInfo(info);
   TGridCoord maxTopLeft = CalcMaxTopLeft({ColCount() - 1, RowCount() - 1}, info);
-  if (FShowingScrollBars[SB_HORZ] && maxTopLeft.X > FixedCols())
+  if (BarShown(Handle(), SB_HORZ) && maxTopLeft.X > FixedCols())
     SetScrollPos(Handle(), SB_HORZ, MulDiv(LeftCol() - FixedCols(), kThumbRange, maxTopLeft.X - FixedCols()), TRUE);
-  if (FShowingScrollBars[SB_VERT] && maxTopLeft.Y > FixedRows())
+  if (BarShown(Handle(), SB_VERT) && maxTopLeft.Y > FixedRows())
     SetScrollPos(Handle(), SB_VERT, MulDiv(TopRow() - FixedRows(), kThumbRange, maxTopLeft.Y - FixedRows()), TRUE);
 }
 

@@ -19,7 +19,6 @@ void TCustomGrid::CreateParams(TCreateParams& Params) {
 }
 
 void TCustomGrid::CreateWnd() {
-  FShowingScrollBars[SB_HORZ] = FShowingScrollBars[SB_VERT] = false;
   TCustomControl::CreateWnd();
   UpdateScrollRange();
 }

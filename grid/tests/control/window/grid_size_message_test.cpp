@@ -5,6 +5,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/settings/column_size.h"
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/windowing/window_record.h"
 
 namespace {
 
@@ -61,5 +62,33 @@ TEST_F(GridSizeMessageTest, TheStretchColumnFollowsTheGridsWidth) {
   grid->SetBounds(0, 0, 302, 200);
   EXPECT_EQ(grid->ColWidths(2), grid->ClientWidth() - 128 - 1);
 }
+
+// Fixed columns that fill the grid leave nothing to scroll: the stretch rule
+// of the size handling shows the horizontal bar for the columns' width, the
+// class library's size handling after it takes the bar away again, whether
+// the settings came before the window or after it.
+class GridStretchBarTiming : public GridSizeMessageTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GridStretchBarTiming, FixedColumnsFillingTheGridLeaveNoHorizontalBar) {
+  const bool beforeTheWindow = GetParam();
+  auto* grid = new TRevUvarorEvur(Form);
+  grid->SetBounds(0, 0, 160, 200);
+  const auto fixFourOfFiveColumns = [grid] {
+    grid->ColumnSize()->SetStretch(true);
+    grid->SetFixedCols(4);
+  };
+  if (beforeTheWindow) fixFourOfFiveColumns();
+  grid->SetParent(Form);
+  ShowForm();
+  if (!beforeTheWindow) fixFourOfFiveColumns();
+  EXPECT_FALSE(FindWindowRecord(grid->Handle())->HScroll.Shown);
+  grid->SetBounds(0, 0, 170, 200);
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(FindWindowRecord(grid->Handle())->HScroll.Shown);
+  EXPECT_EQ(grid->ClientHeight(), 200 - 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Timing, GridStretchBarTiming, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "BeforeTheWindow" : "AfterTheWindow"; });
 
 }  // namespace

@@ -196,6 +196,20 @@ TEST_F(GridKeyboard, ScrollBarsShowOnlyWhenTheCellsDoNotFit) {
   EXPECT_FALSE(styleHas(WS_HSCROLL));
 }
 
+// The bars follow the cells at every range update, also after the window's
+// owner showed or hid one itself.
+TEST_F(GridKeyboard, ABarShownOrHiddenFromOutsideFollowsTheCellsAtTheNextUpdate) {
+  auto* grid = MakeGrid(3, 50);
+  auto styleHas = [&](DWORD bit) { return (GetWindowLong(grid->Handle(), GWL_STYLE) & bit) != 0; };
+  ASSERT_TRUE(styleHas(WS_VSCROLL));
+  ASSERT_FALSE(styleHas(WS_HSCROLL));
+  ShowScrollBar(grid->Handle(), SB_HORZ, TRUE);
+  ShowScrollBar(grid->Handle(), SB_VERT, FALSE);
+  grid->SetColWidths(0, grid->ColWidths(0) + 1);
+  EXPECT_FALSE(styleHas(WS_HSCROLL));
+  EXPECT_TRUE(styleHas(WS_VSCROLL));
+}
+
 TEST_F(GridKeyboard, RowSelectSelectsWholeRowsAndSideKeysMoveBetweenRows) {
   auto* grid = MakeGrid(6, 10);
   grid->SetOptions(grid->Options() + TGridOptions{goRowSelect});

@@ -131,7 +131,16 @@ void TTabSet::ShowSelected() {
   // Tabs are measured in the window; a tab set that has none and no form to
   // make one in (built headless) keeps its first shown tab.
   if (!HandleAllocated() && !GetParentForm(this)) return;
+  // The window that measuring makes is sized first, which shows the tab too.
+  HandleNeeded();
   while (FFirstIndex < FTabIndex && IsRectEmpty(ItemRect(FTabIndex))) ++FFirstIndex;
+}
+
+void TTabSet::Resize() {
+  const int32_t first = FFirstIndex;
+  ShowSelected();
+  if (FFirstIndex != first) Invalidate();
+  TCustomControl::Resize();
 }
 
 void TTabSet::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {

@@ -92,6 +92,24 @@ TEST_F(TabSetTest, ArrowButtonsScrollTabsThatDoNotFit) {
   EXPECT_GT(Tabs->FirstIndex(), 0);
 }
 
+// A tab selected before the tabs can be measured shows once the tab set has
+// its window and its width, as when selected afterwards.
+TEST_F(TabSetTest, ATabSelectedBeforeTheWindowShowsOnceTheTabsAreMeasured) {
+  for (bool beforeTheWindow : {true, false}) {
+    auto* tabs = new TTabSet(nullptr);
+    for (int i = 1; i <= 12; ++i) tabs->Tabs()->Add(String(u"Sheet ") + char16_t(u'0' + i % 10));
+    if (beforeTheWindow) tabs->SetTabIndex(10);
+    tabs->SetBounds(10, 40, 310, 21);
+    tabs->SetParent(Form);
+    ShowForm();
+    if (!beforeTheWindow) tabs->SetTabIndex(10);
+    Driver.RunUntilIdle();
+    EXPECT_FALSE(IsRectEmpty(tabs->ItemRect(10))) << beforeTheWindow;
+    EXPECT_EQ(tabs->FirstIndex(), 7) << beforeTheWindow;
+    delete tabs;
+  }
+}
+
 TEST(TabSetWithoutWindow, SelectsTabsWithoutMeasuringThem) {
   TTabSet tabs(nullptr);
   for (const char16_t* name : {u"a", u"b", u"c"}) tabs.Tabs()->Add(name);

@@ -129,14 +129,15 @@ void TDazGridWorkbook::SetUpChildren() {
   options.Include(goEditing);
   FGrid->SetOptions(options);
   for (int32_t i = 0; i < FSheets->Count(); ++i) FTabSet->Tabs()->Add(FSheets->Items(i)->Name());
-  // A fresh control shows sheet 0; one read from a form description shows the
-  // sheet it was written with.
-  if (FActiveSheet >= 0 && FActiveSheet < FTabSet->Tabs()->Count()) FTabSet->SetTabIndex(FActiveSheet);
 
   FSheets->OnChange = [this](TObject* Sender) { SynchroniseTabs(Sender); };
   FTabSet->OnChange = [this](TObject* Sender, int32_t NewTab, bool& Allow) { TabChanging(Sender, NewTab, Allow); };
   FTabLook->OnChange = [this](TObject* Sender) { ApplyTabLook(Sender); };
   ApplyTabLook(FTabLook.get());
+  // A fresh control shows sheet 0; one read from a form description shows the
+  // sheet it was written with. Its tab is scrolled into view in the tab
+  // look's font, the one the tabs are drawn in.
+  if (FActiveSheet >= 0 && FActiveSheet < FTabSet->Tabs()->Count()) FTabSet->SetTabIndex(FActiveSheet);
 }
 
 void TDazGridWorkbook::SynchroniseTabs(TObject* /*Sender*/) {

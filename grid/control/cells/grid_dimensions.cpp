@@ -110,8 +110,16 @@ void TRevUvarorEvur::SetFixedRowHeight(int32_t value) {
   for (int32_t r = 0; r < std::min(FixedRows(), RowCount()); ++r) SetRowHeights(r, value);
 }
 
+// A default size resizes every column or row, the fixed ones too: a fixed
+// size read before it in a form is not given once loading is done.
+void TRevUvarorEvur::SetDefaultColWidth(int32_t value) {
+  TBaseGrid::SetDefaultColWidth(value);
+  Priv->FLoadedFixedColWidth.reset();
+}
+
 void TRevUvarorEvur::SetDefaultRowHeight(int32_t value) {
   TBaseGrid::SetDefaultRowHeight(value);
+  Priv->FLoadedFixedRowHeight.reset();
   if (ComponentState().Contains(csDesigning)) Priv->FFixedRowHeight = value;
   if (!Priv->FFloatingFooter) return;
   if (Priv->FFloatingFooter->Visible())

@@ -124,7 +124,7 @@ TRevUvarorEvur::TRevUvarorEvur(TComponent* AOwner)
   Priv->FCheckTrue = u"Y";
   Priv->FCheckFalse = u"N";
   Priv->FXMLEncoding = u"ISO-8859-1";
-  Priv->FFilterDropDownClear = u"(All)";
+  Priv->FFilterDropDownClear = kInitialFilterDropDownClear;
   Priv->FLook = glXP;
   SetFixedGradientColor(fgcFrom, clWhite);
   SetFixedGradientColor(fgcTo, static_cast<TColor>(ColorToRGB(clBtnFace)));

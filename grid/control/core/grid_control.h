@@ -1214,6 +1214,7 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetFixedRows(int32_t value);
   int32_t FixedCols() const;
   void SetFixedCols(int32_t value);
+  void SetDefaultColWidth(int32_t value);
   void SetDefaultRowHeight(int32_t value);
   void SetCol(int32_t value);
   bool WordWrap() const;
@@ -1416,6 +1417,9 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetFilterDropDownAuto(bool value);
   bool FilterDropDownCheck() const;
   void SetFilterDropDownCheck(bool value);
+  // The entry of the filter list that clears the filter; a new grid's is
+  // kInitialFilterDropDownClear, an empty one leaves the entry out.
+  static constexpr char16_t kInitialFilterDropDownClear[] = u"(All)";
   const String& FilterDropDownClear() const;
   void SetFilterDropDownClear(const String& value);
   // Only a fixed row can show the filter buttons; other values are ignored.

@@ -211,7 +211,9 @@ const TPropertyTable& TRevUvarorEvur::PublishedProperties() const {
        P::Boolean(u"FilterActive", &G::FilterActive, &G::SetFilterActive, {.Default = false}),
        P::Boolean(u"FilterDropDownAuto", &G::FilterDropDownAuto, &G::SetFilterDropDownAuto, {.Default = false}),
        P::Boolean(u"FilterDropDownCheck", &G::FilterDropDownCheck, &G::SetFilterDropDownCheck, {.Default = false}),
-       P::Text(u"FilterDropDownClear", &G::FilterDropDownClear, &G::SetFilterDropDownClear),
+       // Written whenever it is not the initial one, an empty one too.
+       P::Text(u"FilterDropDownClear", &G::FilterDropDownClear, &G::SetFilterDropDownClear,
+               {.Stored = [](G& grid) { return grid.FilterDropDownClear() != G::kInitialFilterDropDownClear; }}),
        P::Integer(u"FilterDropDownRow", &G::FilterDropDownRow, &G::SetFilterDropDownRow, {.Default = 0}),
        P::Boolean(u"FilterNormalCellsOnly", &G::FilterNormalCellsOnly, &G::SetFilterNormalCellsOnly, {.Default = true}),
        P::Boolean(u"AutoFilterUpdate", &G::AutoFilterUpdate, &G::SetAutoFilterUpdate, {.Default = true}),

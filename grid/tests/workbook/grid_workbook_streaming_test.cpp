@@ -55,6 +55,26 @@ TEST_F(WorkbookStreaming, EveryPropertyComesBackThroughAFormStream) {
   EXPECT_EQ(StoredBytes(*source), StoredBytes(*target));
 }
 
+// The tabs are measured in the tab look's font: a narrow workbook read with a
+// later sheet active scrolls its tabs as far as one switched to that sheet,
+// even on a form whose font is smaller than the tab look's.
+TEST_F(WorkbookStreaming, ANarrowWorkbookReadWithALaterSheetShowsItsTabAsOneSwitchedToIt) {
+  Other = MakeForm<TForm>(nullptr);
+  Other->SetBounds(100, 100, 400, 300);
+  for (TForm* form : {Form, Other}) form->Font()->SetSize(7);
+  TDazGridWorkbook* switched = Place(Form);
+  switched->SetBounds(10, 10, 160, 60);
+  switched->SetActiveSheet(2);
+  TDazGridWorkbook* read = Place(Other);
+  read->SetBounds(10, 10, 160, 60);
+  CopyThroughStream(*switched, *read);
+  ShowForm();
+  Other->Show();
+  ASSERT_EQ(read->TabSet()->TabIndex(), 2);
+  EXPECT_FALSE(IsRectEmpty(read->TabSet()->ItemRect(2)));
+  EXPECT_EQ(read->TabSet()->FirstIndex(), switched->TabSet()->FirstIndex());
+}
+
 TEST_F(WorkbookStreaming, SettingTheTabLookCopiesEverySetting) {
   TDazGridWorkbook book(nullptr);
   TTabLook look;

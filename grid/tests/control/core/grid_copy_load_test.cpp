@@ -196,6 +196,38 @@ TEST_F(GridCopyTest, TheFixedSizesComeBackThroughAFormStream) {
   EXPECT_EQ(read.ColWidths(0), read.DefaultColWidth());
 }
 
+// A default size resizes every column or row, the fixed ones too: a form read
+// gives the fixed cells the size its settings, in their order, give them.
+TEST_F(GridCopyTest, AFormGivesTheFixedCellsTheSizesItsOrderGives) {
+  const struct {
+    const char* Settings;
+    int32_t FirstColWidth, FirstRowHeight;
+  } forms[] = {
+      {"  FixedColWidth = 40\n  FixedRowHeight = 33\n  DefaultColWidth = 50\n  DefaultRowHeight = 28\n", 50, 28},
+      {"  DefaultColWidth = 50\n  DefaultRowHeight = 28\n  FixedColWidth = 40\n  FixedRowHeight = 33\n", 40, 33},
+      {"  FixedRowHeight = 22\n  DefaultRowHeight = 28\n", 64, 28},
+  };
+  for (const auto& form : forms) {
+    TRevUvarorEvur read(nullptr);
+    ReadComponentFromText(std::string("object TRevUvarorEvur\n") + form.Settings + "end\n", read);
+    EXPECT_EQ(read.ColWidths(0), form.FirstColWidth) << form.Settings;
+    EXPECT_EQ(read.RowHeights(0), form.FirstRowHeight) << form.Settings;
+    EXPECT_EQ(read.RowHeights(1), read.DefaultRowHeight()) << form.Settings;
+  }
+}
+
+// The clearing entry of the filter list starts as "(All)": an emptied one
+// comes back empty through a form stream, and the initial one as "(All)".
+TEST_F(GridCopyTest, AnEmptiedFilterClearingEntryComesBackEmptyThroughAFormStream) {
+  for (const char16_t* text : {u"", u"(All)", u"Everything"}) {
+    TRevUvarorEvur source(nullptr);
+    source.SetFilterDropDownClear(text);
+    TRevUvarorEvur target(nullptr);
+    published_round_trip::CopyThroughStream(source, target);
+    EXPECT_EQ(target.FilterDropDownClear(), text);
+  }
+}
+
 TEST_F(GridCopyTest, AStreamedGridReadsBackItsSettingsAndFinishesLoading) {
   TRevUvarorEvur source(nullptr);
   source.SetRowCount(14);

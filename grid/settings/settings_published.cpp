@@ -101,8 +101,11 @@ const TPropertyTable& TPrintSettings::PublishedProperties() const {
       {P::Enumeration(u"Time", &S::Time, &S::SetTime, kPrintPositionNames, {.Default = ppNone}),
        P::Enumeration(u"Date", &S::Date, &S::SetDate, kPrintPositionNames, {.Default = ppNone}),
        P::Enumeration(u"PageNr", &S::PageNr, &S::SetPageNr, kPrintPositionNames, {.Default = ppNone}),
-       P::Text(u"PageNumSep", &S::PageNumSep, &S::SetPageNumSep),
-       P::Text(u"DateFormat", &S::DateFormat, &S::SetDateFormat),
+       // Both written whenever they are not the initial ones, empty ones too.
+       P::Text(u"PageNumSep", &S::PageNumSep, &S::SetPageNumSep,
+               {.Stored = [](S& settings) { return settings.PageNumSep() != S::kInitialPageNumSep; }}),
+       P::Text(u"DateFormat", &S::DateFormat, &S::SetDateFormat,
+               {.Stored = [](S& settings) { return settings.DateFormat() != S::kInitialDateFormat; }}),
        P::Enumeration(u"Title", &S::Title, &S::SetTitle, kPrintPositionNames, {.Default = ppNone}),
        P::Object(u"Font", &S::Font, &S::SetFont),
        P::Object(u"HeaderFont", &S::HeaderFont, &S::SetHeaderFont),

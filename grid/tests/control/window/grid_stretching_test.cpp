@@ -69,11 +69,12 @@ TEST_F(GridStretchingTest, SwitchingStretchOnStretchesTheColumnAtOnce) {
 // waits for the end of loading and then stretches as switching it on does.
 TEST_F(GridStretchingTest, StretchingReadFromAFormStretchesOnceLoadingEnds) {
   auto* grid = ThreeColumnGrid();
-  ReadComponentFromText("object StretchedGrid: TRevUvarorEvur\n"
-                        "  ColumnSize.Stretch = True\n"
-                        "  ColumnSize.StretchColumn = 0\n"
-                        "end\n",
-                        *grid);
+  ReadComponentFromText(
+      "object StretchedGrid: TRevUvarorEvur\n"
+      "  ColumnSize.Stretch = True\n"
+      "  ColumnSize.StretchColumn = 0\n"
+      "end\n",
+      *grid);
   EXPECT_EQ(grid->ColWidths(0), 300 - 128 - 1);
   EXPECT_EQ(grid->ColWidths(2), 64);
 }

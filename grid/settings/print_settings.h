@@ -20,6 +20,9 @@ enum TFitToPage { fpNever, fpGrow, fpShrink, fpAlways, fpCustom };
 
 class TPrintSettings : public TPersistent {
  public:
+  // The page number separator and the date format new settings start with.
+  static constexpr char16_t kInitialPageNumSep[] = u"/";
+  static constexpr char16_t kInitialDateFormat[] = u"dd/mm/yyyy";
   explicit TPrintSettings(TBaseGrid* AOwner);
   ~TPrintSettings() override;
 
@@ -117,8 +120,8 @@ class TPrintSettings : public TPersistent {
  private:
   TBaseGrid* FGrid;
   TPrintPosition FTime = ppNone, FDate = ppNone, FPageNr = ppNone;
-  String FPageNumSep = u"/";
-  String FDateFormat = u"dd/mm/yyyy";
+  String FPageNumSep = kInitialPageNumSep;
+  String FDateFormat = kInitialDateFormat;
   TPrintPosition FTitle = ppNone;
   std::unique_ptr<TFont> FFont, FHeaderFont, FFooterFont;
   TPrintBorders FBorders = pbSingle;

@@ -120,7 +120,7 @@ TRevUvarorEvur::TRevUvarorEvur(TComponent* AOwner)
   Priv->FGridAutoSize = false;
   SetDefaultRowHeight(22);
   Priv->FFixedRowHeight = DefaultRowHeight();
-  Priv->FFloatFormat = u"%.2f";
+  Priv->FFloatFormat = kInitialFloatFormat;
   Priv->FCheckTrue = u"Y";
   Priv->FCheckFalse = u"N";
   Priv->FXMLEncoding = u"ISO-8859-1";

@@ -135,6 +135,8 @@ class TRevUvarorEvur : public TBaseGrid,
                        public IZUVTones,
                        public IGridOptionsOwner {
  public:
+  // The number format a new grid starts with.
+  static constexpr char16_t kInitialFloatFormat[] = u"%.2f";
   explicit TRevUvarorEvur(TComponent* AOwner);
   ~TRevUvarorEvur() override;
 

@@ -57,4 +57,8 @@ void TRevUvarorEvur::FinishLoading() {
   for (int32_t c = 0; c < ColCount(); ++c) Priv->FColumnOrder->Add(c);
   UpdateScrollBarVisibility(true);
   if (Priv->FBalloon->Enable()) BalloonInit();
+  // Stretching does nothing while loading; a grid that already has a parent
+  // stretches now, as a grid sized by its new window does.
+  if (Parent() && Priv->FColumnSize->Stretch() && Priv->FColumnSize->StretchColumn() < ColCount())
+    StretchColumnToFit(Priv->FColumnSize->StretchColumn());
 }

@@ -182,7 +182,9 @@ const TPropertyTable& TRevUvarorEvur::PublishedProperties() const {
        P::Text(u"InvalidEntryText", &G::InvalidEntryText, &G::SetInvalidEntryText),
        P::Enumeration(u"InvalidEntryIcon", &G::InvalidEntryIcon, &G::SetInvalidEntryIcon, kInvalidEntryIconNames,
                       {.Default = ieWarning}),
-       P::Text(u"FloatFormat", &G::FloatFormat, &G::SetFloatFormat),
+       // Written whenever it is not the initial format, an empty one too.
+       P::Text(u"FloatFormat", &G::FloatFormat, &G::SetFloatFormat,
+               {.Stored = [](G& grid) { return grid.FloatFormat() != G::kInitialFloatFormat; }}),
        P::Boolean(u"AlwaysValidate", &G::AlwaysValidate, &G::SetAlwaysValidate, {.Default = false}),
        P::Boolean(u"Modified", &G::Modified, &G::SetModified, {.Default = false}),
        P::Enumeration(u"ScrollBars", &G::ScrollBars, &G::SetScrollBars, kScrollStyleNames, {.Default = ssBoth}),

@@ -176,7 +176,7 @@ const std::vector<std::string> kGridCopies = {"Font",
 // automatic search, its fixed-cell search and its theme following, the
 // navigation's copy its scroll keeping on sort, the mouse actions' copy the
 // double-click-only editing, the hotmail row selection and the fixed row
-// sizing.
+// sizing, the HTML settings' copy the cell pictures' export.
 const std::vector<std::string> kGridSettingsLeave = {
     "SortSettings.IgnoreCase",        "SortSettings.SortOnVirtualCells",
     "PrintSettings.FixedCellsAlways", "Grouping.Summary",
@@ -185,7 +185,8 @@ const std::vector<std::string> kGridSettingsLeave = {
     "FilterDropDown.AutoSize",        "SearchFooter.AutoSearch",
     "SearchFooter.SearchFixedCells",  "SearchFooter.AutoThemeAdapt",
     "Navigation.KeepScrollOnSort",    "MouseActions.EditOnDblClickOnly",
-    "MouseActions.HotmailRowSelect",  "MouseActions.SizeFixedRow"};
+    "MouseActions.HotmailRowSelect",  "MouseActions.SizeFixedRow",
+    "HTMLSettings.ExportImages"};
 
 const TAssignCopiesList kAssignCopies = {{"TRevUvarorEvur", kGridCopies, kGridSettingsLeave},
                                          {"TGridTrackbarDropDown", kDropDownCopies},

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "grid/options/control_look.h"
 #include "grid/options/navigation.h"
 #include "grid/options/sort_settings.h"
+#include "grid/settings/print_settings.h"
 #include "platform/rtl/class_registry.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/streaming/text_form.h"
@@ -408,6 +410,34 @@ TEST_F(GridDescription, SettingsALookResetsComeBackThroughAFormStream) {
   EXPECT_EQ(target.SortSettings()->HeaderColor(), TColor(0x0000FF));
   EXPECT_EQ(target.BorderColor(), TColor(0x123456));
   EXPECT_EQ(target.ScrollType(), ssFlat);
+}
+
+// Texts that start other than empty (the number format, the page number
+// separator, the printed date's format) come back emptied, and as they start,
+// through a form stream.
+struct TEmptiedText {
+  const char* Name;
+  std::function<const String&(TRevUvarorEvur&)> Get;
+  std::function<void(TRevUvarorEvur&, const String&)> Set;
+};
+
+TEST_F(GridDescription, EmptiedTextsComeBackEmptyThroughAFormStream) {
+  const TEmptiedText texts[] = {
+      {"FloatFormat", &TRevUvarorEvur::FloatFormat, &TRevUvarorEvur::SetFloatFormat},
+      {"PrintSettings.PageNumSep", [](TRevUvarorEvur& g) -> const String& { return g.PrintSettings()->PageNumSep(); },
+       [](TRevUvarorEvur& g, const String& v) { g.PrintSettings()->SetPageNumSep(v); }},
+      {"PrintSettings.DateFormat", [](TRevUvarorEvur& g) -> const String& { return g.PrintSettings()->DateFormat(); },
+       [](TRevUvarorEvur& g, const String& v) { g.PrintSettings()->SetDateFormat(v); }}};
+  for (const TEmptiedText& text : texts) {
+    TRevUvarorEvur fresh(nullptr);
+    const String initial = text.Get(fresh);
+    for (const String& value : {String(), initial, String(u"x")}) {
+      TRevUvarorEvur source(nullptr), target(nullptr);
+      text.Set(source, value);
+      CopyThroughStream(source, target);
+      EXPECT_EQ(text.Get(target), value) << text.Name << " '" << StringToUtf8(value) << "'";
+    }
+  }
 }
 
 // A look read from a form description leaves the grid as setting it in code

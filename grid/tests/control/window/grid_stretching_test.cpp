@@ -6,6 +6,7 @@
 #include "grid/control/core/grid_error.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/settings/column_size.h"
+#include "platform/rtl/streaming/text_form.h"
 #include "platform/tests/ui/control_test_support.h"
 
 namespace {
@@ -62,6 +63,20 @@ TEST_F(GridStretchingTest, SwitchingStretchOnStretchesTheColumnAtOnce) {
   loose.SetDefaultColWidth(64);
   loose.ColumnSize()->SetStretch(true);
   EXPECT_EQ(loose.ColWidths(2), 64);
+}
+
+// Read from a form description into a grid that has a parent, stretching
+// waits for the end of loading and then stretches as switching it on does.
+TEST_F(GridStretchingTest, StretchingReadFromAFormStretchesOnceLoadingEnds) {
+  auto* grid = ThreeColumnGrid();
+  ReadComponentFromText(
+      "object StretchedGrid: TRevUvarorEvur\n"
+      "  ColumnSize.Stretch = True\n"
+      "  ColumnSize.StretchColumn = 0\n"
+      "end\n",
+      *grid);
+  EXPECT_EQ(grid->ColWidths(0), 300 - 128 - 1);
+  EXPECT_EQ(grid->ColWidths(2), 64);
 }
 
 TEST_F(GridStretchingTest, AnOverfullUnscrolledGridGivesTheStretchColumnTheDefaultWidth) {

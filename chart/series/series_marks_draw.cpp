@@ -144,7 +144,11 @@ TRect TSeriesMarks::OverlapBounds(const TSeriesMarkPosition& Position, TZadCusto
 void TSeriesMarks::AntiOverlap(int32_t First, int32_t Count, TSeriesMarkPosition& Position) {
   if (First >= Count) return;
   const TRect reference = OverlapBounds(Position, MarkShape(Count));
+  const int32_t every = EffectiveDrawEvery();
   for (int32_t i = First; i < Count; ++i) {
+    // A point whose mark is not drawn may still hold where an earlier
+    // drawing put it.
+    if (i % every != 0) continue;
     const TSeriesMarkPosition* other = FPositions.Position(i);
     if (!other) continue;
     const TRect bounds = OverlapBounds(*other, MarkShape(i));

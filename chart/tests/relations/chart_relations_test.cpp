@@ -66,7 +66,7 @@ std::vector<TSubject> Subjects() {
   return subjects;
 }
 
-std::vector<std::string> With(std::vector<std::string> paths, std::initializer_list<std::string> more) {
+std::vector<std::string> With(std::vector<std::string> paths, const std::vector<std::string>& more) {
   paths.insert(paths.end(), more.begin(), more.end());
   return paths;
 }
@@ -156,10 +156,14 @@ const std::vector<std::string> kShadowsLeave = {"Shadow.Clip", "Emboss.Clip"};
 const TAssignCopiesList kAssignCopies = {
     // The legend's copy leaves the gap between text and symbol and its
     // symbol's switch for the series' own pen, the zoom's its smallest
-    // rectangle and the undoing by dragging up and left.
+    // rectangle and the undoing by dragging up and left. A legend or title
+    // box takes its Left and Top only with a custom position; otherwise they
+    // are where the last drawing laid the box out, in a chart whose size the
+    // copy does not take (Assign leaves the alignment).
     {"TChart", kChartCopies,
-     With(kShadowsLeave,
-          {"Legend.TextSymbolGap", "Legend.Symbol.DefaultPen", "Zoom.MinimumPixels", "Zoom.UpLeftZooms"})},
+     With(With(kShadowsLeave,
+               {"Legend.TextSymbolGap", "Legend.Symbol.DefaultPen", "Zoom.MinimumPixels", "Zoom.UpLeftZooms"}),
+          Below({"Legend", "Title", "SubTitle", "Foot", "SubFoot"}, {"Left", "Top"}))},
     {"TBarSeries",
      With(kSeriesCopies,
           {"AutoMarkPosition", "BarWidthPercent", "BarRound",     "BarStyle", "BevelSize",        "CustomBarWidth",

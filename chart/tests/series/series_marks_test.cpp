@@ -264,6 +264,21 @@ TEST_F(SeriesMarksTest, AMarkMovesOffTheMarksItCovers) {
   EXPECT_EQ(above.LeftTop.y, 9) << "an empty range does nothing";
 }
 
+TEST_F(SeriesMarksTest, AMarkLeftOutByDrawEveryDoesNotPushTheNextOne) {
+  TChartSeries& series = MarkedSeries({});
+  TSeriesMarks* marks = series.Marks();
+  marks->Shadow()->SetVisible(false);
+  // Where an earlier drawing put the mark of point 1.
+  marks->Positions().SetPosition(1, MarkAt(10, 10));
+  marks->SetDrawEvery(2);
+  TSeriesMarkPosition next = MarkAt(20, 20);
+  marks->AntiOverlap(0, 2, next);
+  EXPECT_EQ(next.LeftTop.y, 20) << "point 1 shows no mark";
+  marks->SetDrawEvery(1);
+  marks->AntiOverlap(0, 2, next);
+  EXPECT_EQ(next.LeftTop.y, 31);
+}
+
 TEST_F(SeriesMarksTest, ATwoLineMarkIsAsWideAsItsLongestLine) {
   TChartSeries& series = MarkedSeries({50, 50});
   series.SetXLabel(0, String(u"A") + LabelLineSeparator + u"BB");

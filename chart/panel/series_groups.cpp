@@ -43,8 +43,11 @@ void TSeriesGroup::WatchSeries(TCustomChartSeries* Series) {
 
 const TPropertyTable& TSeriesGroup::PublishedProperties() const {
   using P = TPropertyOf<TSeriesGroup>;
+  // Written even when empty: a group is created with a name after its place,
+  // so an emptied name would otherwise read back as that one.
   static const TPropertyTable table(TCollectionItem::PublishedProperties(),
-                                    {P::Text(u"Name", &TSeriesGroup::GetName, &TSeriesGroup::SetName)});
+                                    {P::Text(u"Name", &TSeriesGroup::GetName, &TSeriesGroup::SetName,
+                                             {.Stored = [](TSeriesGroup&) { return true; }})});
   return table;
 }
 

@@ -99,6 +99,19 @@ TEST_F(ChartListsStreaming, SeriesComeBackInTheirOrderWithTheirGroups) {
   EXPECT_EQ(group->Series()[1], read->Series(1));
 }
 
+// A group's name comes back as it was given, an emptied one too (a new group
+// is named after its place).
+TEST_F(ChartListsStreaming, SeriesGroupNamesComeBackAsGiven) {
+  const std::vector<String> names = {u"Young", u"", u"Group1", u""};
+  for (const String& name : names) Chart->SeriesList().AddGroup(u"Spare")->Name = name;
+
+  TChart* read = ChartReadBack();
+  ASSERT_NE(read, nullptr);
+  std::vector<String> readNames;
+  for (int32_t i = 0; i < read->SeriesGroups()->Count(); ++i) readNames.push_back(read->SeriesGroups()->Items(i)->Name);
+  EXPECT_EQ(readNames, names);
+}
+
 TEST_F(ChartListsStreaming, ToolsAndAnimationsComeBackIntoTheirOwnLists) {
   auto* marker = Element<TListedChartTool>(u"Marker");
   marker->SetActive(false);

@@ -234,7 +234,8 @@ TAllowList KeptPicturesAllowed() {
       {"TChart", "Color", "a chart whose colour is none fills no background: what was drawn there before stays",
        clNone},
       {"TChart", "ParentColor", "a chart whose colour is none fills no background: what was drawn there before stays"},
-      kHiddenControlsAreNotAligned, kParentWithoutColour};
+      kHiddenControlsAreNotAligned,
+      kParentWithoutColour};
   for (const char* axis : {"DepthAxis", "DepthTopAxis"})
     allowed.push_back({"TChart", std::string(axis) + ".Logarithmic",
                        "a drawing writes the automatic range into an axis' Minimum and Maximum, a depth axis' range "

@@ -120,9 +120,8 @@ const TAllowList kWindowTimingAllowed =
                         FlatComboTakesOnlyAPresentParentsColour("TGridCombo"), kFooterStripHeight,
                         kHiddenControlsAreNotAligned, kParentColorBeforeParent});
 
-const TAllowList kKeptPicturesAllowed =
-    Joined(kSpinViews, {kEditHeight, kEditBorderHeight, kFooterStripHeight, kHiddenControlsAreNotAligned,
-                        kParentWithoutColour});
+const TAllowList kKeptPicturesAllowed = Joined(kSpinViews, {kEditHeight, kEditBorderHeight, kFooterStripHeight,
+                                                            kHiddenControlsAreNotAligned, kParentWithoutColour});
 
 // A grid copies its font, its option objects, its dimensions and sizes, its
 // options and the active cell's look; its place, its look preset and its

@@ -16,12 +16,19 @@ namespace {
 int32_t RoundInt(double value) { return static_cast<int32_t>(Round(value)); }
 
 // Bytes per pixel of Bitmap's rows once they are read: 32-bit when the
-// bitmap's device draws 32 bits per pixel, otherwise 24-bit.
+// bitmap's device draws 32 bits per pixel, otherwise 24-bit. A device bitmap's
+// rows already hold 32 bits per pixel and keep their format: a new format
+// gives the bitmap a new device context, which would drop the clip and the
+// settings the drawing goes on with after the shadow.
 int32_t PrepareRows(TBitmap& bitmap) {
   const int32_t bits =
       GetDeviceCaps(bitmap.Canvas()->Handle(), BITSPIXEL) * GetDeviceCaps(bitmap.Canvas()->Handle(), PLANES);
-  bitmap.SetPixelFormat(bits == 32 ? pf32bit : pf24bit);
-  return bits == 32 ? 4 : 3;
+  if (bits != 32) {
+    bitmap.SetPixelFormat(pf24bit);
+    return 3;
+  }
+  if (bitmap.PixelFormat() != pfDevice) bitmap.SetPixelFormat(pf32bit);
+  return 4;
 }
 
 // A blurred channel value for three channels.

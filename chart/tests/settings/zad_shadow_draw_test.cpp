@@ -182,6 +182,23 @@ TEST(SmoothShadow, ClipKeepsPixelsOutsideTheClip) {
   EXPECT_EQ(canvas.At(30, 28), clWhite);
 }
 
+// The shadow reads and writes the bitmap's rows without giving the bitmap a
+// new device context: what is drawn after it stays inside the clip.
+TEST(SmoothShadow, WhatIsDrawnAfterAShadowKeepsTheClip) {
+  TBufferedTestCanvas canvas(60, 60);
+  canvas.ClipRectangle(TRect{0, 0, 25, 60});
+  TZadShadow shadow;
+  shadow.SetColor(clBlack);
+  shadow.SetSize(3);
+  shadow.Draw(&canvas, TRect{10, 10, 40, 40});
+  TCanvas* drawing = canvas.ReferenceCanvas();
+  drawing->Brush()->SetColor(clRed);
+  drawing->FillRect(TRect{0, 0, 60, 60});
+  canvas.UnClipRectangle();
+  EXPECT_EQ(canvas.At(5, 5), clRed);
+  EXPECT_EQ(canvas.At(50, 5), clWhite);
+}
+
 TEST(SmoothShadow, MetafilingOrNoBitmapFillsPlainly) {
   TBufferedTestCanvas buffered(60, 60);
   buffered.SetMetafiling(true);

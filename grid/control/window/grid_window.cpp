@@ -97,7 +97,8 @@ void TRevUvarorEvur::SetIntegralHeight(bool value) {
 
 void TRevUvarorEvur::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
   if (Priv->FIntegralHeight && UpdateCount() == 0 && DefaultRowHeight() > 0) {
-    const int32_t h = VisibleColCount() + FixedCols() < ColCount() ? GetSystemMetrics(SM_CYHSCROLL) : 0;
+    // The columns are fitted into the width being set, not the one left behind.
+    const int32_t h = VisibleColCountAtWidth(AWidth) + FixedCols() < ColCount() ? GetSystemMetrics(SM_CYHSCROLL) : 0;
     const int32_t b = BorderStyle() == bsSingle ? 2 : 0;
     const int32_t rows = static_cast<int32_t>(std::floor(double(AHeight - h - b) / DefaultRowHeight()));
     AHeight = h + 2 * b + DefaultRowHeight() * rows;

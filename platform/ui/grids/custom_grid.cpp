@@ -141,10 +141,12 @@ void TCustomGrid::RowHeightsChanged() {
   UpdateEdit();
 }
 
-int32_t TCustomGrid::VisibleColCount() {
-  TGridDrawInfo info;
-  CalcDrawInfo(info);
-  return std::max(info.Horz.LastFullVisibleCell - LeftCol() + 1, 0);
+int32_t TCustomGrid::VisibleColCount() { return VisibleColCountAtWidth(Width()); }
+
+int32_t TCustomGrid::VisibleColCountAtWidth(int32_t AWidth) {
+  const int32_t clientWidth = ClientArea().Width() + AWidth - Width();
+  const TGridAxisDrawInfo horz = FCols.Layout(LeftCol(), clientWidth, FGridLineWidth);
+  return std::max(horz.LastFullVisibleCell - LeftCol() + 1, 0);
 }
 
 int32_t TCustomGrid::VisibleRowCount() {

@@ -135,6 +135,8 @@ class TCustomGrid : public TCustomControl {
   int32_t MovePos() const { return FMovePos; }
 
  protected:
+  // The columns shown whole once the grid is the given width wide.
+  int32_t VisibleColCountAtWidth(int32_t AWidth);
   // Hooks.
   virtual bool SelectCell(int32_t ACol, int32_t ARow);
   virtual void SizeChanged(int32_t /*OldColCount*/, int32_t /*OldRowCount*/) {}

@@ -333,6 +333,18 @@ TEST_F(GridCopyTest, SwitchingIntegralHeightOnRoundsTheHeightAlreadySet) {
   EXPECT_EQ(grid.Height(), 92) << "switching it off keeps the height";
 }
 
+// Whether the columns fit is judged at the width being set: a narrow grid
+// widened so that every column fits rounds its height without a scroll bar.
+TEST_F(GridCopyTest, WideningAndRoundingAtOnceJudgesTheColumnsAtTheNewWidth) {
+  PlatformProfile().Metrics[SM_CYHSCROLL] = 17;
+  TRevUvarorEvur grid(nullptr);
+  grid.SetColCount(5);
+  grid.SetBounds(0, 0, 160, 60);
+  grid.SetIntegralHeight(true);
+  grid.SetBounds(0, 0, 400, 100);
+  EXPECT_EQ(grid.Height(), 92);
+}
+
 TEST_F(GridCopyTest, WithoutIntegralHeightOrWhileUpdatingTheHeightStays) {
   TRevUvarorEvur grid(nullptr);
   grid.SetHeight(100);

@@ -10,6 +10,29 @@
 
 using Painting = WindowTest;
 
+namespace {
+
+// Makes child fill its width × height client area in fill (read at every
+// paint) and then draw whatever more draws.
+void FillOnPaint(HWND child, int32_t width, int32_t height, const COLORREF& fill,
+                 std::function<void(HDC)> more = nullptr) {
+  TestHandler() = [child, width, height, &fill, more](HWND w, UINT m, WPARAM, LPARAM, LRESULT& r) {
+    if (m != WM_PAINT || w != child) return false;
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(w, &ps);
+    HBRUSH brush = CreateSolidBrush(fill);
+    TRect all = Rect(0, 0, width, height);
+    FillRect(dc, &all, brush);
+    DeleteObject(brush);
+    if (more) more(dc);
+    EndPaint(w, &ps);
+    r = 0;
+    return true;
+  };
+}
+
+}  // namespace
+
 TEST_F(Painting, InvalidatedAreaArrivesAsOnePaintWithItsRectangle) {
   HWND top = TopLevel(Bounds(0, 0, 200, 100), WS_POPUP | WS_VISIBLE);
   Driver.RunUntilIdle();
@@ -80,18 +103,7 @@ TEST_F(Painting, ChildPixelsLandInTheTopLevelSurfaceClippedToTheUpdate) {
   HWND top = TopLevel(Bounds(0, 0, 100, 100), WS_POPUP | WS_VISIBLE);
   HWND child = Child(top, Bounds(20, 30, 40, 40));
   COLORREF fill = RGB(255, 0, 0);
-  TestHandler() = [&](HWND w, UINT m, WPARAM, LPARAM, LRESULT& r) {
-    if (m != WM_PAINT || w != child) return false;
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(w, &ps);
-    HBRUSH brush = CreateSolidBrush(fill);
-    TRect all = Rect(0, 0, 40, 40);
-    FillRect(dc, &all, brush);
-    DeleteObject(brush);
-    EndPaint(w, &ps);
-    r = 0;
-    return true;
-  };
+  FillOnPaint(child, 40, 40, fill);
   Driver.RunUntilIdle();
   EXPECT_EQ(TTestDriver::Pixel(child, {0, 0}), fill);
   EXPECT_EQ(TTestDriver::Pixel(top, {20, 30}), fill);
@@ -109,19 +121,7 @@ TEST_F(Painting, AChildPartlyOutsideItsTopLevelWindowPaintsWhatShows) {
   HWND top = TopLevel(Bounds(0, 0, 100, 100), WS_POPUP | WS_VISIBLE);
   HWND child = Child(top, Bounds(-30, -10, 60, 40));
   const COLORREF fill = RGB(255, 0, 0);
-  TestHandler() = [&](HWND w, UINT m, WPARAM, LPARAM, LRESULT& r) {
-    if (m != WM_PAINT || w != child) return false;
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(w, &ps);
-    HBRUSH brush = CreateSolidBrush(fill);
-    TRect all = Rect(0, 0, 60, 40);
-    FillRect(dc, &all, brush);
-    SetPixel(dc, 35, 15, RGB(0, 0, 255));
-    DeleteObject(brush);
-    EndPaint(w, &ps);
-    r = 0;
-    return true;
-  };
+  FillOnPaint(child, 60, 40, fill, [](HDC dc) { SetPixel(dc, 35, 15, RGB(0, 0, 255)); });
   Driver.RunUntilIdle();
   EXPECT_EQ(TTestDriver::Pixel(top, {0, 0}), fill);
   EXPECT_EQ(TTestDriver::Pixel(top, {29, 29}), fill);
@@ -133,18 +133,7 @@ TEST_F(Painting, AChildsRegionClipsItsDrawingAndUncoversTheParent) {
   HWND top = TopLevel(Bounds(0, 0, 100, 100), WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
   HWND child = Child(top, Bounds(20, 30, 40, 40));
   const COLORREF fill = RGB(255, 0, 0);
-  TestHandler() = [&](HWND w, UINT m, WPARAM, LPARAM, LRESULT& r) {
-    if (m != WM_PAINT || w != child) return false;
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(w, &ps);
-    HBRUSH brush = CreateSolidBrush(fill);
-    TRect all = Rect(0, 0, 40, 40);
-    FillRect(dc, &all, brush);
-    DeleteObject(brush);
-    EndPaint(w, &ps);
-    r = 0;
-    return true;
-  };
+  FillOnPaint(child, 40, 40, fill);
   Driver.RunUntilIdle();
   EXPECT_EQ(TTestDriver::Pixel(top, {21, 31}), fill);
   SetWindowRgn(child, CreateEllipticRgn(0, 0, 40, 40), TRUE);

@@ -110,6 +110,13 @@ const TAllowList kOtherRoadsAllowed = Joined(
      {"TRevUvarorEvur", "Look",
       "a look that follows no style preset sets its colours only outside loading: read from a form, the colours "
       "are the ones the form names"},
+     {"TRevUvarorEvur", "ColumnSize.StretchColumn",
+      "naming the stretch column only stores it: set after stretching went on, the column stretched stays the one "
+      "named then, while a grid read from a form names it before it is sized and stretched"},
+     {"TRevUvarorEvur", "ColumnSize.SynchWithGrid",
+      "the column widths the grid's width scales are recorded only when loading ends: a grid set up by its setters "
+      "has none and keeps its widths when sized, one read from a form scales them from its width at the end of "
+      "loading"},
      {"TGridMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      {"TGridMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      kButtonLookFontNotCopied});

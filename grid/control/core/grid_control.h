@@ -2258,6 +2258,7 @@ class TRevUvarorEvur : public TBaseGrid,
   // The grid's own completion of loading, after the class library's.
   virtual void FinishLoading();
   void CreateWindowHandle(const TCreateParams& Params) override;
+  void CreateWnd() override;
   void DestroyWnd() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
   // Focus and window messages.

@@ -60,6 +60,13 @@ void TRevUvarorEvur::CreateWindowHandle(const TCreateParams& Params) {
   Priv->FDragDropSettings->RegisterDropTarget();
 }
 
+void TRevUvarorEvur::CreateWnd() {
+  TBaseGrid::CreateWnd();
+  // The new window's bars follow its content; a bar kept shown was asked for
+  // before there was a window to show it in.
+  UpdateScrollBarVisibility(false);
+}
+
 void TRevUvarorEvur::DestroyWnd() {
   // The notifier must not keep a window that goes away.
   TRevUvarorEvurSteps(*this).ListenToThemeChanges(false);

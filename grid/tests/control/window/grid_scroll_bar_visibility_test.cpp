@@ -37,6 +37,24 @@ TEST_F(GridScrollBarVisibilityTest, EachSettingShowsTheBarsItAsksForDisabledWhil
   }
 }
 
+TEST_F(GridScrollBarVisibilityTest, ABarAskedForBeforeTheWindowShowsInIt) {
+  for (TAlign align : {alNone, alClient}) {
+    auto* grid = new TRevUvarorEvur(Form);
+    grid->SetColCount(3);
+    grid->SetRowCount(3);
+    grid->SetBounds(0, 0, 300, 200);
+    grid->SetAlign(align);
+    grid->SetScrollBarAlways(saHorz);
+    grid->SetParent(Form);
+    ShowForm();
+    Driver.RunUntilIdle();
+    EXPECT_TRUE(Record(grid).HScroll.Shown) << int(align);
+    EXPECT_TRUE(Record(grid).HScroll.Disabled) << int(align);
+    EXPECT_FALSE(Record(grid).VScroll.Shown) << int(align);
+    delete grid;
+  }
+}
+
 TEST_F(GridScrollBarVisibilityTest, ABarWhoseContentNoLongerFitsIsEnabledAgain) {
   auto* grid = FittingGrid();
   grid->SetScrollBarAlways(saBoth);

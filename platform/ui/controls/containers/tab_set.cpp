@@ -139,6 +139,13 @@ void TTabSet::ShowSelected() {
 void TTabSet::Resize() {
   const int32_t first = FFirstIndex;
   ShowSelected();
+  // More width shows the tabs that less width hid before the selected one.
+  while (HandleAllocated() && FFirstIndex > 0 && FFirstIndex <= FTabIndex) {
+    --FFirstIndex;
+    if (!IsRectEmpty(ItemRect(FTabIndex))) continue;
+    ++FFirstIndex;
+    break;
+  }
   if (FFirstIndex != first) Invalidate();
   TCustomControl::Resize();
 }

@@ -55,7 +55,8 @@ class TTabSet : public TCustomControl {
   void Paint() override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
-  // A tab selected before the tabs could be measured shows once they can be.
+  // A tab selected before the tabs could be measured shows once they can be;
+  // more width shows the tabs that less width hid before the selected one.
   void Resize() override;
 
  private:

@@ -110,6 +110,24 @@ TEST_F(TabSetTest, ATabSelectedBeforeTheWindowShowsOnceTheTabsAreMeasured) {
   }
 }
 
+// Widening shows the tabs that narrowness hid before the selected one, as a
+// tab set that was never narrow shows them.
+TEST_F(TabSetTest, WideningScrollsBackToShowTheTabsBeforeTheSelectedOne) {
+  for (bool narrowFirst : {true, false}) {
+    auto* tabs = new TTabSet(nullptr);
+    for (int i = 1; i <= 12; ++i) tabs->Tabs()->Add(String(u"Sheet ") + char16_t(u'0' + i % 10));
+    tabs->SetBounds(10, 40, narrowFirst ? 80 : 310, 21);
+    tabs->SetParent(Form);
+    ShowForm();
+    tabs->SetTabIndex(1);
+    if (narrowFirst) EXPECT_EQ(tabs->FirstIndex(), 1) << "the narrow tab set shows the selected tab";
+    tabs->SetWidth(310);
+    Driver.RunUntilIdle();
+    EXPECT_EQ(tabs->FirstIndex(), 0) << narrowFirst;
+    delete tabs;
+  }
+}
+
 TEST(TabSetWithoutWindow, SelectsTabsWithoutMeasuringThem) {
   TTabSet tabs(nullptr);
   for (const char16_t* name : {u"a", u"b", u"c"}) tabs.Tabs()->Add(name);

@@ -21,17 +21,21 @@ void TRevUvarorEvur::StretchColumnToFit(int32_t Index) {
   if (ColCount() == 0 || !Priv->FColumnSize->Stretch() || Priv->FStretching) return;
   Priv->FStretching = true;
   Priv->FColChangeStretches = false;
-  const int32_t client = ClientWidth();
-  if (ColCount() == 1) {
-    SetColWidths(0, client);
-  } else {
-    int32_t others = 0;
-    for (int32_t c = 0; c < ColCount(); ++c)
-      if (c != Index) others += ColWidths(c);
-    if (others < client)
-      SetColWidths(Index, client - others - 1);
-    else if (LeftCol() == FixedCols())
-      SetColWidths(Index, DefaultColWidth());
+  // The new width can show or hide a scroll bar and so change the client
+  // width the stretch was measured at: measure once more then.
+  for (int32_t pass = 0, client = ClientWidth(); pass < 2; ++pass, client = ClientWidth()) {
+    if (ColCount() == 1) {
+      SetColWidths(0, client);
+    } else {
+      int32_t others = 0;
+      for (int32_t c = 0; c < ColCount(); ++c)
+        if (c != Index) others += ColWidths(c);
+      if (others < client)
+        SetColWidths(Index, client - others - 1);
+      else if (LeftCol() == FixedCols())
+        SetColWidths(Index, DefaultColWidth());
+    }
+    if (ClientWidth() == client) break;
   }
   Priv->FColChangeStretches = true;
   Priv->FStretching = false;

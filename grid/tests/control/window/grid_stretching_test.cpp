@@ -50,6 +50,28 @@ TEST_F(GridStretchingTest, TheStretchColumnFillsTheRestOfTheClientWidth) {
   EXPECT_EQ(grid->ColWidths(2), 300 - 164 - 1);
 }
 
+// Columns too wide show the horizontal bar, whose height leaves too little room
+// for the rows and so shows the vertical bar too. Stretching makes the columns
+// fit: both bars go, and the stretch column fills the width they leave.
+TEST_F(GridStretchingTest, AStretchThatTakesTheBarsAwayFillsTheWidthTheyLeave) {
+  auto* grid = Add<TRevUvarorEvur>({0, 0, 300, 200});
+  grid->SetBorderStyle(bsNone);
+  grid->SetFixedCols(0);
+  grid->SetFixedRows(0);
+  grid->SetColCount(5);
+  grid->SetRowCount(2);
+  ShowForm();
+  for (int32_t c = 0; c < 5; ++c) grid->SetColWidths(c, 64);
+  grid->SetRowHeights(0, 95);
+  grid->SetRowHeights(1, 95);
+  const auto barsShown = [grid] { return GetWindowLong(grid->Handle(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL); };
+  ASSERT_EQ(barsShown(), LONG_PTR(WS_HSCROLL | WS_VSCROLL));
+  grid->ColumnSize()->SetStretch(true);
+  EXPECT_EQ(barsShown(), 0);
+  EXPECT_EQ(grid->ClientWidth(), 300);
+  EXPECT_EQ(grid->ColWidths(4), 300 - 256 - 1);
+}
+
 TEST_F(GridStretchingTest, SwitchingStretchOnStretchesTheColumnAtOnce) {
   auto* grid = ThreeColumnGrid();
   grid->ColumnSize()->SetStretchColumn(0);

@@ -69,8 +69,13 @@ TDateTime TDazDateTimePicker::DateTime() {
   return TDateTimePicker::DateTime();
 }
 
+TDateTime TDazDateTimePicker::WithinRange(TDateTime value) const {
+  const TDateTime limited = Limited(value);
+  return limited == value ? value : Limited(DayAtTime(limited, TimeOfDay(value)));
+}
+
 void TDazDateTimePicker::SetDateTime(TDateTime value) {
-  TDateTime whole = DayAtTime(value, TimeOfDay(value));
+  TDateTime whole = WithinRange(DayAtTime(value, TimeOfDay(value)));
   TDateTimePicker::SetDateTime(whole);
   if (FKind == dkDateTime) CreateTimePicker();
   if (FTimePicker) FTimePicker->SetDateTime(whole);
@@ -95,12 +100,16 @@ void TDazDateTimePicker::SetTime(TDateTime value) {
 }
 
 void TDazDateTimePicker::SetMinDate(TDateTime value) {
+  const TDateTime before = DateTime();
   TDateTimePicker::SetMinDate(value);
+  TDateTimePicker::SetDateTime(WithinRange(before));
   UpdateTimePicker();
 }
 
 void TDazDateTimePicker::SetMaxDate(TDateTime value) {
+  const TDateTime before = DateTime();
   TDateTimePicker::SetMaxDate(value);
+  TDateTimePicker::SetDateTime(WithinRange(before));
   UpdateTimePicker();
 }
 

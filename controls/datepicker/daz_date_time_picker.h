@@ -103,6 +103,11 @@ class TDazDateTimePicker : public TCustomDateTimePicker {
   // With the check box shown, the time part is enabled exactly when the picker is and the box is ticked.
   void FollowCheckBox();
   void CreateTimePicker();
+  // A value outside the range keeps its time of day on the nearest day the
+  // range allows, or takes the limit where that time is still outside it:
+  // what the time part's time of day makes of a limited date, alike with a
+  // time part or without one.
+  TDateTime WithinRange(TDateTime value) const;
   // Brings the time part in line with the picker (and frees it for kinds without one).
   void UpdateTimePicker();
   void LayoutTimePicker();

@@ -1,6 +1,8 @@
 // The date-and-time picker's values: whole seconds on both parts, the date
 // and the time written alone, days before 30 December 1899, the range, bad
 // values, and the attached time part made and freed with the kind.
+#include <optional>
+
 #include "controls/datepicker/daz_date_time_picker.h"
 #include "controls/datepicker/zez_date_time_picker.h"
 #include "controls/tests/datepicker/picker_fixture.h"
@@ -101,6 +103,32 @@ TEST_F(DazValues, ANewLimitBringsTheTimePartToTheLimitedValue) {
   picker->SetMinDate(EncodeDateTime(2024, 3, 12, 9, 30, 0, 0));
   EXPECT_EQ(TimePart(picker), EncodeDateTime(2024, 3, 12, 15, 0, 0, 0));
   EXPECT_EQ(picker->DateTime(), EncodeDateTime(2024, 3, 12, 15, 0, 0, 0));
+}
+
+// The range gives one value whether the picker has a time part or not (a
+// picker read from a form keeps its time part until loading ends).
+TEST_F(DazValues, TheRangeGivesOneValueOnEveryKind) {
+  struct RangeCase {
+    const char* Name;
+    std::optional<TDateTime> Before;
+    TDateTime Max;
+    std::optional<TDateTime> Written;
+    TDateTime Read;
+  };
+  const RangeCase cases[] = {
+      {"a value written past the limit keeps its time of day", {}, 1.5, 45352.0, 1.0},
+      {"the limit where that time is past it too", {}, 1.5, 45352.75, 1.5},
+      {"a limit cutting the value off keeps its time of day", 45352.25, 1.5, {}, 1.25},
+      {"a value within stays", {}, 45400.5, 45352.75, 45352.75},
+  };
+  for (TDazDateTimeKind kind : {dkDate, dkTime, dkDateTime})
+    for (const RangeCase& c : cases) {
+      TDazDateTimePicker* picker = Picker(kind);
+      if (c.Before) picker->SetDateTime(*c.Before);
+      picker->SetMaxDate(c.Max);
+      if (c.Written) picker->SetDateTime(*c.Written);
+      EXPECT_EQ(picker->DateTime(), c.Read) << c.Name << ", kind " << kind;
+    }
 }
 
 TEST_F(DazValues, AValueNoCalendarHoldsIsRefusedAndChangesNothing) {

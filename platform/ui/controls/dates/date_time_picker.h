@@ -126,6 +126,8 @@ class TDateTimePicker : public TCustomControl {
   void MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
   void DoExit() override;
   virtual void Change();
+  // The value the range allows: the nearer limit for one outside it.
+  TDateTime Limited(TDateTime value) const;
 
  private:
   bool HasDropButton() const { return FKind == dtkDate && FDateMode == dmComboBox; }
@@ -146,7 +148,6 @@ class TDateTimePicker : public TCustomControl {
   // counts only complete).
   void TakeHeldDigits();
   void NotifyParent(UINT code);
-  TDateTime Limited(TDateTime value) const;
   void CalendarSelected();
   String FieldText(int32_t index) const;
   LRESULT GetSystemTime(SYSTEMTIME* st) const;

@@ -117,6 +117,11 @@ const TAllowList kOtherRoadsAllowed = Joined(
       "the column widths the grid's width scales are recorded only when loading ends: a grid set up by its setters "
       "has none and keeps its widths when sized, one read from a form scales them from its width at the end of "
       "loading"},
+     {"TRevUvarorEvur", "FixedRows",
+      "with FixedRowAlways a grid whose class library keeps no fixed row reads one fixed row, and a form stream writes "
+      "the count as it reads: the default one is left out, so that a grid read from the stream keeps its first row "
+      "fixed and its current cell below it",
+      0},
      {"TGridMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      {"TGridMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      kButtonLookFontNotCopied});

@@ -890,6 +890,12 @@ void TWinControl::WMSize(TMessage& Message) {
 void TWinControl::WMWindowPosChanged(TMessage& Message) {
   if (!FControlState.Contains(csDestroyingHandle)) UpdateBounds();
   DefaultHandler(Message);
+  // A scroll bar shown or hidden leaves the window's size and changes its
+  // client area: the aligned children follow.
+  const auto* pos = reinterpret_cast<const WINDOWPOS*>(Message.LParam);
+  if (pos && (pos->flags & SWP_NOSIZE) && (pos->flags & SWP_FRAMECHANGED) && !(pos->flags & SWP_NOCLIENTSIZE) &&
+      !FControlState.Contains(csCreating))
+    Realign();
 }
 
 void TWinControl::WMWindowPosChanging(TMessage& Message) {

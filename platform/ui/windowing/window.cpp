@@ -6,6 +6,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/system/live_resources.h"
+#include "platform/ui/windowing/def_window_proc.h"
 #include "platform/ui/windowing/hooks.h"
 #include "platform/ui/windowing/input.h"
 #include "platform/ui/windowing/sent_messages.h"
@@ -511,6 +512,8 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int32_t x, int32_t y, int32_t c
   WINDOWPOS changed = pos;
   if (!moved) changed.flags |= SWP_NOMOVE;
   if (!sized) changed.flags |= SWP_NOSIZE;
+  if (w->ClientRect.Width() == oldClient.Width() && w->ClientRect.Height() == oldClient.Height())
+    changed.flags |= SWP_NOCLIENTSIZE;
   SendMessage(window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&changed));
   if (!(w = FindWindowRecord(window))) return TRUE;
   if (!w->Parent) {

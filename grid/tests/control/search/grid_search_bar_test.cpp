@@ -222,4 +222,31 @@ TEST_F(GridSearchBarRoomTest, AHitIsScrolledIntoViewClearOfTheBar) {
   EXPECT_TRUE(clearOfTheBar(30)) << "find previous";
 }
 
+// The bar keeps the grid's bottom edge whether the system scroll bars are
+// switched off before the window or after it, and when they come back.
+class GridSearchBarBesideTheScrollBars : public ControlTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GridSearchBarBesideTheScrollBars, TheBarKeepsTheBottomEdge) {
+  const bool offBeforeTheWindow = GetParam();
+  auto* grid = new TRevUvarorEvur(Form);
+  grid->SetBounds(0, 0, 160, 120);
+  grid->SearchFooter()->SetVisible(true);
+  if (offBeforeTheWindow) grid->SetScrollBars(ssNone);
+  grid->SetParent(Form);
+  ShowForm();
+  if (!offBeforeTheWindow) grid->SetScrollBars(ssNone);
+  Driver.RunUntilIdle();
+  TControl* panel = grid->SearchPanel();
+  EXPECT_EQ(grid->Height() - grid->ClientHeight(), grid->Width() - grid->ClientWidth()) << "no bar takes room";
+  EXPECT_EQ(panel->Top() + panel->Height(), grid->ClientHeight());
+
+  grid->SetScrollBars(ssBoth);
+  Driver.RunUntilIdle();
+  EXPECT_LT(grid->ClientHeight(), grid->Height() - 10) << "the horizontal bar shows";
+  EXPECT_EQ(panel->Top() + panel->Height(), grid->ClientHeight());
+}
+
+INSTANTIATE_TEST_SUITE_P(Timing, GridSearchBarBesideTheScrollBars, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "OffBeforeTheWindow" : "OffAfterTheWindow"; });
+
 }  // namespace

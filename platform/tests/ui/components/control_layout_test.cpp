@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/windowing/scroll_bars.h"
 
 namespace {
 
@@ -49,6 +50,33 @@ TEST_F(ControlTest, AlignPlacesChildrenTopBottomLeftRightThenClient) {
   EXPECT_EQ(controls[2]->BoundsRect(), Bounds(0, 270, 400, 30));
   controls[1]->SetVisible(false);
   EXPECT_EQ(controls[0]->BoundsRect(), Bounds(0, 0, 400, 15)) << "hidden controls give up their place";
+}
+
+// A scroll bar shown or hidden resizes the client area of a window that keeps
+// its size: the aligned children follow it.
+TEST_F(ControlTest, AlignedChildrenFollowAScrollBarShownOrHidden) {
+  auto* host = Add<TPanelLike>(Bounds(0, 0, 200, 100));
+  auto* bottom = new TBox(host);
+  bottom->SetBounds(0, 0, 10, 30);
+  bottom->SetAlign(alBottom);
+  bottom->SetParent(host);
+  auto* right = new TBox(host);
+  right->SetBounds(0, 0, 20, 10);
+  right->SetAlign(alRight);
+  right->SetParent(host);
+  ShowForm();
+  const auto hugsTheClientArea = [&] {
+    return bottom->BoundsRect() == Bounds(0, host->ClientHeight() - 30, host->ClientWidth(), 30) &&
+           right->Left() + right->Width() == host->ClientWidth() && right->Height() == host->ClientHeight() - 30;
+  };
+  ASSERT_TRUE(hugsTheClientArea());
+  for (const int32_t bar : {SB_HORZ, SB_VERT}) {
+    ShowScrollBar(host->Handle(), bar, TRUE);
+    ASSERT_LT(host->ClientWidth() * host->ClientHeight(), 200 * 100);
+    EXPECT_TRUE(hugsTheClientArea()) << "shown: " << bar;
+    ShowScrollBar(host->Handle(), bar, FALSE);
+    EXPECT_TRUE(hugsTheClientArea()) << "hidden: " << bar;
+  }
 }
 
 // Limits hold against the alignment whenever they are given: before the

@@ -234,6 +234,19 @@ TEST_F(EditBtnTest, NeverGetsLowerThanItsFontNeeds) {
   EXPECT_EQ(Edit->Height(), minimum + 7);
 }
 
+// A font grown while the edit does not size itself leaves its height alone;
+// the next size change raises it to what the font needs.
+TEST_F(EditBtnTest, AGrownFontRaisesTheHeightAtTheNextSizeChangeOnly) {
+  Edit->SetAutoSize(false);
+  Edit->SetHeight(4);
+  const int32_t height = Edit->Height();
+  Edit->Font()->SetSize(Edit->Font()->Size() + 9);
+  ASSERT_GT(Edit->MinHeight(), height);
+  EXPECT_EQ(Edit->Height(), height);
+  Edit->SetWidth(Edit->Width() + 1);
+  EXPECT_EQ(Edit->Height(), Edit->MinHeight());
+}
+
 TEST_F(EditBtnTest, KeyboardFocusSelectsAllTextButAClickDoesNot) {
   Edit->SetText(u"4711");
   Other->SetFocus();

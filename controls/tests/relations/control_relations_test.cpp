@@ -121,8 +121,10 @@ const TAllowList kWindowTimingAllowed =
                         kSizedStylesMeasureTheClockWhenSet, kTurnedBarsExchangeTheSizeOfTheMoment,
                         kHiddenControlsAreNotAligned, kParentColorBeforeParent});
 const TAllowList kKeptPicturesAllowed =
-    Joined(kSpinViews, {kEditHeight, kEditBorderHeight, kAutomaticClock, kSizedStylesMeasureTheClockWhenSet,
-                        kTurnedBarsExchangeTheSizeOfTheMoment, kHiddenControlsAreNotAligned, kParentWithoutColour});
+    Joined(kSpinViews, {kEditHeight, kEditBorderHeight, MinimumHeightAtSizeChanges("TZezSpinEdit"),
+                        MinimumHeightAtSizeChanges("TZezEditBtn"), MinimumHeightAtSizeChanges("TZezUnitEditBtn"),
+                        kAutomaticClock, kSizedStylesMeasureTheClockWhenSet, kTurnedBarsExchangeTheSizeOfTheMoment,
+                        kHiddenControlsAreNotAligned, kParentWithoutColour});
 
 class ControlRelations : public testing::TestWithParam<TSubject> {
  protected:

@@ -50,6 +50,18 @@ inline const TAllowed kEditHeight = {"*", "Height",
                                      "an edit that sizes itself fits its height when its font's height changes; a "
                                      "height given afterwards stays"};
 
+// An edit with an embedded button is raised to the smallest height its font
+// needs at a size change only, not when its font changes: one that does not
+// size itself keeps its height when its font grows, where a fresh one meets a
+// size change as its window is made or its parent places it.
+inline TAllowed MinimumHeightAtSizeChanges(const std::string& className) {
+  return {className, "AutoSize",
+          "an edit with a button is raised to the smallest height its font needs at a size change only: not sizing "
+          "itself it keeps its height when its font grows, where a fresh one is raised as its window is made or its "
+          "parent places it",
+          0};
+}
+
 // A control's own font changed before it has a parent starts from its default
 // font, changed after from the parent's font it took.
 inline const char* const kFontBeforeParentRule =

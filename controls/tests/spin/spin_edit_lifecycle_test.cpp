@@ -212,6 +212,21 @@ TEST_P(SpinEditMinHeightTest, ShrinkingStopsAtTheMinimumHeight) {
 INSTANTIATE_TEST_SUITE_P(Fonts, SpinEditMinHeightTest,
                          ::testing::Values(HeightCase{bsSingle, 8}, HeightCase{bsNone, 8}, HeightCase{bsSingle, 24}));
 
+// A font grown while the edit does not size itself leaves its height alone;
+// the next size change raises it to what the font needs.
+TEST_F(SpinEditFixture, AGrownFontRaisesTheHeightAtTheNextSizeChangeOnly) {
+  Edit->SetAutoSize(false);
+  Edit->SetHeight(3);
+  const int32_t height = Edit->Height();
+  Edit->Font()->SetSize(Edit->Font()->Size() + 9);
+  const int32_t font = FontHeight(Edit->Font()->Handle()), system = FontHeight(GetStockObject(SYSTEM_FONT));
+  const int32_t needed = font + std::min(font, system) / 4 + 2 + 4 * GetSystemMetrics(SM_CYBORDER);
+  ASSERT_GT(needed, height);
+  EXPECT_EQ(Edit->Height(), height);
+  Edit->SetWidth(Edit->Width() + 1);
+  EXPECT_EQ(Edit->Height(), needed);
+}
+
 // A hidden edit that never had a window keeps the smallest height as well: a
 // height below it (its font's fitted height among them) is raised to it.
 TEST_F(SpinEditFixture, WithoutAWindowShrinkingStopsAtTheMinimumHeight) {

@@ -3,6 +3,7 @@
 #include "grid/control/core/grid_control_p.h"
 #include "grid/options/navigation.h"
 #include "platform/ui/windowing/window_messages.h"
+#include "platform/ui/windowing/window_styles.h"
 
 void TRevUvarorEvur::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
@@ -18,6 +19,15 @@ void TRevUvarorEvur::Dispatch(TMessage& Message) {
     case WM_SETFOCUS: HandleWmSetFocus(Message); return;
     case WM_KILLFOCUS: HandleWmKillFocus(Message); return;
     case WM_SIZE: HandleWmSize(Message); return;
+    case WM_WINDOWPOSCHANGED: {
+      // A scroll bar shown or hidden changes the client area but not the
+      // window's size, and brings no WM_SIZE: the find bar and the footer
+      // along the bottom follow the new client width.
+      TBaseGrid::Dispatch(Message);
+      const auto* pos = reinterpret_cast<const WINDOWPOS*>(Message.LParam);
+      if (pos && (pos->flags & SWP_FRAMECHANGED) && !ControlState().Contains(csCreating)) Realign();
+      return;
+    }
     case WM_SETCURSOR: HandleWmSetCursor(Message); return;
     case WM_NCPAINT: TRevUvarorEvurSteps(*this).WMNCPaint(Message); return;
     case WM_LBUTTONDOWN: TRevUvarorEvurSteps(*this).HandleWmLButtonDown(Message); return;

@@ -222,7 +222,6 @@ TEST_F(GridSearchBarRoomTest, AHitIsScrolledIntoViewClearOfTheBar) {
   EXPECT_TRUE(clearOfTheBar(30)) << "find previous";
 }
 
-
 // The bar lies along the bottom of the client area: when the vertical scroll
 // bar comes or goes, the bar narrows or widens with the client area.
 TEST_F(GridSearchBarRoomTest, TheBarFollowsTheClientWidthWhenTheScrollBarComesOrGoes) {

@@ -4,6 +4,7 @@
 #include "grid/options/control_look.h"
 #include "grid/options/search_footer.h"
 #include "grid/options/sort_settings.h"
+#include "platform/ui/windowing/painting.h"
 
 namespace {
 
@@ -119,6 +120,9 @@ void TRevUvarorEvur::SetLook(TGridLook value) {
   SetBorderStyle(bsSingle);
   SetBorderColor(0xB99D7F);
   Invalidate();
+  // The look decides whether the grid draws its own border over the frame:
+  // the frame is painted again too.
+  if (HandleAllocated()) RedrawWindow(Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
   if (!loading) UpdateFooter();
 }
 

@@ -266,6 +266,25 @@ TEST_F(GridBorderFrameWindow, TheOuterLineFollowsTheParentsNewColour) {
   EXPECT_EQ(WindowPixel(1, 1), 0x0000AA);
 }
 
+// Whether the grid draws its own border follows its look: a new look redraws
+// the frame as a frame painted afresh shows it, in both directions.
+TEST_F(GridBorderFrameWindow, ANewLookRedrawsTheFrameAtOnce) {
+  const int32_t w = Grid->Width(), h = Grid->Height();
+  auto frame = [&] {
+    std::vector<COLORREF> pixels;
+    for (int32_t x = 0; x < w; ++x) pixels.insert(pixels.end(), {WindowPixel(x, 0), WindowPixel(x, 1)});
+    for (int32_t y = 0; y < h; ++y) pixels.insert(pixels.end(), {WindowPixel(0, y), WindowPixel(w - 2, y)});
+    return pixels;
+  };
+  for (TGridLook look : {glClassic, glSoft}) {
+    Grid->SetLook(look);
+    Driver.RunUntilIdle();
+    const std::vector<COLORREF> kept = frame();
+    RedrawWindow(Grid->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(kept, frame()) << look;
+  }
+}
+
 TEST(GridLookSetters, TheMixerFactorIsClamped) {
   TRevUvarorEvur grid(nullptr);
   for (auto [given, stored] : {std::pair{150, 100}, {-5, 0}, {40, 40}, {100, 100}, {0, 0}}) {

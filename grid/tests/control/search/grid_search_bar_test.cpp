@@ -249,4 +249,19 @@ TEST_P(GridSearchBarBesideTheScrollBars, TheBarKeepsTheBottomEdge) {
 INSTANTIATE_TEST_SUITE_P(Timing, GridSearchBarBesideTheScrollBars, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "OffBeforeTheWindow" : "OffAfterTheWindow"; });
 
+// The bar lies along the bottom of the client area: when the vertical scroll
+// bar comes or goes, the bar narrows or widens with the client area.
+TEST_F(GridSearchBarRoomTest, TheBarFollowsTheClientWidthWhenTheScrollBarComesOrGoes) {
+  auto* grid = Add<TRevUvarorEvur>({10, 10, 160, 60});
+  grid->SearchFooter()->SetVisible(true);
+  ShowForm();
+  for (int32_t rows : {2, 10}) {
+    const int32_t wide = grid->ClientWidth();
+    grid->SetRowCount(rows);
+    Driver.RunUntilIdle();
+    ASSERT_NE(grid->ClientWidth(), wide) << rows;
+    EXPECT_EQ(grid->SearchPanel()->Width(), grid->ClientWidth()) << rows;
+  }
+}
+
 }  // namespace

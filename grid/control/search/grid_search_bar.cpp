@@ -89,6 +89,9 @@ int32_t SearchBarClearance(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P) {
   return Grid.ClientHeight() - P.FSearchPanel->Height() + 2;
 }
 
+// The last row is among the visible rows, or the first one partly shown.
+bool LastRowInView(TRevUvarorEvur& Grid) { return Grid.TopRow() + Grid.VisibleRowCount() >= Grid.RowCount() - 1; }
+
 }  // namespace
 
 void TRevUvarorEvur::SearchEditChanged(TObject* /*Sender*/) {
@@ -137,12 +140,16 @@ void TRevUvarorEvur::SearchBarClose(TObject* /*Sender*/) {
 }
 
 bool TRevUvarorEvur::LastRowClearOfSearchBar() {
-  if (!Priv->FSearchFooter->Visible() || TopRow() + VisibleRowCount() < RowCount() - 1) return false;
+  if (!Priv->FSearchFooter->Visible() || !LastRowInView(*this)) return false;
   return CellRectAbs(0, RowCount() - 1).Bottom < SearchBarClearance(*this, *Priv);
 }
 
+// A last row out of view is not behind the bar: showing the bar leaves the
+// view where it is.
 void TRevUvarorEvur::KeepSearchBarClear() {
-  if (!Priv->FSearchFooter->Visible() || ClientHeight() <= DefaultRowHeight() + Priv->FSearchPanel->Height()) return;
+  if (!Priv->FSearchFooter->Visible() || ClientHeight() <= DefaultRowHeight() + Priv->FSearchPanel->Height() ||
+      !LastRowInView(*this))
+    return;
   while (CellRectAbs(0, RowCount() - 1).Bottom > SearchBarClearance(*this, *Priv) && Row() <= RowCount() - 1 &&
          TopRow() < RowCount()) {
     const int32_t top = TopRow();

@@ -188,12 +188,26 @@ TEST_F(GridSearchBarRoomTest, TheLastRowIsKeptClearOfTheBar) {
   EXPECT_FALSE(grid->LastRowClearOfSearchBar()) << "the last row lies under the bar";
   grid->SetTopRow(1);
   grid->KeepSearchBarClear();
+  EXPECT_EQ(grid->TopRow(), 1) << "the last row out of view is not behind the bar";
+  grid->SetTopRow(grid->RowCount() - grid->VisibleRowCount() - 1);
+  ASSERT_LT(grid->TopRow(), lastTop);
+  grid->KeepSearchBarClear();
   EXPECT_EQ(grid->TopRow(), lastTop) << "scrolled as far as the grid goes";
 
   grid->SetRowCount(3);
   EXPECT_TRUE(grid->LastRowClearOfSearchBar());
   grid->SearchFooter()->SetVisible(false);
   EXPECT_FALSE(grid->LastRowClearOfSearchBar());
+}
+
+// Showing the bar on a grid scrolled to its top leaves the view there, with
+// the bar switched on before the window or after it.
+TEST_F(GridSearchBarRoomTest, ShowingTheBarLeavesAViewAwayFromTheLastRowAlone) {
+  auto* grid = Add<TRevUvarorEvur>({0, 0, 300, 200});
+  grid->SetRowCount(40);
+  ShowForm();
+  grid->SearchFooter()->SetVisible(true);
+  EXPECT_EQ(grid->TopRow(), 1);
 }
 
 // A hit below the visible rows is brought into view clear of the bar, when

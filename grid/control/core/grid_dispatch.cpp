@@ -114,7 +114,9 @@ void TRevUvarorEvur::DoGetCellColor(int32_t ACol, int32_t ARow, TFont* AFont, TB
     const bool colHeader = fixedRows > 0 && ARow + 1 == fixedRows && displayCol == Col();
     if (rowHeader || colHeader) {
       AFont->Assign(Priv->FActiveCellFont.get());
-      ABrush->SetColor(Priv->FActiveCellColor);
+      // Without a colour of its own the header keeps the fixed cells' one,
+      // as a cell's own colour none leaves the cell's.
+      if (Priv->FActiveCellColor != clNone) ABrush->SetColor(Priv->FActiveCellColor);
     }
   }
   if (TCellProperties* props = PropsAt(ACol, ARow)) {

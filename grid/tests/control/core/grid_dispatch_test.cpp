@@ -69,6 +69,13 @@ TEST(GridDispatchTest, ActiveCellShowMarksTheCurrentCellsHeaders) {
   TFont font;
   grid.DoGetCellColor(0, 3, &font, &brush, {});
   EXPECT_EQ(brush.Color(), clWhite) << "without ActiveCellShow nothing is marked";
+
+  grid.SetActiveCellShow(true);
+  grid.SetActiveCellColor(clNone);
+  grid.ActiveCellFont()->SetColor(clMaroon);
+  grid.DoGetCellColor(0, 3, &font, &brush, {});
+  EXPECT_EQ(brush.Color(), clWhite) << "an active-cell colour none leaves the header's colour";
+  EXPECT_EQ(font.Color(), clMaroon) << "while the active-cell font marks it";
 }
 
 TEST(GridDispatchTest, CellPropertiesColourOnlyCellsWithoutAFaceOfTheirOwn) {

@@ -188,6 +188,9 @@ struct TRevUvarorEvurPrivate {
   bool FAutoNumAlign = false;
   bool FGridAutoSize = false;
   bool FIntegralHeight = false;
+  // The height last asked for (-1 before any): with whole rows it is rounded
+  // anew whenever only the place or the width changes.
+  int32_t FAskedHeight = -1;
   bool FSizeWithForm = false;
   TEditorType FDefaultEditor = edNormal;
   bool FEditWithTags = false;

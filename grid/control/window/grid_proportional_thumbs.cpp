@@ -91,4 +91,7 @@ void TRevUvarorEvur::SetScrollProportional(bool value) {
   info.nPage = 0;
   SetScrollInfo(Handle(), SB_HORZ, &info, TRUE);
   SetScrollInfo(Handle(), SB_VERT, &info, TRUE);
+  // A bar without range goes with its page; the narrower client area gives no
+  // size message here, so the bars kept shown are put back at once.
+  UpdateScrollBarVisibility(false);
 }

@@ -103,12 +103,18 @@ void TRevUvarorEvur::SetIntegralHeight(bool value) {
 }
 
 void TRevUvarorEvur::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
+  // A height left as it is (a move, a new width) stands for the one asked for
+  // before, so that a rounding made at another width is not rounded again.
+  if (AHeight != Height() || Priv->FAskedHeight < 0) Priv->FAskedHeight = AHeight;
   if (Priv->FIntegralHeight && UpdateCount() == 0 && DefaultRowHeight() > 0) {
     // The columns are fitted into the width being set, not the one left behind.
     const int32_t h = VisibleColCountAtWidth(AWidth) + FixedCols() < ColCount() ? GetSystemMetrics(SM_CYHSCROLL) : 0;
     const int32_t b = BorderStyle() == bsSingle ? 2 : 0;
-    const int32_t rows = static_cast<int32_t>(std::floor(double(AHeight - h - b) / DefaultRowHeight()));
-    AHeight = h + 2 * b + DefaultRowHeight() * rows;
+    const int32_t rows = static_cast<int32_t>(std::floor(double(Priv->FAskedHeight - h - b) / DefaultRowHeight()));
+    const int32_t rounded = h + 2 * b + DefaultRowHeight() * rows;
+    // A grid kept at its parent's bottom keeps its bottom edge there.
+    if (Align() == alBottom) ATop += AHeight - rounded;
+    AHeight = rounded;
   }
   TBaseGrid::SetBounds(ALeft, ATop, AWidth, AHeight);
   if (Parent() && Parent()->HandleAllocated()) DrawBorderFrame();

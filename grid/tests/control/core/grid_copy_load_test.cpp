@@ -358,6 +358,30 @@ TEST_F(GridCopyTest, WithoutIntegralHeightOrWhileUpdatingTheHeightStays) {
 
 class GridWindowTest : public ControlTest {};
 
+// A narrow grid rounds its height with room for the horizontal bar; aligned
+// to the bottom it becomes wide enough for every column, and its height is
+// rounded again from the height asked for, at the new width. It keeps its
+// bottom edge on the form's bottom, whether it was set up before it was
+// placed on the form or after.
+TEST_F(GridWindowTest, ABottomAlignedGridWithWholeRowsFillsUpToTheFormsBottom) {
+  for (bool beforePlacing : {true, false}) {
+    auto* grid = new TRevUvarorEvur(Form);
+    grid->SetColCount(5);
+    grid->SetBounds(10, 10, 160, 60);
+    const auto setUp = [grid] {
+      grid->SetAlign(alBottom);
+      grid->SetIntegralHeight(true);
+    };
+    if (beforePlacing) setUp();
+    grid->SetParent(Form);
+    ShowForm();
+    if (!beforePlacing) setUp();
+    EXPECT_EQ(grid->Height(), 4 + 22 * 2) << beforePlacing;
+    EXPECT_EQ(grid->Top() + grid->Height(), Form->ClientHeight()) << beforePlacing;
+    delete grid;
+  }
+}
+
 TEST_F(GridWindowTest, TheFirstRepaintAfterTheEditingSwitchIsDropped) {
   auto* grid = Add<TRevUvarorEvur>({10, 10, 300, 200});
   ShowForm();

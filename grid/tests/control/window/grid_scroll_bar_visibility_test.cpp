@@ -55,6 +55,19 @@ TEST_F(GridScrollBarVisibilityTest, ABarAskedForBeforeTheWindowShowsInIt) {
   }
 }
 
+// Switching the proportional thumbs off empties the bars' page: a bar whose
+// content fits goes with it, and a kept one comes back at once.
+TEST_F(GridScrollBarVisibilityTest, SwitchingProportionalThumbsOffKeepsTheKeptBars) {
+  for (TScrollBarAlways always : {saBoth, saVert, saHorz}) {
+    auto* grid = FittingGrid();
+    grid->SetScrollBarAlways(always);
+    grid->SetScrollProportional(false);
+    EXPECT_EQ(Record(grid).VScroll.Shown, always != saHorz) << int(always);
+    EXPECT_EQ(Record(grid).HScroll.Shown, always != saVert) << int(always);
+    delete grid;
+  }
+}
+
 TEST_F(GridScrollBarVisibilityTest, ABarWhoseContentNoLongerFitsIsEnabledAgain) {
   auto* grid = FittingGrid();
   grid->SetScrollBarAlways(saBoth);

@@ -1,6 +1,7 @@
 #include "grid/options/search_footer.h"
 
 #include "platform/graphics/color_names.h"
+#include "platform/rtl/scoped_value.h"
 #include "platform/rtl/streaming/property_table.h"
 
 namespace {
@@ -8,6 +9,8 @@ constexpr const char16_t* kSearchDirectionNames[] = {u"sdTopBottom", u"sdLeftRig
 }
 
 TSearchFooter::TSearchFooter(TPersistent* AOwner, bool InitDesign) : FOwner(AOwner), FFont(std::make_unique<TFont>()) {
+  // A change of the font's own settings reaches the find bar as well.
+  FFont->OnChange = [this](TObject*) { Changed(); };
   if (!InitDesign) return;
   FFindNextCaption = u"Find &next";
   FFindPrevCaption = u"Find &previous";
@@ -21,10 +24,7 @@ TSearchFooter::TSearchFooter(TPersistent* AOwner, bool InitDesign) : FOwner(AOwn
 
 TSearchFooter::~TSearchFooter() = default;
 
-void TSearchFooter::SetFont(TFont* value) {
-  FFont->Assign(value);
-  Changed();
-}
+void TSearchFooter::SetFont(TFont* value) { FFont->Assign(value); }
 
 void TSearchFooter::Changed() {
   if (OnChange) OnChange(this);
@@ -36,7 +36,11 @@ void TSearchFooter::Assign(TPersistent* Source) {
   FVisible = source->FVisible;
   FColor = source->FColor;
   FColorTo = source->FColorTo;
-  FFont->Assign(source->FFont.get());
+  {
+    // Copying tells the owner nothing.
+    const TScopedValue<TNotifyEvent> quiet(FFont->OnChange, nullptr);
+    FFont->Assign(source->FFont.get());
+  }
   FFindNextCaption = source->FFindNextCaption;
   FFindPrevCaption = source->FFindPrevCaption;
   FMatchCaseCaption = source->FMatchCaseCaption;

@@ -164,6 +164,19 @@ TEST_F(GridSearchBarTest, ACopiedFooterShowsItsBar) {
   EXPECT_EQ(copy.SearchPanel()->ForwardButton()->Caption(), u"Onward");
 }
 
+// The bar takes the footer's font when one of the font's settings changes,
+// as when the footer is given a whole font.
+TEST_F(GridSearchBarTest, TheBarFollowsAChangeOfTheFootersFont) {
+  grid.SearchFooter()->SetVisible(true);
+  grid.SearchFooter()->Font()->SetSize(15);
+  EXPECT_EQ(Panel()->Font()->Size(), 15);
+  TFont font;
+  font.SetName(u"Serif");
+  grid.SearchFooter()->SetFont(&font);
+  EXPECT_EQ(Panel()->Font()->Name(), u"Serif");
+  EXPECT_EQ(Panel()->Font()->Size(), font.Size());
+}
+
 TEST_F(GridSearchBarTest, ClosingHidesTheFooter) {
   grid.SearchFooter()->SetVisible(true);
   bool closed = false;

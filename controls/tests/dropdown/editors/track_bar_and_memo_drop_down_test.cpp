@@ -105,8 +105,7 @@ struct RangeWriteCase {
   int32_t Min, Max, Position;
 };
 
-class TrackBarDropDownRangeTest : public TrackBarDropDownTest,
-                                  public ::testing::WithParamInterface<RangeWriteCase> {};
+class TrackBarDropDownRangeTest : public TrackBarDropDownTest, public ::testing::WithParamInterface<RangeWriteCase> {};
 
 // A range end written past the other one moves the other one along in the
 // track bar, and the drop-down reports the range its track bar holds: a form
@@ -135,13 +134,11 @@ TEST_P(TrackBarDropDownRangeTest, ReportsTheTrackBarsRangeAndKeepsItThroughAForm
   EXPECT_EQ(copy->Text(), IntToStr(c.Position));
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, TrackBarDropDownRangeTest,
-                         ::testing::Values(RangeWriteCase{true, 11, 10, 10, 10, 10},
-                                           RangeWriteCase{false, 11, 10, 11, 11, 11},
-                                           RangeWriteCase{false, 11, 5, 11, 11, 11},
-                                           RangeWriteCase{true, -5, -8, -8, -8, -8},
-                                           RangeWriteCase{true, 20, 30, 20, 30, 20},
-                                           RangeWriteCase{true, -3, 4, -3, 4, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Orders, TrackBarDropDownRangeTest,
+    ::testing::Values(RangeWriteCase{true, 11, 10, 10, 10, 10}, RangeWriteCase{false, 11, 10, 11, 11, 11},
+                      RangeWriteCase{false, 11, 5, 11, 11, 11}, RangeWriteCase{true, -5, -8, -8, -8, -8},
+                      RangeWriteCase{true, 20, 30, 20, 30, 20}, RangeWriteCase{true, -3, 4, -3, 4, 0}));
 
 TEST_F(TrackBarDropDownTest, TextMovesThePositionAndANonIntegerLeavesIt) {
   Track->SetText(u"4");

@@ -39,13 +39,20 @@ void TDazTrackBarDropDown::SetMin(int32_t value) {
   FMin = value;
   if (!FTrackBar) return;
   FTrackBar->SetMin(value);
-  FMin = FTrackBar->Min();
+  ReadRangeBack();
 }
 
 void TDazTrackBarDropDown::SetMax(int32_t value) {
   FMax = value;
   if (!FTrackBar) return;
   FTrackBar->SetMax(value);
+  ReadRangeBack();
+}
+
+// An end written past the other one moves the other one along in the track
+// bar, so both are read back.
+void TDazTrackBarDropDown::ReadRangeBack() {
+  FMin = FTrackBar->Min();
   FMax = FTrackBar->Max();
 }
 

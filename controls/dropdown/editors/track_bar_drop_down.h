@@ -12,7 +12,7 @@ class TDazTrackBarDropDown : public TDazCustomDropDown {
   const TPropertyTable& PublishedProperties() const override;
 
   // Each writer passes the value to the track bar, which may clamp it, and
-  // reads it back.
+  // reads it back; a range end written past the other one moves that along.
   int32_t Min() const { return FMin; }
   void SetMin(int32_t value);
   int32_t Max() const { return FMax; }
@@ -43,6 +43,7 @@ class TDazTrackBarDropDown : public TDazCustomDropDown {
 
  private:
   void CreateTrackBar();
+  void ReadRangeBack();
   void TrackChanged();
   void StepPosition(WORD key);
 

@@ -10,6 +10,7 @@
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/rtl/memory_stream.h"
+#include "platform/rtl/number_format.h"
 #include "platform/ui/components/popup_menu.h"
 #include "platform/ui/controls/edits/edit_messages.h"
 
@@ -97,6 +98,47 @@ TEST_F(TrackBarDropDownTest, APositionBeyondMaxReadsBackClamped) {
   EXPECT_EQ(Track->Position(), 10);
   EXPECT_EQ(Track->Text(), u"10");
 }
+
+struct RangeWriteCase {
+  bool MinFirst;
+  int32_t WrittenMin, WrittenMax;
+  int32_t Min, Max, Position;
+};
+
+class TrackBarDropDownRangeTest : public TrackBarDropDownTest, public ::testing::WithParamInterface<RangeWriteCase> {};
+
+// A range end written past the other one moves the other one along in the
+// track bar, and the drop-down reports the range its track bar holds: a form
+// stream then brings back the same range, position and text.
+TEST_P(TrackBarDropDownRangeTest, ReportsTheTrackBarsRangeAndKeepsItThroughAFormStream) {
+  const RangeWriteCase& c = GetParam();
+  if (c.MinFirst) {
+    Track->SetMin(c.WrittenMin);
+    Track->SetMax(c.WrittenMax);
+  } else {
+    Track->SetMax(c.WrittenMax);
+    Track->SetMin(c.WrittenMin);
+  }
+  EXPECT_EQ(Track->Min(), c.Min);
+  EXPECT_EQ(Track->Max(), c.Max);
+  EXPECT_EQ(Track->Position(), c.Position);
+  EXPECT_EQ(Track->Text(), IntToStr(c.Position));
+  auto* copy = Add<TDazTrackBarDropDown>(Bounds(20, 60, 150, 21));
+  TMemoryStream stream;
+  stream.WriteComponent(Track);
+  stream.SetPosition(0);
+  stream.ReadComponent(copy);
+  EXPECT_EQ(copy->Min(), c.Min);
+  EXPECT_EQ(copy->Max(), c.Max);
+  EXPECT_EQ(copy->Position(), c.Position);
+  EXPECT_EQ(copy->Text(), IntToStr(c.Position));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, TrackBarDropDownRangeTest,
+    ::testing::Values(RangeWriteCase{true, 11, 10, 10, 10, 10}, RangeWriteCase{false, 11, 10, 11, 11, 11},
+                      RangeWriteCase{false, 11, 5, 11, 11, 11}, RangeWriteCase{true, -5, -8, -8, -8, -8},
+                      RangeWriteCase{true, 20, 30, 20, 30, 20}, RangeWriteCase{true, -3, 4, -3, 4, 0}));
 
 TEST_F(TrackBarDropDownTest, TextMovesThePositionAndANonIntegerLeavesIt) {
   Track->SetText(u"4");

@@ -13,8 +13,12 @@ void TRevUvarorEvur::UpdateScrollBarVisibility(bool Force) {
   const bool rowsFit = VisibleRowCount() + FixedRows() >= RowCount();
   const bool colsFit = VisibleColCount() + FixedCols() >= ColCount();
   if (Priv->FScrollBarAlways != saNone) {
-    const bool keepVert = Priv->FScrollBarAlways == saVert || Priv->FScrollBarAlways == saBoth;
-    const bool keepHorz = Priv->FScrollBarAlways == saHorz || Priv->FScrollBarAlways == saBoth;
+    // Only a bar the grid has is kept: the thin scroll controls leave it none.
+    const TScrollStyle bars = ScrollBars();
+    const bool keepVert = (bars == ssVertical || bars == ssBoth) &&
+                          (Priv->FScrollBarAlways == saVert || Priv->FScrollBarAlways == saBoth);
+    const bool keepHorz = (bars == ssHorizontal || bars == ssBoth) &&
+                          (Priv->FScrollBarAlways == saHorz || Priv->FScrollBarAlways == saBoth);
     if (rowsFit) ShowScrollBar(Handle(), SB_VERT, keepVert ? TRUE : FALSE);
     if (colsFit) ShowScrollBar(Handle(), SB_HORZ, keepHorz ? TRUE : FALSE);
     EnableScrollBar(Handle(), SB_VERT, rowsFit ? ESB_DISABLE_BOTH : ESB_ENABLE_BOTH);

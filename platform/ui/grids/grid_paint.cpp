@@ -38,6 +38,9 @@ void TCustomGrid::DrawUnmirrored(const TRect& R, const std::function<void(const 
 }
 
 void TCustomGrid::Paint() {
+  // A grid without a colour of its own (clNone) fills neither its cells nor
+  // the area beside them: its parent shows through.
+  if (Color() == clNone && Parent()) PaintParentBackground(Canvas()->Handle());
   const bool mirrored = UseRightToLeftAlignment();
   if (mirrored) ChangeGridOrientation(true);
   const TScopeExit orientationBack([this, mirrored] {

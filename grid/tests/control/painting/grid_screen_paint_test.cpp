@@ -285,3 +285,38 @@ TEST_F(GridScreenPaintTest, CellBeingEditedIsFramedInTheGridLineColour) {
   ASSERT_TRUE(grid->EditorMode());
   EXPECT_EQ(leftEdge(), TColor(0x00C000));
 }
+
+// A grid without a colour of its own shows its parent through its cells the
+// same whether it lost its colour before or after it was first painted.
+TEST_F(GridScreenPaintTest, AGridWithoutAColourLooksTheSameWhenItLosesItsColourAfterPainting) {
+  Form->SetBorderStyle(bsNone);
+  Form->SetBounds(100, 100, 620, 210);
+  Form->SetColor(kScreenBackground);
+  TRevUvarorEvur* colourlessAtOnce = AddGrid();
+  colourlessAtOnce->SetColor(clNone);
+  TRevUvarorEvur* colourlessLater = Add<TRevUvarorEvur>(TRect{0, 0, 300, 200});
+  colourlessLater->SetColCount(3);
+  colourlessLater->SetRowCount(3);
+  colourlessLater->SetDefaultColWidth(64);
+  colourlessLater->SetDefaultRowHeight(24);
+  colourlessLater->SetColor(kScreenPaper);
+  colourlessLater->SetScrollBars(ssNone);
+  colourlessLater->SetLeft(310);
+  ShowForm();
+  colourlessLater->SetColor(clNone);
+  Driver.RunUntilIdle();
+  // Only one of them can have the focus rectangle round its current cell.
+  TRect current = colourlessLater->CellRect(colourlessLater->Col(), colourlessLater->Row());
+  InflateRect(current, 1, 1);
+  int32_t differing = 0;
+  for (int32_t y = 0; y < 200; ++y)
+    for (int32_t x = 0; x < 300; ++x) {
+      if (PtInRect(current, {x, y})) continue;
+      const COLORREF atOnce = TTestDriver::Pixel(colourlessAtOnce->Handle(), {x, y});
+      const COLORREF later = TTestDriver::Pixel(colourlessLater->Handle(), {x, y});
+      if (atOnce != later && differing++ < 3) ADD_FAILURE() << x << "," << y << ": " << atOnce << " vs " << later;
+    }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(TTestDriver::Pixel(colourlessLater->Handle(), {250, 100}), COLORREF(kScreenBackground))
+      << "the parent shows through beside the cells";
+}

@@ -106,3 +106,18 @@ TEST_F(GridScrollBarVisibilityTest, ColCountChangesEnableAndDisableTheKeptBar) {
 }
 
 }  // namespace
+
+// The thin scroll controls take the place of the system bars: a kept bar is
+// one the grid has, whichever of the two settings comes first.
+TEST_F(GridScrollBarVisibilityTest, ThinScrollControlsKeepNoSystemBar) {
+  for (const bool alwaysFirst : {true, false}) {
+    auto* grid = FittingGrid();
+    if (alwaysFirst) grid->SetScrollBarAlways(saBoth);
+    grid->SetScrollType(ssMetro);
+    if (!alwaysFirst) grid->SetScrollBarAlways(saBoth);
+    Driver.RunUntilIdle();
+    EXPECT_FALSE(Record(grid).VScroll.Shown) << alwaysFirst;
+    EXPECT_FALSE(Record(grid).HScroll.Shown) << alwaysFirst;
+    delete grid;
+  }
+}

@@ -122,15 +122,30 @@ const TAllowList kOtherRoadsAllowed = Joined(
       "the count as it reads: the default one is left out, so that a grid read from the stream keeps its first row "
       "fixed and its current cell below it",
       0},
+     {"TRevUvarorEvur", "DefaultRowHeight",
+      "a form stream leaves out a default row height equal to its declared default: set after a fixed row height it "
+      "gives every row, the fixed ones too, that height, while a grid read from the form gives the fixed rows the "
+      "fixed row height it names",
+      22},
+     {"TRevUvarorEvur", "FloatingFooter.Visible",
+      "the footer strip is as high as the footer when its window is made while the footer shows, one pixel lower when "
+      "the footer is shown afterwards: switching stretching on in a grid with a parent measures its client width and "
+      "so makes its window, while a grid read from a form stretches and makes its window once the footer shows",
+      1},
      {"TGridMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      {"TGridMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      kButtonLookFontNotCopied});
+
+const TAllowed kStretchColumnBeyondTheColumns = {
+    "TRevUvarorEvur", "ColumnSize.StretchColumn",
+    "a changed row or column count stretches the stretch column only when the grid has a parent, and stretching a "
+    "column beyond the last one raises \"Stretch column index out of range\""};
 
 const TAllowList kWindowTimingAllowed =
     Joined(kSpinViews, {kEditAutoSize, kEditBorderHeight, kEditHeight, kFontBeforeParent, kParentFontBeforeParent,
                         FlatComboTakesOnlyAPresentParentsColour("TControlCombo"),
                         FlatComboTakesOnlyAPresentParentsColour("TGridCombo"), kFooterStripHeight,
-                        kHiddenControlsAreNotAligned, kParentColorBeforeParent});
+                        kHiddenControlsAreNotAligned, kParentColorBeforeParent, kStretchColumnBeyondTheColumns});
 
 const TAllowList kKeptPicturesAllowed = Joined(kSpinViews, {kEditHeight, kEditBorderHeight, kFooterStripHeight,
                                                             kHiddenControlsAreNotAligned, kParentWithoutColour});

@@ -65,6 +65,8 @@ void TRevUvarorEvur::CreateWnd() {
   // The new window's bars follow its content; a bar kept shown was asked for
   // before there was a window to show it in.
   UpdateScrollBarVisibility(false);
+  // Whole rows rounded before there was a window counted no scroll bars.
+  if (Priv->FIntegralHeight) SetBounds(Left(), Top(), Width(), Height());
 }
 
 void TRevUvarorEvur::DestroyWnd() {

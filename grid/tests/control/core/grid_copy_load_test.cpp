@@ -382,6 +382,26 @@ TEST_F(GridWindowTest, ABottomAlignedGridWithWholeRowsFillsUpToTheFormsBottom) {
   }
 }
 
+// Whole rows leave room for a horizontal scroll bar that only the window's
+// vertical one makes needed, whether rounded before the window or after it.
+TEST_F(GridWindowTest, WholeRowsRoundedBeforeTheWindowLeaveRoomForItsScrollBars) {
+  int32_t heights[2] = {};
+  for (bool beforeTheWindow : {true, false}) {
+    auto* grid = new TRevUvarorEvur(Form);
+    grid->SetBounds(10, 10, 160, 60);
+    grid->SetColCount(2);
+    grid->SetDefaultColWidth(74);
+    if (beforeTheWindow) grid->SetIntegralHeight(true);
+    grid->SetParent(Form);
+    ShowForm();
+    if (!beforeTheWindow) grid->SetIntegralHeight(true);
+    ASSERT_LT(grid->VisibleColCount() + grid->FixedCols(), grid->ColCount()) << "the columns need the bar";
+    heights[beforeTheWindow] = grid->Height();
+    delete grid;
+  }
+  EXPECT_EQ(heights[true], heights[false]);
+}
+
 TEST_F(GridWindowTest, TheFirstRepaintAfterTheEditingSwitchIsDropped) {
   auto* grid = Add<TRevUvarorEvur>({10, 10, 300, 200});
   ShowForm();

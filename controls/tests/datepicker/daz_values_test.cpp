@@ -131,6 +131,20 @@ TEST_F(DazValues, TheRangeGivesOneValueOnEveryKind) {
     }
 }
 
+// Limits given the wrong way round give one value in either order, with a
+// time part or without one.
+TEST_F(DazValues, AnInvertedRangeGivesOneValueInEitherOrder) {
+  for (TDazDateTimeKind kind : {dkDate, dkDateTime})
+    for (bool minFirst : {true, false}) {
+      TDazDateTimePicker* picker = Picker(kind);
+      picker->SetDateTime(45352.5);
+      if (minFirst) picker->SetMinDate(1.5);
+      picker->SetMaxDate(0.75);
+      if (!minFirst) picker->SetMinDate(1.5);
+      EXPECT_EQ(picker->DateTime(), 1.5) << "kind " << kind << ", min first " << minFirst;
+    }
+}
+
 TEST_F(DazValues, AValueNoCalendarHoldsIsRefusedAndChangesNothing) {
   TDazDateTimePicker* picker = Picker();
   const TDateTime before = EncodeDateTime(2024, 5, 17, 14, 30, 15, 0);

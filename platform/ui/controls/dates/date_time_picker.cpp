@@ -66,9 +66,12 @@ void TDateTimePicker::SetDateMode(TDTDateMode value) {
   Invalidate();
 }
 
+// The upper limit first, then the lower: a range whose ends were given the
+// wrong way round holds every value at its lower limit, however often it is
+// applied.
 TDateTime TDateTimePicker::Limited(TDateTime value) const {
-  if (FMinDate != 0 && value < FMinDate) return FMinDate;
-  if (FMaxDate != 0 && value > FMaxDate) return FMaxDate;
+  if (FMaxDate != 0 && value > FMaxDate) value = FMaxDate;
+  if (FMinDate != 0 && value < FMinDate) value = FMinDate;
   return value;
 }
 

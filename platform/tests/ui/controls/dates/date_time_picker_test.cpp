@@ -294,6 +294,22 @@ TEST_F(DateTimePickerTest, APickerInsideAPickerReportsToItsOwnEvents) {
   EXPECT_EQ(EventLog(), (std::vector<std::string>{"inner.OnChange"}));
 }
 
+// Limits given the wrong way round hold the value at the lower one, in
+// either order and whatever value comes after.
+TEST_F(DateTimePickerTest, AnInvertedRangeHoldsTheValueAtItsLowerLimit) {
+  for (bool minFirst : {true, false}) {
+    TDateTimePicker* picker = AddPicker(u"dd.MM.yyyy", EncodeDate(2024, 3, 10));
+    if (minFirst) picker->SetMinDate(EncodeDate(2024, 3, 20));
+    picker->SetMaxDate(EncodeDate(2024, 3, 5));
+    if (!minFirst) picker->SetMinDate(EncodeDate(2024, 3, 20));
+    EXPECT_EQ(picker->Date(), EncodeDate(2024, 3, 20)) << minFirst;
+    for (TDateTime value : {EncodeDate(2024, 1, 1), EncodeDate(2024, 3, 12), EncodeDate(2024, 6, 1)}) {
+      picker->SetDate(value);
+      EXPECT_EQ(picker->Date(), EncodeDate(2024, 3, 20)) << minFirst;
+    }
+  }
+}
+
 TEST_F(DateTimePickerTest, TheRangeBoundsCodeTheUserAndTheCalendar) {
   TDateTimePicker* picker = AddPicker(u"dd.MM.yyyy", EncodeDate(2024, 3, 10));
   picker->SetMinDate(EncodeDate(2024, 3, 5));

@@ -2,6 +2,8 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/options/navigation.h"
+#include "grid/settings/column_size.h"
+#include "platform/ui/windowing/def_window_proc.h"
 #include "platform/ui/windowing/window_messages.h"
 
 void TRevUvarorEvur::Dispatch(TMessage& Message) {
@@ -18,6 +20,18 @@ void TRevUvarorEvur::Dispatch(TMessage& Message) {
     case WM_SETFOCUS: HandleWmSetFocus(Message); return;
     case WM_KILLFOCUS: HandleWmKillFocus(Message); return;
     case WM_SIZE: HandleWmSize(Message); return;
+    case WM_WINDOWPOSCHANGED: {
+      TBaseGrid::Dispatch(Message);
+      // A scroll bar shown or hidden keeps the window's size and changes its
+      // client width: the stretch column follows it as it follows a new size.
+      const auto* pos = reinterpret_cast<const WINDOWPOS*>(Message.LParam);
+      const bool clientResized =
+          pos && (pos->flags & SWP_NOSIZE) && (pos->flags & SWP_FRAMECHANGED) && !(pos->flags & SWP_NOCLIENTSIZE);
+      const int32_t stretchCol = Priv->FColumnSize->StretchColumn();
+      if (clientResized && Priv->FColumnSize->Stretch() && Parent() && stretchCol < ColCount())
+        StretchColumnToFit(stretchCol);
+      return;
+    }
     case WM_SETCURSOR: HandleWmSetCursor(Message); return;
     case WM_NCPAINT: TRevUvarorEvurSteps(*this).WMNCPaint(Message); return;
     case WM_LBUTTONDOWN: TRevUvarorEvurSteps(*this).HandleWmLButtonDown(Message); return;

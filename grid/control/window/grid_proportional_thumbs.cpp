@@ -84,13 +84,15 @@ void TRevUvarorEvur::SetScrollProportional(bool value) {
     return;
   }
   if (Priv->FFlatBars.Active() && Priv->FScrollType == ssNormal) Priv->FFlatBars.Uninitialise();
-  // The thumbs go back to their fixed size.
+  // The thumbs of the bars shown go back to their fixed size; a hidden bar
+  // keeps its page, which a range left from before would otherwise show.
   if (!HandleAllocated()) return;
   SCROLLINFO info;
   info.fMask = SIF_PAGE;
   info.nPage = 0;
-  SetScrollInfo(Handle(), SB_HORZ, &info, TRUE);
-  SetScrollInfo(Handle(), SB_VERT, &info, TRUE);
+  const LONG_PTR style = GetWindowLong(Handle(), GWL_STYLE);
+  if (style & WS_HSCROLL) SetScrollInfo(Handle(), SB_HORZ, &info, TRUE);
+  if (style & WS_VSCROLL) SetScrollInfo(Handle(), SB_VERT, &info, TRUE);
   // A bar without range goes with its page; the narrower client area gives no
   // size message here, so the bars kept shown are put back at once.
   UpdateScrollBarVisibility(false);

@@ -122,6 +122,11 @@ const TAllowList kOtherRoadsAllowed = Joined(
       "the count as it reads: the default one is left out, so that a grid read from the stream keeps its first row "
       "fixed and its current cell below it",
       0},
+     {"TRevUvarorEvur", "FixedCols",
+      "with FixedColAlways a grid whose class library keeps no fixed column reads one fixed column, and a form stream "
+      "writes the count as it reads: the default one is left out, so that a grid read from the stream keeps its first "
+      "column fixed",
+      0},
      {"TRevUvarorEvur", "DefaultRowHeight",
       "a form stream leaves out a default row height equal to its declared default: set after a fixed row height it "
       "gives every row, the fixed ones too, that height, while a grid read from the form gives the fixed rows the "

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/settings/column_size.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/windowing/scroll_bars.h"
 
@@ -65,6 +66,21 @@ TEST_F(GridProportionalThumbsTest, SwitchingOffGivesTheThumbsTheirFixedSizeAgain
   grid->SetScrollProportional(false);
   EXPECT_EQ(Info(grid, SB_HORZ).nPage, 0u);
   EXPECT_EQ(Info(grid, SB_VERT).nPage, 0u);
+}
+
+// Only the bars shown get their fixed thumbs back: a hidden bar whose rows
+// all fit stays hidden, whatever range its window began with.
+TEST_F(GridProportionalThumbsTest, SwitchingOffShowsNoHiddenBar) {
+  auto* grid = Add<TRevUvarorEvur>({0, 0, 160, 60});
+  grid->SetAlign(alRight);
+  // Stretching measures the client width and so makes the window.
+  grid->ColumnSize()->SetStretch(true);
+  ShowForm();
+  const auto shown = [grid] { return GetWindowLong(grid->Handle(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL); };
+  ASSERT_EQ(shown(), LONG_PTR(WS_HSCROLL)) << "the columns need a bar, the rows none";
+  grid->SetScrollProportional(false);
+  EXPECT_EQ(shown(), LONG_PTR(WS_HSCROLL));
+  EXPECT_EQ(Info(grid, SB_HORZ).nPage, 0u);
 }
 
 TEST_F(GridProportionalThumbsTest, TheScrollLockSuspendsTheProportionalThumbs) {

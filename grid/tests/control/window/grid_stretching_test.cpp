@@ -2,6 +2,8 @@
 // mouse scales the others on request and ends in the end-of-sizing events.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_error.h"
 #include "grid/options/mouse_actions.h"
@@ -70,6 +72,26 @@ TEST_F(GridStretchingTest, AStretchThatTakesTheBarsAwayFillsTheWidthTheyLeave) {
   EXPECT_EQ(barsShown(), 0);
   EXPECT_EQ(grid->ClientWidth(), 300);
   EXPECT_EQ(grid->ColWidths(4), 300 - 256 - 1);
+}
+
+// Bars taken away after the window widen its client area; the stretch column
+// follows, whether the bars go for the thin scroll controls or for none.
+TEST_F(GridStretchingTest, BarsTakenAwayAfterTheWindowLeaveTheStretchColumnTheirWidth) {
+  const std::function<void(TRevUvarorEvur*)> takeAway[] = {
+      [](TRevUvarorEvur* grid) { grid->SetScrollType(ssMetro); },
+      [](TRevUvarorEvur* grid) { grid->SetScrollBars(ssNone); },
+  };
+  for (size_t way = 0; way < std::size(takeAway); ++way) {
+    auto* grid = Add<TRevUvarorEvur>({10, 10, 160, 60});
+    ShowForm();
+    grid->ColumnSize()->SetStretch(true);
+    grid->SetColCount(2);
+    const int32_t clientWithBars = grid->ClientWidth();
+    takeAway[way](grid);
+    ASSERT_GT(grid->ClientWidth(), clientWithBars) << way << ": the vertical bar went";
+    EXPECT_EQ(grid->ColWidths(1), grid->ClientWidth() - grid->ColWidths(0) - 1) << way;
+    delete grid;
+  }
 }
 
 TEST_F(GridStretchingTest, SwitchingStretchOnStretchesTheColumnAtOnce) {

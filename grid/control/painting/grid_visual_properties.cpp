@@ -98,7 +98,9 @@ void TRevUvarorEvur::GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawSt
   const TColor unselectedFont = AFont->Color();
 
   const auto applySelection = [&] {
-    ABrush->SetColor(Priv->FSelectionColor);
+    // Without a selection colour the cell keeps its own (the unfocused ones
+    // are painted on the highlight colour later).
+    if (Priv->FSelectionColor != clNone) ABrush->SetColor(Priv->FSelectionColor);
     AColorTo = Priv->FSelectionColorTo;
     AMirrorColor = Priv->FSelectionMirrorColor;
     AMirrorColorTo = Priv->FSelectionMirrorColorTo;
@@ -133,7 +135,7 @@ void TRevUvarorEvur::GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawSt
       (AState.Contains(gdSelected) && Priv->FMouseIsDown && Priv->FShowSelection)) {
     const TColor under = ABrush->Color();
     applySelection();
-    if (under != Color())
+    if (under != Color() && Priv->FSelectionColor != clNone)
       ABrush->SetColor(MixSelectionColor(Priv->FSelectionColor, under, Priv->FSelectionColorMixer,
                                          Priv->FSelectionColorMixerFactor));
     AState.Include(gdSelected);

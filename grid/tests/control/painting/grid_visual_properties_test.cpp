@@ -123,6 +123,24 @@ TEST(GridVisualPropertiesTest, SelectionColourOverBandsFollowsTheMixer) {
   }
 }
 
+// Without a selection colour a selected cell keeps its own colour, over the
+// grid's colour and over a band alike (the cell painter puts the unfocused
+// ones on the highlight colour).
+TEST(GridVisualPropertiesTest, WithoutASelectionColourASelectedCellKeepsItsOwnColour) {
+  for (bool bands : {false, true}) {
+    VisualPropsGrid grid;
+    grid.Bands()->SetActive(bands);
+    grid.Bands()->SetPrimaryColor(0x404000);
+    grid.Bands()->SetSecondaryColor(0x404000);
+    grid.SetSelectionColorMixer(true);
+    grid.SetSelectionColor(clNone);
+    grid.SetSelection({2, 3, 2, 3});
+    const TResolvedLook look = ResolveLook(grid, 2, 3, {gdSelected, gdFocused});
+    EXPECT_EQ(look.Brush, bands ? TColor(0x404000) : TColor(0xFFFFFF)) << bands;
+    EXPECT_TRUE(look.State.Contains(gdSelected));
+  }
+}
+
 TEST(GridVisualPropertiesTest, BandsAlternateFromTheFirstDataRowAndSkipFootersAndFixedRightColumns) {
   VisualPropsGrid grid;
   grid.SetFixedFooters(1);

@@ -24,9 +24,7 @@ void TRevUvarorEvur::Dispatch(TMessage& Message) {
       TBaseGrid::Dispatch(Message);
       // A scroll bar shown or hidden keeps the window's size and changes its
       // client width: the stretch column follows it as it follows a new size.
-      const auto* pos = reinterpret_cast<const WINDOWPOS*>(Message.LParam);
-      const bool clientResized =
-          pos && (pos->flags & SWP_NOSIZE) && (pos->flags & SWP_FRAMECHANGED) && !(pos->flags & SWP_NOCLIENTSIZE);
+      const bool clientResized = FrameChangeResizedClient(reinterpret_cast<const WINDOWPOS*>(Message.LParam));
       const int32_t stretchCol = Priv->FColumnSize->StretchColumn();
       if (clientResized && Priv->FColumnSize->Stretch() && Parent() && stretchCol < ColCount())
         StretchColumnToFit(stretchCol);

@@ -892,8 +892,7 @@ void TWinControl::WMWindowPosChanged(TMessage& Message) {
   DefaultHandler(Message);
   // A scroll bar shown or hidden leaves the window's size and changes its
   // client area: the aligned children follow.
-  const auto* pos = reinterpret_cast<const WINDOWPOS*>(Message.LParam);
-  if (pos && (pos->flags & SWP_NOSIZE) && (pos->flags & SWP_FRAMECHANGED) && !(pos->flags & SWP_NOCLIENTSIZE) &&
+  if (FrameChangeResizedClient(reinterpret_cast<const WINDOWPOS*>(Message.LParam)) &&
       !FControlState.Contains(csCreating))
     Realign();
 }

@@ -137,6 +137,11 @@ const TAllowList kOtherRoadsAllowed = Joined(
       "the footer is shown afterwards: switching stretching on in a grid with a parent measures its client width and "
       "so makes its window, while a grid read from a form stretches and makes its window once the footer shows",
       1},
+     {"TDazGridWorkbook", "Visible",
+      "writing the active sheet reads the grid, which makes the window of a workbook with a parent outside loading, and "
+      "alignment places shown controls only: aligned by its setters while shown the workbook keeps that place when "
+      "hidden, while one read hidden from a form keeps its own bounds until it is shown",
+      0},
      {"TGridMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      {"TGridMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      kButtonLookFontNotCopied});

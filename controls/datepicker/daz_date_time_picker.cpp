@@ -359,10 +359,14 @@ const TPropertyTable& TDazDateTimePicker::PublishedProperties() const {
   using D = TDazDateTimePicker;
   static const TPropOptions<D> kMinDateStored{.Stored = [](D& p) { return p.MinDate() != 0; }};
   static const TPropOptions<D> kMaxDateStored{.Stored = [](D& p) { return p.MaxDate() != 0; }};
+  // A new picker starts at the moment it is made, so its date and time are
+  // written even at 0 (day 0 and midnight are values of their own).
+  static const TPropOptions<D> kAlwaysStored{.Stored = [](D&) { return true; }};
   static const TPropertyTable table(
       TCustomDateTimePicker::PublishedProperties(),
       {P::Enumeration(u"Kind", &D::Kind, &D::SetKind, kKindNames, {.Default = dkDateTime}),
-       P::Float(u"Date", &D::Date, &D::SetDate), P::Float(u"Time", &D::Time, &D::SetTime),
+       P::Float(u"Date", &D::Date, &D::SetDate, kAlwaysStored),
+       P::Float(u"Time", &D::Time, &D::SetTime, kAlwaysStored),
        P::Float(u"MinDate", &D::MinDate, &D::SetMinDate, kMinDateStored),
        P::Float(u"MaxDate", &D::MaxDate, &D::SetMaxDate, kMaxDateStored),
        P::Boolean(u"Ctl3D", &D::Ctl3D, &D::SetCtl3D, {.Default = true}),

@@ -104,4 +104,17 @@ TEST_F(PickerStreaming, AMidnightTimeComesBackThroughAFormStream) {
   EXPECT_EQ(target.DateTime(), EncodeDateTime(2024, 5, 17, 0, 0, 0, 0));
 }
 
+// So is day 0 at midnight, the value whose date, time and whole are all 0, on
+// the date-and-time picker with or without its time part.
+TEST_F(PickerStreaming, DayZeroAtMidnightComesBackThroughAFormStream) {
+  for (TDazDateTimeKind kind : {dkDate, dkTime, dkDateTime}) {
+    TDazDateTimePicker source(nullptr), target(nullptr);
+    source.SetKind(kind), target.SetKind(kind);
+    source.SetDateTime(0);
+    target.SetDateTime(EncodeDateTime(2023, 1, 2, 12, 0, 0, 0));
+    CopyThroughStream(source, target);
+    EXPECT_EQ(target.DateTime(), 0) << "kind " << kind;
+  }
+}
+
 }  // namespace

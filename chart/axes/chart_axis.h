@@ -32,6 +32,9 @@ using TChartAxisLabelValue = std::function<void(TChartAxis* Sender, double& tmpV
 
 // The largest pixel position a clamping axis returns (set at start-up).
 extern int32_t ZadMaxPixelPos;
+// Where any axis puts a value beyond the pixel range: far off every canvas,
+// with room left for the sizes and offsets drawing adds to a position.
+inline constexpr int32_t FarPixelPos = INT32_MAX / 4;
 
 class TChartAxis : public TCollectionItem {
  public:

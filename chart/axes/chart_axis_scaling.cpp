@@ -12,14 +12,14 @@ namespace {
 
 constexpr double kSmallestRange = 1e-10;
 
-// A pixel from an unrounded position, saturating at the integer range.
+// A pixel from an unrounded position, saturating far off the canvas.
 int32_t PixelOf(long double Position) {
-  if (!(Position > INT32_MIN)) return INT32_MIN;
-  if (!(Position < INT32_MAX)) return INT32_MAX;
+  if (!(Position > -FarPixelPos)) return -FarPixelPos;
+  if (!(Position < FarPixelPos)) return FarPixelPos;
   return static_cast<int32_t>(Round(Position));
 }
 
-// Base plus (or minus) the rounded Offset, saturating at the integer range.
+// Base plus (or minus) the rounded Offset, saturating far off the canvas.
 int32_t OffsetPixel(int32_t Base, long double Offset, bool Subtract = false) {
   constexpr long double kFar = 4e18L;
   if (std::isnan(Offset)) return PixelOf(Offset);

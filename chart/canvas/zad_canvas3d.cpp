@@ -11,6 +11,14 @@ namespace {
 constexpr double kDegreesToRadians = std::numbers::pi / 180;
 
 int32_t RoundInt(double value) { return static_cast<int32_t>(Round(value)); }
+
+// A projected coordinate moved by the centre's offset. A point far off the
+// canvas stays far off: the projection saturates at the integer range
+// instead of overflowing.
+int32_t Projected(double Value, int32_t Offset) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(Round(std::clamp(Value, -4e18, 4e18)) + Offset, INT32_MIN, INT32_MAX));
+}
 }  // namespace
 
 void TZadCanvas3D::PrepareProjection(TView3DOptions* A3DOptions, bool Is3D) {
@@ -74,17 +82,19 @@ TPoint TZadCanvas3D::RotatedPosition(double x1, double y1, double z1, bool withT
   if (withTilt) {
     const double u = x1 * c2 + z1 * s2;
     const double v = y1 * c1 - t * s1;
-    return {RoundInt((u * c3 - v * s3) * f) + XCenterOffset, RoundInt((v * c3 + u * s3) * f) + YCenterOffset};
+    return {Projected((u * c3 - v * s3) * f, XCenterOffset), Projected((v * c3 + u * s3) * f, YCenterOffset)};
   }
-  return {RoundInt((x1 * c2 + z1 * s2) * f) + XCenterOffset, RoundInt((y1 * c1 - t * s1) * f) + YCenterOffset};
+  return {Projected((x1 * c2 + z1 * s2) * f, XCenterOffset), Projected((y1 * c1 - t * s1) * f, YCenterOffset)};
 }
 
 TPoint TZadCanvas3D::Calculate3DPosition(int32_t x, int32_t y, int32_t z) {
   if (FIsOrthogonal) {
-    return {RoundInt((x - FXCenter + z * IOrthoX) * IZoomFactor) + XCenterOffset,
-            RoundInt((y - FYCenter - z * IOrthoY) * IZoomFactor) + YCenterOffset};
+    return {Projected((static_cast<double>(x) - FXCenter + z * IOrthoX) * IZoomFactor, XCenterOffset),
+            Projected((static_cast<double>(y) - FYCenter - z * IOrthoY) * IZoomFactor, YCenterOffset)};
   }
-  if (FIs3D) return RotatedPosition(x - FXCenter, y - FYCenter, z - FZCenter, IHasTilt);
+  if (FIs3D)
+    return RotatedPosition(static_cast<double>(x) - FXCenter, static_cast<double>(y) - FYCenter,
+                           static_cast<double>(z) - FZCenter, IHasTilt);
   return {x, y};
 }
 

@@ -7,6 +7,7 @@
 #include "chart/panel/series_list.h"
 #include "platform/rtl/collection.h"
 
+class TComponent;
 class TCustomChartSeries;
 
 // Whether every series of a group is active, none is, or some are.

@@ -15,6 +15,10 @@
 namespace {
 // Round half to even, as every pixel computation of the bars does.
 int32_t RoundEven(double Value) { return static_cast<int32_t>(std::nearbyint(Value)); }
+
+// The edges of a bar far off the chart or of a huge fixed width may lie
+// beyond the integer range: they are summed wide and saturate there.
+int32_t Pixel(int64_t Sum) { return static_cast<int32_t>(std::clamp<int64_t>(Sum, INT32_MIN, INT32_MAX)); }
 }  // namespace
 
 TBarSeries::TBarSeries(TComponent* AOwner) : TCustomBarSeries(AOwner) {
@@ -72,15 +76,17 @@ void TBarSeries::MeasureVertMargins(int32_t& Top, int32_t& Bottom) {
 // ---- positions
 
 int32_t TBarSeries::CalcXPos(int32_t ValueIndex) {
-  int32_t x = 0;
+  int64_t x = 0;
   switch (MultiBar()) {
-    case mbSideAll: x = CalcXPosValue(ValueIndex + IPreviousCount) - IBarSize / 2; break;
-    case mbSelfStack: x = CalcXPosValue(MinXValue()) - IBarSize / 2; break;
-    case mbNone: x = TCustomBarSeries::CalcXPos(ValueIndex) - IBarSize / 2; break;
-    default: x = TCustomBarSeries::CalcXPos(ValueIndex) + RoundEven((IOrderPos - INumBars * 0.5 - 1) * IBarSize); break;
+    case mbSideAll: x = int64_t{CalcXPosValue(ValueIndex + IPreviousCount)} - IBarSize / 2; break;
+    case mbSelfStack: x = int64_t{CalcXPosValue(MinXValue())} - IBarSize / 2; break;
+    case mbNone: x = int64_t{TCustomBarSeries::CalcXPos(ValueIndex)} - IBarSize / 2; break;
+    default:
+      x = int64_t{TCustomBarSeries::CalcXPos(ValueIndex)} + RoundEven((IOrderPos - INumBars * 0.5 - 1) * IBarSize);
+      break;
   }
   if (OffsetPercent() != 0) x += RoundEven(OffsetPercent() * IBarSize * 0.01);
-  return x;
+  return Pixel(x);
 }
 
 int32_t TBarSeries::StackedPosition(int32_t ValueIndex, double Value) {
@@ -126,19 +132,20 @@ TRect TBarSeries::CalcBarBounds(int32_t ValueIndex) {
   if (touching) {
     const int32_t p = pen->Visible() ? std::max(pen->Width(), 1) : 0;
     if (CategoryAxis() && CategoryAxis()->Inverted())
-      r.Right = ValueIndex > 0 ? CalcXPos(ValueIndex - 1) : r.Left + IBarSize + p;
+      r.Right = ValueIndex > 0 ? CalcXPos(ValueIndex - 1) : Pixel(int64_t{r.Left} + IBarSize + p);
     else if (ValueIndex < Count() - 1)
-      r.Right = CalcXPos(ValueIndex + 1) + 1 - p / 2;
+      r.Right = Pixel(int64_t{CalcXPos(ValueIndex + 1)} + 1 - p / 2);
     else
-      r.Right = r.Left + IBarSize + 1 - p / 2;
+      r.Right = Pixel(int64_t{r.Left} + IBarSize + 1 - p / 2);
   } else {
-    r.Right = r.Left + IBarSize + 1;
+    r.Right = Pixel(int64_t{r.Left} + IBarSize + 1);
   }
   r.Top = CalcYPos(ValueIndex);
   r.Bottom = GetOriginPos(ValueIndex);
   if (!pen->Visible()) {
-    (r.Top > r.Bottom ? r.Top : r.Bottom) += 1;
-    ++r.Right;
+    int32_t& lower = r.Top > r.Bottom ? r.Top : r.Bottom;
+    lower = Pixel(int64_t{lower} + 1);
+    r.Right = Pixel(int64_t{r.Right} + 1);
   }
   return r;
 }
@@ -146,27 +153,27 @@ TRect TBarSeries::CalcBarBounds(int32_t ValueIndex) {
 bool TBarSeries::BarHit(int32_t ValueIndex, TPoint P) {
   TCustomAxisPanel* chart = ParentChart();
   const bool in3D = chart && chart->View3D();
-  const int32_t x = CalcXPos(ValueIndex);
-  if (!in3D && (P.x < x || P.x > x + IBarSize)) return false;
+  const int32_t x = CalcXPos(ValueIndex), right = Pixel(int64_t{x} + IBarSize);
+  if (!in3D && (P.x < x || P.x > right)) return false;
   int32_t t = CalcYPos(ValueIndex), b = GetOriginPos(ValueIndex);
   if (t > b) std::swap(t, b);
   const TBarStyle style = BarStyleOf(ValueIndex);
-  const int32_t middle = x + IBarSize / 2;
+  const int32_t middle = Pixel(int64_t{x} + IBarSize / 2);
   const bool upward = style == bsPyramid || style == bsCone;
   if (upward || style == bsInvPyramid || style == bsInvCone) {
     const int32_t base = upward ? b : t, tip = upward ? t : b;
-    if (!in3D) return PointInsideTriangle(P, x, x + IBarSize, base, tip);
+    if (!in3D) return PointInsideTriangle(P, x, right, base, tip);
     TCanvas3D* canvas = chart->Canvas();
     const TPointArray triangle{canvas->Calculate3DPosition(x, base, StartZ),
                                canvas->Calculate3DPosition(middle, tip, MiddleZ),
-                               canvas->Calculate3DPosition(x + IBarSize, base, StartZ)};
+                               canvas->Calculate3DPosition(right, base, StartZ)};
     return PointInsidePolygon(P, triangle);
   }
   if (in3D) {
     chart->Canvas()->Calculate2DPosition(P.x, P.y, StartZ);
-    if (P.x < x || P.x > x + IBarSize) return false;
+    if (P.x < x || P.x > right) return false;
   }
-  if (style == bsEllipse) return PointInsideEllipse(P, x, t, x + IBarSize, b);
+  if (style == bsEllipse) return PointInsideEllipse(P, x, t, right, b);
   return P.y >= t && P.y <= b;
 }
 

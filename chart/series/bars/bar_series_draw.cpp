@@ -43,7 +43,8 @@ void TBarSeries::DrawBar(int32_t BarIndex, int32_t StartPos, int32_t EndPos) {
   SetPenBrushBar(NormalBarColor, BarIndex);
 
   const TRect& b = FBarBounds;
-  const int32_t L = b.Left, R = b.Right, T = b.Top, B = b.Bottom, M = (L + R) / 2, S = StartPos, E = EndPos;
+  const int32_t L = b.Left, R = b.Right, T = b.Top, B = b.Bottom, S = StartPos, E = EndPos;
+  const auto M = static_cast<int32_t>((int64_t{L} + R) / 2);
   const bool in3D = chart->View3D();
   switch (style) {
     case bsRectangle:

@@ -98,8 +98,9 @@ void TCustomSeries::AssignAutoZOrder() {
 bool TCustomSeries::IsValueInView(int32_t ValueIndex) {
   const TCustomAxisPanel* chart = ParentChart();
   if (!chart) return false;
-  const int32_t x = CalcXPos(ValueIndex), y = CalcYPos(ValueIndex);
-  const int32_t h = FPointer->HorizSize(), v = FPointer->VertSize();
+  // Wide enough for a position saturated at the integer range plus a symbol.
+  const int64_t x = CalcXPos(ValueIndex), y = CalcYPos(ValueIndex);
+  const int64_t h = FPointer->HorizSize(), v = FPointer->VertSize();
   const TRect& r = chart->ChartRect;
   return x + h >= r.Left && x - h <= r.Right && y + v >= r.Top && y - v <= r.Bottom;
 }

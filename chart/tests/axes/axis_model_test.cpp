@@ -308,12 +308,12 @@ TEST_F(AxisModelTest, FarValuesClampOnlyWhenAsked) {
   EXPECT_EQ(bottom.CalcPosValue(-1e6), -32767);
   bottom.IUseZadMaxPixelPos = false;
   EXPECT_EQ(bottom.CalcPosValue(1000), 300000);
-  EXPECT_EQ(bottom.CalcPosValue(1e300), INT32_MAX) << "no overflow";
+  EXPECT_EQ(bottom.CalcPosValue(1e300), FarPixelPos) << "no overflow";
   PlaceChart({10, 10, 310, 210});
-  EXPECT_EQ(bottom.CalcPosValue(1e300), INT32_MAX) << "no overflow past the start";
-  EXPECT_EQ(bottom.CalcPosValue(-1e300), INT32_MIN);
+  EXPECT_EQ(bottom.CalcPosValue(1e300), FarPixelPos) << "no overflow past the start";
+  EXPECT_EQ(bottom.CalcPosValue(-1e300), -FarPixelPos);
   Scale(*Chart.LeftAxis(), 0, 1);
-  EXPECT_EQ(Chart.LeftAxis()->CalcPosValue(-1e300), INT32_MAX) << "below the bottom";
+  EXPECT_EQ(Chart.LeftAxis()->CalcPosValue(-1e300), FarPixelPos) << "below the bottom";
 }
 
 TEST_F(AxisModelTest, LogarithmicAxesMapTheLogarithm) {

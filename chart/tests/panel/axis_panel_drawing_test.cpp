@@ -9,6 +9,7 @@
 #include "chart/messages/chart_exceptions.h"
 #include "chart/panel/series_groups.h"
 #include "chart/panel/zad_events.h"
+#include "chart/settings/zad_font.h"
 #include "chart/settings/zad_shadow.h"
 #include "chart/tests/axes/test_axes.h"
 #include "chart/utils/chart_text.h"

@@ -79,9 +79,12 @@ std::vector<std::string> Below(std::initializer_list<const char*> objects, const
   return paths;
 }
 
-// What an axis copies: not its labels' switch, font and layer, its use of
-// the partner axis nor its depth position.
+// What an axis copies: its labels' switch and font go with the labels'
+// format; not their layer, its use of the partner axis nor its depth
+// position.
 const std::vector<std::string> kAxisCopies = {"Axis",
+                                              "Labels",
+                                              "LabelsFont",
                                               "LabelsAlign",
                                               "LabelsAlternate",
                                               "LabelsAngle",

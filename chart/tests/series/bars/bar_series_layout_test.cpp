@@ -223,6 +223,22 @@ TEST_F(BarLayoutTest, TheVisibleRangeTakesInBarsReachingIntoTheChart) {
   EXPECT_EQ(bars.LastValueIndex(), 6);
 }
 
+// A fixed range far narrower than the bar positions puts every bar at a
+// pixel beyond the integer range: none is drawn or hit, and nothing overflows.
+TEST_F(BarLayoutTest, BarsFarBeyondTheCategoryAxisAreNeitherDrawnNorHit) {
+  TBarSeries& bars = AddBars({1, 2, 3});
+  Chart.BottomAxis()->SetMinMax(-1, -1);
+  for (bool in3D : {false, true}) {
+    Chart.SetView3D(in3D);
+    Draw();
+    EXPECT_EQ(bars.CalcXPos(0), FarPixelPos - bars.BarWidth() / 2) << "far to the right";
+    for (int32_t x = 0; x < Chart.Width(); ++x)
+      for (int32_t y = 0; y < Chart.Height(); ++y) ASSERT_NE(PixelAt(x, y), clRed) << x << ", " << y << " " << in3D;
+    const TRect plot = Chart.ChartRect;
+    EXPECT_EQ(bars.Clicked(plot.Right - 1, plot.Bottom - 1), -1);
+  }
+}
+
 TEST_F(BarLayoutTest, AFixedWidthMayBeOdd) {
   TBarSeries& bars = AddBars({20, 40});
   bars.SetCustomBarWidth(7);

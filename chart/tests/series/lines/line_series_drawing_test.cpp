@@ -260,6 +260,18 @@ TEST_F(LineDrawingTest, TheLegendSymbolIsALineOrTheSymbol) {
   EXPECT_EQ(At(withSymbol, 25, 18), clRed) << "the symbol in the middle";
 }
 
+// A point far to the right of the chart: its symbol is out of view without
+// overflowing, the ordinary point keeps its symbol and its clicks.
+TEST_F(LineDrawingTest, APointBeyondTheIntegerRangeToTheRightIsOutOfView) {
+  Range(-1, 4, 0, 10);
+  auto& points = Add<TPointSeries>({2, 5}, {0, 1e300});
+  points.Pointer()->SetDraw3D(false);
+  auto bitmap = Repaint();
+  ASSERT_EQ(points.CalcXPos(1), FarPixelPos);
+  EXPECT_EQ(At(bitmap, points.CalcXPos(0), points.CalcYPos(0)), clRed);
+  EXPECT_EQ(points.Clicked(points.CalcXPos(0), points.CalcYPos(0)), 0);
+}
+
 // Values whose positions lie beyond the integer range between two ordinary
 // points: everything is drawn without overflowing, and the ordinary points
 // keep their symbols and lines.
@@ -285,8 +297,8 @@ TEST_P(FarValueDrawingTest, ValuesBeyondTheIntegerRangeAreDrawnSafely) {
   series.Pointer()->SetVisible(true);
   series.Pointer()->SetDraw3D(false);
   auto bitmap = Repaint();
-  ASSERT_LT(series.CalcYPos(1), -(1 << 30)) << "far beyond the top";
-  ASSERT_GT(series.CalcYPos(2), 1 << 30) << "far beyond the bottom";
+  ASSERT_EQ(series.CalcYPos(1), -FarPixelPos) << "far beyond the top";
+  ASSERT_EQ(series.CalcYPos(2), FarPixelPos) << "far beyond the bottom";
   // Lines are clipped to the drawable range; an area's edges follow its
   // (far) corners.
   if (!c.Area) {

@@ -20,6 +20,13 @@ void TRevUvarorEvur::RefreshFlatScrollBars() {
   UpdateScrollBarVisibility(false);
 }
 
+void TRevUvarorEvur::CopyFlatScrollInfo() {
+  if (!Priv->FFlatBars.Active()) return;
+  Priv->FFlatBars.CopyInfo(SB_VERT);
+  Priv->FFlatBars.CopyInfo(SB_HORZ);
+  UpdateScrollBarVisibility(false);
+}
+
 void TRevUvarorEvur::SetScrollType(TScrollType value) {
   if (value != Priv->FScrollType) {
     Priv->FScrollType = value;

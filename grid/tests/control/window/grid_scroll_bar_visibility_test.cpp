@@ -90,6 +90,19 @@ TEST_F(GridScrollBarVisibilityTest, FlatBarsKeepTheKeptBars) {
     }
 }
 
+// Scrolling the rows copies both bars' information to the flat bars: the
+// horizontal bar kept shown while the columns fit stays.
+TEST_F(GridScrollBarVisibilityTest, ScrollingAFlatGridKeepsTheOtherKeptBar) {
+  auto* grid = FittingGrid();
+  grid->SetRowCount(40);
+  grid->SetScrollBarAlways(saHorz);
+  grid->SetScrollType(ssFlat);
+  ASSERT_TRUE(Record(grid).HScroll.Shown);
+  grid->SetTopRow(5);
+  EXPECT_TRUE(Record(grid).HScroll.Shown);
+  EXPECT_TRUE(Record(grid).HScroll.Disabled);
+}
+
 TEST_F(GridScrollBarVisibilityTest, ABarWhoseContentNoLongerFitsIsEnabledAgain) {
   auto* grid = FittingGrid();
   grid->SetScrollBarAlways(saBoth);

@@ -2200,8 +2200,12 @@ class TRevUvarorEvur : public TBaseGrid,
   void UpdateHorzProportional();
   void UpdateVertProportional();
   // Re-applies the flat style, colour and width and shows each flat bar
-  // only while its rows or columns do not all fit.
+  // only while its rows or columns do not all fit, or while ScrollBarAlways
+  // keeps it.
   void RefreshFlatScrollBars();
+  // Copies both bars' scroll information to the flat bars; a bar kept shown
+  // while all fits stays.
+  void CopyFlatScrollInfo();
   // The thin scroll controls of the ssMetro type: made once, as children of
   // the grid, the vertical one 6 pixels wide on the right, the horizontal one
   // 6 pixels high at the bottom.

@@ -33,6 +33,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/image_list.h"
 #include "platform/ui/components/popup_menu.h"
+#include "platform/ui/windowing/painting.h"
 #include "rendering/html/draw_markup_text.h"
 #include "rendering/text/line_breaks.h"
 
@@ -162,7 +163,12 @@ void TRevUvarorEvur::SetShowDesignHelper(bool value) {
 void TRevUvarorEvur::SetBorderColor(TColor value) {
   if (Priv->FBorderColor == value) return;
   Priv->FBorderColor = value;
-  DrawBorderFrame();
+  // Without a colour the grid draws no border of its own: the one drawn
+  // before goes with the frame painted again.
+  if (value == clNone && HandleAllocated())
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+  else
+    DrawBorderFrame();
 }
 
 void TRevUvarorEvur::SetHighlightColor(TColor value) {

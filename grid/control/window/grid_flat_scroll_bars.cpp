@@ -16,6 +16,15 @@ void TRevUvarorEvur::RefreshFlatScrollBars() {
   if (!rowsFit) Priv->FFlatBars.CopyInfo(SB_VERT);
   Priv->FFlatBars.Show(SB_HORZ, !colsFit);
   if (!colsFit) Priv->FFlatBars.CopyInfo(SB_HORZ);
+  // A bar kept shown while all fits stays.
+  UpdateScrollBarVisibility(false);
+}
+
+void TRevUvarorEvur::CopyFlatScrollInfo() {
+  if (!Priv->FFlatBars.Active()) return;
+  Priv->FFlatBars.CopyInfo(SB_VERT);
+  Priv->FFlatBars.CopyInfo(SB_HORZ);
+  UpdateScrollBarVisibility(false);
 }
 
 void TRevUvarorEvur::SetScrollType(TScrollType value) {

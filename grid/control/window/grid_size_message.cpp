@@ -67,6 +67,8 @@ void TRevUvarorEvur::HandleWmSize(TMessage& Message) {
   Priv->FFlatBars.CopyInfo(SB_VERT);
   Priv->FFlatBars.Show(SB_HORZ, !colsFit);
   Priv->FFlatBars.Show(SB_VERT, !rowsFit);
+  // A bar kept shown while all fits stays.
+  UpdateScrollBarVisibility(false);
   if (ScrollBars() != ssHorizontal && ScrollBars() != ssBoth) ShowScrollBar(Handle(), SB_HORZ, FALSE);
   if (ScrollBars() != ssVertical && ScrollBars() != ssBoth) ShowScrollBar(Handle(), SB_VERT, FALSE);
   Priv->FDisableSize = false;

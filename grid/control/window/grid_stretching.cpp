@@ -50,8 +50,7 @@ void TRevUvarorEvur::SizeChanged(int32_t OldColCount, int32_t OldRowCount) {
   TBaseGrid::SizeChanged(OldColCount, OldRowCount);
   Priv->FFlatBars.Show(SB_VERT, VisibleRowCount() + FixedRows() < RowCount());
   Priv->FFlatBars.Show(SB_HORZ, VisibleColCount() + FixedCols() < ColCount());
-  Priv->FFlatBars.CopyInfo(SB_VERT);
-  Priv->FFlatBars.CopyInfo(SB_HORZ);
+  CopyFlatScrollInfo();
 }
 
 namespace {

@@ -116,8 +116,7 @@ void TRevUvarorEvur::HandleWmScroll(TMessage& Message) {
     else if (towardsEnd)
       KeepSearchBarClear();
   }
-  Priv->FFlatBars.CopyInfo(SB_VERT);
-  Priv->FFlatBars.CopyInfo(SB_HORZ);
+  CopyFlatScrollInfo();
   if (GetCellType(RealCol(), Row()) == ctCheckBox) HideEditor();
   UpdateFooter();
 }

@@ -63,8 +63,7 @@ void TRevUvarorEvur::TopLeftChanged() {
            ((display == bdGradientHorz || display == bdGradientVert) && Priv->FBackGround->ColorTo() != clNone))
     Invalidate();
   if (Priv->FEditMode && !IsTextEditorKind(Priv->FEditControl)) HideInplaceEdit();
-  Priv->FFlatBars.CopyInfo(SB_VERT);
-  Priv->FFlatBars.CopyInfo(SB_HORZ);
+  CopyFlatScrollInfo();
   UpdateFooter();
   CellControlsUpdate(false);
   Priv->FOldLeftCol = LeftCol();

@@ -220,6 +220,14 @@ class GridBorderFrameWindow : public ControlTest {
     ReleaseDC(Grid->Handle(), dc);
     SendMessage(Grid->Handle(), WM_NCPAINT, 1, 0);
   }
+  // The two outer rings of the window's frame.
+  std::vector<COLORREF> Frame() {
+    const int32_t w = Grid->Width(), h = Grid->Height();
+    std::vector<COLORREF> pixels;
+    for (int32_t x = 0; x < w; ++x) pixels.insert(pixels.end(), {WindowPixel(x, 0), WindowPixel(x, 1)});
+    for (int32_t y = 0; y < h; ++y) pixels.insert(pixels.end(), {WindowPixel(0, y), WindowPixel(w - 2, y)});
+    return pixels;
+  }
   TRevUvarorEvur* Grid = nullptr;
 };
 
@@ -269,19 +277,24 @@ TEST_F(GridBorderFrameWindow, TheOuterLineFollowsTheParentsNewColour) {
 // Whether the grid draws its own border follows its look: a new look redraws
 // the frame as a frame painted afresh shows it, in both directions.
 TEST_F(GridBorderFrameWindow, ANewLookRedrawsTheFrameAtOnce) {
-  const int32_t w = Grid->Width(), h = Grid->Height();
-  auto frame = [&] {
-    std::vector<COLORREF> pixels;
-    for (int32_t x = 0; x < w; ++x) pixels.insert(pixels.end(), {WindowPixel(x, 0), WindowPixel(x, 1)});
-    for (int32_t y = 0; y < h; ++y) pixels.insert(pixels.end(), {WindowPixel(0, y), WindowPixel(w - 2, y)});
-    return pixels;
-  };
   for (TGridLook look : {glClassic, glSoft}) {
     Grid->SetLook(look);
     Driver.RunUntilIdle();
-    const std::vector<COLORREF> kept = frame();
+    const std::vector<COLORREF> kept = Frame();
     RedrawWindow(Grid->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
-    EXPECT_EQ(kept, frame()) << look;
+    EXPECT_EQ(kept, Frame()) << look;
+  }
+}
+
+// A border colour of none draws no border of the grid's own: the frame shows
+// what a frame painted afresh shows, and a colour given again is drawn.
+TEST_F(GridBorderFrameWindow, ABorderColourOfNoneRedrawsTheFrameAtOnce) {
+  for (TColor border : {clNone, TColor(0x00AA00)}) {
+    Grid->SetBorderColor(border);
+    Driver.RunUntilIdle();
+    const std::vector<COLORREF> kept = Frame();
+    RedrawWindow(Grid->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(kept, Frame()) << border;
   }
 }
 

@@ -68,6 +68,41 @@ TEST_F(GridScrollBarVisibilityTest, SwitchingProportionalThumbsOffKeepsTheKeptBa
   }
 }
 
+// Flat bars show the bars whose content does not fit; a bar kept shown stays
+// when they are made, when the counts change and when the grid is resized.
+TEST_F(GridScrollBarVisibilityTest, FlatBarsKeepTheKeptBars) {
+  for (TScrollType type : {ssFlat, ssEncarta})
+    for (TScrollBarAlways always : {saBoth, saVert, saHorz}) {
+      auto* grid = FittingGrid();
+      grid->SetScrollBarAlways(always);
+      const auto expectKept = [&](const char* step) {
+        EXPECT_EQ(Record(grid).VScroll.Shown, always != saHorz) << step << int(type) << " " << int(always);
+        EXPECT_EQ(Record(grid).HScroll.Shown, always != saVert) << step << int(type) << " " << int(always);
+      };
+      grid->SetScrollType(type);
+      expectKept("flat bars made ");
+      grid->SetColCount(4);
+      expectKept("columns added ");
+      grid->SetBounds(0, 0, 310, 210);
+      Driver.RunUntilIdle();
+      expectKept("resized ");
+      delete grid;
+    }
+}
+
+// Scrolling the rows copies both bars' information to the flat bars: the
+// horizontal bar kept shown while the columns fit stays.
+TEST_F(GridScrollBarVisibilityTest, ScrollingAFlatGridKeepsTheOtherKeptBar) {
+  auto* grid = FittingGrid();
+  grid->SetRowCount(40);
+  grid->SetScrollBarAlways(saHorz);
+  grid->SetScrollType(ssFlat);
+  ASSERT_TRUE(Record(grid).HScroll.Shown);
+  grid->SetTopRow(5);
+  EXPECT_TRUE(Record(grid).HScroll.Shown);
+  EXPECT_TRUE(Record(grid).HScroll.Disabled);
+}
+
 TEST_F(GridScrollBarVisibilityTest, ABarWhoseContentNoLongerFitsIsEnabledAgain) {
   auto* grid = FittingGrid();
   grid->SetScrollBarAlways(saBoth);

@@ -365,8 +365,7 @@ const TPropertyTable& TDazDateTimePicker::PublishedProperties() const {
   static const TPropertyTable table(
       TCustomDateTimePicker::PublishedProperties(),
       {P::Enumeration(u"Kind", &D::Kind, &D::SetKind, kKindNames, {.Default = dkDateTime}),
-       P::Float(u"Date", &D::Date, &D::SetDate, kAlwaysStored),
-       P::Float(u"Time", &D::Time, &D::SetTime, kAlwaysStored),
+       P::Float(u"Date", &D::Date, &D::SetDate, kAlwaysStored), P::Float(u"Time", &D::Time, &D::SetTime, kAlwaysStored),
        P::Float(u"MinDate", &D::MinDate, &D::SetMinDate, kMinDateStored),
        P::Float(u"MaxDate", &D::MaxDate, &D::SetMaxDate, kMaxDateStored),
        P::Boolean(u"Ctl3D", &D::Ctl3D, &D::SetCtl3D, {.Default = true}),

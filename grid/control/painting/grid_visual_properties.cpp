@@ -66,7 +66,9 @@ void TRevUvarorEvur::GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawSt
         ACol < ColCount() + Priv->FNumHidden - Priv->FFixedRightCols && ARow >= fixedRows && ARow < footerStart &&
         Priv->FBands->TotalLength() > 0) {
       const bool primary = (ARow - fixedRows) % Priv->FBands->TotalLength() < Priv->FBands->PrimaryLength();
-      ABrush->SetColor(primary ? Priv->FBands->PrimaryColor() : Priv->FBands->SecondaryColor());
+      // A band without a colour leaves its rows the grid's colour.
+      if (const TColor band = primary ? Priv->FBands->PrimaryColor() : Priv->FBands->SecondaryColor(); band != clNone)
+        ABrush->SetColor(band);
     }
     if (inFixedBand || DisplColIndex(ACol) >= ColCount() - Priv->FFixedRightCols || ARow >= footerStart)
       ABrush->SetColor(FixedColor());

@@ -138,7 +138,8 @@ const TAllowList kOtherRoadsAllowed = Joined(
       "so makes its window, while a grid read from a form stretches and makes its window once the footer shows",
       1},
      {"TDazGridWorkbook", "Visible",
-      "writing the active sheet reads the grid, which makes the window of a workbook with a parent outside loading, and "
+      "writing the active sheet reads the grid, which makes the window of a workbook with a parent outside loading, "
+      "and "
       "alignment places shown controls only: aligned by its setters while shown the workbook keeps that place when "
       "hidden, while one read hidden from a form keeps its own bounds until it is shown",
       0},

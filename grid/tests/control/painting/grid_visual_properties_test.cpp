@@ -156,6 +156,21 @@ TEST(GridVisualPropertiesTest, BandsAlternateFromTheFirstDataRowAndSkipFootersAn
   EXPECT_EQ(ResolveLook(grid, 2, 2, {}, true).Brush, TColor(0xFFFFFF));  // bands not printed
 }
 
+// A band without a colour leaves its rows the grid's colour: painting them
+// with no colour would leave whatever was drawn there before.
+TEST(GridVisualPropertiesTest, ABandWithoutAColourKeepsTheGridsColour) {
+  VisualPropsGrid grid;
+  grid.Bands()->SetActive(true);
+  grid.Bands()->SetPrimaryColor(clNone);
+  grid.Bands()->SetSecondaryColor(0x00AA00);
+  EXPECT_EQ(ResolveLook(grid, 2, 1).Brush, TColor(0xFFFFFF));
+  EXPECT_EQ(ResolveLook(grid, 2, 2).Brush, TColor(0x00AA00));
+  grid.Bands()->SetPrimaryColor(0x0000AA);
+  grid.Bands()->SetSecondaryColor(clNone);
+  EXPECT_EQ(ResolveLook(grid, 2, 1).Brush, TColor(0x0000AA));
+  EXPECT_EQ(ResolveLook(grid, 2, 2).Brush, TColor(0xFFFFFF));
+}
+
 struct DisjunctRowCase {
   bool RowInSelection;
   bool MouseDown;

@@ -227,6 +227,23 @@ TEST_F(SpinEditFixture, AGrownFontRaisesTheHeightAtTheNextSizeChangeOnly) {
   EXPECT_EQ(Edit->Height(), needed);
 }
 
+// Loading ends by applying the bounds read, which changes no size: a height
+// a grown font left alone comes back through a form stream as it was written.
+TEST_F(SpinEditFixture, AHeightKeptBelowAGrownFontsNeedComesBackThroughAFormStream) {
+  Edit->SetAutoSize(false);
+  Edit->SetHeight(3);
+  const int32_t height = Edit->Height();
+  Edit->Font()->SetSize(Edit->Font()->Size() + 9);
+  ASSERT_EQ(Edit->Height(), height);
+  TMemoryStream stream;
+  stream.WriteComponent(Edit);
+  stream.SetPosition(0);
+  TZezSpinEdit copy(nullptr);
+  stream.ReadComponent(&copy);
+  EXPECT_EQ(copy.Font()->Size(), Edit->Font()->Size());
+  EXPECT_EQ(copy.Height(), height);
+}
+
 // A hidden edit that never had a window keeps the smallest height as well: a
 // height below it (its font's fitted height among them) is raised to it.
 TEST_F(SpinEditFixture, WithoutAWindowShrinkingStopsAtTheMinimumHeight) {

@@ -135,6 +135,11 @@ void TDazDateTimePicker::SetChecked(bool value) {
   FollowCheckBox();
 }
 
+void TDazDateTimePicker::SetShowCheckbox(bool value) {
+  TDateTimePicker::SetShowCheckbox(value);
+  if (FTimePicker && !Designing()) FTimePicker->SetEnabled(TimePartEnabled());
+}
+
 bool TDazDateTimePicker::TimePartEnabled() const { return Enabled() && (Checked() || !ShowCheckbox()); }
 
 void TDazDateTimePicker::FollowCheckBox() {
@@ -366,6 +371,8 @@ const TPropertyTable& TDazDateTimePicker::PublishedProperties() const {
       TCustomDateTimePicker::PublishedProperties(),
       {P::Enumeration(u"Kind", &D::Kind, &D::SetKind, kKindNames, {.Default = dkDateTime}),
        P::Float(u"Date", &D::Date, &D::SetDate, kAlwaysStored), P::Float(u"Time", &D::Time, &D::SetTime, kAlwaysStored),
+       P::Boolean(u"ShowCheckbox", &D::ShowCheckbox, &D::SetShowCheckbox, {.Default = false}),
+       P::Boolean(u"Checked", &D::Checked, &D::SetChecked, {.Default = true}),
        P::Float(u"MinDate", &D::MinDate, &D::SetMinDate, kMinDateStored),
        P::Float(u"MaxDate", &D::MaxDate, &D::SetMaxDate, kMaxDateStored),
        P::Boolean(u"Ctl3D", &D::Ctl3D, &D::SetCtl3D, {.Default = true}),

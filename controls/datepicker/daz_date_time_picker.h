@@ -48,8 +48,10 @@ class TDazDateTimePicker : public TCustomDateTimePicker {
   // A new limit that cuts the value off reaches the time part too.
   void SetMinDate(TDateTime value);
   void SetMaxDate(TDateTime value);
-  // Clearing the check box disables the time part.
+  // Clearing the check box disables the time part; showing a cleared one
+  // does too, hiding it enables it.
   void SetChecked(bool value);
+  void SetShowCheckbox(bool value);
   // The attached time part; nil unless the kind is dkDateTime.
   TCustomDateTimePicker* TimePicker() const { return FTimePicker; }
 

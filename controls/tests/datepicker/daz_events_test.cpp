@@ -1,6 +1,7 @@
 // The date-and-time picker's events across its two parts and its check box.
 #include "controls/datepicker/daz_date_time_picker.h"
 #include "controls/tests/datepicker/picker_fixture.h"
+#include "platform/rtl/streaming/property_table.h"
 
 namespace {
 
@@ -108,6 +109,29 @@ TEST_F(DazEvents, TheCheckBoxEnablesTheTimePart) {
   Press(VK_F4);
   Press(VK_ESCAPE);
   EXPECT_EQ(EventLog(), Log({"picker.OnKeyDown 115", "picker.OnDropDown", "picker.OnKeyDown 27", "picker.OnCloseUp"}));
+}
+
+// The check box's published settings, as a form designer or an inspector
+// writes them into a picker whose time part is shown, rule the time part as
+// the picker's own setters do.
+TEST_F(DazEvents, TheCheckBoxSetThroughItsPublishedSettingsRulesTheTimePart) {
+  TDazDateTimePicker* picker = Picker();
+  TCustomDateTimePicker* timePart = picker->TimePicker();
+  ASSERT_NE(timePart, nullptr);
+  const auto set = [picker](const char16_t* name, bool value) { GetPropInfo(*picker, name)->SetOrd(*picker, value); };
+  set(u"ShowCheckbox", true);
+  set(u"Checked", false);
+  EXPECT_FALSE(timePart->Enabled()) << "the box cleared";
+  set(u"Checked", true);
+  EXPECT_TRUE(timePart->Enabled()) << "the box ticked";
+  // A box cleared while hidden rules the time part once it shows.
+  set(u"ShowCheckbox", false);
+  set(u"Checked", false);
+  EXPECT_TRUE(timePart->Enabled()) << "no box";
+  set(u"ShowCheckbox", true);
+  EXPECT_FALSE(timePart->Enabled()) << "the cleared box shown";
+  set(u"ShowCheckbox", false);
+  EXPECT_TRUE(timePart->Enabled()) << "the box hidden again";
 }
 
 TEST_F(DazEvents, DisablingThePickerDisablesTheTimePart) {

@@ -92,6 +92,7 @@ const TAllowList kOtherRoadsAllowed = Joined(
     Joined(kSpinViews, SpinRangeOnLoading("TZezSpinEdit")),
     {FlatComboShowsItsLoadedColour("TZezComboBox"),
      kAutomaticClock,
+     kDefaultColourLeftOut,
      {"TDazMemoDropDown", "Prefix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      {"TDazMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      kButtonLookFontNotCopied,

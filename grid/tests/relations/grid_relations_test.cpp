@@ -103,6 +103,7 @@ const TAllowed kFooterStripHeight = {
 const TAllowList kOtherRoadsAllowed = Joined(
     Joined(kSpinViews, SpinRangeOnLoading("TGridSpin")),
     {kThemedStyle,
+     kDefaultColourLeftOut,
      FlatComboShowsItsLoadedColour("TControlCombo"),
      FlatComboShowsItsLoadedColour("TGridCombo"),
      {"TRevUvarorEvur", "AutoSize",

@@ -20,6 +20,15 @@ inline const TAllowed kParentColorBeforeParent = {
     "a control that stops taking its parent's colour before it has a parent keeps its own default colour, after "
     "joining the parent the colour it took"};
 
+// A form stream leaves out a colour equal to the class's declared default
+// (clWindow); a control that took its parent's colour keeps that colour when
+// it is read with its parent-colour switch off and no colour of its own.
+inline const TAllowed kDefaultColourLeftOut = {
+    "*", "Color",
+    "a form stream leaves out a colour equal to its declared default, clWindow: a control that took its parent's "
+    "colour and is read with the parent-colour switch off keeps the parent's colour",
+    clWindow};
+
 // A form whose colour is none fills no background: a picture painted on it
 // before shows through where its controls paint nothing, where a fresh form
 // shows its empty surface.

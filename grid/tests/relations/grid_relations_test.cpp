@@ -159,14 +159,17 @@ const TAllowList kWindowTimingAllowed =
                         FlatComboTakesOnlyAPresentParentsColour("TGridCombo"), kFooterStripHeight,
                         kHiddenControlsAreNotAligned, kParentColorBeforeParent, kStretchColumnBeyondTheColumns});
 
-const TAllowList kKeptPicturesAllowed =
-    Joined(kSpinViews, {kEditHeight, kEditBorderHeight, kFooterStripHeight, kHiddenControlsAreNotAligned,
-                        kParentWithoutColour,
-                        {"TRevUvarorEvur", "Ctl3D",
-                         "the border frame's inner line is drawn one pixel inside the window's edge, which a single-line "
-                         "border leaves in the client area: the cells painted there cover it until the frame is drawn "
-                         "again, so what shows depends on whether the frame or the cells were drawn last",
-                         0}});
+const TAllowList kKeptPicturesAllowed = Joined(
+    kSpinViews, {kEditHeight,
+                 kEditBorderHeight,
+                 kFooterStripHeight,
+                 kHiddenControlsAreNotAligned,
+                 kParentWithoutColour,
+                 {"TRevUvarorEvur", "Ctl3D",
+                  "the border frame's inner line is drawn one pixel inside the window's edge, which a single-line "
+                  "border leaves in the client area: the cells painted there cover it until the frame is drawn "
+                  "again, so what shows depends on whether the frame or the cells were drawn last",
+                  0}});
 
 // A grid copies its font, its option objects, its dimensions and sizes, its
 // options and the active cell's look; its place, its look preset and its

@@ -488,6 +488,9 @@ void TCustomListBox::DrawItem(int32_t Index, TRect Rect, TOwnerDrawState State) 
 void TCustomListBox::Paint() {
   TCanvas* canvas = Canvas();
   TRect client = ClientRect();
+  // A list without a colour of its own (clNone) fills neither behind its
+  // items nor below them: its parent shows through.
+  if (Color() == clNone && Parent()) PaintParentBackground(canvas->Handle());
   int32_t bottom = 0;
   for (int32_t i = FTopIndex; i < Count(); ++i) {
     TRect r = ItemRect(i);

@@ -216,3 +216,24 @@ TEST_F(ListBoxTest, ReplacingTheSelectedItemKeepsItSelectedWhereItLands) {
   EXPECT_EQ(list->ItemIndex(), 2);
   EXPECT_EQ(list->Items()->Objects(2), &object);
 }
+
+// A list without a colour of its own shows its parent through behind its
+// items and below them, whether it lost its colour before or after it was
+// first painted.
+TEST_F(ListBoxTest, AListWithoutAColourShowsItsParentThroughItsItemsAndBelowThem) {
+  Form->SetBorderStyle(bsNone);
+  Form->SetColor(clLime);
+  auto* colourlessAtOnce = AddList({u"ant", u"bee"});
+  colourlessAtOnce->SetColor(clNone);
+  auto* colourlessLater = AddList({u"ant", u"bee"});
+  colourlessLater->SetLeft(200);
+  colourlessLater->SetColor(clWhite);
+  ShowForm();
+  colourlessLater->SetColor(clNone);
+  Driver.RunUntilIdle();
+  for (TListBox* list : {colourlessAtOnce, colourlessLater}) {
+    const TRect item = list->ItemRect(1);
+    EXPECT_EQ(TTestDriver::Pixel(list->Handle(), {item.Right - 2, item.Top + 1}), COLORREF(clLime)) << "behind an item";
+    EXPECT_EQ(TTestDriver::Pixel(list->Handle(), {20, item.Bottom + 10}), COLORREF(clLime)) << "below the items";
+  }
+}

@@ -18,14 +18,17 @@
 #include "platform/rtl/class_registry.h"
 #include "platform/tests/relations/component_relations.h"
 #include "platform/tests/relations/control_rules.h"
+#include "platform/ui/controls/dates/date_time_picker.h"
 
 namespace {
 
 using namespace relations;
 
 // A picker starts at the time it is made, which moves on between roads: the
-// subjects are made at one moment of a fixed day.
+// pickers are made at one moment of a fixed day. (The time drop-down starts
+// at midnight.)
 void StartAtOneMoment(TControl& control) {
+  if (!dynamic_cast<TDateTimePicker*>(&control)) return;
   for (const auto& [name, value] : {std::pair{u"Date", 45352.0L}, std::pair{u"Time", 0.5L}})
     if (const TPropInfo* info = GetPropInfo(control, name); info && info->Kind == tkFloat && info->HasSetter())
       info->SetFloat(control, value);

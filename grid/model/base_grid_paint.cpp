@@ -206,10 +206,13 @@ void TBaseGrid::PaintCellLines(TCanvas* Canvas, int32_t BaseCol, const TRect& AR
     pen->SetColor(FGridFixedLineColor);
     pen->SetWidth(1);
   } else {
-    // Without lines the pen keeps the background colour: nothing shows.
+    // Without lines the pen keeps the background colour.
     if (FGridLineWidth > 0) pen->SetColor(FGridLineColor);
     pen->SetWidth(FGridLineWidth);
     h = (FGridLineWidth + 1) / 2;
+    // A one-pixel pen at offset 0 would fall beside the cell, in whatever
+    // colour a selection face left it: without lines nothing is drawn.
+    if (FGridLineWidth == 0) return;
   }
   const TGridOptions options = Options();
   const bool nodeColumn = BaseCol == 0 && HasNodes();

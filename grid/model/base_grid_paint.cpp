@@ -184,9 +184,12 @@ void TBaseGrid::DoPaintCell(TCanvas* Canvas, int32_t ACol, int32_t ARow, TRect A
 }
 
 void TBaseGrid::PaintSelectionFace(TCanvas* Canvas, int32_t ACol, const TRect& ARect) {
+  // The face leaves its last row and column to the grid lines; where none
+  // are drawn it takes them too.
   TRect face = ARect;
-  if (!Options().Contains(goHorzLine)) ++face.Bottom;
-  if (!Options().Contains(goVertLine)) ++face.Right;
+  const bool lines = FGridLineWidth > 0;
+  if (!lines || !Options().Contains(goHorzLine)) ++face.Bottom;
+  if (!lines || !Options().Contains(goVertLine)) ++face.Right;
   if (UseRightToLeftReading()) {
     ++face.Right;
     ++face.Bottom;

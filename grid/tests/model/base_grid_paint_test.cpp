@@ -144,8 +144,9 @@ TEST_F(GridPaintingTest, AMergedAreaScrolledPartlyOutIsPaintedOnceOverItsWholeRe
 
 // Without lines (a width of 0, or a negative one, taken as the class library
 // takes its own) nothing is drawn beside a cell: the content keeps the whole
-// cell, and a selected cell painted on its own leaves its neighbour alone
-// although its face changed the pen.
+// cell, and a selected cell painted on its own covers the whole cell with its
+// face, where no line takes the face's last row and column, and leaves its
+// neighbour alone although its face changed the pen.
 TEST_F(GridPaintingTest, WithoutLinesACellPaintsNothingOutsideItself) {
   for (const int32_t width : {0, -2}) {
     SCOPED_TRACE(width);
@@ -169,7 +170,7 @@ TEST_F(GridPaintingTest, WithoutLinesACellPaintsNothingOutsideItself) {
     Grid->PaintCell(bitmap.Canvas(), 2, 2, cell, {gdSelected});
     for (int32_t y = cell.Top - 2; y < cell.Bottom + 2; ++y)
       for (int32_t x = cell.Left - 2; x < cell.Right + 2; ++x)
-        if (!PtInRect(cell, TPoint{x, y})) ASSERT_EQ(TColor(bitmap.Canvas()->Pixels(x, y)), kMarker) << x << "," << y;
+        ASSERT_EQ(TColor(bitmap.Canvas()->Pixels(x, y)) == kMarker, !PtInRect(cell, TPoint{x, y})) << x << "," << y;
   }
 }
 

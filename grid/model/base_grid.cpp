@@ -1,5 +1,6 @@
 #include "grid/model/base_grid.h"
 
+#include <algorithm>
 #include <memory>
 #include <typeinfo>
 
@@ -216,7 +217,8 @@ void TBaseGrid::SetDefaultDrawing(bool value) {
 }
 
 void TBaseGrid::SetGridLineWidth(int32_t value) {
-  FGridLineWidth = value;
+  // As the class library's own width: a negative width means no lines.
+  FGridLineWidth = std::max(value, 0);
   TStringGrid::SetGridLineWidth(0);
   Invalidate();
 }

@@ -184,9 +184,12 @@ void TBaseGrid::DoPaintCell(TCanvas* Canvas, int32_t ACol, int32_t ARow, TRect A
 }
 
 void TBaseGrid::PaintSelectionFace(TCanvas* Canvas, int32_t ACol, const TRect& ARect) {
+  // The face leaves its last row and column to the grid lines; where none
+  // are drawn it takes them too.
   TRect face = ARect;
-  if (!Options().Contains(goHorzLine)) ++face.Bottom;
-  if (!Options().Contains(goVertLine)) ++face.Right;
+  const bool lines = FGridLineWidth > 0;
+  if (!lines || !Options().Contains(goHorzLine)) ++face.Bottom;
+  if (!lines || !Options().Contains(goVertLine)) ++face.Right;
   if (UseRightToLeftReading()) {
     ++face.Right;
     ++face.Bottom;
@@ -206,10 +209,13 @@ void TBaseGrid::PaintCellLines(TCanvas* Canvas, int32_t BaseCol, const TRect& AR
     pen->SetColor(FGridFixedLineColor);
     pen->SetWidth(1);
   } else {
-    // Without lines the pen keeps the background colour: nothing shows.
+    // Without lines the pen keeps the background colour.
     if (FGridLineWidth > 0) pen->SetColor(FGridLineColor);
     pen->SetWidth(FGridLineWidth);
     h = (FGridLineWidth + 1) / 2;
+    // A one-pixel pen at offset 0 would fall beside the cell, in whatever
+    // colour a selection face left it: without lines nothing is drawn.
+    if (FGridLineWidth == 0) return;
   }
   const TGridOptions options = Options();
   const bool nodeColumn = BaseCol == 0 && HasNodes();

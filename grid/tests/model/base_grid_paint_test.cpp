@@ -142,6 +142,38 @@ TEST_F(GridPaintingTest, AMergedAreaScrolledPartlyOutIsPaintedOnceOverItsWholeRe
   EXPECT_EQ(Grid->PaintsOf(1, 1), 1);
 }
 
+// Without lines (a width of 0, or a negative one, taken as the class library
+// takes its own) nothing is drawn beside a cell: the content keeps the whole
+// cell, and a selected cell painted on its own covers the whole cell with its
+// face, where no line takes the face's last row and column, and leaves its
+// neighbour alone although its face changed the pen.
+TEST_F(GridPaintingTest, WithoutLinesACellPaintsNothingOutsideItself) {
+  for (const int32_t width : {0, -2}) {
+    SCOPED_TRACE(width);
+    Grid->SetGridLineWidth(width);
+    EXPECT_EQ(Grid->GridLineWidth(), 0);
+    Grid->SetSelectionStyle(ssOffice2007);
+    Repaint();
+    const TRect cell = Cell(2, 2);
+    ASSERT_EQ(Grid->PaintsOf(2, 2), 1);
+    for (const auto& p : Grid->Painted) {
+      if (p.Col == 2 && p.Row == 2) {
+        EXPECT_EQ(p.Rect, cell);
+      }
+    }
+    // The selected cell drawn alone on a canvas of the grid's size.
+    constexpr TColor kMarker = 0x00FF00;
+    TBitmap bitmap;
+    bitmap.SetSize(300, 160);
+    bitmap.Canvas()->Brush()->SetColor(kMarker);
+    bitmap.Canvas()->FillRect(TRect{0, 0, 300, 160});
+    Grid->PaintCell(bitmap.Canvas(), 2, 2, cell, {gdSelected});
+    for (int32_t y = cell.Top - 2; y < cell.Bottom + 2; ++y)
+      for (int32_t x = cell.Left - 2; x < cell.Right + 2; ++x)
+        ASSERT_EQ(TColor(bitmap.Canvas()->Pixels(x, y)) == kMarker, !PtInRect(cell, TPoint{x, y})) << x << "," << y;
+  }
+}
+
 TEST_F(GridPaintingTest, TheHiddenLastRowIsABlankStripInTheGridsColour) {
   Grid->SetHideLastRow(true);
   Repaint();

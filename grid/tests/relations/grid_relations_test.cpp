@@ -167,7 +167,9 @@ const TAllowList kKeptPicturesAllowed = Joined(
                  kEditBorderHeight,
                  kFooterStripHeight,
                  kHiddenControlsAreNotAligned,
-                 kParentWithoutColour, MinimumHeightAtSizeChanges("TGridEditBtn"), MinimumHeightAtSizeChanges("TGridUnitEditBtn"),
+                 kParentWithoutColour,
+                 MinimumHeightAtSizeChanges("TGridEditBtn"),
+                 MinimumHeightAtSizeChanges("TGridUnitEditBtn"),
                  {"TRevUvarorEvur", "Ctl3D",
                   "the border frame's inner line is drawn one pixel inside the window's edge, which a single-line "
                   "border leaves in the client area: the cells painted there cover it until the frame is drawn "

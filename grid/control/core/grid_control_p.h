@@ -2,6 +2,7 @@
 // The grid's private state: what `TRevUvarorEvur` keeps for itself. Only the
 // grid's own implementation files include this header; everyone else sees
 // the class's public, protected and virtual surface in grid_control.h.
+#include <cstdint>
 #include <optional>
 
 #include "grid/control/core/grid_control.h"
@@ -364,8 +365,11 @@ struct TRevUvarorEvurPrivate {
   uint32_t FSortTime = 0;
   // The keys of the sort's first column while an order is found.
   TSortKeys* FSortKeys = nullptr;
-  // The row OnRowUpdate reported last; -1 before the first report.
-  int32_t FLastRowUpdate = -1;
+  // The row OnRowUpdate reported last; kNoRowReported before the first
+  // report. A sort that moves the current row with its data sets it to -1,
+  // so that the row the sort ends on is reported.
+  static constexpr int32_t kNoRowReported = INT32_MIN;
+  int32_t FLastRowUpdate = kNoRowReported;
   bool FShowColNrs = false;
   bool FSpreadSheet = false;
   // The clipboard: the last copy's top-left cell and operation.
@@ -606,6 +610,9 @@ struct TRevUvarorEvurSteps {
   void ApplyRowOrder(int32_t First, const std::vector<int32_t>& Sources);
   // The whole sort around an order: bracket, fixed first column, current row.
   void RunSort(bool Indexed);
+  // The current row goes where its data went; the row reported last is
+  // forgotten, so OnRowUpdate reports the row also when it stays.
+  void FollowSortRow();
   // Sorts the rows of every expanded node of the deepest level among themselves.
   void SortInsideGroups(bool Indexed);
   void ReorderKeepingFirstColumn(int32_t First, const std::vector<int32_t>& Sources);

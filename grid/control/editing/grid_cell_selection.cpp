@@ -63,7 +63,8 @@ bool TRevUvarorEvur::CanSelectCell(int32_t ACol, int32_t ARow) {
 
   TRevUvarorEvurSteps(*this).RepaintAfterSelection(oldSel, oldCol, oldRow, ACol, ARow);
   if (answer && Priv->FSelListener) Priv->FSelListener->SelectionChanged(ACol, ARow);
-  const int32_t lastReported = Priv->FLastRowUpdate < 0 ? oldRow : Priv->FLastRowUpdate;
+  const int32_t lastReported =
+      Priv->FLastRowUpdate == TRevUvarorEvurPrivate::kNoRowReported ? oldRow : Priv->FLastRowUpdate;
   if (answer && ARow != lastReported && !ComponentState().Contains(csLoading) && OnRowUpdate) {
     Priv->FLastRowUpdate = ARow;
     OnRowUpdate(this, oldRow, ARow);

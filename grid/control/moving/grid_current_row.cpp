@@ -13,7 +13,8 @@ void TRevUvarorEvur::SetRowEx(int32_t Value) {
   TCustomGrid::SetRow(Value);
   // The selection test reports the change already when it runs; a handler
   // assigned later hears of the rows it missed here.
-  const int32_t reported = Priv->FLastRowUpdate < 0 ? before : Priv->FLastRowUpdate;
+  const int32_t reported =
+      Priv->FLastRowUpdate == TRevUvarorEvurPrivate::kNoRowReported ? before : Priv->FLastRowUpdate;
   if (Row() != reported && OnRowUpdate && !ComponentState().Contains(csLoading)) {
     Priv->FLastRowUpdate = Row();
     OnRowUpdate(this, reported, Row());

@@ -11,7 +11,6 @@
 #include "grid/model/sort_index_list.h"
 #include "grid/options/navigation.h"
 #include "grid/options/sort_settings.h"
-#include "platform/rtl/scoped_value.h"
 
 void TRevUvarorEvur::QSortGroup() { TRevUvarorEvurSteps(*this).SortInsideGroups(false); }
 
@@ -35,9 +34,6 @@ void TRevUvarorEvurSteps::SortInsideGroups(bool Indexed) {
     ReorderKeepingFirstColumn(
         from, Indexed ? SortedRowsIndexed(from, to) : SortedRows(Priv->FSortSettings->Column(), from, to));
   }
-  if (Priv->FNavigation->MoveRowOnSort() && Priv->FSortRow != G.Row() && Priv->FSortRow >= 0) {
-    TScopedValue<bool> entered(Priv->FEntered, false);
-    G.SetRow(Priv->FSortRow);
-  }
+  if (Priv->FNavigation->MoveRowOnSort()) FollowSortRow();
   if (Priv->FNavigation->KeepScrollOnSort()) G.SetTopRow(topRow);
 }

@@ -16,7 +16,6 @@
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/number_parse.h"
 #include "platform/rtl/string_utils.h"
-#include "rendering/markup/markup_text.h"
 #include "rendering/text/date_text.h"
 #include "rendering/text/number_kinds.h"
 
@@ -209,7 +208,9 @@ int32_t TRevUvarorEvurSteps::CompareByStyle(TSortStyle Style, TSortCell& Cell1, 
     case ssAnsiAlphaCase: return SignOf(AnsiCompareStr(s1, s2));
     case ssAnsiAlphaNoCase: return SignOf(AnsiCompareText(s1, s2));
     case ssHTML: {
-      const String plain1 = MarkupToPlainText(s1), plain2 = MarkupToPlainText(s2);
+      // Mark-up compares what the cells show, whichever texts the other
+      // styles read.
+      const String plain1 = G.StrippedCells(ACol, ARow1), plain2 = G.StrippedCells(ACol, ARow2);
       Empty1 = plain1.empty();
       Empty2 = plain2.empty();
       return SignOf(CompareStr(plain1, plain2));

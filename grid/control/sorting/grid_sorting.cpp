@@ -42,6 +42,13 @@ void TRevUvarorEvurSteps::ReorderKeepingFirstColumn(int32_t First, const std::ve
   }
 }
 
+void TRevUvarorEvurSteps::FollowSortRow() {
+  if (Priv->FSortRow < 0) return;
+  TScopedValue<bool> entered(Priv->FEntered, false);
+  Priv->FLastRowUpdate = -1;
+  G.SetRow(Priv->FSortRow);
+}
+
 void TRevUvarorEvurSteps::RunSort(bool Indexed) {
   const int32_t topRow = G.TopRow();
   const int32_t startRow = G.Row();
@@ -54,11 +61,8 @@ void TRevUvarorEvurSteps::RunSort(bool Indexed) {
         Indexed ? SortedRowsIndexed(first, last) : SortedRows(Priv->FSortSettings->Column(), first, last);
     Priv->FSortRow = startRow;
     ReorderKeepingFirstColumn(first, order);
-    if ((Indexed || !Priv->FMouseActions->DisjunctRowSelect()) && Priv->FNavigation->MoveRowOnSort() &&
-        Priv->FSortRow != G.Row()) {
-      TScopedValue<bool> entered(Priv->FEntered, false);
-      G.SetRow(Priv->FSortRow);
-    }
+    if ((Indexed || !Priv->FMouseActions->DisjunctRowSelect()) && Priv->FNavigation->MoveRowOnSort())
+      FollowSortRow();
     if (!Indexed && G.OnRowUpdate && !Priv->FNavigation->MoveRowOnSort()) G.OnRowUpdate(&G, startRow, G.Row());
     if (Priv->FNavigation->KeepScrollOnSort()) G.SetTopRow(topRow);
   }

@@ -118,6 +118,24 @@ TEST_F(GridSortTest, EachStyleOrdersItsTexts) {
   }
 }
 
+// Mark-up compares the shown texts without their tags, whether or not the
+// other styles read the shown texts.
+TEST_F(GridSortTest, MarkUpComparesTheShownTextsWithoutTags) {
+  grid.OnGetFormat = [](TObject*, int32_t, TSortStyle& Style, String&, String&) { Style = ssHTML; };
+  grid.OnGetDisplText = [](TObject*, int32_t, int32_t, String& Value) {
+    if (Value == u"1") Value = u"<b>c</b>";
+    else if (Value == u"2") Value = u"a";
+    else if (Value == u"3") Value = u"<i>b</i>";
+  };
+  for (const bool shown : {false, true}) {
+    grid.SortSettings()->SetSortOnVirtualCells(shown);
+    Fill(1, {u"1", u"2", u"3"});
+    SortOn(1, sdAscending);
+    EXPECT_EQ(Column(1), (Texts{u"a", u"<i>b</i>", u"<b>c</b>"})) << shown;
+    EXPECT_EQ(grid.GridCells(1, 1), u"2") << shown;
+  }
+}
+
 TEST_F(GridSortTest, DatesNeedTheSecondTextToHoldTheSeparator) {
   Fill(1, {u"1/2/2010", u"12", u"1/3/2010"});
   // Against "12" the first text is no date: it compares as text.
@@ -406,6 +424,34 @@ TEST_F(GridSortTest, RowUpdateIsReportedWhenTheCurrentRowStays) {
   grid.OnRowUpdate = [&](TObject*, int32_t OldRow, int32_t NewRow) { reports.emplace_back(OldRow, NewRow); };
   SortOn(1, sdAscending);
   EXPECT_EQ(reports, (std::vector<std::pair<int32_t, int32_t>>{{2, 2}}));
+}
+
+// A sort that moves the current row with its data reports the row it ends
+// on, also when the data stays where it was; the sort forgot the row reported
+// before, so the old row is -1.
+TEST_F(GridSortTest, RowUpdateFollowsASortThatMovesTheCurrentRowWithItsData) {
+  struct Case {
+    int32_t Start;
+    std::pair<int32_t, int32_t> Report;
+  };
+  const Case cases[] = {
+      {2, {-1, 3}},  // "c" moves down to row 3
+      {1, {-1, 1}},  // "a" stays in row 1
+  };
+  grid.Navigation()->SetMoveRowOnSort(true);
+  std::vector<std::pair<int32_t, int32_t>> reports;
+  grid.OnRowUpdate = [&](TObject*, int32_t OldRow, int32_t NewRow) { reports.emplace_back(OldRow, NewRow); };
+  for (const Case& c : cases) {
+    Fill(1, {u"a", u"c", u"b"});
+    grid.SetRow(c.Start);
+    reports.clear();
+    SortOn(1, sdAscending);
+    EXPECT_EQ(reports, (std::vector<std::pair<int32_t, int32_t>>{c.Report})) << c.Start;
+    // Once reported, the row is not reported again.
+    reports.clear();
+    grid.SetRow(grid.Row());
+    EXPECT_TRUE(reports.empty()) << c.Start;
+  }
 }
 
 TEST_F(GridSortTest, NormalCellsOnlyKeepsTheRowHeadersInPlace) {

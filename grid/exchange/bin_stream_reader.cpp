@@ -2,7 +2,6 @@
 // one by one into one object per record class; a cell whose target lies
 // outside the grid is read and passed over. Point is a displayed cell.
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "grid/control/cellobjects/cell_controls_batch.h"
@@ -16,6 +15,7 @@
 #include "grid/exchange/bin_stream_transfer.h"
 #include "grid/model/int_list.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/math.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/messages.h"
 #include "platform/rtl/number_parse.h"
@@ -183,7 +183,7 @@ void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
     if (inside) SetGridCells(target.x, target.y, cell.Cell);
 
     if (inside && target.y != previousRow) {
-      const auto progress = static_cast<int32_t>(std::lround(target.y * 100.0 / std::max(1, RowCount())));
+      const auto progress = static_cast<int32_t>(Round(target.y * 100.0 / std::max(1, RowCount())));
       if (progress != lastProgress && OnFileProgress) OnFileProgress(this, static_cast<int16_t>(progress));
       lastProgress = progress;
       previousRow = target.y;

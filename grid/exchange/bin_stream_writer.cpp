@@ -5,7 +5,6 @@
 // sizes record, so that a whole grid comes back with its hidden columns and
 // a block lands on the shown columns of the grid that reads it.
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "grid/control/core/grid_control.h"
@@ -15,6 +14,7 @@
 #include "grid/exchange/bin_stream_transfer.h"
 #include "grid/model/int_list.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/math.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/number_format.h"
 
@@ -157,7 +157,7 @@ void TRevUvarorEvur::SaveRectToBinStream(TRect Rect, TStream* Stream) {
     }
     if (OnFileProgress) {
       const auto progress =
-          static_cast<int32_t>(std::lround((r - Rect.Top) * 100.0 / std::max(1, Rect.Bottom - Rect.Top)));
+          static_cast<int32_t>(Round((r - Rect.Top) * 100.0 / std::max(1, Rect.Bottom - Rect.Top)));
       if (progress != lastProgress) OnFileProgress(this, static_cast<int16_t>(progress));
       lastProgress = progress;
     }

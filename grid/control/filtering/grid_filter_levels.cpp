@@ -3,7 +3,6 @@
 // first. Rows hidden by hand or under a collapsed node are no level and stay
 // hidden when the last level goes.
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
@@ -11,6 +10,7 @@
 #include "grid/control/filtering/prepared_filter_conditions.h"
 #include "grid/control/window/grid_update_bracket.h"
 #include "grid/options/filter.h"
+#include "platform/rtl/math.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void TRevUvarorEvur::ApplyFilter() {
       const bool kept = keepNodes && IsNodeOrSummaryKind(GetCellType(0, r));
       if (!kept && !RowMatchesFilter(r)) hidden.push_back(r);
       if (total > 0) {
-        progress = static_cast<int32_t>(std::lround(100.0 * (r - first + 1) / total));
+        progress = static_cast<int32_t>(Round(100.0 * (r - first + 1) / total));
         if (OnFilterProgress) OnFilterProgress(this, progress);
       }
     }

@@ -506,6 +506,29 @@ TEST(BinCellStreamWriting, NotificationsAndProgressOncePerChange) {
   EXPECT_EQ(progress, (std::vector<int16_t>{25, 50, 75}));
 }
 
+TEST(BinCellStreamWriting, ProgressRoundsHalvesToEven) {
+  ReportingGrid grid(nullptr);
+  grid.SetColCount(1);
+  grid.SetRowCount(9);
+  std::vector<int16_t> progress;
+  grid.OnFileProgress = [&](TObject*, int16_t value) { progress.push_back(value); };
+  TMemoryStream whole, upper;
+  grid.SaveRectToBinStream({0, 0, 0, 8}, &whole);
+  EXPECT_EQ(progress, (std::vector<int16_t>{0, 12, 25, 38, 50, 62, 75, 88, 100}));
+
+  // Reading eight rows into a grid of eight rows.
+  grid.OnFileProgress = nullptr;
+  grid.SaveRectToBinStream({0, 0, 0, 7}, &upper);
+  ReportingGrid target(nullptr);
+  target.SetColCount(1);
+  target.SetRowCount(8);
+  progress.clear();
+  target.OnFileProgress = [&](TObject*, int16_t value) { progress.push_back(value); };
+  upper.SetPosition(0);
+  target.LoadAtPointFromBinStream({0, 0}, &upper);
+  EXPECT_EQ(progress, (std::vector<int16_t>{0, 12, 25, 38, 50, 62, 75, 88}));
+}
+
 TEST(BinCellStreamWriting, FilesAndTheExportRange) {
   TestGrid source(3, 3);
   source.grid.SetFixedRows(1);

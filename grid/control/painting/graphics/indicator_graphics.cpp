@@ -10,6 +10,7 @@
 #include "grid/control/painting/graphics/cell_graphic_kinds.h"
 #include "grid/options/control_look.h"
 #include "grid/options/progress_appearance.h"
+#include "platform/rtl/math.h"
 #include "platform/ui/themes/visual_styles.h"
 #include "rendering/drawing/button_faces.h"
 #include "rendering/drawing/cell_shapes.h"
@@ -43,7 +44,7 @@ void DrawProgressGraphic(TCellGraphicContext& C) {
     HWND window = grid.HandleAllocated() ? grid.Handle() : nullptr;
     DrawThemePart(C.Canvas, window, u"Progress", PP_BAR, 1, bar);
     bar = {bar.Left + 2, bar.Top + 2, bar.Right - 2, bar.Bottom - 2};
-    bar.Right = bar.Left + static_cast<int32_t>(std::lround(Limit(value) * bar.Width() / 100));
+    bar.Right = bar.Left + static_cast<int32_t>(Round(Limit(value) * bar.Width() / 100));
     if (bar.Right > bar.Left) DrawThemePart(C.Canvas, window, u"Progress", PP_CHUNK, 1, bar);
     return;
   }
@@ -70,7 +71,7 @@ void DrawXPProgressGraphic(TCellGraphicContext& C) {
   int32_t percent = 0;
   if (to != from)
     percent = static_cast<int32_t>(
-        std::lround(Limit(std::abs(double(grid.Ints(C.Frame.RCol, C.Frame.ARow)) - from) / (to - from) * 100)));
+        Round(Limit(std::abs(double(grid.Ints(C.Frame.RCol, C.Frame.ARow)) - from) / (to - from) * 100)));
   TProgressLevels levels;
   levels.Level0Color = a.Level0Color();
   levels.Level0ColorTo = a.Level0ColorTo();

@@ -1,6 +1,5 @@
 // A column or row of radio buttons with their item texts, in the look's
 // style; cells and the printed page draw them alike.
-#include <cmath>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
@@ -8,6 +7,7 @@
 #include "grid/options/control_look.h"
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/frame_controls.h"
+#include "platform/rtl/math.h"
 #include "platform/rtl/string_list.h"
 #include "platform/ui/themes/visual_styles.h"
 #include "rendering/drawing/button_faces.h"
@@ -42,7 +42,7 @@ void DrawDiamond(TCanvas* Canvas, int32_t L, int32_t T, bool Checked, TColor Mar
   Canvas->Polygon({{L + 6, T + 8}, {L + 8, T + 6}, {L + 10, T + 8}, {L + 8, T + 10}});
 }
 
-int32_t Scaled(double Scale, int32_t Value) { return static_cast<int32_t>(std::lround(Scale * Value)); }
+int32_t Scaled(double Scale, int32_t Value) { return static_cast<int32_t>(Round(Scale * Value)); }
 
 }  // namespace
 

@@ -160,6 +160,15 @@ TEST_F(GridFilterTest, ProgressIsReportedPerRowAndOnceMoreAtTheEnd) {
   EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 3}));
 }
 
+TEST_F(GridFilterTest, ProgressRoundsHalvesToEven) {
+  BuildColumn({u"a", u"b", u"a", u"b", u"a", u"b", u"a", u"b"});
+  std::vector<int32_t> progress;
+  grid.OnFilterProgress = [&](TObject*, int32_t p) { progress.push_back(p); };
+  AddCondition(1, u"a", foNONE);
+  grid.ApplyFilter();
+  EXPECT_EQ(progress, (std::vector<int32_t>{12, 25, 38, 50, 62, 75, 88, 100, 100}));
+}
+
 TEST_F(GridFilterTest, AConditionChangedDuringAPassTestsTheRowsAfterTheChange) {
   BuildColumn({u"a", u"b", u"a", u"b"});
   TFilterData* condition = AddCondition(1, u"a", foNONE);

@@ -3,6 +3,8 @@
 // dial and the shapes, each checked by its pixels.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "grid/options/control_look.h"
 #include "grid/options/progress_appearance.h"
 #include "grid/tests/control/painting/cell_paint_test_support.h"
@@ -72,6 +74,32 @@ TEST_F(CellIndicatorGraphicsTest, TheLevelledBarFillsItsShareOfTheRangeInsideThe
     EXPECT_EQ(CountIn(line, cellBrush) + CountIn(line, c.level), inner);
     // Nothing of the bar outside the cell's margins.
     EXPECT_EQ(InkIn({0, 0, 240, bar.Top}) + InkIn({0, bar.Bottom, 240, 120}) + InkIn({bar.Right, 0, 240, 120}), 0);
+  }
+}
+
+// The levelled bar's percentage rounds halves to the even neighbour: a
+// cell at a half paints as the cell at that whole percentage does.
+TEST_F(CellIndicatorGraphicsTest, TheLevelledPercentageRoundsHalvesToEven) {
+  grid->ProgressAppearance()->SetShowPercentage(true);
+  const auto painted = [this](int32_t from, int32_t to, int32_t value) {
+    ClearBitmap(Bitmap);
+    grid->AddDazProgress(1, 1, from, to);
+    grid->SetInts(1, 1, value);
+    PaintCell();
+    std::vector<TColor> pixels;
+    for (int32_t y = kCell.Top; y < kCell.Bottom; ++y)
+      for (int32_t x = kCell.Left; x < kCell.Right; ++x) pixels.push_back(Pixel(x, y));
+    return pixels;
+  };
+  struct Case {
+    int32_t value;    // of the range 0 .. 8
+    int32_t percent;  // what it shows
+  };
+  for (const Case& c : {Case{1, 12}, Case{3, 38}, Case{5, 62}, Case{7, 88}}) {
+    SCOPED_TRACE(c.value);
+    const std::vector<TColor> half = painted(0, 8, c.value);
+    EXPECT_TRUE(half == painted(0, 100, c.percent));
+    EXPECT_FALSE(half == painted(0, 100, c.percent % 2 == 0 ? c.percent + 1 : c.percent - 1));
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "grid/options/control_look.h"
 #include "grid/tests/control/painting/cell_paint_test_support.h"
+#include "platform/graphics/device_context.h"
 #include "platform/graphics/frame_controls.h"
 #include "platform/rtl/string_list.h"
 
@@ -99,6 +100,39 @@ TEST_F(RadioItemsDrawingTest, ClassicButtonsAreFrameControlsOfRadioSize) {
       DrawFrameControl(canvas->Handle(), &box, DFC_BUTTON, DFCS_BUTTONRADIO | (i == 1 ? uint32_t(DFCS_CHECKED) : 0u));
     }
   }));
+}
+
+// A scaled button and its text offset round halves to the even neighbour.
+TEST_F(RadioItemsDrawingTest, ScaledClassicButtonsRoundHalvesToEven) {
+  struct Case {
+    double scale;
+    bool withText;
+    int32_t side;        // 10 x scale
+    int32_t textOffset;  // (10 + 4) x scale
+  };
+  const Case cases[] = {
+      {1.25, false, 12, 18},  // 12.5 -> 12
+      {1.75, true, 18, 24},   // 17.5 -> 18, 24.5 -> 24
+  };
+  grid->ControlLook()->SetRadioSize(10);
+  TStringList one;
+  one.Add(u"pike");
+  const TRect rect{10, 4, 120, 100};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale);
+    ClearBitmap(Bitmap);
+    grid->DrawRadioItems(Canvas(), rect, 1, 0, false, false, c.withText ? &one : nullptr, false, 2, 2,
+                         gridlook::csClassic, c.scale, false);
+    EXPECT_TRUE(SameAs([&](TCanvas* canvas) {
+      const int32_t left = c.withText ? rect.Left + 2 : rect.Left + (rect.Width() - 10) / 2, top = rect.Top + 2;
+      TRect box{left, top, left + c.side, top + c.side};
+      DrawFrameControl(canvas->Handle(), &box, DFC_BUTTON, DFCS_BUTTONRADIO | DFCS_CHECKED);
+      if (!c.withText) return;
+      SetBkMode(canvas->Handle(), TRANSPARENT);
+      canvas->Brush()->SetStyle(bsClear);
+      canvas->TextOut(left + c.textOffset, top - 2, u"pike");
+    }));
+  }
 }
 
 TEST_F(RadioItemsDrawingTest, AnUpwardCanvasStacksTheItemsUpwards) {

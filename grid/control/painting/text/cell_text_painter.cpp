@@ -218,6 +218,7 @@ void TRevUvarorEvur::PaintCellText(CellPaintFrame& Frame) {
     TMarkupCall call;
     call.Canvas = canvas;
     call.Images = CellImageList();
+    if (Priv->FHover.LinkCell == TPoint{Frame.DCol, Frame.ARow}) call.HoverLink = Priv->FHover.LinkIndex;
     call.ShadowOffset = 1;
     call.BlinkVisible = Priv->FGridBlink;
     call.HoverOnly = Priv->FURLUnderlineOnHover;

@@ -3,10 +3,13 @@
 // follows, and the cursor given back when the pointer leaves a link.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "grid/tests/control/mouse/mouse_grid_fixture.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
 
 namespace {
 
@@ -96,6 +99,35 @@ TEST_F(HoverLinksTest, UnderlineOnHoverFollowsTheCellAndTheLinkUnderThePointer) 
   EXPECT_EQ(grid->HoverLinkIndex(), -1);
   MoveTo(InCell(3, 2));
   EXPECT_EQ(grid->HoverLinkCell(), (TPoint{-1, -1})) << "a cell without mark-up clears the hover link";
+}
+
+// The longest run of link-coloured pixels along one line of the link's cell,
+// as the grid paints it: the hovered link's underline, or only its letters.
+int32_t LongestLinkColourRun(TRevUvarorEvur* grid, int32_t col, int32_t row) {
+  TBitmap bitmap;
+  bitmap.SetSize(grid->Width(), grid->Height());
+  grid->PaintTo(bitmap.Canvas()->Handle(), 0, 0);
+  const TRect cell = grid->CellRect(col, row);
+  int32_t longest = 0;
+  for (int32_t y = cell.Top; y < cell.Bottom; ++y) {
+    int32_t run = 0;
+    for (int32_t x = cell.Left; x < cell.Right; ++x) {
+      run = ColorToRGB(bitmap.Canvas()->Pixels(x, y)) == ColorToRGB(grid->URLColor()) ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+  }
+  return longest;
+}
+
+TEST_F(HoverLinksTest, TheHoveredLinkIsDrawnUnderlinedUntilThePointerLeavesIt) {
+  grid->SetURLUnderlineOnHover(true);
+  const int32_t linkWidth = grid->Canvas()->TextWidth(u"go");
+  MoveTo(InCell(3, 2));
+  EXPECT_LT(LongestLinkColourRun(grid, 2, 2), linkWidth - 2) << "no underline before the pointer comes";
+  MoveTo(OnLink());
+  EXPECT_GE(LongestLinkColourRun(grid, 2, 2), linkWidth - 1) << "underlined under the pointer";
+  MoveTo(BesideLink());
+  EXPECT_LT(LongestLinkColourRun(grid, 2, 2), linkWidth - 2) << "the underline goes with the pointer";
 }
 
 }  // namespace

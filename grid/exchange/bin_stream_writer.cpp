@@ -156,8 +156,7 @@ void TRevUvarorEvur::SaveRectToBinStream(TRect Rect, TStream* Stream) {
       }
     }
     if (OnFileProgress) {
-      const auto progress =
-          static_cast<int32_t>(Round((r - Rect.Top) * 100.0 / std::max(1, Rect.Bottom - Rect.Top)));
+      const auto progress = static_cast<int32_t>(Round((r - Rect.Top) * 100.0 / std::max(1, Rect.Bottom - Rect.Top)));
       if (progress != lastProgress) OnFileProgress(this, static_cast<int16_t>(progress));
       lastProgress = progress;
     }

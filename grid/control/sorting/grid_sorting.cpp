@@ -61,8 +61,7 @@ void TRevUvarorEvurSteps::RunSort(bool Indexed) {
         Indexed ? SortedRowsIndexed(first, last) : SortedRows(Priv->FSortSettings->Column(), first, last);
     Priv->FSortRow = startRow;
     ReorderKeepingFirstColumn(first, order);
-    if ((Indexed || !Priv->FMouseActions->DisjunctRowSelect()) && Priv->FNavigation->MoveRowOnSort())
-      FollowSortRow();
+    if ((Indexed || !Priv->FMouseActions->DisjunctRowSelect()) && Priv->FNavigation->MoveRowOnSort()) FollowSortRow();
     if (!Indexed && G.OnRowUpdate && !Priv->FNavigation->MoveRowOnSort()) G.OnRowUpdate(&G, startRow, G.Row());
     if (Priv->FNavigation->KeepScrollOnSort()) G.SetTopRow(topRow);
   }

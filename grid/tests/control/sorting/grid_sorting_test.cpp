@@ -123,9 +123,12 @@ TEST_F(GridSortTest, EachStyleOrdersItsTexts) {
 TEST_F(GridSortTest, MarkUpComparesTheShownTextsWithoutTags) {
   grid.OnGetFormat = [](TObject*, int32_t, TSortStyle& Style, String&, String&) { Style = ssHTML; };
   grid.OnGetDisplText = [](TObject*, int32_t, int32_t, String& Value) {
-    if (Value == u"1") Value = u"<b>c</b>";
-    else if (Value == u"2") Value = u"a";
-    else if (Value == u"3") Value = u"<i>b</i>";
+    if (Value == u"1")
+      Value = u"<b>c</b>";
+    else if (Value == u"2")
+      Value = u"a";
+    else if (Value == u"3")
+      Value = u"<i>b</i>";
   };
   for (const bool shown : {false, true}) {
     grid.SortSettings()->SetSortOnVirtualCells(shown);

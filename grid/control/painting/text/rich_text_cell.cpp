@@ -10,6 +10,7 @@
 #include "grid/options/mouse_actions.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/device_context.h"
+#include "platform/rtl/math.h"
 #include "platform/ui/richedit/rich_edit_messages.h"
 #include "platform/ui/windowing/window.h"
 
@@ -26,7 +27,7 @@ bool MapsUnitToPixel(HDC dc) {
 }
 
 int32_t ToTwips(int32_t pixels, int32_t dpi) {
-  return static_cast<int32_t>(std::lround(pixels / static_cast<double>(dpi) * kTwipsPerInch));
+  return static_cast<int32_t>(Round(pixels / static_cast<double>(dpi) * kTwipsPerInch));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/control/painting/cell_paint_frame.h"
+#include "grid/editors/richtext/daz_rich_edit.h"
 #include "grid/model/sort_index_list.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/background.h"
@@ -13,6 +14,7 @@
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/draw_text.h"
 #include "platform/graphics/font.h"
+#include "platform/ui/richedit/rich_edit_messages.h"
 
 namespace {
 
@@ -211,6 +213,29 @@ TEST_F(CellTextPainterTest, ASelectedRichTextCellTakesTheSelectionColourOnScreen
   redAndBlue(red, blue);
   EXPECT_EQ(red, 0);
   EXPECT_GT(blue, 0);
+}
+
+// The rich edit's target in twips rounds halves to the even neighbour: at
+// 192 dots per inch a pixel is 7.5 twips.
+TEST_F(CellTextPainterTest, RichTextTwipsRoundHalvesToEven) {
+  grid->SetCells(2, 2, u"{\\rtf1 WWWW}");
+  grid->SetXYOffset({2, 2});
+  TDazRichEdit* rich = grid->RichEdit();
+  TRect target;
+  const TWndMethod original = rich->WindowProc;
+  rich->WindowProc = [&](TMessage& m) {
+    if (m.Msg == EM_FORMATRANGE && m.LParam != 0) target = reinterpret_cast<FORMATRANGE*>(m.LParam)->rc;
+    original(m);
+  };
+  Canvas()->Handle()->Dpi = 192;
+  // The inset is 4 pixels at that resolution.
+  grid->RenderRichTextCell(2, 2, Canvas(), {11, 13, 130, 40});
+  rich->WindowProc = original;
+  Canvas()->Handle()->Dpi = 96;
+  EXPECT_EQ(target.Left, 112);                    // 15 pixels: 112.5
+  EXPECT_EQ(target.Top, 128);                     // 17 pixels: 127.5
+  EXPECT_EQ(target.Right - target.Left, 832);     // 111 pixels: 832.5
+  EXPECT_EQ(target.Bottom - target.Top, 142);     // 19 pixels: 142.5
 }
 
 TEST_F(CellTextPainterTest, ARichTextCellFollowsTheDisjunctRowAndColumnSelections) {

@@ -232,10 +232,10 @@ TEST_F(CellTextPainterTest, RichTextTwipsRoundHalvesToEven) {
   grid->RenderRichTextCell(2, 2, Canvas(), {11, 13, 130, 40});
   rich->WindowProc = original;
   Canvas()->Handle()->Dpi = 96;
-  EXPECT_EQ(target.Left, 112);                    // 15 pixels: 112.5
-  EXPECT_EQ(target.Top, 128);                     // 17 pixels: 127.5
-  EXPECT_EQ(target.Right - target.Left, 832);     // 111 pixels: 832.5
-  EXPECT_EQ(target.Bottom - target.Top, 142);     // 19 pixels: 142.5
+  EXPECT_EQ(target.Left, 112);                 // 15 pixels: 112.5
+  EXPECT_EQ(target.Top, 128);                  // 17 pixels: 127.5
+  EXPECT_EQ(target.Right - target.Left, 832);  // 111 pixels: 832.5
+  EXPECT_EQ(target.Bottom - target.Top, 142);  // 19 pixels: 142.5
 }
 
 TEST_F(CellTextPainterTest, ARichTextCellFollowsTheDisjunctRowAndColumnSelections) {

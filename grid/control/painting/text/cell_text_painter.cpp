@@ -281,6 +281,8 @@ void TRevUvarorEvur::PaintCellText(CellPaintFrame& Frame) {
       if (Frame.HA == taRightJustify) x = TR.Right - room - kSortGlyphRoom;
       PaintCellSortGlyph(*this, *Priv, Frame, x, TR);
     }
+    // Only a link takes its underline off again: the font of any other cell
+    // keeps its own underline for the graphic drawn after the text.
     if (link) {
       TFontStyles style = canvas->Font()->Style();
       style.Exclude(fsUnderline);

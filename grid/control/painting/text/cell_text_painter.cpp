@@ -145,11 +145,13 @@ void TRevUvarorEvur::PaintCellText(CellPaintFrame& Frame) {
   if (Frame.FilterHasValues) {
     TBitmap* glyph =
         Priv->FFilter->HasFilter(Frame.RCol) ? Priv->FFilterDropDown->GlyphActive() : Priv->FFilterDropDown->Glyph();
-    if (!glyph || glyph->Empty())
-      DrawResourceBitmapKeyed(canvas, FixedColor(), {TR.Right - kFilterButtonWidth, TR.Top, TR.Right, TR.Bottom},
-                              u"DSGFILT");
-    else
-      DrawGlyphTransparent(canvas, glyph, TR.Right - kFilterButtonWidth, TR.Top);
+    // A mirrored grid shows the button the right way round at its mirrored place.
+    DrawUnmirrored({TR.Right - kFilterButtonWidth, TR.Top, TR.Right, TR.Bottom}, [&](const TRect& button) {
+      if (!glyph || glyph->Empty())
+        DrawResourceBitmapKeyed(canvas, FixedColor(), button, u"DSGFILT");
+      else
+        DrawGlyphTransparent(canvas, glyph, button.Left, button.Top);
+    });
     TR = Frame.R;
   }
 

@@ -1,11 +1,11 @@
 // A grid read right to left paints through a mirrored canvas; its texts and
 // pictures are drawn the right way round at the mirrored place: plain and
 // mark-up text aligned from the cell's right edge, rich text as its paragraph
-// says, check boxes and pictures where the mirror puts them, the sort marker
-// left of its mirrored point; the background fills the empty strip left of
-// the cells, a background picture placed once runs on across the cells and
-// that strip at its mirrored place, and tiles of a tiled one lie at their
-// mirrored places the right way round.
+// says, check boxes, pictures and the filter button where the mirror puts
+// them, the sort marker left of its mirrored point; the background fills the
+// empty strip left of the cells, a background picture placed once runs on
+// across the cells and that strip at its mirrored place, and tiles of a tiled
+// one lie at their mirrored places the right way round.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include "platform/graphics/ico_codec.h"
 #include "platform/graphics/icon.h"
 #include "platform/graphics/picture.h"
+#include "platform/rtl/string_list.h"
 #include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
 
@@ -137,6 +138,25 @@ TEST_F(GridRightToLeftPaintTest, ACheckBoxTakesTheMirroredPlaceTheRightWayRound)
   const TRect rightToLeft = InkBox(Inside(2, 2));
   // Centred in the mirrored rectangle, an odd room leaves the box one pixel off its exact mirror image.
   EXPECT_NEAR(rightToLeft.Left, width - leftToRight.Right, 1);
+  EXPECT_EQ(rightToLeft.Top, leftToRight.Top);
+  EXPECT_EQ(Picture(rightToLeft), shape);
+}
+
+TEST_F(GridRightToLeftPaintTest, TheFilterButtonTakesTheMirroredPlaceTheRightWayRound) {
+  grid->SetFilterDropDownRow(0);
+  grid->OnGetColumnFilter = [](TObject*, int32_t, TStrings* Values) { Values->Add(u"pike"); };
+  grid->Invalidate();
+  Driver.RunUntilIdle();
+  // The 16-pixel button at the right edge of the cell's inside (left of its
+  // grid line), and the glyph inside it.
+  const int32_t buttonLeft = grid->CellRect(2, 0).Right - grid->GridLineWidth() - 16;
+  const TRect leftToRight = InkBox(Inside(2, 0));
+  ASSERT_LT(leftToRight.Left, leftToRight.Right);
+  const std::string shape = Picture(leftToRight);
+  Mirror();
+  const int32_t mirroredButtonLeft = grid->ClientWidth() - (buttonLeft + 16);
+  const TRect rightToLeft = InkBox(Inside(2, 0));
+  EXPECT_EQ(rightToLeft.Left - mirroredButtonLeft, leftToRight.Left - buttonLeft);
   EXPECT_EQ(rightToLeft.Top, leftToRight.Top);
   EXPECT_EQ(Picture(rightToLeft), shape);
 }

@@ -102,8 +102,10 @@ bool TRevUvarorEvurSteps::RowSelectScrollKey(TMessage& Message, WORD Key, TShift
   if (G.VisibleColCount() + G.FixedCols() >= G.ColCount()) return false;
   const bool withCtrl = Priv->FNavigation->LeftRightRowSelect();
   if (withCtrl != Shift.Contains(ssCtrl)) return false;
-  if (Key == VK_LEFT && G.LeftCol() > G.FixedCols()) G.SetLeftCol(G.LeftCol() - 1);
-  if (Key == VK_RIGHT && G.VisibleColCount() + G.LeftCol() < G.ColCount()) G.SetLeftCol(G.LeftCol() + 1);
+  // Read right to left, Left brings in the columns beyond the view.
+  const WORD direction = ShownDirection(Key);
+  if (direction == VK_LEFT && G.LeftCol() > G.FixedCols()) G.SetLeftCol(G.LeftCol() - 1);
+  if (direction == VK_RIGHT && G.VisibleColCount() + G.LeftCol() < G.ColCount()) G.SetLeftCol(G.LeftCol() + 1);
   // With LeftRightRowSelect the key goes on to the class library.
   if (withCtrl) return false;
   ConsumeKey(Message, Key, Shift, 0);

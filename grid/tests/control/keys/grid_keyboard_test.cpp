@@ -123,6 +123,26 @@ INSTANTIATE_TEST_SUITE_P(Keys, GridRowSelectScrollTest,
                          ::testing::Values(RowSelectScrollCase{false, {}, 3, 1},
                                            RowSelectScrollCase{true, TShiftState{ssCtrl}, 2, 2}));
 
+// Read right to left the columns run leftwards: Left brings the columns
+// beyond the view in, Right the ones before it.
+TEST_F(GridKeyboardTest, ReadRightToLeftInRowSelectModeLeftAndRightScrollTheWayTheColumnsAreShown) {
+  MiddleEastScope hebrew;
+  grid->SetBiDiMode(bdRightToLeft);
+  grid->SetColCount(12);
+  SetOption(goRowSelect, true);
+  for (const bool leftRightRowSelect : {false, true}) {
+    SCOPED_TRACE(leftRightRowSelect);
+    grid->Navigation()->SetLeftRightRowSelect(leftRightRowSelect);
+    const TShiftState shift = leftRightRowSelect ? TShiftState{ssCtrl} : TShiftState{};
+    MoveTo(4, 2);
+    grid->SetLeftCol(3);
+    Press(VK_LEFT, shift);
+    EXPECT_EQ(grid->LeftCol(), 4);
+    Press(VK_RIGHT, shift);
+    EXPECT_EQ(grid->LeftCol(), 3);
+  }
+}
+
 // Right leaves a merged area past its last shown column and Left comes back
 // to its base cell, with hidden columns before, inside and after the area
 // as without any. Columns here are real columns.

@@ -448,6 +448,26 @@ TEST_F(GridKeyboardTest, RightAtTheLastColumnWraps) {
   }
 }
 
+// In row-select mode Left and Right step through the rows as Up and Down
+// do, and wrap at the first and last row as those do.
+TEST_F(GridKeyboardTest, InRowSelectModeLeftAndRightStepAndWrapAsUpAndDown) {
+  SetOption(goRowSelect, true);
+  struct Case {
+    TCursorAdvance advance;
+    UINT key;
+    int32_t from, expected;
+  };
+  for (const Case& c : {Case{caDefault, VK_LEFT, 3, 2}, Case{caLoop, VK_LEFT, 3, 2}, Case{caSnake, VK_LEFT, 3, 2},
+                        Case{caLoop, VK_RIGHT, 3, 4}, Case{caSnake, VK_RIGHT, 3, 4}, Case{caDefault, VK_LEFT, 1, 1},
+                        Case{caLoop, VK_LEFT, 1, 5}, Case{caLoop, VK_RIGHT, 5, 1}}) {
+    SCOPED_TRACE(std::to_string(c.advance) + " " + std::to_string(c.key) + " from " + std::to_string(c.from));
+    grid->Navigation()->SetCursorAdvance(c.advance);
+    MoveTo(1, c.from);
+    Press(c.key);
+    EXPECT_EQ(grid->Row(), c.expected);
+  }
+}
+
 TEST_F(GridKeyboardTest, UpAtTheFirstRowWrapsUnderSnake) {
   grid->Navigation()->SetCursorAdvance(caSnake);
   MoveTo(2, 1);

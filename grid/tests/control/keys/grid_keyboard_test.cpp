@@ -277,6 +277,24 @@ TEST_F(GridKeyboardTest, InsertAddsARowBeforeOrAfterTheCurrentOne) {
   }
 }
 
+TEST_F(GridKeyboardTest, InsertIntoAGridOfOnlyItsFixedRowAddsTheFirstDataRowBelowThem) {
+  for (const TInsertPosition position : {pInsertBefore, pInsertAfter}) {
+    SCOPED_TRACE(std::to_string(position));
+    grid->SetFixedRowAlways(true);
+    grid->SetRowCount(1);
+    grid->SetCells(1, 0, u"head");
+    grid->Navigation()->SetAllowInsertRow(true);
+    grid->Navigation()->SetInsertPosition(position);
+    std::vector<int32_t> inserted;
+    grid->OnAutoInsertRow = [&](TObject*, int32_t ARow) { inserted.push_back(ARow); };
+    Press(VK_INSERT);
+    EXPECT_EQ(grid->RowCount(), 2);
+    EXPECT_EQ(inserted, std::vector<int32_t>{1});
+    EXPECT_EQ(grid->Cells(1, 0), u"head");
+    EXPECT_EQ(grid->Row(), 1);
+  }
+}
+
 TEST_F(GridKeyboardTest, InsertRefusedChangesNothing) {
   grid->Navigation()->SetAllowInsertRow(true);
   grid->OnCanInsertRow = [](TObject*, int32_t, bool& CanInsert) { CanInsert = false; };

@@ -9,12 +9,14 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/editors/text/grid_inplace_edit.h"
+#include "grid/options/filter.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "grid/options/search_footer.h"
 #include "grid/options/show_modified.h"
 #include "platform/rtl/number_format.h"
+#include "platform/rtl/strings.h"
 #include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
 
@@ -120,6 +122,26 @@ TEST_P(GridRowSelectScrollTest, LeftAndRightScrollTheColumnsOnlyOffNodeRows) {
 INSTANTIATE_TEST_SUITE_P(Keys, GridRowSelectScrollTest,
                          ::testing::Values(RowSelectScrollCase{false, {}, 3, 1},
                                            RowSelectScrollCase{true, TShiftState{ssCtrl}, 2, 2}));
+
+// Read right to left the columns run leftwards: Left brings the columns
+// beyond the view in, Right the ones before it.
+TEST_F(GridKeyboardTest, ReadRightToLeftInRowSelectModeLeftAndRightScrollTheWayTheColumnsAreShown) {
+  MiddleEastScope hebrew;
+  grid->SetBiDiMode(bdRightToLeft);
+  grid->SetColCount(12);
+  SetOption(goRowSelect, true);
+  for (const bool leftRightRowSelect : {false, true}) {
+    SCOPED_TRACE(leftRightRowSelect);
+    grid->Navigation()->SetLeftRightRowSelect(leftRightRowSelect);
+    const TShiftState shift = leftRightRowSelect ? TShiftState{ssCtrl} : TShiftState{};
+    MoveTo(4, 2);
+    grid->SetLeftCol(3);
+    Press(VK_LEFT, shift);
+    EXPECT_EQ(grid->LeftCol(), 4);
+    Press(VK_RIGHT, shift);
+    EXPECT_EQ(grid->LeftCol(), 3);
+  }
+}
 
 // Right leaves a merged area past its last shown column and Left comes back
 // to its base cell, with hidden columns before, inside and after the area
@@ -255,6 +277,24 @@ TEST_F(GridKeyboardTest, InsertAddsARowBeforeOrAfterTheCurrentOne) {
   }
 }
 
+TEST_F(GridKeyboardTest, InsertIntoAGridOfOnlyItsFixedRowAddsTheFirstDataRowBelowThem) {
+  for (const TInsertPosition position : {pInsertBefore, pInsertAfter}) {
+    SCOPED_TRACE(std::to_string(position));
+    grid->SetFixedRowAlways(true);
+    grid->SetRowCount(1);
+    grid->SetCells(1, 0, u"head");
+    grid->Navigation()->SetAllowInsertRow(true);
+    grid->Navigation()->SetInsertPosition(position);
+    std::vector<int32_t> inserted;
+    grid->OnAutoInsertRow = [&](TObject*, int32_t ARow) { inserted.push_back(ARow); };
+    Press(VK_INSERT);
+    EXPECT_EQ(grid->RowCount(), 2);
+    EXPECT_EQ(inserted, std::vector<int32_t>{1});
+    EXPECT_EQ(grid->Cells(1, 0), u"head");
+    EXPECT_EQ(grid->Row(), 1);
+  }
+}
+
 TEST_F(GridKeyboardTest, InsertRefusedChangesNothing) {
   grid->Navigation()->SetAllowInsertRow(true);
   grid->OnCanInsertRow = [](TObject*, int32_t, bool& CanInsert) { CanInsert = false; };
@@ -286,6 +326,132 @@ TEST_F(GridKeyboardTest, DeleteRemovesTheCurrentRowWhileDataRowsExist) {
   EXPECT_FALSE(asked);
 }
 
+// Rows 1 to 5 hold a1 a2 b3 b4 b5 in column 1. Rows leave the view by a
+// filter on column 1, by HideRow(1) (a1), or both (a1 by hand, then the
+// filter).
+enum THidingCause { hcFilter, hcHideRow, hcBoth };
+
+std::string CauseName(THidingCause cause) {
+  return cause == hcFilter ? "Filter" : cause == hcHideRow ? "HideRow" : "FilterAndHideRow";
+}
+
+class GridKeyRowsBehindHiddenRowsTest : public GridKeyboardTest {
+ protected:
+  void Build(THidingCause cause, const String& condition) {
+    const std::vector<String> names{u"a1", u"a2", u"b3", u"b4", u"b5"};
+    for (int32_t r = 1; r <= 5; ++r) grid->SetCells(1, r, names[r - 1]);
+    if (cause != hcFilter) grid->HideRow(1);
+    if (cause != hcHideRow) {
+      TFilterData* item = grid->Filter()->Add();
+      item->SetColumn(1);
+      item->SetCondition(condition);
+      grid->SetFilterActive(true);
+    }
+  }
+  void MoveToText(const String& text) {
+    for (int32_t r = grid->FixedRows(); r < grid->RowCount(); ++r)
+      if (grid->Cells(1, r) == text) return MoveTo(1, r);
+    FAIL() << "no shown row holds the text";
+  }
+  // Column 1 of every row, with the filter off and every row shown.
+  std::vector<String> AllRows() {
+    grid->SetFilterActive(false);
+    grid->UnHideRowsAll();
+    std::vector<String> texts;
+    for (int32_t r = 1; r < grid->RowCount(); ++r) texts.push_back(grid->Cells(1, r));
+    return texts;
+  }
+};
+
+struct DeleteBehindHiddenRowsCase {
+  THidingCause Cause;
+  const char16_t* Current;
+  int32_t RealRow;
+  std::vector<String> Left;
+};
+
+class GridDeleteKeyBehindHiddenRowsTest : public GridKeyRowsBehindHiddenRowsTest,
+                                          public ::testing::WithParamInterface<DeleteBehindHiddenRowsCase> {};
+
+TEST_P(GridDeleteKeyBehindHiddenRowsTest, DeleteRemovesTheRowShownAsCurrent) {
+  const DeleteBehindHiddenRowsCase& c = GetParam();
+  grid->Navigation()->SetAllowDeleteRow(true);
+  std::vector<int32_t> asked, deleted;
+  grid->OnCanDeleteRow = [&](TObject*, int32_t ARow, bool&) { asked.push_back(ARow); };
+  grid->OnAutoDeleteRow = [&](TObject*, int32_t ARow) { deleted.push_back(ARow); };
+  Build(c.Cause, u"b*");
+  MoveToText(c.Current);
+  Press(VK_DELETE);
+  EXPECT_EQ(asked, std::vector<int32_t>{c.RealRow});
+  EXPECT_EQ(deleted, std::vector<int32_t>{c.RealRow});
+  EXPECT_EQ(grid->FilterActive(), c.Cause != hcHideRow);
+  EXPECT_EQ(AllRows(), c.Left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GridDeleteKeyBehindHiddenRowsTest,
+                         ::testing::Values(DeleteBehindHiddenRowsCase{hcFilter, u"b3", 3, {u"a1", u"a2", u"b4", u"b5"}},
+                                           DeleteBehindHiddenRowsCase{
+                                               hcHideRow, u"b3", 3, {u"a1", u"a2", u"b4", u"b5"}},
+                                           DeleteBehindHiddenRowsCase{hcBoth, u"b4", 4, {u"a1", u"a2", u"b3", u"b5"}}),
+                         [](const auto& info) { return CauseName(info.param.Cause); });
+
+struct InsertBehindHiddenRowsCase {
+  THidingCause Cause;
+  TInsertPosition Position;
+  const char16_t* Current;
+  int32_t RealRow;  // where the new row goes among all rows
+};
+
+class GridInsertKeyBehindHiddenRowsTest : public GridKeyRowsBehindHiddenRowsTest,
+                                          public ::testing::WithParamInterface<InsertBehindHiddenRowsCase> {};
+
+TEST_P(GridInsertKeyBehindHiddenRowsTest, InsertPutsTheNewRowBesideTheCurrentOneAndMakesItCurrent) {
+  const InsertBehindHiddenRowsCase& c = GetParam();
+  grid->Navigation()->SetAllowInsertRow(true);
+  grid->Navigation()->SetInsertPosition(c.Position);
+  std::vector<int32_t> inserted;
+  grid->OnAutoInsertRow = [&](TObject*, int32_t ARow) { inserted.push_back(ARow); };
+  // The filter lets empty rows pass, so that the new row stays in view.
+  Build(c.Cause, u"!a*");
+  MoveToText(c.Current);
+  Press(VK_INSERT);
+  EXPECT_EQ(inserted, std::vector<int32_t>{c.RealRow});
+  EXPECT_EQ(grid->RealRow(), c.RealRow) << "the new row is current";
+  EXPECT_EQ(grid->Cells(1, grid->Row()), u"");
+  std::vector<String> expected{u"a1", u"a2", u"b3", u"b4", u"b5"};
+  expected.insert(expected.begin() + (c.RealRow - 1), u"");
+  EXPECT_EQ(AllRows(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GridInsertKeyBehindHiddenRowsTest,
+                         ::testing::Values(InsertBehindHiddenRowsCase{hcFilter, pInsertBefore, u"b4", 4},
+                                           InsertBehindHiddenRowsCase{hcFilter, pInsertAfter, u"b4", 5},
+                                           InsertBehindHiddenRowsCase{hcHideRow, pInsertBefore, u"b4", 4},
+                                           InsertBehindHiddenRowsCase{hcHideRow, pInsertAfter, u"b4", 5},
+                                           InsertBehindHiddenRowsCase{hcBoth, pInsertBefore, u"b4", 4},
+                                           InsertBehindHiddenRowsCase{hcBoth, pInsertAfter, u"b4", 5},
+                                           InsertBehindHiddenRowsCase{hcBoth, pInsertAfter, u"b5", 6}),
+                         [](const auto& info) {
+                           return CauseName(info.param.Cause) +
+                                  (info.param.Position == pInsertBefore ? "Before" : "After") +
+                                  StringToUtf8(info.param.Current);
+                         });
+
+TEST_F(GridKeyRowsBehindHiddenRowsTest, InsertKeepsTheCurrentRowWhereTheFilterHidesTheNewOne) {
+  for (const TInsertPosition position : {pInsertBefore, pInsertAfter}) {
+    SCOPED_TRACE(std::to_string(position));
+    grid->SetRowCount(6);
+    grid->Navigation()->SetAllowInsertRow(true);
+    grid->Navigation()->SetInsertPosition(position);
+    Build(hcBoth, u"b*");
+    MoveToText(u"b4");
+    Press(VK_INSERT);
+    EXPECT_EQ(grid->Cells(1, grid->Row()), u"b4");
+    EXPECT_EQ(AllRows().size(), 6u);
+    grid->Filter()->Clear();
+  }
+}
+
 TEST_F(GridKeyboardTest, RightAtTheLastColumnWraps) {
   struct Case {
     TCursorAdvance advance;
@@ -300,11 +466,52 @@ TEST_F(GridKeyboardTest, RightAtTheLastColumnWraps) {
   }
 }
 
+// In row-select mode Left and Right step through the rows as Up and Down
+// do, and wrap at the first and last row as those do.
+TEST_F(GridKeyboardTest, InRowSelectModeLeftAndRightStepAndWrapAsUpAndDown) {
+  SetOption(goRowSelect, true);
+  struct Case {
+    TCursorAdvance advance;
+    UINT key;
+    int32_t from, expected;
+  };
+  for (const Case& c : {Case{caDefault, VK_LEFT, 3, 2}, Case{caLoop, VK_LEFT, 3, 2}, Case{caSnake, VK_LEFT, 3, 2},
+                        Case{caLoop, VK_RIGHT, 3, 4}, Case{caSnake, VK_RIGHT, 3, 4}, Case{caDefault, VK_LEFT, 1, 1},
+                        Case{caLoop, VK_LEFT, 1, 5}, Case{caLoop, VK_RIGHT, 5, 1}}) {
+    SCOPED_TRACE(std::to_string(c.advance) + " " + std::to_string(c.key) + " from " + std::to_string(c.from));
+    grid->Navigation()->SetCursorAdvance(c.advance);
+    MoveTo(1, c.from);
+    Press(c.key);
+    EXPECT_EQ(grid->Row(), c.expected);
+  }
+}
+
 TEST_F(GridKeyboardTest, UpAtTheFirstRowWrapsUnderSnake) {
   grid->Navigation()->SetCursorAdvance(caSnake);
   MoveTo(2, 1);
   Press(VK_UP);
   EXPECT_EQ(Current(), (TPoint{1, 5}));
+}
+
+// Read right to left, column 1 is shown at the right edge: Left moves to
+// column 2, and the wrap follows the edge the key runs into.
+TEST_F(GridKeyboardTest, ReadRightToLeftTheCursorWrapsAtTheEdgeTheKeyRunsInto) {
+  MiddleEastScope hebrew;
+  grid->SetBiDiMode(bdRightToLeft);
+  struct Case {
+    TCursorAdvance advance;
+    UINT key;
+    TPoint from, expected;
+  };
+  for (const Case& c : {Case{caLoop, VK_LEFT, {1, 2}, {2, 2}}, Case{caLoop, VK_LEFT, {3, 2}, {1, 2}},
+                        Case{caSnake, VK_LEFT, {3, 2}, {1, 3}}, Case{caLoop, VK_RIGHT, {2, 2}, {1, 2}},
+                        Case{caLoop, VK_RIGHT, {1, 2}, {3, 2}}, Case{caSnake, VK_RIGHT, {1, 2}, {3, 1}}}) {
+    SCOPED_TRACE(std::to_string(c.advance) + " " + std::to_string(c.key) + " from " + std::to_string(c.from.x));
+    grid->Navigation()->SetCursorAdvance(c.advance);
+    MoveTo(c.from.x, c.from.y);
+    Press(c.key);
+    EXPECT_EQ(Current(), c.expected);
+  }
 }
 
 TEST_F(GridKeyboardTest, TypingStartsAnEditWithRangeSelectAndEdit) {
@@ -394,6 +601,37 @@ TEST_F(GridKeyboardTest, ClipboardKeysAskTheirEvent) {
   Press(VK_DELETE, TShiftState{ssShift});
   Press(VK_INSERT, TShiftState{ssShift});
   EXPECT_EQ(asked, (std::vector<std::string>{"copy", "copy", "cut", "cut", "paste"}));
+}
+
+// Shift+Delete and Ctrl+Insert are clipboard keys while the clipboard
+// shortcuts are allowed, and row keys only while they are not: Delete with
+// any modifier but Alt removes the row, Insert only without one adds a row.
+TEST_F(GridKeyboardTest, ShiftDeleteAndCtrlInsertAreClipboardKeysFirst) {
+  grid->Navigation()->SetAllowDeleteRow(true);
+  grid->Navigation()->SetAllowInsertRow(true);
+  struct Case {
+    bool clipboardKeys;
+    UINT key;
+    TShiftState shift;
+    const char* asked;
+    int32_t rows;
+  };
+  for (const Case& c :
+       {Case{true, VK_DELETE, TShiftState{ssShift}, "cut", 6}, Case{true, VK_INSERT, TShiftState{ssCtrl}, "copy", 6},
+        Case{true, VK_INSERT, TShiftState{ssShift}, "paste", 6}, Case{false, VK_DELETE, TShiftState{ssShift}, "", 5},
+        Case{false, VK_INSERT, TShiftState{ssCtrl}, "", 6}, Case{false, VK_INSERT, TShiftState{ssShift}, "", 6}}) {
+    SCOPED_TRACE(std::string(c.asked) + " " + std::to_string(c.key));
+    grid->SetRowCount(6);
+    grid->Navigation()->SetAllowClipboardShortCuts(c.clipboardKeys);
+    std::string asked;
+    grid->OnClipboardCopy = [&](TObject*, bool& Allow) { asked = "copy", Allow = false; };
+    grid->OnClipboardCut = [&](TObject*, bool& Allow) { asked = "cut", Allow = false; };
+    grid->OnClipboardPaste = [&](TObject*, bool& Allow) { asked = "paste", Allow = false; };
+    MoveTo(1, 2);
+    Press(c.key, c.shift);
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(grid->RowCount(), c.rows);
+  }
 }
 
 TEST_F(GridKeyboardTest, ANavigationKeyFiresKeyDownOnceAndReportsTheNewSelection) {

@@ -31,7 +31,10 @@ void TRevUvarorEvur::SaveToFile(const String& FileName, bool Unicode) {
   for (int32_t r = SaveStartRow(); r <= SaveEndRow(); ++r) {
     ExportNotification(esExportNextRow, r);
     for (int32_t c = SaveStartCol(); c <= lastCol; ++c) {
-      GetCellSaveText(c, r, text);
+      // Without the hidden columns the lines hold the shown columns under
+      // their shown indexes: passed on as real ones, the index would write a
+      // hidden column's text and leave the last shown column out.
+      GetCellSaveText(SaveHiddenCells ? c : RealColIndex(c), r, text);
       if (!text.empty()) lines.Add(CellTextLine(c, r, text));
     }
     progress.Report(OnFileProgress, this, (r - SaveStartRow()) * 100.0 / std::max(1, SaveRowCount() - 1));
@@ -74,8 +77,10 @@ void TRevUvarorEvur::LoadFromFile(const String& FileName) {
     } else if (!line.empty()) {
       // An empty line holds no cell; read as one it would clear cell (0, 0).
       CutCellTextLine(line, col, row, text);
+      // Progress follows the cells read: a line outside the grid has no row
+      // in it to report.
       if (col >= 0 && col < ColCount() && row >= 0 && row < RowCount()) {
-        SetCellLoadText(col, row, DecodeCellLine(text, Priv->FMultilinecells));
+        SetCellLoadText(SaveHiddenCells ? col : RealColIndex(col), row, DecodeCellLine(text, Priv->FMultilinecells));
         progress.Report(OnFileProgress, this, row * 100.0 / std::max(1, RowCount() - 1));
       }
     }

@@ -51,7 +51,9 @@ void TRevUvarorEvur::SaveToStream(TStream* Stream) {
   for (int32_t r = SaveStartRow(); r <= SaveEndRow(); ++r) {
     ExportNotification(esExportNextRow, r);
     for (int32_t c = SaveStartCol(); c <= SaveEndCol(); ++c) {
-      GetCellSaveText(c, r, text);
+      // The shown columns travel, so that a hidden column takes no shown
+      // column's place.
+      GetCellSaveText(RealColIndex(c), r, text);
       if (!text.empty()) WriteLine(*Stream, CellTextLine(c - SaveStartCol(), r - SaveStartRow(), text));
     }
   }
@@ -92,7 +94,7 @@ void TRevUvarorEvur::LoadFromStream(TStream* Stream) {
     row += SaveStartRow();
     // A cell outside the grid has no place to go.
     if (col >= 0 && col < ColCount() && row >= 0 && row < RowCount())
-      SetCellLoadText(col, row, DecodeCellLine(text, Priv->FMultilinecells));
+      SetCellLoadText(RealColIndex(col), row, DecodeCellLine(text, Priv->FMultilinecells));
   }
   DoCellsChanged(TRect{0, 0, ColCount(), RowCount()});
   DoCellsModified();

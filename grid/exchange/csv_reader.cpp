@@ -29,6 +29,9 @@ void TRevUvarorEvurSteps::ReadCsvText(TStream& Stream, int32_t MaxRows, bool Ins
   String text = ReadEncodedText(Stream);
   const size_t lineCount = TCsvTextReader::CountLines(text);
   if (lineCount == 0) throw EDazGridError(u"File is empty");
+  // The whole text is converted at once, before the delimiter guess: the
+  // candidates are ASCII characters, which the OEM code page keeps, so the
+  // guess reads the same lines as it would unconverted.
   if (Priv->FOemConvert) ConvertFromOem(text);
   char16_t delimiter = G.Delimiter;
   if (delimiter == 0) {

@@ -373,7 +373,7 @@ struct TRevUvarorEvurPrivate {
   bool FShowColNrs = false;
   bool FSpreadSheet = false;
   // The clipboard: the last copy's top-left cell and operation.
-  TPoint FClipTopLeftCell{-1, -1};
+  TPoint FClipTopLeft{-1, -1};
   TClipboardOperation FClipLastOp = coCopy;
   // Set while a paste goes into the selection (its rows are reported as such).
   bool FSelectionPaste = false;
@@ -655,8 +655,10 @@ struct TRevUvarorEvurSteps {
   void FirePastedCell(int32_t ACol, int32_t ARow, const String& Value);
   TGridRect WidenOverMergedCorners(TGridRect R);
   void ClearCutSelection(const TGridRect& R);
-  // The smart fill of a selection after a paste of Fields fields.
-  void FillSelectionAfterPaste(const TGridRect& Sel, int32_t Fields);
+  // The smart fill of a selection after a paste of Fields fields; true when
+  // the paste's closing announcements are still to follow (a date, number or
+  // integer series makes its own).
+  bool FillSelectionAfterPaste(const TGridRect& Sel, int32_t Fields);
   void FillSelectionWithValue(const TGridRect& Sel);
   bool FillSelectionWithSeries(const TGridRect& Sel, int32_t Period);
   void RepeatPastedBlock(const TGridRect& Sel);

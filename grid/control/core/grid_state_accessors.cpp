@@ -27,7 +27,7 @@ bool TRevUvarorEvur::ShowColNrs() const { return Priv->FShowColNrs; }
 void TRevUvarorEvur::SetShowColNrs(bool value) { Priv->FShowColNrs = value; }
 bool TRevUvarorEvur::MouseIsDown() const { return Priv->FMouseIsDown; }
 void TRevUvarorEvur::SetMouseIsDown(bool value) { Priv->FMouseIsDown = value; }
-TPoint TRevUvarorEvur::ClipTopLeft() const { return Priv->FClipTopLeftCell; }
+TPoint TRevUvarorEvur::ClipTopLeft() const { return Priv->FClipTopLeft; }
 TClipboardOperation TRevUvarorEvur::ClipLastOp() const { return Priv->FClipLastOp; }
 bool TRevUvarorEvur::SpreadSheet() const { return Priv->FSpreadSheet; }
 const char16_t* TRevUvarorEvur::ToolTipBuffer() const { return Priv->FToolTipBuffer.data(); }

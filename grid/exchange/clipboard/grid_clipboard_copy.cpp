@@ -38,7 +38,7 @@ bool HoldsRichText(const String& text) { return text.find(u"{\\") != String::npo
 }  // namespace
 
 void TRevUvarorEvur::CopyRectToClipboard(TRect Rect, bool Disjunct) {
-  Priv->FClipTopLeftCell = {Rect.Left, Rect.Top};
+  Priv->FClipTopLeft = {Rect.Left, Rect.Top};
   const bool disjunctRows = Disjunct && Priv->FMouseActions->DisjunctRowSelect();
   const bool disjunctCols = Disjunct && Priv->FMouseActions->DisjunctColSelect();
   const auto rowTaken = [&](int32_t r) {

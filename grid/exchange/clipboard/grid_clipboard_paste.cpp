@@ -201,7 +201,7 @@ int32_t TRevUvarorEvurSteps::PasteTextBlock(int32_t ACol, int32_t ARow, int32_t&
     }
   }
   Priv->FLastPasteArea = Area;
-  G.ClipboardPasteDone(Priv->FClipTopLeftCell, Area, Priv->FClipLastOp);
+  G.ClipboardPasteDone(Priv->FClipTopLeft, Area, Priv->FClipLastOp);
   G.DoCellsChanged({G.RealColIndex(Area.Left), Area.Top, G.RealColIndex(Area.Right), Area.Bottom});
   return fields;
 }
@@ -230,7 +230,7 @@ int32_t TRevUvarorEvurSteps::PastePrivateBlock(int32_t ACol, int32_t ARow, int32
   const TRect area{ACol, ARow, ACol + cols - 1, ARow + sizes.RowCount - 1};
   Priv->FLastPasteArea = area;
   const bool ownBlock = sizes.ID != 0 && sizes.ID == BinStreamGridID(G);
-  G.ClipboardPasteDone(ownBlock ? Priv->FClipTopLeftCell : TPoint{-1, -1}, area, Priv->FClipLastOp);
+  G.ClipboardPasteDone(ownBlock ? Priv->FClipTopLeft : TPoint{-1, -1}, area, Priv->FClipLastOp);
   Cols = cols;
   Rows = sizes.RowCount;
   return cols * sizes.RowCount;

@@ -42,8 +42,9 @@ int32_t SelectionLength(const TGridRect& sel, bool column) {
   return column ? sel.Bottom - sel.Top + 1 : sel.Right - sel.Left + 1;
 }
 
-// The step from one date to the next: whole years or months when only they
-// differ, else the plain difference.
+// The step from one date to the next: whole years when only the years
+// differ, whole months when only the months differ, else the plain
+// difference.
 struct TDateStep {
   int32_t Months = 0;
   double Days = 0;
@@ -54,7 +55,7 @@ struct TDateStep {
     DecodeDate(b, yb, mb, db);
     const bool sameTime = std::fabs((a - std::floor(a)) - (b - std::floor(b))) < 1e-9;
     TDateStep step;
-    if (sameTime && da == db && (ya != yb || ma != mb))
+    if (sameTime && da == db && (ya != yb) != (ma != mb))
       step.Months = (yb - ya) * 12 + (mb - ma);
     else
       step.Days = b - a;
@@ -67,43 +68,56 @@ struct TDateStep {
 
 void TRevUvarorEvur::PasteSelectionFromClipboard() {
   ImportNotification(isImportStart, -1);
-  TImportDone done(*this);
-  const TGridRect sel = TRevUvarorEvurSteps(*this).WidenOverMergedCorners(Selection());
-  const int32_t col = Options().Contains(goRowSelect) ? FixedCols() : sel.Left;
-  int32_t rows = 0, cols = 0;
-  int32_t fields = 0;
+  TGridRect sel;
+  bool announce = false;
   {
-    TScopedValue pasting(Priv->FSelectionPaste, true);
-    fields = PasteAtCell(col, sel.Top, rows, cols);
+    // The import ends on every way out, before the change is announced.
+    TImportDone done(*this);
+    sel = TRevUvarorEvurSteps(*this).WidenOverMergedCorners(Selection());
+    const int32_t col = Options().Contains(goRowSelect) ? FixedCols() : sel.Left;
+    int32_t rows = 0, cols = 0;
+    int32_t fields = 0;
+    {
+      TScopedValue pasting(Priv->FSelectionPaste, true);
+      fields = PasteAtCell(col, sel.Top, rows, cols);
+    }
+    if (!Priv->FNavigation->AllowSmartClipboard()) return;
+    const int64_t cellCount = int64_t(sel.Right - sel.Left + 1) * (sel.Bottom - sel.Top + 1);
+    // A block that covers the selection leaves nothing to fill: a series
+    // drawn from its first two cells would overwrite the rest of it. A paste
+    // that found nothing to paste has no block to repeat.
+    const bool covered = Priv->FLastPasteArea.Left <= sel.Left && Priv->FLastPasteArea.Top <= sel.Top &&
+                         Priv->FLastPasteArea.Right >= sel.Right && Priv->FLastPasteArea.Bottom >= sel.Bottom;
+    const bool nothingPasted = fields == 0 && rows == 0;
+    if (fields == cellCount + 1 || nothingPasted || covered) return;
+    announce = TRevUvarorEvurSteps(*this).FillSelectionAfterPaste(sel, fields);
   }
-  if (!Priv->FNavigation->AllowSmartClipboard()) return;
-  const int64_t cellCount = int64_t(sel.Right - sel.Left + 1) * (sel.Bottom - sel.Top + 1);
-  const bool covered = Priv->FLastPasteArea.Left <= sel.Left && Priv->FLastPasteArea.Top <= sel.Top &&
-                       Priv->FLastPasteArea.Right >= sel.Right && Priv->FLastPasteArea.Bottom >= sel.Bottom;
-  if (fields == cellCount + 1 || fields == 0 || covered) return;
-  TRevUvarorEvurSteps(*this).FillSelectionAfterPaste(sel, fields);
+  if (!announce) return;
+  DoCellsChanged({sel.Left, sel.Top, sel.Right, sel.Bottom});
+  DoCellsModified();
 }
 
-void TRevUvarorEvurSteps::FillSelectionAfterPaste(const TGridRect& Sel, int32_t Fields) {
+bool TRevUvarorEvurSteps::FillSelectionAfterPaste(const TGridRect& Sel, int32_t Fields) {
   const bool oneCell = Sel.Left == Sel.Right && Sel.Top == Sel.Bottom;
   const bool line = Sel.Left == Sel.Right || Sel.Top == Sel.Bottom;
   if (Fields == 1 && !oneCell) {
     FillSelectionWithValue(Sel);
   } else if (Fields > 1 && line && !oneCell) {
     // The block's length along the selection: its lines down a column, its
-    // fields across a row.
+    // fields across a row. Counted from the fields, it would come out one
+    // short for a block without a final line break, and the repetition
+    // would overwrite the block's own last cell.
     const bool column = Sel.Left == Sel.Right;
     const int32_t period = column ? Priv->FLastPasteArea.Bottom - Priv->FLastPasteArea.Top + 1
                                   : Priv->FLastPasteArea.Right - Priv->FLastPasteArea.Left + 1;
     if (FillSelectionWithSeries(Sel, period)) {
       G.DoCellsChanged({Sel.Left, Sel.Top, Sel.Right, Sel.Bottom});
-      return;
+      return false;
     }
   } else {
     RepeatPastedBlock(Sel);
   }
-  G.DoCellsChanged({Sel.Left, Sel.Top, Sel.Right, Sel.Bottom});
-  G.DoCellsModified();
+  return true;
 }
 
 void TRevUvarorEvurSteps::FillSelectionWithValue(const TGridRect& Sel) {
@@ -120,7 +134,7 @@ void TRevUvarorEvurSteps::FillSelectionWithValue(const TGridRect& Sel) {
         G.PasteCellText(c, r, value);
       else
         FirePastedCell(c, r, value);
-      G.ClipboardPasteDone(Priv->FClipTopLeftCell, {c, r, c, r}, Priv->FClipLastOp);
+      G.ClipboardPasteDone(Priv->FClipTopLeft, {c, r, c, r}, Priv->FClipLastOp);
     }
   }
   G.ClipboardPasteEnd();
@@ -179,7 +193,7 @@ bool TRevUvarorEvurSteps::FillSelectionWithSeries(const TGridRect& Sel, int32_t 
     if (G.IsEditable(p.x, p.y)) FirePastedCell(p.x, p.y, textAt(i - Period));
   }
   const TPoint last = cellAt(length - 1), from = cellAt(std::min(Period, length - 1));
-  G.ClipboardPasteDone(Priv->FClipTopLeftCell, {from.x, from.y, last.x, last.y}, Priv->FClipLastOp);
+  G.ClipboardPasteDone(Priv->FClipTopLeft, {from.x, from.y, last.x, last.y}, Priv->FClipLastOp);
   return false;
 }
 

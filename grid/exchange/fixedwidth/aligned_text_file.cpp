@@ -42,6 +42,9 @@ void AppendAlignedLines(TRevUvarorEvur& grid, TStringList& lines) {
   const int32_t firstRow = grid.SaveFixedCells || grid.SaveFixedRows ? 0 : grid.FixedRows();
   const int32_t lastCol = grid.ColCount() - 1 + (grid.SaveHiddenCells ? grid.NumHiddenColumns() : 0);
   auto realColumn = [&grid](int32_t c) { return grid.SaveHiddenCells ? c : grid.RealColIndex(c); };
+  // A column starts after the exported columns shown before it, so that the
+  // extra lines of a multi-line cell stand under it also when fixed columns
+  // are left out or columns were moved.
   std::vector<int32_t> widths;
   std::vector<int32_t> starts;
   int32_t start = 0;

@@ -82,6 +82,9 @@ void TRevUvarorEvur::LoadFromFixed(const String& FileName, TIntList* Positions, 
   }
   const std::vector<int32_t> positions = SortedPositions(*Positions);
   const auto fields = static_cast<int32_t>(positions.size()) - 1;
+  // Fewer than two positions describe no field: the grid would be left
+  // without a column beside its fixed ones, so the load stops before any
+  // change.
   if (fields < 1) throw EDazGridError(u"Fixed-width fields need at least two positions");
   const int32_t lineCount = MaxRows < 0 ? lines.Count() : std::min(MaxRows, lines.Count());
   SetColCount(FixedCols() + fields);

@@ -142,6 +142,53 @@ TEST_F(CellTextFileTest, AMissingCommaLeavesAnEmptyFieldThatReadsAsZero) {
   }
 }
 
+// A hidden column takes no shown column's place: the file holds the shown
+// columns under their shown indexes, and reading fills the shown columns.
+TEST_F(CellTextFileTest, BehindAHiddenColumnTheShownColumnsAreSavedAndReadBack) {
+  TRevUvarorEvur grid(nullptr);
+  MakePlainGrid(grid, 4, 1);
+  for (int32_t c = 0; c < 4; ++c) {
+    grid.SetCells(c, 0, String(1, char16_t(u'a' + c)));
+    grid.SetColWidths(c, 10 * (c + 1));
+  }
+  grid.HideColumn(1);
+  grid.SaveToFile(PathOf("shown.txt"), false);
+  EXPECT_EQ(ReadBytes("shown.txt"), "3,1\r\ncw 0,10\r\ncw 1,30\r\ncw 2,40\r\n0,0,a\r\n1,0,c\r\n2,0,d\r\n");
+
+  TRevUvarorEvur copy(nullptr);
+  MakePlainGrid(copy, 1, 1);
+  copy.LoadFromFile(PathOf("shown.txt"));
+  EXPECT_EQ(CellsOf(copy, 3)[0], (std::vector<String>{u"a", u"c", u"d"}));
+  EXPECT_EQ(copy.ColWidths(1), 30);
+
+  grid.SetCells(0, 0, String());
+  grid.SetCells(3, 0, String());
+  grid.LoadFromFile(PathOf("shown.txt"));
+  EXPECT_EQ(CellsOf(grid, 4)[0], (std::vector<String>{u"a", u"b", u"c", u"d"})) << "the hidden column stays as it was";
+}
+
+TEST(CellTextStream, BehindAHiddenColumnTheShownColumnsTravel) {
+  TRevUvarorEvur source(nullptr);
+  MakePlainGrid(source, 4, 1);
+  for (int32_t c = 0; c < 4; ++c) source.SetCells(c, 0, String(1, char16_t(u'a' + c)));
+  source.HideColumn(1);
+  TMemoryStream stream;
+  source.SaveToStream(&stream);
+
+  TRevUvarorEvur target(nullptr);
+  MakePlainGrid(target, 1, 1);
+  stream.SetPosition(0);
+  target.LoadFromStream(&stream);
+  EXPECT_EQ(CellsOf(target, 3)[0], (std::vector<String>{u"a", u"c", u"d"}));
+
+  source.SetCells(0, 0, String());
+  source.SetCells(3, 0, String());
+  stream.SetPosition(0);
+  source.LoadFromStream(&stream);
+  EXPECT_EQ(CellsOf(source, 4)[0], (std::vector<String>{u"a", u"b", u"c", u"d"}))
+      << "the hidden column stays as it was";
+}
+
 TEST(CellTextStream, CopiesCellsAndStopsAtTheFirstForeignLine) {
   TRevUvarorEvur source(nullptr);
   MakePlainGrid(source, 2, 2);

@@ -392,6 +392,27 @@ TEST_F(GridClipboardTest, DatesAMonthApartGoOnMonthByMonth) {
   for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(Grid.Cells(2, i), DateToStr(EncodeDate(2026, 1 + i, 15))) << i;
 }
 
+// Whole years or whole months step as such only when nothing else differs;
+// dates apart in years and months step by their plain difference.
+TEST_F(GridClipboardTest, DatesApartInYearsOrMonthsOrBothStepAsTheyDiffer) {
+  const struct {
+    TDateTime first, second, third;
+  } cases[] = {
+      {EncodeDate(2024, 2, 29), EncodeDate(2025, 2, 28), EncodeDate(2026, 2, 28)},
+      {EncodeDate(2026, 1, 31), EncodeDate(2026, 3, 31), EncodeDate(2026, 5, 31)},
+      {EncodeDate(2026, 1, 15), EncodeDate(2027, 1, 15), EncodeDate(2028, 1, 15)},
+      {EncodeDate(2026, 1, 15), EncodeDate(2027, 3, 15), EncodeDate(2028, 5, 12)},
+  };
+  Grid.Navigation()->SetAllowSmartClipboard(true);
+  for (const auto& c : cases) {
+    Clipboard()->SetAsText(DateToStr(c.first) + u"\r\n" + DateToStr(c.second) + u"\r\n");
+    Select(0, 0, 0, 2);
+    Grid.PasteSelectionFromClipboard();
+    EXPECT_EQ(Grid.Cells(0, 2), DateToStr(c.third))
+        << StringToUtf8(DateToStr(c.first)) << " " << StringToUtf8(DateToStr(c.second));
+  }
+}
+
 TEST_F(GridClipboardTest, ADecimalSeriesUsesTheFloatFormat) {
   Grid.Navigation()->SetAllowSmartClipboard(true);
   Clipboard()->SetAsText(Format(u"%.1f", {0.5}) + u"\r\n" + Format(u"%.1f", {1.0}) + u"\r\n");
@@ -530,6 +551,41 @@ TEST(GridClipboardImport, EveryPasteEndsItsImport) {
   Clipboard()->Clear();
 }
 
+// A paste into the selection that fills it ends its import first, then tells
+// that cells changed and were modified.
+TEST(GridClipboardImport, AFilledSelectionEndsItsImportBeforeTellingOfTheChange) {
+  struct OrderGrid : TRevUvarorEvur {
+    using TRevUvarorEvur::TRevUvarorEvur;
+    void ImportNotification(TGridImportState AState, int32_t) override {
+      if (AState == isImportDone) Calls.push_back("done");
+    }
+    void DoCellsChanged(TRect R) override {
+      Calls.push_back("changed");
+      TRevUvarorEvur::DoCellsChanged(R);
+    }
+    void DoCellsModified() override {
+      Calls.push_back("modified");
+      TRevUvarorEvur::DoCellsModified();
+    }
+    std::vector<std::string> Calls;
+  } grid(nullptr);
+  Clipboard()->Clear();
+  grid.SetColCount(3);
+  grid.SetRowCount(4);
+  TGridOptions options = grid.Options();
+  options.Include(goEditing);
+  grid.SetOptions(options);
+  grid.Navigation()->SetAllowSmartClipboard(true);
+  Clipboard()->SetAsText(u"a");
+  grid.SetSelection(TGridRect{1, 1, 2, 2});
+  grid.PasteSelectionFromClipboard();
+  ASSERT_GE(grid.Calls.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(grid.Calls.end() - 3, grid.Calls.end()),
+            (std::vector<std::string>{"done", "changed", "modified"}));
+  EXPECT_EQ(grid.Cells(2, 2), u"a");
+  Clipboard()->Clear();
+}
+
 TEST(GridClipboardPrivate, PasteDoneNamesTheCopiedCornerOnlyForTheSameGrid) {
   Clipboard()->Clear();
   NotifyingGrid source(nullptr), target(nullptr);
@@ -624,6 +680,21 @@ TEST_F(GridClipboardWindows, PasteDoneTellsTheSameGridFromAnother) {
   ASSERT_EQ(other->Done.size(), 1u);
   EXPECT_EQ(other->Done[0].TopLeft, (TPoint{-1, -1}));
   EXPECT_EQ(other->Cells(1, 1), u"x");
+}
+
+// Rich text fills one cell; a selection of several rows and columns gets it
+// again at its left column of every further row.
+TEST_F(GridClipboardTest, RichTextIntoSeveralRowsAndColumnsGoesIntoEachRow) {
+  Grid.Navigation()->SetAllowRTFClipboard(true);
+  Grid.Navigation()->SetAllowSmartClipboard(true);
+  const String rtf = u"{\\rtf1 x}";
+  Grid.SetCells(0, 5, rtf);
+  Select(0, 5, 0, 5);
+  Grid.CopySelectionToClipboard();
+  Select(1, 0, 2, 2);
+  Grid.PasteSelectionFromClipboard();
+  EXPECT_EQ(Column(1), (std::vector<String>{rtf, rtf, rtf, u"", u"", u""}));
+  EXPECT_EQ(Column(2), (std::vector<String>(6, u"")));
 }
 
 TEST_F(GridClipboardTest, RichTextGoesOutAsEightBitAndComesBackFromEitherForm) {

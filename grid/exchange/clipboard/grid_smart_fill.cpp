@@ -203,20 +203,21 @@ void TRevUvarorEvurSteps::RepeatPastedBlock(const TGridRect& Sel) {
   const bool oneLine = Priv->FLastPasteArea.Bottom == Priv->FLastPasteArea.Top;
   const bool oneColumn = Priv->FLastPasteArea.Right == Priv->FLastPasteArea.Left;
   int32_t rows = 0, cols = 0;
-  Priv->FSelectionPaste = true;
-  // Each row (column) is made current before the block goes into it, so that
-  // the paste's handlers see the row (column) it goes into as the current one.
-  if (oneLine) {
-    for (int32_t r = Sel.Top + 1; r <= Sel.Bottom; ++r) {
-      if (r < G.RowCount()) G.SetRow(r);
-      G.PasteAtCell(Sel.Left, r, rows, cols);
-    }
-  } else if (oneColumn) {
-    for (int32_t c = Sel.Left + 1; c <= Sel.Right; ++c) {
-      if (c < G.ColCount()) G.SetCol(c);
-      G.PasteAtCell(c, Sel.Top, rows, cols);
+  {
+    TScopedValue pasting(Priv->FSelectionPaste, true);
+    // Each row (column) is made current before the block goes into it, so that
+    // the paste's handlers see the row (column) it goes into as the current one.
+    if (oneLine) {
+      for (int32_t r = Sel.Top + 1; r <= Sel.Bottom; ++r) {
+        if (r < G.RowCount()) G.SetRow(r);
+        G.PasteAtCell(Sel.Left, r, rows, cols);
+      }
+    } else if (oneColumn) {
+      for (int32_t c = Sel.Left + 1; c <= Sel.Right; ++c) {
+        if (c < G.ColCount()) G.SetCol(c);
+        G.PasteAtCell(c, Sel.Top, rows, cols);
+      }
     }
   }
-  Priv->FSelectionPaste = false;
   G.SetSelection(Sel);
 }

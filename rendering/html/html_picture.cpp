@@ -183,7 +183,7 @@ bool THTMLPicture::Step() {
 void THTMLPicture::Assign(TPersistent* Source) {
   FIsEmpty = true;
   gpPicture.Reset();
-  FFrameCount = FNextCount = FTimerCount = -1;
+  ResetAnimation();
   SetFrame(1);
   auto* picture = dynamic_cast<THTMLPicture*>(Source);
   if (Source && !picture) return;
@@ -196,6 +196,10 @@ void THTMLPicture::Assign(TPersistent* Source) {
     FDatastream->Clear();
     picture->FDatastream->SaveToStream(*FDatastream);
   }
+  // Showing frame 1 above counted the frames of the bytes held then: the
+  // bytes taken are counted and timed afresh, or an animation step would ask
+  // for a frame they do not have.
+  ResetAnimation();
   // Without bytes (nil, or a picture that has none) there is nothing to
   // load: the picture shows nothing and measures 0.
   if (FDatastream->Size() == 0) {
@@ -207,6 +211,8 @@ void THTMLPicture::Assign(TPersistent* Source) {
   if (picture) Changed();
 }
 
+void THTMLPicture::ResetAnimation() { FFrameCount = FNextCount = FTimerCount = -1; }
+
 void THTMLPicture::TakeStream(TStream& stream) {
   FDatastream->LoadFromStream(stream);
   BytesTaken();
@@ -215,7 +221,7 @@ void THTMLPicture::TakeStream(TStream& stream) {
 // New bytes are another picture: counted afresh and shown from their first
 // frame, with their animation's timing from its start.
 void THTMLPicture::BytesTaken() {
-  FFrameCount = FNextCount = FTimerCount = -1;
+  ResetAnimation();
   FFrame = 1;
   FIsEmpty = false;
 }

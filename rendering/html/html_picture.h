@@ -103,6 +103,8 @@ class THTMLPicture : public TGraphic {
   void LoadPicture();
   void TakeStream(TStream& stream);
   void BytesTaken();
+  // The frames not yet counted, the animation's timing from its start.
+  void ResetAnimation();
   int32_t HimetricWidth() const;
   int32_t HimetricHeight() const;
 

@@ -26,6 +26,13 @@ void LoadBytes(THTMLPicture& picture, const std::vector<uint8_t>& bytes) {
   picture.LoadFromStream(stream);
 }
 
+// The animation's first frame alone, still a GIF with a frame.
+std::vector<uint8_t> FirstFrameOf(const std::vector<uint8_t>& anim) {
+  std::vector<uint8_t> single(anim.begin(), anim.begin() + std::ptrdiff_t(GifFrameStarts(anim, 9).at(1)));
+  single.push_back(0x3B);
+  return single;
+}
+
 // anim.gif: 4 x 2, three frames (all red; one green pixel at (1, 1) over 2 x 1;
 // one blue pixel at (0, 0)) with delays of 10, 25 and 5 hundredths.
 TEST(HTMLPicture, ThreeFrameGifCyclesThroughItsFrames) {
@@ -172,9 +179,7 @@ TEST(HTMLPicture, AssignedItselfOrAnEmptyPictureItStaysSound) {
 
 TEST(HTMLPicture, NewBytesShowTheirFirstFrame) {
   const std::vector<uint8_t> anim = FixtureBytes("anim.gif");
-  // The animation's first frame alone, still a GIF with a frame.
-  std::vector<uint8_t> single(anim.begin(), anim.begin() + std::ptrdiff_t(GifFrameStarts(anim, 9).at(1)));
-  single.push_back(0x3B);
+  const std::vector<uint8_t> single = FirstFrameOf(anim);
   THTMLPicture picture;
   LoadBytes(picture, anim);
   for (int32_t tick = 0; tick < 5; ++tick) picture.Step();
@@ -191,6 +196,35 @@ TEST(HTMLPicture, NewBytesShowTheirFirstFrame) {
   EXPECT_FALSE(picture.Step());
   EXPECT_TRUE(picture.Step());
   EXPECT_EQ(picture.Frame(), 2);
+}
+
+TEST(HTMLPicture, AssignedPicturesAnimateByTheirOwnFrames) {
+  const std::vector<uint8_t> anim = FixtureBytes("anim.gif");
+  const std::vector<uint8_t> single = FirstFrameOf(anim);
+  struct Case {
+    const char* what;
+    const std::vector<uint8_t>& before;
+    const std::vector<uint8_t>& assigned;
+    int32_t frames;
+    std::vector<int32_t> shown;  // the frames the first five ticks change to
+  };
+  const Case cases[] = {{"one frame over an animation", anim, single, 1, {}},
+                        {"an animation over one frame", single, anim, 3, {2, 3}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    THTMLPicture picture;
+    LoadBytes(picture, c.before);
+    for (int32_t tick = 0; tick < 3; ++tick) picture.Step();
+    THTMLPicture source;
+    LoadBytes(source, c.assigned);
+    picture.Assign(&source);
+    EXPECT_EQ(picture.FrameCount(), c.frames);
+    EXPECT_EQ(picture.Width(), 4) << "the first frame, whole";
+    std::vector<int32_t> shown;
+    for (int32_t tick = 0; tick < 5; ++tick)
+      if (picture.Step()) shown.push_back(picture.Frame());
+    EXPECT_EQ(shown, c.shown);
+  }
 }
 
 TEST(GifFrameScan, ReadsPastTheEndGiveZero) {

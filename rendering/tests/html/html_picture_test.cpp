@@ -288,4 +288,45 @@ TEST(PictureContainer, ItemsCopyNameTagAndPicture) {
   EXPECT_FALSE(other.FindPicture(u"anim")->Empty());
 }
 
+TEST(PictureContainer, NamedPicturesTravelThroughAFormStream) {
+  const std::vector<uint8_t> anim = FixtureBytes("anim.gif");
+  const std::vector<uint8_t> single = FirstFrameOf(anim);
+  TPictureContainer container(nullptr);
+  TPictureItem* logo = container.Items()->Add();
+  logo->SetName(u"Logo");
+  logo->SetTag(5);
+  LoadBytes(*logo->Picture(), anim);
+  TPictureItem* still = container.Items()->Add();
+  still->SetName(u"Still");
+  LoadBytes(*still->Picture(), single);
+  container.Items()->Add()->SetName(u"Blank");
+
+  TMemoryStream form;
+  form.WriteComponent(&container);
+  form.SetPosition(0);
+  TPictureContainer read(nullptr);
+  read.Items()->Add()->SetName(u"Replaced");
+  form.ReadComponent(&read);
+
+  ASSERT_EQ(read.Items()->Count(), 3);
+  const std::vector<uint8_t> none;
+  const struct {
+    const char16_t* name;
+    int32_t tag;
+    const std::vector<uint8_t>& bytes;
+  } expected[] = {{u"Logo", 5, anim}, {u"Still", 0, single}, {u"Blank", 0, none}};
+  for (int32_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    TPictureItem* item = read.Items()->Items(i);
+    EXPECT_EQ(item->Name(), expected[i].name);
+    EXPECT_EQ(item->Tag(), expected[i].tag);
+    TMemoryStream bytes;
+    item->Picture()->SaveToStream(bytes);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.Memory(), bytes.Memory() + bytes.Size()), expected[i].bytes);
+    EXPECT_EQ(item->Picture()->Empty(), expected[i].bytes.empty());
+  }
+  EXPECT_EQ(read.FindPicture(u"logo")->FrameCount(), 3);
+  EXPECT_EQ(read.FindPicture(u"still")->Width(), 4);
+}
+
 }  // namespace

@@ -184,9 +184,15 @@ void THTMLPicture::Assign(TPersistent* Source) {
   FIsEmpty = true;
   gpPicture.Reset();
   ResetAnimation();
-  SetFrame(1);
   auto* picture = dynamic_cast<THTMLPicture*>(Source);
-  if (Source && !picture) return;
+  if (Source && !picture) {
+    SetFrame(1);
+    return;
+  }
+  // Bytes about to be replaced or cleared are not shown again first: a
+  // picture holding bytes that cannot be shown still takes another or nil.
+  FFrame = 1;
+  if (FDatastream->Size() != 0 && OnFrameChange) OnFrameChange(this);
   if (!picture) {
     FDatastream->Clear();
   } else if (picture != this) {  // assigned itself, a picture keeps its bytes
@@ -196,9 +202,9 @@ void THTMLPicture::Assign(TPersistent* Source) {
     FDatastream->Clear();
     picture->FDatastream->SaveToStream(*FDatastream);
   }
-  // Showing frame 1 above counted the frames of the bytes held then: the
-  // bytes taken are counted and timed afresh, or an animation step would ask
-  // for a frame they do not have.
+  // The frames are those of the bytes taken, counted and timed afresh (the
+  // frame-change handler may have counted the old ones): an animation step
+  // must not ask for a frame the new bytes do not have.
   ResetAnimation();
   // Without bytes (nil, or a picture that has none) there is nothing to
   // load: the picture shows nothing and measures 0.

@@ -177,6 +177,26 @@ TEST(HTMLPicture, AssignedItselfOrAnEmptyPictureItStaysSound) {
   EXPECT_EQ(changes, 2);
 }
 
+TEST(HTMLPicture, APictureHoldingBytesItCannotShowStillTakesAnotherOrNothing) {
+  const std::vector<uint8_t> junk = {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
+  THTMLPicture good;
+  LoadBytes(good, FixtureBytes("anim.gif"));
+  for (THTMLPicture* source : {&good, static_cast<THTMLPicture*>(nullptr)}) {
+    SCOPED_TRACE(source ? "a picture" : "nil");
+    THTMLPicture picture;
+    EXPECT_THROW(LoadBytes(picture, junk), Exception);
+    int32_t frameChanges = 0;
+    picture.OnFrameChange = [&](TObject*) { ++frameChanges; };
+    ASSERT_NO_THROW(picture.Assign(source));
+    EXPECT_EQ(frameChanges, 1) << "frame 1 of the bytes held, as always";
+    TMemoryStream held;
+    picture.SaveToStream(held);
+    EXPECT_EQ(held.Size(), source ? int64_t(FixtureBytes("anim.gif").size()) : 0);
+    EXPECT_EQ(picture.Empty(), source == nullptr);
+    EXPECT_EQ(picture.Width(), source ? 4 : 0);
+  }
+}
+
 TEST(HTMLPicture, NewBytesShowTheirFirstFrame) {
   const std::vector<uint8_t> anim = FixtureBytes("anim.gif");
   const std::vector<uint8_t> single = FirstFrameOf(anim);
@@ -215,6 +235,8 @@ TEST(HTMLPicture, AssignedPicturesAnimateByTheirOwnFrames) {
     THTMLPicture picture;
     LoadBytes(picture, c.before);
     for (int32_t tick = 0; tick < 3; ++tick) picture.Step();
+    // A handler that asks how many frames there are whenever one is shown.
+    picture.OnFrameChange = [&](TObject*) { picture.FrameCount(); };
     THTMLPicture source;
     LoadBytes(source, c.assigned);
     picture.Assign(&source);

@@ -332,7 +332,9 @@ void TCallout::DrawCallout(TColor /*AColor*/, TPoint From, TPoint Mid, TPoint To
     if (FArrowHead != ahSolid) canvas->Brush()->SetStyle(bsClear);
     canvas->AssignVisiblePen(FArrow.get());
     if (FArrowHead != ahNone) {
-      canvas->Arrow(FArrowHead == ahSolid, To, From, FArrowHeadSize, FArrowHeadSize, Z, Z, 100);
+      // The canvas' usual arrow: a solid one has a shaft half as wide as its
+      // head (a full-width shaft would hide the head).
+      canvas->Arrow(FArrowHead == ahSolid, To, From, FArrowHeadSize, FArrowHeadSize, Z);
     } else if (HasMid) {
       DrawLineAt(canvas, is3D, From.x, From.y, Mid.x, Mid.y, Z);
       DrawLineAt(canvas, is3D, Mid.x, Mid.y, To.x, To.y, Z);

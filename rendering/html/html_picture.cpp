@@ -183,10 +183,16 @@ bool THTMLPicture::Step() {
 void THTMLPicture::Assign(TPersistent* Source) {
   FIsEmpty = true;
   gpPicture.Reset();
-  FFrameCount = FNextCount = FTimerCount = -1;
-  SetFrame(1);
+  ResetAnimation();
   auto* picture = dynamic_cast<THTMLPicture*>(Source);
-  if (Source && !picture) return;
+  if (Source && !picture) {
+    SetFrame(1);
+    return;
+  }
+  // Bytes about to be replaced or cleared are not shown again first: a
+  // picture holding bytes that cannot be shown still takes another or nil.
+  FFrame = 1;
+  if (FDatastream->Size() != 0 && OnFrameChange) OnFrameChange(this);
   if (!picture) {
     FDatastream->Clear();
   } else if (picture != this) {  // assigned itself, a picture keeps its bytes
@@ -196,6 +202,10 @@ void THTMLPicture::Assign(TPersistent* Source) {
     FDatastream->Clear();
     picture->FDatastream->SaveToStream(*FDatastream);
   }
+  // The frames are those of the bytes taken, counted and timed afresh (the
+  // frame-change handler may have counted the old ones): an animation step
+  // must not ask for a frame the new bytes do not have.
+  ResetAnimation();
   // Without bytes (nil, or a picture that has none) there is nothing to
   // load: the picture shows nothing and measures 0.
   if (FDatastream->Size() == 0) {
@@ -207,6 +217,8 @@ void THTMLPicture::Assign(TPersistent* Source) {
   if (picture) Changed();
 }
 
+void THTMLPicture::ResetAnimation() { FFrameCount = FNextCount = FTimerCount = -1; }
+
 void THTMLPicture::TakeStream(TStream& stream) {
   FDatastream->LoadFromStream(stream);
   BytesTaken();
@@ -215,7 +227,7 @@ void THTMLPicture::TakeStream(TStream& stream) {
 // New bytes are another picture: counted afresh and shown from their first
 // frame, with their animation's timing from its start.
 void THTMLPicture::BytesTaken() {
-  FFrameCount = FNextCount = FTimerCount = -1;
+  ResetAnimation();
   FFrame = 1;
   FIsEmpty = false;
 }

@@ -33,7 +33,9 @@ class THTMLPicture : public TGraphic {
   ~THTMLPicture() override;
 
   // Clears the picture and shows frame 1 again; another HTML picture then
-  // gives its bytes, Stretch, Frame and ID; nil clears the bytes.
+  // gives its bytes, Stretch, Frame and ID; nil clears the bytes. Bytes that
+  // are replaced or cleared are not rebuilt first, so a picture holding bytes
+  // it cannot show still takes another picture or nil.
   void Assign(TPersistent* Source) override;
   // Stretched into Rect, or in its natural size (at the device's resolution)
   // at Rect's top-left corner; nothing when empty.
@@ -103,6 +105,8 @@ class THTMLPicture : public TGraphic {
   void LoadPicture();
   void TakeStream(TStream& stream);
   void BytesTaken();
+  // The frames not yet counted, the animation's timing from its start.
+  void ResetAnimation();
   int32_t HimetricWidth() const;
   int32_t HimetricHeight() const;
 

@@ -1,6 +1,7 @@
 #include "rendering/html/picture_container.h"
 
 #include "platform/rtl/number_format.h"
+#include "platform/rtl/streaming/property_table.h"
 #include "platform/rtl/string_utils.h"
 
 THTMLPicture* THTMLPictureCache::AddPicture() {
@@ -34,6 +35,16 @@ void TPictureItem::Assign(TPersistent* Source) {
   FPicture->Assign(item->FPicture.get());
 }
 
+const TPropertyTable& TPictureItem::PublishedProperties() const {
+  using P = TPropertyOf<TPictureItem>;
+  using I = TPictureItem;
+  static const TPropertyTable table(
+      TCollectionItem::PublishedProperties(),
+      {P::Object(u"Picture", &I::Picture, &I::SetPicture), P::Text(u"Name", &I::Name, &I::SetName),
+       P::Integer(u"Tag", &I::Tag, &I::SetTag, {.Default = 0})});
+  return table;
+}
+
 TPictureCollection::TPictureCollection(TComponent* AOwner)
     : TOwnedCollection(AOwner, &CreateCollectionItem<TPictureItem>) {}
 
@@ -52,6 +63,15 @@ String TPictureContainer::Version() const {
   constexpr uint32_t kVersion = 0x01000000;
   return IntToStr(int32_t(kVersion >> 24)) + u"." + IntToStr(int32_t((kVersion >> 16) & 0xFF)) + u"." +
          IntToStr(int32_t((kVersion >> 8) & 0xFF)) + u"." + IntToStr(int32_t(kVersion & 0xFF));
+}
+
+const TPropertyTable& TPictureContainer::PublishedProperties() const {
+  using P = TPropertyOf<TPictureContainer>;
+  using C = TPictureContainer;
+  static const TPropertyTable table(
+      TComponent::PublishedProperties(),
+      {P::Object(u"Items", &C::Items, &C::SetItems), P::Text(u"Version", &C::Version, &C::SetVersion)});
+  return table;
 }
 
 THTMLPicture* TPictureContainer::FindPicture(const String& s) {

@@ -41,6 +41,8 @@ class TPictureItem : public TCollectionItem {
   int32_t Tag() const { return FTag; }
   void SetTag(int32_t value) { FTag = value; }
   String DisplayName() const override { return FName; }
+  // Stored in a form: Name, Tag and the picture's bytes.
+  const TPropertyTable& PublishedProperties() const override;
 
  private:
   std::unique_ptr<THTMLPicture> FPicture;
@@ -74,6 +76,8 @@ class TPictureContainer : public TComponent {
   void SetVersion(const String&) {}
   // The picture of the first item whose name is s, ignoring ASCII case; nil when none.
   virtual THTMLPicture* FindPicture(const String& s);
+  // Stored in a form: the items and the version.
+  const TPropertyTable& PublishedProperties() const override;
 
  private:
   std::unique_ptr<TPictureCollection> FItems;

@@ -76,6 +76,9 @@ void TGDIPPicture::FireClear() {
 }
 
 void TGDIPPicture::Assign(TPersistent* Source) {
+  // Copying its own bytes would clear them before they are read: a picture
+  // assigned itself stays exactly as it is.
+  if (Source == this) return;
   FIsEmpty = true;
   if (!Source) {
     FDatastream->Clear();

@@ -19,7 +19,8 @@ class TGDIPPicture : public TGraphic {
 
   // nil clears the data and fires OnChange, then OnClear. Another picture
   // gives its bytes; a bitmap, or a picture holding a graphic, its saved
-  // file bytes; any other source leaves the picture empty.
+  // file bytes; any other source leaves the picture empty. The picture
+  // itself changes nothing.
   void Assign(TPersistent* Source) override;
   void Draw(TCanvas& ACanvas, const TRect& Rect) override;
   bool Empty() const override { return FIsEmpty; }

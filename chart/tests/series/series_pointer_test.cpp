@@ -315,6 +315,26 @@ TEST_F(SeriesPointerTest, ACalloutWithoutHeadDrawsItsSymbolAtThePointWithAHeadNo
   }
 }
 
+TEST_F(SeriesPointerTest, ASolidArrowHasAShaftHalfAsWideAsItsHead) {
+  // From (100, 150) at the point up to (100, 50) at the mark: the head's tip
+  // at the point, its base 8 pixels above it.
+  TCallout callout(Series);
+  callout.Arrow()->SetColor(clBlue);
+  callout.SetArrowHead(ahSolid);
+  auto bitmap = Drawing([&](TCanvas3D*) { callout.DrawCallout(clRed, {100, 150}, {}, {100, 50}, 0, false); });
+  auto inkAcross = [&](int32_t y) {
+    int32_t ink = 0;
+    for (int32_t x = 80; x <= 120; ++x) ink += bitmap->Canvas()->Pixels(x, y) != clWhite;
+    return ink;
+  };
+  int32_t head = 0;
+  for (int32_t y = 140; y <= 150; ++y) head = std::max(head, inkAcross(y));
+  const int32_t shaft = inkAcross(100);
+  EXPECT_EQ(head, 9) << "8 pixels wide with its outline";
+  EXPECT_EQ(shaft, 5) << "4 pixels wide with its outline";
+  EXPECT_EQ(bitmap->Canvas()->Pixels(100, 100), clBlack) << "filled in the callout's colour";
+}
+
 TEST_F(SeriesPointerTest, ACalloutBendsAtItsMidPoint) {
   TCallout callout(Series);
   callout.Arrow()->SetColor(clBlue);

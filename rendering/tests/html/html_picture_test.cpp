@@ -26,6 +26,13 @@ void LoadBytes(THTMLPicture& picture, const std::vector<uint8_t>& bytes) {
   picture.LoadFromStream(stream);
 }
 
+// The animation's first frame alone, still a GIF with a frame.
+std::vector<uint8_t> FirstFrameOf(const std::vector<uint8_t>& anim) {
+  std::vector<uint8_t> single(anim.begin(), anim.begin() + std::ptrdiff_t(GifFrameStarts(anim, 9).at(1)));
+  single.push_back(0x3B);
+  return single;
+}
+
 // anim.gif: 4 x 2, three frames (all red; one green pixel at (1, 1) over 2 x 1;
 // one blue pixel at (0, 0)) with delays of 10, 25 and 5 hundredths.
 TEST(HTMLPicture, ThreeFrameGifCyclesThroughItsFrames) {
@@ -170,11 +177,29 @@ TEST(HTMLPicture, AssignedItselfOrAnEmptyPictureItStaysSound) {
   EXPECT_EQ(changes, 2);
 }
 
+TEST(HTMLPicture, APictureHoldingBytesItCannotShowStillTakesAnotherOrNothing) {
+  const std::vector<uint8_t> junk = {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
+  THTMLPicture good;
+  LoadBytes(good, FixtureBytes("anim.gif"));
+  for (THTMLPicture* source : {&good, static_cast<THTMLPicture*>(nullptr)}) {
+    SCOPED_TRACE(source ? "a picture" : "nil");
+    THTMLPicture picture;
+    EXPECT_THROW(LoadBytes(picture, junk), Exception);
+    int32_t frameChanges = 0;
+    picture.OnFrameChange = [&](TObject*) { ++frameChanges; };
+    ASSERT_NO_THROW(picture.Assign(source));
+    EXPECT_EQ(frameChanges, 1) << "frame 1 of the bytes held, as always";
+    TMemoryStream held;
+    picture.SaveToStream(held);
+    EXPECT_EQ(held.Size(), source ? int64_t(FixtureBytes("anim.gif").size()) : 0);
+    EXPECT_EQ(picture.Empty(), source == nullptr);
+    EXPECT_EQ(picture.Width(), source ? 4 : 0);
+  }
+}
+
 TEST(HTMLPicture, NewBytesShowTheirFirstFrame) {
   const std::vector<uint8_t> anim = FixtureBytes("anim.gif");
-  // The animation's first frame alone, still a GIF with a frame.
-  std::vector<uint8_t> single(anim.begin(), anim.begin() + std::ptrdiff_t(GifFrameStarts(anim, 9).at(1)));
-  single.push_back(0x3B);
+  const std::vector<uint8_t> single = FirstFrameOf(anim);
   THTMLPicture picture;
   LoadBytes(picture, anim);
   for (int32_t tick = 0; tick < 5; ++tick) picture.Step();
@@ -191,6 +216,37 @@ TEST(HTMLPicture, NewBytesShowTheirFirstFrame) {
   EXPECT_FALSE(picture.Step());
   EXPECT_TRUE(picture.Step());
   EXPECT_EQ(picture.Frame(), 2);
+}
+
+TEST(HTMLPicture, AssignedPicturesAnimateByTheirOwnFrames) {
+  const std::vector<uint8_t> anim = FixtureBytes("anim.gif");
+  const std::vector<uint8_t> single = FirstFrameOf(anim);
+  struct Case {
+    const char* what;
+    const std::vector<uint8_t>& before;
+    const std::vector<uint8_t>& assigned;
+    int32_t frames;
+    std::vector<int32_t> shown;  // the frames the first five ticks change to
+  };
+  const Case cases[] = {{"one frame over an animation", anim, single, 1, {}},
+                        {"an animation over one frame", single, anim, 3, {2, 3}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    THTMLPicture picture;
+    LoadBytes(picture, c.before);
+    for (int32_t tick = 0; tick < 3; ++tick) picture.Step();
+    // A handler that asks how many frames there are whenever one is shown.
+    picture.OnFrameChange = [&](TObject*) { picture.FrameCount(); };
+    THTMLPicture source;
+    LoadBytes(source, c.assigned);
+    picture.Assign(&source);
+    EXPECT_EQ(picture.FrameCount(), c.frames);
+    EXPECT_EQ(picture.Width(), 4) << "the first frame, whole";
+    std::vector<int32_t> shown;
+    for (int32_t tick = 0; tick < 5; ++tick)
+      if (picture.Step()) shown.push_back(picture.Frame());
+    EXPECT_EQ(shown, c.shown);
+  }
 }
 
 TEST(GifFrameScan, ReadsPastTheEndGiveZero) {
@@ -252,6 +308,47 @@ TEST(PictureContainer, ItemsCopyNameTagAndPicture) {
   ASSERT_EQ(other.Items()->Count(), 2);
   EXPECT_TRUE(other.FindPicture(u"blank")->Empty());
   EXPECT_FALSE(other.FindPicture(u"anim")->Empty());
+}
+
+TEST(PictureContainer, NamedPicturesTravelThroughAFormStream) {
+  const std::vector<uint8_t> anim = FixtureBytes("anim.gif");
+  const std::vector<uint8_t> single = FirstFrameOf(anim);
+  TPictureContainer container(nullptr);
+  TPictureItem* logo = container.Items()->Add();
+  logo->SetName(u"Logo");
+  logo->SetTag(5);
+  LoadBytes(*logo->Picture(), anim);
+  TPictureItem* still = container.Items()->Add();
+  still->SetName(u"Still");
+  LoadBytes(*still->Picture(), single);
+  container.Items()->Add()->SetName(u"Blank");
+
+  TMemoryStream form;
+  form.WriteComponent(&container);
+  form.SetPosition(0);
+  TPictureContainer read(nullptr);
+  read.Items()->Add()->SetName(u"Replaced");
+  form.ReadComponent(&read);
+
+  ASSERT_EQ(read.Items()->Count(), 3);
+  const std::vector<uint8_t> none;
+  const struct {
+    const char16_t* name;
+    int32_t tag;
+    const std::vector<uint8_t>& bytes;
+  } expected[] = {{u"Logo", 5, anim}, {u"Still", 0, single}, {u"Blank", 0, none}};
+  for (int32_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    TPictureItem* item = read.Items()->Items(i);
+    EXPECT_EQ(item->Name(), expected[i].name);
+    EXPECT_EQ(item->Tag(), expected[i].tag);
+    TMemoryStream bytes;
+    item->Picture()->SaveToStream(bytes);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.Memory(), bytes.Memory() + bytes.Size()), expected[i].bytes);
+    EXPECT_EQ(item->Picture()->Empty(), expected[i].bytes.empty());
+  }
+  EXPECT_EQ(read.FindPicture(u"logo")->FrameCount(), 3);
+  EXPECT_EQ(read.FindPicture(u"still")->Width(), 4);
 }
 
 }  // namespace

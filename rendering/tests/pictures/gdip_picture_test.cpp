@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -103,6 +104,46 @@ TEST(GDIPPictureTest, AssignTakesPicturesAndBitmapsAndRefusesOtherSources) {
   TFont notAGraphic;
   copy.Assign(&notAGraphic);
   EXPECT_TRUE(copy.Empty());
+}
+
+TEST(GDIPPictureTest, AssignedItselfThePictureStaysAsItWas) {
+  struct Case {
+    const char* what;
+    std::function<void(TGDIPPicture&)> prepare;
+  };
+  const Case cases[] = {
+      {"loaded", [](TGDIPPicture& p) { p.LoadFromFile(FixturePath("alpha.png")); }},
+      {"emptied by a failed load",
+       [](TGDIPPicture& p) {
+         p.LoadFromFile(FixturePath("alpha.png"));
+         p.LoadFromFile(FixturePath("missing.png"));
+       }},
+      {"read from a form, not yet measured",
+       [](TGDIPPicture& p) {
+         TMemoryStream stored;
+         const std::vector<uint8_t> bytes = FixtureBytes("green.ico");
+         stored.WriteBuffer(bytes.data(), int64_t(bytes.size()));
+         stored.SetPosition(0);
+         p.ReadData(stored);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TGDIPPicture picture;
+    c.prepare(picture);
+    TMemoryStream before;
+    picture.SaveToStream(before);
+    const bool wasEmpty = picture.Empty();
+    const int32_t width = picture.Width(), height = picture.Height();
+    ASSERT_GT(before.Size(), 0);
+    picture.Assign(&picture);
+    TMemoryStream after;
+    picture.SaveToStream(after);
+    EXPECT_EQ(BytesOf(after), BytesOf(before));
+    EXPECT_EQ(picture.Empty(), wasEmpty);
+    EXPECT_EQ(picture.Width(), width);
+    EXPECT_EQ(picture.Height(), height);
+  }
 }
 
 TEST(GDIPPictureTest, LoadsFromAddresses) {

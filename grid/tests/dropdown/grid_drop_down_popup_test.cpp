@@ -90,6 +90,30 @@ TEST_F(GridDropDownPopup, AHeaderSortKeepsTheHighlightedItemAndEnterSelectsIt) {
   EXPECT_EQ(Selects, 1);
 }
 
+// A column moved in the open list, the first one included, leaves every row
+// showing its own item: a click on a row picks that row's item.
+TEST_F(GridDropDownPopup, MovingTheFirstColumnKeepsEachRowsItem) {
+  Drop->Columns()->Add()->SetHeader(u"Weight");
+  Drop->SetColumnMoving(true);
+  Open();
+  griddropdown::TDazColGrid* list = List();
+  ASSERT_EQ(list->ColCount(), 2);
+  list->MoveColumn(0, 1);
+  ASSERT_EQ(list->Cells(1, 0), u"Fish");
+  for (int32_t row = 1; row < list->RowCount(); ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(Drop->ItemOfRow(row), row - 1);
+    EXPECT_EQ(Drop->RowOfItem(row - 1), row);
+  }
+  const TRect cell = list->CellRect(1, 3);
+  Driver.Click(At(list, {cell.Left + 5, cell.Top + 5}));
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(Drop->DroppedDown());
+  EXPECT_EQ(Drop->ItemIndex(), 2);
+  EXPECT_EQ(Drop->Text(), u"Zander");
+  EXPECT_EQ(Selects, 1);
+}
+
 TEST_F(GridDropDownPopup, AListSortedAtOpeningStillOpensOnTheSelectedItem) {
   Drop->SetItemIndex(0);  // Perch
   List()->SortSettings()->SetColumn(0);

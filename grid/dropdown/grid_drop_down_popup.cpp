@@ -30,8 +30,10 @@ void TCustomDazGridDropDown::BeforeDropDown() {
     }
   }
   if (FDazColGrid) {
-    LocateCurrentRow();
+    // Sorted first: a row located before the sort would be left on whichever
+    // row the sort moved there.
     SortListAtOpening();
+    LocateCurrentRow();
   }
   FOldItemIndex = FItemIndex;
   if (!FUseItems) TDazCustomDropDown::BeforeDropDown();

@@ -196,6 +196,18 @@ TEST_F(GridDropDownCells, AHeaderSortKeepsTheHighlightOnTheSelectedRow) {
   }
 }
 
+TEST_F(GridDropDownCells, AListSortedAtOpeningHighlightsTheRowOfTheText) {
+  const char16_t* fish[] = {u"Rudd", u"Tench", u"Roach"};
+  for (int32_t r = 0; r < 3; ++r) List()->SetCells(0, r + 1, fish[r]);
+  List()->SortSettings()->SetColumn(0);
+  Drop->SetSorting(gsSingleColumn);
+  Drop->SetText(u"Tench");
+  Open();
+  ASSERT_EQ(List()->Cells(0, 1), u"Roach");  // sorted
+  EXPECT_EQ(List()->Cells(0, List()->Row()), u"Tench");
+  EXPECT_EQ(Drop->Text(), u"Tench");
+}
+
 TEST_F(GridDropDownCells, OpeningAddsAColumnForEveryGridColumnAndFindsTheRowOfTheText) {
   Drop->SetText(u"Rudd");
   Open();

@@ -127,6 +127,35 @@ TEST_F(GridDropDownPopup, AListSortedAtOpeningStillOpensOnTheSelectedItem) {
   EXPECT_EQ(Drop->ItemOfRow(list->Row()), Drop->ItemIndex());
 }
 
+// The list sorted as it opens shows the selected item highlighted, wherever
+// the sort put it, with or without Items.
+TEST_F(GridDropDownPopup, AListSortedAtOpeningHighlightsTheSelectedItem) {
+  List()->SortSettings()->SetColumn(0);
+  Drop->SetSorting(gsSingleColumn);
+  for (int32_t item : {0, 2, 6}) {
+    SCOPED_TRACE(item);
+    Drop->SetItemIndex(item);
+    const String text = Drop->Text();
+    Open();
+    EXPECT_EQ(List()->Cells(0, List()->Row()), text);
+    EXPECT_EQ(Drop->ItemOfRow(List()->Row()), item);
+    Press(VK_ESCAPE);
+  }
+}
+
+// The popup opens below the edit (overlapping its last pixel row) in screen
+// coordinates, on a form that is not at the screen's origin.
+TEST_F(GridDropDownPopup, ThePopupOpensRightBelowTheEditOnTheScreen) {
+  Open();
+  ASSERT_TRUE(Drop->DroppedDown());
+  const TPoint edit = Drop->ClientToScreen({0, 0});
+  ASSERT_GT(edit.x, 100);
+  TRect popup;
+  GetWindowRect(Popup()->Handle(), &popup);
+  EXPECT_EQ(popup.Left, Form->ClientToScreen({Drop->Left(), Drop->Top()}).x);
+  EXPECT_EQ(popup.Top, Form->ClientToScreen({Drop->Left(), Drop->Top()}).y + Drop->Height() - 1);
+}
+
 TEST_F(GridDropDownPopup, TheWheelMovesTheHighlightWithoutChoosing) {
   Drop->SetItemIndex(0);
   Open();

@@ -38,6 +38,9 @@ void TCustomDazGridDropDown::LoadItems() {
       grid.SetObjects(c, i + 1, ItemTag(i));
     }
   }
+  // The rows are written in the columns' own order: columns the user moved
+  // are back in place.
+  grid.SetColumnOrder();
   if (narrowed) grid.NarrowDown(condition, FLookupColumn);
 }
 

@@ -129,6 +129,25 @@ TEST_F(GridDropDownPopup, AListSortedAtOpeningStillOpensOnTheSelectedItem) {
 
 // The list sorted as it opens shows the selected item highlighted, wherever
 // the sort put it, with or without Items.
+// Typing in the open list narrows it by the lookup column wherever the user
+// moved that column; reopened, the list is laid out afresh.
+TEST_F(GridDropDownPopup, NarrowingAfterMovingTheLookupColumnSearchesThatColumn) {
+  Drop->Columns()->Add()->SetHeader(u"Weight");
+  Drop->SetColumnMoving(true);
+  Drop->SetLookupMethod(lmNarrowDown);
+  Open();
+  List()->MoveColumn(0, 1);
+  Type(u"p");
+  ASSERT_EQ(List()->RowCount(), 4);  // Perch, Asp, Carp
+  EXPECT_EQ(List()->Cells(1, 1), u"Perch");
+  EXPECT_EQ(Drop->Text(), u"Perch");
+  Press(VK_ESCAPE);
+  Open();
+  EXPECT_EQ(List()->Cells(0, 0), u"Fish");
+  ASSERT_EQ(List()->RowCount(), 4);
+  EXPECT_EQ(List()->Cells(0, 3), u"Carp");
+}
+
 TEST_F(GridDropDownPopup, AListSortedAtOpeningHighlightsTheSelectedItem) {
   List()->SortSettings()->SetColumn(0);
   Drop->SetSorting(gsSingleColumn);

@@ -2,6 +2,7 @@
 // default its constructor sets.
 #include "controls/combo/custom_combo.h"
 #include "platform/graphics/color_names.h"
+#include "platform/ui/components/ime_and_bevel.h"
 #include "platform/ui/components/control_properties.h"
 
 namespace {
@@ -45,7 +46,8 @@ const TPropertyTable& TZezComboBox::PublishedProperties() const {
        cp::DragCursor(), cp::DragMode(),
        P::Integer(u"DropDownCount", &Z::DropDownCount, &Z::SetDropDownCount, {.Default = 8}),
        P::Integer(u"DropWidth", &Z::DropWidth, &Z::SetDropWidth, {.Default = 0}),
-       P::Boolean(u"Enabled", &Z::Enabled, &Z::SetEnabled, {.Default = true}), cp::Font(),
+       P::Boolean(u"Enabled", &Z::Enabled, &Z::SetEnabled, {.Default = true}), cp::Font(), ImeModeProperty<Z>(),
+       ImeNameProperty<Z>(),
        // Owner-drawn styles take it; the others report their measured height.
        P::Integer(u"ItemHeight", &Z::ItemHeight, &Z::SetItemHeight),
        // The items before the index that selects one of them.
@@ -64,7 +66,8 @@ const TPropertyTable& TZezComboBox::PublishedProperties() const {
                   {.Stored = [](Z& combo) { return combo.ParentCtl3D() == combo.Flat(); }}),
        cp::ParentFont(), cp::ParentShowHint(), cp::PopupMenu(), cp::ShowHint(),
        P::Boolean(u"Sorted", &Z::Sorted, &Z::SetSorted, {.Default = false}), cp::TabOrder(), cp::TabStop(true),
-       P::Text(u"Text", &StyledComboText, &Z::SetText), cp::Visible(), cp::Anchors(), cp::BiDiMode(), cp::DragKind(),
-       cp::ParentBiDiMode(), P::Boolean(u"AutoComplete", &Z::AutoComplete, &Z::SetAutoComplete, {.Default = true})});
+       P::Text(u"Text", &StyledComboText, &Z::SetText), cp::Visible(), cp::Anchors(), cp::BiDiMode(), cp::Constraints(),
+       cp::DragKind(), cp::ParentBiDiMode(), BevelKindProperty<Z>(), BevelInnerProperty<Z>(), BevelOuterProperty<Z>(),
+       BevelEdgesProperty<Z>(), P::Boolean(u"AutoComplete", &Z::AutoComplete, &Z::SetAutoComplete, {.Default = true})});
   return table;
 }

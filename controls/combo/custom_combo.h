@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "controls/combo/combo_types.h"
+#include "platform/ui/components/ime_and_bevel.h"
 #include "platform/ui/controls/display/label.h"
 #include "platform/ui/controls/lists/combo_box.h"
 
@@ -57,6 +58,10 @@ class TZezCustomCombo : public TCustomComboBox {
   void SetButtonColorHot(TColor value) { FButtonColorHot = value; }
   TColor ButtonColorDown() const { return FButtonColorDown; }
   void SetButtonColorDown(TColor value) { FButtonColorDown = value; }
+  // The input-method and bevel settings: kept and streamed only (the combo
+  // draws its own frame).
+  TImeSettings& Ime() { return FIme; }
+  TBevelSettings& Bevels() { return FBevels; }
   TColor ButtonTextColor() const { return FButtonTextColor; }
   void SetButtonTextColor(TColor value) { FButtonTextColor = value; }
   TColor ButtonTextColorHot() const { return FButtonTextColorHot; }
@@ -169,6 +174,8 @@ class TZezCustomCombo : public TCustomComboBox {
   TColor FButtonTextColorDown = clNone;
   TColor FButtonBorderColor = clNone;
   bool FIsVista = false;
+  TImeSettings FIme;
+  TBevelSettings FBevels;
 };
 
 class TZezComboBox : public TZezCustomCombo {

@@ -36,6 +36,7 @@ const TPropertyTable& TZezSpinButton::PublishedProperties() const {
        ColorProperty<S>(u"ButtonBorderColor", &S::ButtonBorderColor, &S::SetButtonBorderColor, {.Default = 0}),
        cp::Align(),
        cp::Anchors(),
+       cp::Constraints(),
        cp::Ctl3D(),
        cp::DragCursor(),
        cp::DragKind(),
@@ -58,10 +59,10 @@ const TPropertyTable& TZezSpinEdit::PublishedProperties() const {
   namespace ep = edit_properties;
   static const TPropertyTable table(
       ControlProperties(*this),
-      {cp::Anchors(), ep::AutoSelect(), cp::AutoSize(true), ep::BorderStyle(), cp::Color(clWindow), cp::Ctl3D(),
-       cp::DragCursor(), cp::DragMode(), cp::Enabled(), cp::Font(), ep::MaxLength(), cp::ParentColor(false),
-       cp::ParentCtl3D(), cp::ParentFont(), cp::ParentShowHint(), cp::PopupMenu(), ep::ReadOnly(), cp::ShowHint(),
-       cp::TabOrder(), cp::TabStop(true), cp::Visible(),
+      {cp::Anchors(), ep::AutoSelect(), cp::AutoSize(true), ep::BorderStyle(), cp::Color(clWindow), cp::Constraints(),
+       cp::Ctl3D(), cp::DragCursor(), cp::DragMode(), cp::Enabled(), cp::Font(), ep::MaxLength(),
+       cp::ParentColor(false), cp::ParentCtl3D(), cp::ParentFont(), cp::ParentShowHint(), cp::PopupMenu(),
+       ep::ReadOnly(), cp::ShowHint(), cp::TabOrder(), cp::TabStop(true), cp::Visible(),
        P::Integer(u"MinValue", &E::MinValue, &E::SetMinValue, {.Default = 0}),
        P::Integer(u"MaxValue", &E::MaxValue, &E::SetMaxValue, {.Default = 100}),
        P::Float(u"MinFloatValue", &E::MinFloatValue, &E::SetMinFloatValue),

@@ -178,6 +178,7 @@ const TPropertyTable& TDazTrackBar::PublishedProperties() const {
       ControlProperties(*this),
       {cp::Align(),
        cp::Anchors(),
+       cp::Constraints(),
        cp::Ctl3D(),
        cp::ParentCtl3D(),
        cp::DragCursor(),

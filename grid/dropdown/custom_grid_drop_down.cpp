@@ -76,9 +76,9 @@ String TCustomDazGridDropDown::RowLookupText(int32_t row) const {
   if (!FDazColGrid || row < 0 || row >= FDazColGrid->RowCount() || FLookupColumn < 0 ||
       FLookupColumn >= FDazColGrid->ColCount())
     return String();
-  // The application's cells keep LookupColumn where it was when the user moves
-  // columns in the list; the rows from Items are written anew at each opening.
-  return FUseItems ? FDazColGrid->Cells(FLookupColumn, row) : FDazColGrid->OriginalCells(FLookupColumn, row);
+  // LookupColumn is read where the user moved it in the open list; the rows
+  // from Items are written anew, in the columns' own order, at each opening.
+  return FDazColGrid->OriginalCells(FLookupColumn, row);
 }
 
 void TCustomDazGridDropDown::SetItemIndex(int32_t Value) {

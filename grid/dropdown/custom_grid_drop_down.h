@@ -303,6 +303,9 @@ class TCustomDazGridDropDown : public griddropdown::TColumnListBase {
   TCustomImageList* FGridImages = nullptr;
   int32_t FSelRow = 0;
   int32_t FTempItemIndex = 0;
+  // Without Items: the sort's mark of the row of the selection before a
+  // sort (its entry in the grid's sort cross-reference), to find it after.
+  int32_t FTempSortMark = -1;
   bool FBalloonInit = false;
   // Set while the opening places the highlight.
   bool FOpening = false;

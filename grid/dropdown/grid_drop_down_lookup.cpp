@@ -83,7 +83,8 @@ int32_t TCustomDazGridDropDown::NarrowListDown(const String& S, bool ShowFirstRo
     grid.RemoveAllFilters();
   } else {
     grid.SetFixedRowAlways(true);
-    grid.NarrowDown(S, FLookupColumn);
+    // The user may have moved the lookup column: it is narrowed where it is shown.
+    grid.NarrowDown(S, grid.ColumnPosition(FLookupColumn));
     if (ShowFirstRow && FStyle == dsDropDown && grid.RowCount() > grid.FixedRows()) {
       TScopedValue<bool> noCompletion(FWorkMode, false);
       SetWindowText(RowLookupText(grid.FixedRows()));
@@ -198,7 +199,7 @@ void TCustomDazGridDropDown::HandleKeyUp(WORD& Key, TShiftState Shift) {
       !Shift.Contains(ssShift)) {
     // Enter in the lookup column's cell edit picks the row; in another
     // column it only ends that edit.
-    if (FDazColGrid->Col() == FLookupColumn)
+    if (FDazColGrid->Col() == FDazColGrid->ColumnPosition(FLookupColumn))
       HideDropDown(false);
     else
       FDazColGrid->HideInplaceEdit();

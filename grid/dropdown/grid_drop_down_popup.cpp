@@ -4,6 +4,7 @@
 
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "grid/dropdown/custom_grid_drop_down.h"
+#include "grid/model/int_list.h"
 #include "grid/options/sort_settings.h"
 #include "platform/rtl/scoped_value.h"
 
@@ -29,8 +30,10 @@ void TCustomDazGridDropDown::BeforeDropDown() {
     }
   }
   if (FDazColGrid) {
-    LocateCurrentRow();
+    // Sorted first: a row located before the sort would be left on whichever
+    // row the sort moved there.
     SortListAtOpening();
+    LocateCurrentRow();
   }
   FOldItemIndex = FItemIndex;
   if (!FUseItems) TDazCustomDropDown::BeforeDropDown();
@@ -147,9 +150,32 @@ void TCustomDazGridDropDown::ListSelect() {
   if (OnSelect) OnSelect(this);
 }
 
-void TCustomDazGridDropDown::ListCanSort() { FTempItemIndex = FItemIndex; }
+// Without Items the selection is a row number, which the sort changes: the
+// row is found again through the grid's sort cross-reference, which follows
+// each row to where the sort puts it (the row number itself would point at
+// whichever row the sort put there).
+void TCustomDazGridDropDown::ListCanSort() {
+  FTempItemIndex = FItemIndex;
+  if (FUseItems) return;
+  griddropdown::TDazColGrid& grid = *FDazColGrid;
+  FTempSortMark = -1;
+  if (FItemIndex < 0 || FItemIndex >= ItemCount()) return;
+  const int32_t row = grid.RealToDisplRow(FItemIndex + grid.FixedRows());
+  if (row < grid.FixedRows() || row >= grid.RowCount()) return;
+  // The sort starts the cross-reference afresh (each row its own mark) unless it lists every row.
+  const TIntList* marks = grid.SortXRef();
+  FTempSortMark = marks->Count() == grid.RowCount() ? marks->Items(row) : row;
+}
 
 void TCustomDazGridDropDown::ListClickSort() {
-  const int32_t row = RowOfItem(FTempItemIndex);
-  if (row >= FDazColGrid->FixedRows() && row < FDazColGrid->RowCount()) FDazColGrid->SetRow(row);
+  griddropdown::TDazColGrid& grid = *FDazColGrid;
+  int32_t row = -1;
+  if (FUseItems) {
+    row = RowOfItem(FTempItemIndex);
+  } else if (FTempSortMark >= 0) {
+    const TIntList* marks = grid.SortXRef();
+    for (int32_t r = grid.FixedRows(); r < marks->Count() && row < 0; ++r)
+      if (marks->Items(r) == FTempSortMark) row = r;
+  }
+  if (row >= grid.FixedRows() && row < grid.RowCount()) grid.SetRow(row);
 }

@@ -7,8 +7,10 @@
 
 namespace {
 
-// Each row keeps the index of the item it shows as the object of column 0;
-// the header row keeps -1.
+// Each row keeps the index of the item it shows as the object of every one
+// of its cells, the header row -1: rows move with their cells when sorted,
+// and a moved column takes its cells along, so whichever column comes first
+// still holds its row's item.
 TObject* ItemTag(int32_t item) { return reinterpret_cast<TObject*>(static_cast<intptr_t>(item)); }
 int32_t TaggedItem(TObject* tag) { return static_cast<int32_t>(reinterpret_cast<intptr_t>(tag)); }
 
@@ -31,9 +33,14 @@ void TCustomDazGridDropDown::LoadItems() {
   }
   for (int32_t i = 0; i < Items()->Count(); ++i) {
     const griddropdown::TDropDownItem* item = Items()->Items(i);
-    for (int32_t c = 0; c < grid.ColCount(); ++c) grid.SetCells(c, i + 1, item->ColumnText(c));
-    grid.SetObjects(0, i + 1, ItemTag(i));
+    for (int32_t c = 0; c < grid.ColCount(); ++c) {
+      grid.SetCells(c, i + 1, item->ColumnText(c));
+      grid.SetObjects(c, i + 1, ItemTag(i));
+    }
   }
+  // The rows are written in the columns' own order: columns the user moved
+  // are back in place.
+  grid.SetColumnOrder();
   if (narrowed) grid.NarrowDown(condition, FLookupColumn);
 }
 

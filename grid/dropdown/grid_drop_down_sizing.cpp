@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "controls/dropdown/columnlist/column_list_sizing.h"
+#include "controls/dropdown/columnlist/wrapped_cell_height.h"
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "grid/dropdown/custom_grid_drop_down.h"
 #include "platform/graphics/bitmap.h"
-#include "platform/graphics/draw_text.h"
 
 using dropdown::columnlist::kMinWrappedRowHeight;
-using dropdown::columnlist::kTextPadding;
+using dropdown::columnlist::WrappedCellHeight;
 
 void TCustomDazGridDropDown::AutoSizeListColumns() {
   for (int32_t i = 0; i < FColumns->Count(); ++i) AutoSizeColumn(i);
@@ -26,16 +26,14 @@ void TCustomDazGridDropDown::WordWrapRowHeights() {
   TCanvas* canvas = measure.Canvas();
   const int32_t fixed = FDazColGrid->FixedRows();
   for (int32_t row = fixed; row < FDazColGrid->RowCount(); ++row) {
+    // The rows are filled in the items' order; the application's cells have no images.
+    const griddropdown::TDropDownItem* item =
+        FUseItems && row - fixed < Items()->Count() ? Items()->Items(row - fixed) : nullptr;
     int32_t height = kMinWrappedRowHeight;
     for (int32_t c : wrapped) {
-      const String text = FUseItems
-                              ? (row - fixed < Items()->Count() ? Items()->Items(row - fixed)->ColumnText(c) : String())
-                              : FDazColGrid->Cells(c, row);
-      if (text.empty()) continue;
-      canvas->SetFont(FColumns->Items(c)->Font());
-      TRect bounds{0, 0, FDazColGrid->ColWidths(c), 0};
-      DrawText(canvas->RealizedHandle(), text, &bounds, DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
-      height = std::max(height, bounds.Height() + kTextPadding);
+      const String text = item ? item->ColumnText(c) : FUseItems ? String() : FDazColGrid->Cells(c, row);
+      height = std::max(
+          height, WrappedCellHeight(canvas, *FColumns->Items(c), item, text, FDazColGrid->ColWidths(c), Images()));
     }
     FDazColGrid->SetRowHeights(row, height);
   }

@@ -3,16 +3,15 @@
 #include <vector>
 
 #include "controls/dropdown/columnlist/column_list_sizing.h"
+#include "controls/dropdown/columnlist/wrapped_cell_height.h"
 #include "controls/dropdown/multicolumn/multi_column_drop_down.h"
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "platform/graphics/bitmap.h"
-#include "platform/graphics/draw_text.h"
 
-using multicolumn::TDropDownColumn;
 using multicolumn::TDropDownItem;
 
 using dropdown::columnlist::kMinWrappedRowHeight;
-using dropdown::columnlist::kTextPadding;
+using dropdown::columnlist::WrappedCellHeight;
 
 void TDazMultiColumnDropDown::WordWrapRowHeights() {
   if (!FDazColGrid || FDazColGrid->Parent() != DropDownForm()) return;
@@ -22,21 +21,12 @@ void TDazMultiColumnDropDown::WordWrapRowHeights() {
   if (wrapped.empty()) return;
   TBitmap measure(1, 1);
   TCanvas* canvas = measure.Canvas();
-  TCustomImageList* images = Images();
   for (int32_t i = 0; i < Items()->Count() && i + 1 < FDazColGrid->RowCount(); ++i) {
     const TDropDownItem* item = Items()->Items(i);
     int32_t height = kMinWrappedRowHeight;
-    for (int32_t c : wrapped) {
-      const TDropDownColumn* column = FColumns->Items(c);
-      if (column->ColumnType() == multicolumn::ctImage && item->ImageIndex() >= 0 && images)
-        height = std::max(height, images->Height() + kTextPadding);
-      canvas->SetFont(column->Font());
-      TRect bounds{0, 0, FDazColGrid->ColWidths(c), 0};
-      const String text = item->ColumnText(c);
-      if (text.empty()) continue;
-      DrawText(canvas->RealizedHandle(), text, &bounds, DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
-      height = std::max(height, bounds.Height() + kTextPadding);
-    }
+    for (int32_t c : wrapped)
+      height = std::max(height, WrappedCellHeight(canvas, *FColumns->Items(c), item, item->ColumnText(c),
+                                                  FDazColGrid->ColWidths(c), Images()));
     FDazColGrid->SetRowHeights(i + 1, height);
   }
 }

@@ -14,6 +14,7 @@
 #include "controls/dropdown/popup/drop_down_events.h"
 #include "controls/dropdown/appearance/footer_appearance.h"
 #include "controls/dropdown/appearance/header_appearance.h"
+#include "platform/ui/components/ime_and_bevel.h"
 
 class TDazCustomDropDown;
 
@@ -44,6 +45,9 @@ class TDazPopupStrip : public TCustomControl {
   virtual void RefreshButtons();
   // Where the buttons stand.
   virtual TRect ButtonArea() = 0;
+
+  // The bevel settings: kept and streamed only (the strip draws its own border).
+  TBevelSettings& Bevels() { return FBevels; }
 
   TDrawBackGroundEvent OnDrawBackGround;
   TGetTextEvent OnGetText;
@@ -81,6 +85,7 @@ class TDazPopupStrip : public TCustomControl {
   TStripAppearance* FStripAppearance = nullptr;
   TCustomImageList* FImages = nullptr;
   TDbgList FButtonList;
+  TBevelSettings FBevels;
 };
 
 class TDazHeader : public TDazPopupStrip {

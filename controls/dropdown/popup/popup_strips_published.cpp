@@ -3,16 +3,35 @@
 // attached drop-down (never written) and the usual control settings.
 #include "controls/dropdown/popup/popup_strips.h"
 #include "platform/ui/components/control_properties.h"
+#include "platform/ui/components/ime_and_bevel.h"
 
 namespace {
 
 // The control settings both strips publish after their own.
 TPropertyTable WithStripControlProperties(const TPropertyTable& base) {
   namespace cp = control_properties;
-  return TPropertyTable(
-      base, {cp::Align(), cp::Anchors(), cp::BiDiMode(), cp::BorderWidth(), cp::Constraints(), cp::Ctl3D(),
-             cp::DragCursor(), cp::DragMode(), cp::Enabled(), cp::ParentBiDiMode(), cp::ParentCtl3D(),
-             cp::ParentShowHint(), cp::PopupMenu(), cp::ShowHint(), cp::TabOrder(), cp::TabStop(false), cp::Visible()});
+  return TPropertyTable(base, {cp::Align(),
+                               cp::Anchors(),
+                               BevelEdgesProperty<TDazPopupStrip>(),
+                               BevelInnerProperty<TDazPopupStrip>(),
+                               BevelOuterProperty<TDazPopupStrip>(),
+                               BevelKindProperty<TDazPopupStrip>(),
+                               cp::BiDiMode(),
+                               cp::BorderWidth(),
+                               cp::Constraints(),
+                               cp::Ctl3D(),
+                               cp::DragCursor(),
+                               cp::DragKind(),
+                               cp::DragMode(),
+                               cp::Enabled(),
+                               cp::ParentBiDiMode(),
+                               cp::ParentCtl3D(),
+                               cp::ParentShowHint(),
+                               cp::PopupMenu(),
+                               cp::ShowHint(),
+                               cp::TabOrder(),
+                               cp::TabStop(false),
+                               cp::Visible()});
 }
 
 TPropInfo StripImages() {

@@ -47,7 +47,8 @@ void TDazTimePickerDropDown::SetTime(TDateTime value) {
   uint16_t hour, minute, second, millisecond;
   DecodeTime(TimeOfDay(FTime), hour, minute, second, millisecond);
   // The text follows the time; reading it back would drop the seconds of a
-  // text without them.
+  // text without them. Like every assigned text, it reaches the edit's change
+  // handling (OnChange); the time's own event does not fire.
   FInternalCall = true;
   AssignEditText(FormatTimeText(hour, minute, second));
   FInternalCall = false;

@@ -1,6 +1,8 @@
 // The grid drop-down's defaults, its columns and items, and the list rows
 // filled from the items or kept by the application.
+#include "grid/options/sort_settings.h"
 #include "grid/tests/dropdown/grid_drop_down_fixture.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 
@@ -166,6 +168,44 @@ TEST_F(GridDropDownCells, TheApplicationsCellsAreSearched) {
   EXPECT_EQ(Drop->FindLookupItem(u"na", text), -1);  // the header is no data row
   Drop->SetCaseSensitive(true);
   EXPECT_EQ(Drop->FindLookupItem(u"ru", text), -1);
+}
+
+// Without Items the entries are the application's rows: a click on the
+// header that sorts them keeps the highlight on the selected row, wherever
+// the sort moved it.
+TEST_F(GridDropDownCells, AHeaderSortKeepsTheHighlightOnTheSelectedRow) {
+  // Out of order either way: each sort, ascending or descending, moves rows.
+  const char16_t* fish[] = {u"Rudd", u"Tench", u"Roach"};
+  Drop->SetSorting(gsSingleColumn);
+  Drop->SetAutoSizeColumns(false);
+  for (int32_t entry = 0; entry < 3; ++entry) {
+    SCOPED_TRACE(entry);
+    for (int32_t r = 0; r < 3; ++r) List()->SetCells(0, r + 1, fish[r]);
+    Drop->SetItemIndex(entry);
+    List()->SortSettings()->SetColumn(-1);  // no sort at the opening
+    Open();
+    griddropdown::TDazColGrid* list = List();
+    ASSERT_EQ(list->Row(), entry + 1);
+    const TRect header = list->CellRect(0, 0);
+    Driver.Click(At(list, {header.Left + 5, header.Top + 5}));
+    Driver.RunUntilIdle();
+    ASSERT_NE(list->Cells(0, 1), u"Rudd");  // the rows were sorted
+    EXPECT_EQ(list->Cells(0, list->Row()), fish[entry]);
+    EXPECT_EQ(Drop->Text(), fish[entry]);
+    Press(VK_ESCAPE);
+  }
+}
+
+TEST_F(GridDropDownCells, AListSortedAtOpeningHighlightsTheRowOfTheText) {
+  const char16_t* fish[] = {u"Rudd", u"Tench", u"Roach"};
+  for (int32_t r = 0; r < 3; ++r) List()->SetCells(0, r + 1, fish[r]);
+  List()->SortSettings()->SetColumn(0);
+  Drop->SetSorting(gsSingleColumn);
+  Drop->SetText(u"Tench");
+  Open();
+  ASSERT_EQ(List()->Cells(0, 1), u"Roach");  // sorted
+  EXPECT_EQ(List()->Cells(0, List()->Row()), u"Tench");
+  EXPECT_EQ(Drop->Text(), u"Tench");
 }
 
 TEST_F(GridDropDownCells, OpeningAddsAColumnForEveryGridColumnAndFindsTheRowOfTheText) {

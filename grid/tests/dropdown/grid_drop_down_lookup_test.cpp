@@ -47,6 +47,31 @@ TEST_F(GridDropDownLookup, NarrowingToNothingKeepsTheHeaderAndBackspaceWidensAga
   EXPECT_EQ(List()->Cells(0, 0), u"Fruit");
 }
 
+// Rows taken out by the narrowing and shown again keep their items: a click
+// on one picks its own item.
+TEST_F(GridDropDownLookup, RowsShownAgainAfterNarrowingKeepTheirItems) {
+  Drop->SetLookupMethod(lmNarrowDown);
+  Open();
+  Type(u"app");
+  griddropdown::TDazColGrid* list = List();
+  ASSERT_EQ(list->RowCount(), 3);
+  EXPECT_EQ(Drop->ItemOfRow(2), 2);  // Pineapple
+  for (int i = 0; i < 2; ++i) {
+    char16_t backspace = u'\b';
+    list->OnKeyPress(list, backspace);
+  }
+  ASSERT_EQ(list->RowCount(), 4);  // Apple, Grape, Pineapple
+  for (int32_t row = 1; row < 4; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(Drop->ItemOfRow(row), row - 1);
+  }
+  const TRect cell = list->CellRect(0, 2);
+  Driver.Click(At(list, {cell.Left + 5, cell.Top + 5}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Drop->ItemIndex(), 1);
+  EXPECT_EQ(Drop->Text(), u"Grape");
+}
+
 TEST_F(GridDropDownLookup, TheEditGettingTheFocusBringsAllRowsBack) {
   Drop->SetLookupMethod(lmNarrowDown);
   Open();

@@ -90,6 +90,30 @@ TEST_F(GridDropDownPopup, AHeaderSortKeepsTheHighlightedItemAndEnterSelectsIt) {
   EXPECT_EQ(Selects, 1);
 }
 
+// A column moved in the open list, the first one included, leaves every row
+// showing its own item: a click on a row picks that row's item.
+TEST_F(GridDropDownPopup, MovingTheFirstColumnKeepsEachRowsItem) {
+  Drop->Columns()->Add()->SetHeader(u"Weight");
+  Drop->SetColumnMoving(true);
+  Open();
+  griddropdown::TDazColGrid* list = List();
+  ASSERT_EQ(list->ColCount(), 2);
+  list->MoveColumn(0, 1);
+  ASSERT_EQ(list->Cells(1, 0), u"Fish");
+  for (int32_t row = 1; row < list->RowCount(); ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(Drop->ItemOfRow(row), row - 1);
+    EXPECT_EQ(Drop->RowOfItem(row - 1), row);
+  }
+  const TRect cell = list->CellRect(1, 3);
+  Driver.Click(At(list, {cell.Left + 5, cell.Top + 5}));
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(Drop->DroppedDown());
+  EXPECT_EQ(Drop->ItemIndex(), 2);
+  EXPECT_EQ(Drop->Text(), u"Zander");
+  EXPECT_EQ(Selects, 1);
+}
+
 TEST_F(GridDropDownPopup, AListSortedAtOpeningStillOpensOnTheSelectedItem) {
   Drop->SetItemIndex(0);  // Perch
   List()->SortSettings()->SetColumn(0);
@@ -101,6 +125,54 @@ TEST_F(GridDropDownPopup, AListSortedAtOpeningStillOpensOnTheSelectedItem) {
   Press(VK_UP);
   EXPECT_EQ(Drop->Text(), list->Cells(0, list->Row()));
   EXPECT_EQ(Drop->ItemOfRow(list->Row()), Drop->ItemIndex());
+}
+
+// The list sorted as it opens shows the selected item highlighted, wherever
+// the sort put it, with or without Items.
+// Typing in the open list narrows it by the lookup column wherever the user
+// moved that column; reopened, the list is laid out afresh.
+TEST_F(GridDropDownPopup, NarrowingAfterMovingTheLookupColumnSearchesThatColumn) {
+  Drop->Columns()->Add()->SetHeader(u"Weight");
+  Drop->SetColumnMoving(true);
+  Drop->SetLookupMethod(lmNarrowDown);
+  Open();
+  List()->MoveColumn(0, 1);
+  Type(u"p");
+  ASSERT_EQ(List()->RowCount(), 4);  // Perch, Asp, Carp
+  EXPECT_EQ(List()->Cells(1, 1), u"Perch");
+  EXPECT_EQ(Drop->Text(), u"Perch");
+  Press(VK_ESCAPE);
+  Open();
+  EXPECT_EQ(List()->Cells(0, 0), u"Fish");
+  ASSERT_EQ(List()->RowCount(), 4);
+  EXPECT_EQ(List()->Cells(0, 3), u"Carp");
+}
+
+TEST_F(GridDropDownPopup, AListSortedAtOpeningHighlightsTheSelectedItem) {
+  List()->SortSettings()->SetColumn(0);
+  Drop->SetSorting(gsSingleColumn);
+  for (int32_t item : {0, 2, 6}) {
+    SCOPED_TRACE(item);
+    Drop->SetItemIndex(item);
+    const String text = Drop->Text();
+    Open();
+    EXPECT_EQ(List()->Cells(0, List()->Row()), text);
+    EXPECT_EQ(Drop->ItemOfRow(List()->Row()), item);
+    Press(VK_ESCAPE);
+  }
+}
+
+// The popup opens below the edit (overlapping its last pixel row) in screen
+// coordinates, on a form that is not at the screen's origin.
+TEST_F(GridDropDownPopup, ThePopupOpensRightBelowTheEditOnTheScreen) {
+  Open();
+  ASSERT_TRUE(Drop->DroppedDown());
+  const TPoint edit = Drop->ClientToScreen({0, 0});
+  ASSERT_GT(edit.x, 100);
+  TRect popup;
+  GetWindowRect(Popup()->Handle(), &popup);
+  EXPECT_EQ(popup.Left, Form->ClientToScreen({Drop->Left(), Drop->Top()}).x);
+  EXPECT_EQ(popup.Top, Form->ClientToScreen({Drop->Left(), Drop->Top()}).y + Drop->Height() - 1);
 }
 
 TEST_F(GridDropDownPopup, TheWheelMovesTheHighlightWithoutChoosing) {

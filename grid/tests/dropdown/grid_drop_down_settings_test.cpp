@@ -2,6 +2,7 @@
 // with the list, the style presets, when OnBeforeDropDown comes, and the
 // popup's width.
 #include "grid/tests/dropdown/grid_drop_down_fixture.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/graphics/image_list.h"
 #include "platform/ui/windowing/keyboard.h"
 
@@ -66,6 +67,33 @@ TEST_F(GridDropDownSettings, ThePopupIsAsWideAsTheColumns) {
   ASSERT_TRUE(Drop->DroppedDown());
   EXPECT_EQ(List()->ColWidths(0), 80);
   EXPECT_EQ(Popup()->Width(), 2 + 160 + 2 * Drop->DropDownBorderWidth());
+}
+
+// A row with a word-wrapped column is as high as that column's image (plus
+// 6) when the column shows images and the row's item has one.
+TEST_F(GridDropDownSettings, WrappedImageCellsRaiseTheirRowToTheImageHeight) {
+  TBitmap picture(16, 40);
+  TCustomImageList images(16, 40);
+  images.Add(&picture, nullptr);
+  Drop->SetImages(&images);
+  Drop->SetAutoSizeColumns(false);
+  Drop->Items()->Items(1)->SetImageIndex(0);
+  struct Case {
+    bool wrapFish, imageFish, wrapLength;
+    int32_t imageRowHeight;
+  };
+  for (const Case& c : {Case{true, true, false, 46}, Case{true, false, false, 24}, Case{false, true, true, 24}}) {
+    SCOPED_TRACE(testing::Message() << c.wrapFish << c.imageFish << c.wrapLength);
+    Drop->Columns()->Items(0)->SetWordwrap(c.wrapFish);
+    Drop->Columns()->Items(0)->SetColumnType(c.imageFish ? multicolumn::ctImage : multicolumn::ctText);
+    Drop->Columns()->Items(1)->SetWordwrap(c.wrapLength);
+    Open();
+    ASSERT_TRUE(Drop->DroppedDown());
+    EXPECT_EQ(List()->RowHeights(1), 24);  // no image
+    EXPECT_EQ(List()->RowHeights(2), c.imageRowHeight);
+    Drop->HideDropDown(true);
+  }
+  Drop->SetImages(nullptr);
 }
 
 TEST_F(GridDropDownSettings, CellRowsAreAutoSizedByTheGridWithPadding) {

@@ -83,12 +83,17 @@ TEST_P(TimePickerDropDownTest, ANewOneShowsMidnight) {
   EXPECT_EQ(Picker->EditMask(), T(u"!90:00:00;1; "));
 }
 
-TEST_P(TimePickerDropDownTest, TimeRewritesTheTextWithoutEvents) {
+// The text is assigned, and every assigned text change reaches the edit's
+// change handling: OnChange fires once; the time's own event does not.
+TEST_P(TimePickerDropDownTest, TimeRewritesTheTextWithoutATimeChangeEvent) {
   int changes = 0;
   Picker->OnChange = [&](TObject*) { ++changes; };
   Picker->SetTime(TimeOf(8, 5, 3));
   EXPECT_EQ(Picker->Text(), T(u"08:05:03"));
   EXPECT_EQ(TimeChanges, 0);
+  EXPECT_EQ(changes, 1);
+  Picker->SetTime(TimeOf(8, 5, 3));  // the same time: nothing is written
+  EXPECT_EQ(changes, 1);
   EXPECT_EQ(Picker->FormatTimeText(7, 45, 9), T(u"07:45:09"));
 }
 

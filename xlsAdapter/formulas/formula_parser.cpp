@@ -652,8 +652,9 @@ void TParseString::FunctionCall(const String& name) {
           if (spaces.Kind == attrSpaceBeforeClose) WriteSpaces(spaces);
         }
       }
-      // The spaces after the argument are consumed: a comma or ")" is next.
-      if (!PeekChar(c)) RaiseUnexpectedEnd();
+      // The spaces after the argument are consumed unless only spaces are
+      // left, which is an end of the text too.
+      if (!PeekNonSpace(c)) RaiseUnexpectedEnd();
       ++count;
       if (c == u')') break;
       if (c != u',') RaiseUnexpectedChar(c, ParsePos);

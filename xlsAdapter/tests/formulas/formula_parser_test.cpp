@@ -182,6 +182,44 @@ TEST(FormulaParser, ErrorMessages) {
   }
 }
 
+// Spaces that run up to the end of the text: where an operand, an argument or
+// the character after an argument is still missing, the formula ends too
+// early; where the formula is complete, the space is a character left over.
+TEST(FormulaParser, TrailingSpacesMeetingTheEndOfTheText) {
+  const auto end = [](const String& text) { return u"Unexpected end of formula: \"" + text + u"\""; };
+  struct Case {
+    String text;
+    String message;
+  } cases[] = {
+      {u"=SUM(1 ", end(u"=SUM(1 ")},
+      {u"=SUM(1,2   ", end(u"=SUM(1,2   ")},
+      {u"=SUM(A1:B2 ", end(u"=SUM(A1:B2 ")},
+      {u"=IF(1,SUM(2 ", end(u"=IF(1,SUM(2 ")},
+      {u"=SUM(1, ", end(u"=SUM(1, ")},
+      {u"=SUM( ", end(u"=SUM( ")},
+      {u"=SUM(,  ", end(u"=SUM(,  ")},
+      {u"=( ", end(u"=( ")},
+      {u"=(1, ", end(u"=(1, ")},
+      {u"=1+ ", end(u"=1+ ")},
+      {u"=1& ", end(u"=1& ")},
+      {u"=1<= ", end(u"=1<= ")},
+      {u"=- ", end(u"=- ")},
+      {u"=A1: ", end(u"=A1: ")},
+      {u"= ", end(u"= ")},
+      {u"=(1 ", u"Missing closing parentheses on formula: \"=(1 \""},
+      {u"=1 ", u"Unexpected char \" \" at pos 3 on formula: \"=1 \""},
+      {u"=1% ", u"Unexpected char \" \" at pos 4 on formula: \"=1% \""},
+      {u"=SUM(1) ", u"Unexpected char \" \" at pos 8 on formula: \"=SUM(1) \""},
+      {u"=SUM(1 ;", u"Unexpected char \";\" at pos 8 on formula: \"=SUM(1 ;\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Narrow(c.text));
+    EXPECT_EQ(MessageOf([&] { Tokens(c.text); }), c.message);
+  }
+  // The same spaces before a closing parenthesis are kept.
+  EXPECT_EQ(Tokens(u"=SUM(1 )"), (std::vector<uint8_t>{0x1E, 1, 0, 0x19, 0x40, 4, 1, 0x42, 1, 4, 0}));
+}
+
 TEST(FormulaParser, LengthLimit) {
   EXPECT_NO_THROW(Tokens(u"=\"" + String(255, u'x') + u"\""));
   const String sum1023 = u"=" + [] {

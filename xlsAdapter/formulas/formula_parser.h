@@ -116,7 +116,11 @@ class TParseString : public TObject {
   bool InArguments() const;
   void WriteCell(const TCellPart& cell, int32_t externSheet);
   void WriteArea(const TCellPart& first, const TCellPart& last, int32_t externSheet);
-  int32_t DefaultExternSheet();
+  // -1 for a plain reference of a cell formula. With Force3d the extern
+  // sheet of Default3DExternSheet, the parts made absolute: a name's plain
+  // references point at fixed cells of its sheet, while the sheet references
+  // it writes out keep their "$" marks.
+  int32_t PlainReferenceSheet(std::initializer_list<TCellPart*> parts);
   int32_t RegisterSheets(const String& sheets);
   String ReadIdentifierText();
   // The text up to the closing quote, a doubled quote standing for one; the

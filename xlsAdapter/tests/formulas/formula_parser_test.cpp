@@ -281,6 +281,27 @@ TEST(FormulaParser, NamesWriteAbsolute3dReferencesToTheirSheet) {
   EXPECT_EQ(MessageOf([&] { missing.Parse(); }), u"Invalid sheet: Gone");
 }
 
+// Only the plain references of a name become absolute; a sheet reference
+// written out keeps its "$" marks.
+TEST(FormulaParser, NamesKeepTheDollarMarksOfWrittenOutSheetReferences) {
+  struct Case {
+    const char16_t* text;
+    std::vector<uint8_t> tokens;
+  } cases[] = {
+      {u"=Sheet2!A1", {0x3A, 0, 0, 0, 0, 0, 0xC0}},
+      {u"=Sheet2!$A1", {0x3A, 0, 0, 0, 0, 0, 0x80}},
+      {u"='Sheet2'!$A$1:B2", {0x3B, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0xC0}},
+      {u"=A1:Sheet2!B2", {0x3A, 0, 0, 0, 0, 0, 0, 0x3A, 0, 0, 1, 0, 1, 0xC0, 0x11}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Narrow(c.text));
+    TTestFormulaCells cells;
+    TParseString parser(c.text, &cells, true, u"Sheet2", fmRef);
+    EXPECT_NO_THROW(parser.Parse());
+    EXPECT_EQ(parser.ParsedData(), c.tokens);
+  }
+}
+
 TEST(FormulaParser, SyntaxIgnoresTheUserLocale) {
   const LocaleScope locale(1031, ResetEngineLocaleCaches);
   TTestFormulaCells cells;

@@ -323,6 +323,29 @@ TEST_F(CellsTest, RowsAndColumnsOutsideTheSheetFail) {
   EXPECT_EQ(File.GetCellValue(65536, 256).AsDouble(), 1);
 }
 
+// Row or column 0 is -1 in the sheet, which every value, formula and format
+// operation of a cell refuses.
+TEST_F(CellsTest, RowOrColumnZeroIsRefusedByTheCellOperations) {
+  const std::function<void(int32_t, int32_t)> operations[] = {
+      [&](int32_t r, int32_t c) { File.GetCellValue(r, c); },
+      [&](int32_t r, int32_t c) { File.SetCellValue(r, c, Variant(1)); },
+      [&](int32_t r, int32_t c) { File.GetCellValueX(r, c); },
+      [&](int32_t r, int32_t c) { File.SetCellValueX(r, c, TXlsCellValue{Variant(1)}); },
+      [&](int32_t r, int32_t c) { File.GetCellFormula(r, c); },
+      [&](int32_t r, int32_t c) { File.SetCellFormula(r, c, u"=1+2"); },
+      [&](int32_t r, int32_t c) { File.SetCellFormulaX(r, c, u"=1+2", Variant(3)); },
+      [&](int32_t r, int32_t c) { File.GetCellFormat(r, c); },
+      [&](int32_t r, int32_t c) { File.SetCellFormat(r, c, 15); },
+      [&](int32_t r, int32_t c) { File.SetCellString(r, c, u"12", u"", u""); },
+  };
+  for (size_t i = 0; i < std::size(operations); ++i) {
+    SCOPED_TRACE("operation " + std::to_string(i));
+    EXPECT_EQ(MessageOf([&] { operations[i](0, 1); }), u"Invalid Row (-1)");
+    EXPECT_EQ(MessageOf([&] { operations[i](1, 0); }), u"Invalid Column (-1)");
+  }
+  EXPECT_EQ(File.MaxRow(), 0);
+}
+
 TEST_F(CellsTest, RichTextRunsCountFromOneHereAndFromZeroInCellData) {
   const int32_t font = File.AddFont(TRazFont{u"Arial", 240, 2, {}, fu_Single, 0, 0});
   const TRTFRunList runs{{3, static_cast<uint16_t>(font)}};

@@ -110,6 +110,9 @@ class TParseString : public TObject {
   void FunctionCall(const String& name);
 
   TCellPart ReadCellPart();
+  // Gives a whole-row (whole-column) area its first and last columns (rows).
+  // False when an end is then still incomplete or off the sheet, the first
+  // end included ("A:C5"), so that no area is written with row or column 0.
   bool CompleteArea(TCellPart& first, TCellPart& last) const;
   static bool InRange(const TCellPart& part);
   static uint16_t ColumnWord(const TCellPart& part);

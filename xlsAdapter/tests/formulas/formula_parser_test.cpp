@@ -150,6 +150,7 @@ TEST(FormulaParser, ErrorMessages) {
       {u"=(1+2", u"Missing closing parentheses on formula: \"=(1+2\""},
       {u"=FOO", u"Unexpected Identifier: \"FOO\" on formula \"=FOO\""},
       {u"=IW1", u"Unexpected Identifier: \"IW1\" on formula \"=IW1\""},
+      {u"=A:C5", u"Unexpected Identifier: \"A:C5\" on formula \"=A:C5\""},  // an end without its row
       {u"=A0", u"Unexpected Identifier: \"A0\" on formula \"=A0\""},
       {u"=#FOO", u"Unexpected Identifier: \"#FOO\" on formula \"=#FOO\""},
       {u"=#VALUE!X", u"Unexpected char \"X\" at pos 9 on formula: \"=#VALUE!X\""},

@@ -469,35 +469,32 @@ bool TParseString::Reference() {
     TCellPart areaFirst = first;
     TCellPart areaLast = ReadCellPart();
     if (CompleteArea(areaFirst, areaLast)) {
-      WriteArea(areaFirst, areaLast, Force3d ? DefaultExternSheet() : -1);
+      const int32_t externSheet = PlainReferenceSheet({&areaFirst, &areaLast});
+      WriteArea(areaFirst, areaLast, externSheet);
       return true;
     }
     ParsePos = beforeColon;
   }
   if (!first.HasCol || !first.HasRow) return noReference();
-  WriteCell(first, Force3d ? DefaultExternSheet() : -1);
+  const int32_t externSheet = PlainReferenceSheet({&first});
+  WriteCell(first, externSheet);
   return true;
 }
 
 void TParseString::WriteCell(const TCellPart& cell, int32_t externSheet) {
-  uint16_t word = ColumnWord(cell);
+  const uint16_t word = ColumnWord(cell);
   TTokenBytes token(externSheet >= 0 ? tkRef3d : tkRef);
   if (externSheet >= 0) token.AddWord(static_cast<uint32_t>(externSheet));
-  if (Force3d) word &= ~(rowRelative | colRelative);
   token.AddWord(static_cast<uint32_t>(cell.Row - 1));
   token.AddWord(word);
   WriteToken(token);
 }
 
 void TParseString::WriteArea(const TCellPart& first, const TCellPart& last, int32_t externSheet) {
-  uint16_t firstWord = ColumnWord(first);
-  uint16_t lastWord = ColumnWord(last);
+  const uint16_t firstWord = ColumnWord(first);
+  const uint16_t lastWord = ColumnWord(last);
   TTokenBytes token(externSheet >= 0 ? tkArea3d : tkArea);
   if (externSheet >= 0) token.AddWord(static_cast<uint32_t>(externSheet));
-  if (Force3d) {
-    firstWord &= ~(rowRelative | colRelative);
-    lastWord &= ~(rowRelative | colRelative);
-  }
   token.AddWord(static_cast<uint32_t>(first.Row - 1));
   token.AddWord(static_cast<uint32_t>(last.Row - 1));
   token.AddWord(firstWord);
@@ -618,7 +615,9 @@ int32_t TParseString::RegisterSheets(const String& sheets) {
   return FCellList->AddSheetReference(firstSheet, lastSheet);
 }
 
-int32_t TParseString::DefaultExternSheet() {
+int32_t TParseString::PlainReferenceSheet(std::initializer_list<TCellPart*> parts) {
+  if (!Force3d) return -1;
+  for (TCellPart* part : parts) part->ColAbsolute = part->RowAbsolute = true;
   if (!FCellList) throw EAssertionFailed(AssertReferencesNil);
   const int32_t sheet = FCellList->FindSheet(Default3DExternSheet);
   if (sheet < 0) throw Exception(ErrInvalidSheet, {Default3DExternSheet});
@@ -652,8 +651,9 @@ void TParseString::FunctionCall(const String& name) {
           if (spaces.Kind == attrSpaceBeforeClose) WriteSpaces(spaces);
         }
       }
-      // The spaces after the argument are consumed: a comma or ")" is next.
-      if (!PeekChar(c)) RaiseUnexpectedEnd();
+      // The spaces after the argument are consumed unless only spaces are
+      // left, which is an end of the text too.
+      if (!PeekNonSpace(c)) RaiseUnexpectedEnd();
       ++count;
       if (c == u')') break;
       if (c != u',') RaiseUnexpectedChar(c, ParsePos);

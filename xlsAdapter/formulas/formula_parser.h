@@ -110,13 +110,20 @@ class TParseString : public TObject {
   void FunctionCall(const String& name);
 
   TCellPart ReadCellPart();
+  // Gives a whole-row (whole-column) area its first and last columns (rows).
+  // False when an end is then still incomplete or off the sheet, the first
+  // end included ("A:C5"), so that no area is written with row or column 0.
   bool CompleteArea(TCellPart& first, TCellPart& last) const;
   static bool InRange(const TCellPart& part);
   static uint16_t ColumnWord(const TCellPart& part);
   bool InArguments() const;
   void WriteCell(const TCellPart& cell, int32_t externSheet);
   void WriteArea(const TCellPart& first, const TCellPart& last, int32_t externSheet);
-  int32_t DefaultExternSheet();
+  // -1 for a plain reference of a cell formula. With Force3d the extern
+  // sheet of Default3DExternSheet, the parts made absolute: a name's plain
+  // references point at fixed cells of its sheet, while the sheet references
+  // it writes out keep their "$" marks.
+  int32_t PlainReferenceSheet(std::initializer_list<TCellPart*> parts);
   int32_t RegisterSheets(const String& sheets);
   String ReadIdentifierText();
   // The text up to the closing quote, a doubled quote standing for one; the

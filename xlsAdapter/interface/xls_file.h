@@ -70,7 +70,8 @@ class TXLSFile : public TExcelFile {
   // ---- Cells, values, formats, fonts, palette, merged ranges and workbook
   // options of the active sheet (xls_file_cells.cpp). Rows and columns count
   // from 1; on a sheet that is not a worksheet reads give neutral values and
-  // writes do nothing.
+  // writes do nothing. An ActiveSheet outside 1..SheetCount raises the
+  // list-index error, as the sheet operations do, instead of dropping writes.
   Variant GetCellValue(int32_t aRow, int32_t aCol) override;
   void SetCellValue(int32_t aRow, int32_t aCol, const Variant& Value) override;
   TXlsCellValue GetCellValueX(int32_t aRow, int32_t aCol) override;
@@ -318,8 +319,6 @@ class TXLSFile : public TExcelFile {
   void WriteNativeFile(const String& FileName);
 
   // ---- Cells and clipboard helpers.
-  // The active sheet when it is a worksheet, else nil.
-  TWorkSheet* ActiveCellSheet();
   // SetCellString with the given format, or with the cell's when Fm is nil.
   void StoreCellString(int32_t aRow, int32_t aCol, const String& Text, const TRazFormat* Fm, const String& DateFormat,
                        const String& TimeFormat);
@@ -329,6 +328,7 @@ class TXLSFile : public TExcelFile {
   // ---- end of cells and clipboard helpers
 
   // Sheets, pictures and comments helpers (xls_file_sheets.cpp, xls_file_pictures.cpp).
+  // Raises the list-index error when ActiveSheet is outside 1..SheetCount.
   TSheet& ActiveSheetSection();
   // Null when the active sheet is not a worksheet.
   TWorkSheet* ActiveWorkSheet();

@@ -40,13 +40,6 @@ int32_t FontPosition(int32_t index, int32_t count) {
 
 }  // namespace
 
-TWorkSheet* TXLSFile::ActiveCellSheet() {
-  TWorkbook& workbook = GetTWorkbook();
-  const int32_t index = FActiveSheet - 1;
-  if (index < 0 || index >= workbook.Sheets().Count()) return nullptr;
-  return workbook.WorkSheets(index);
-}
-
 // Values and formulas.
 
 Variant TXLSFile::GetCellValue(int32_t aRow, int32_t aCol) { return GetCellData(aRow, aCol - FirstColumn - 1); }
@@ -64,19 +57,19 @@ void TXLSFile::SetCellValueX(int32_t aRow, int32_t aCol, const TXlsCellValue& Va
 }
 
 String TXLSFile::GetCellFormula(int32_t aRow, int32_t aCol) {
-  TWorkSheet* sheet = ActiveCellSheet();
+  TWorkSheet* sheet = ActiveWorkSheet();
   return sheet ? sheet->Cells().CellList().Formula(aRow - 1, aCol - 1) : String();
 }
 
 void TXLSFile::SetCellFormula(int32_t aRow, int32_t aCol, const String& Value) {
-  TWorkSheet* sheet = ActiveCellSheet();
+  TWorkSheet* sheet = ActiveWorkSheet();
   if (!sheet) return;
   sheet->Cells().CellList().SetFormula(aRow - 1, aCol - 1, Value);
   IsFileModified = true;
 }
 
 void TXLSFile::SetCellFormulaX(int32_t aRow, int32_t aCol, const String& Formula, const Variant& Value) {
-  if (TWorkSheet* sheet = ActiveCellSheet())
+  if (TWorkSheet* sheet = ActiveWorkSheet())
     sheet->Cells().CellList().AssignFormulaX(aRow - 1, aCol - 1, Formula, Value, Options1904Dates());
 }
 
@@ -101,13 +94,13 @@ void TXLSFile::SetBounds(int32_t aRangePos) {
 }
 
 int32_t TXLSFile::CellCount(int32_t aRow) {
-  TWorkSheet* sheet = ActiveCellSheet();
+  TWorkSheet* sheet = ActiveWorkSheet();
   if (!sheet || aRow > sheet->Cells().RowList().Count()) return 0;
   return LastColumn - FirstColumn + 1;
 }
 
 Variant TXLSFile::GetCellData(int32_t aRow, int32_t aColOffset) {
-  TWorkSheet* sheet = ActiveCellSheet();
+  TWorkSheet* sheet = ActiveWorkSheet();
   return sheet ? sheet->Cells().CellList().CellValue(aRow - 1, FirstColumn + aColOffset) : Variant();
 }
 
@@ -121,7 +114,7 @@ TXlsCellValue TXLSFile::GetCellDataX(int32_t aRow, int32_t aColOffset) {
 void TXLSFile::GetCellDataX2(int32_t aRow, int32_t aColOffset, TXlsCellValue& v, TRTFRunList& RTFRuns) {
   v = TXlsCellValue();
   RTFRuns.clear();
-  if (TWorkSheet* sheet = ActiveCellSheet())
+  if (TWorkSheet* sheet = ActiveWorkSheet())
     sheet->Cells().CellList().GetValueX2(aRow - 1, FirstColumn + aColOffset, v, RTFRuns);
 }
 
@@ -136,7 +129,7 @@ void TXLSFile::AssignCellDataX(int32_t aRow, int32_t aColOffset, const TXlsCellV
 
 void TXLSFile::AssignCellDataX2(int32_t aRow, int32_t aColOffset, const TXlsCellValue& Value,
                                 const TRTFRunList& RTFRuns) {
-  TWorkSheet* sheet = ActiveCellSheet();
+  TWorkSheet* sheet = ActiveWorkSheet();
   if (!sheet) return;
   sheet->Cells().CellList().SetValueX2(aRow - 1, FirstColumn + aColOffset, Value, RTFRuns, Options1904Dates());
   IsFileModified = true;
@@ -145,12 +138,12 @@ void TXLSFile::AssignCellDataX2(int32_t aRow, int32_t aColOffset, const TXlsCell
 // Rows and cells in use.
 
 int32_t TXLSFile::MaxRow() {
-  TWorkSheet* sheet = ActiveCellSheet();
+  TWorkSheet* sheet = ActiveWorkSheet();
   return sheet ? sheet->Cells().RowList().Count() : 0;
 }
 
 int32_t TXLSFile::MaxCol() {
-  TWorkSheet* sheet = ActiveCellSheet();
+  TWorkSheet* sheet = ActiveWorkSheet();
   if (!sheet) return 0;
   const TCellList& cells = sheet->Cells().CellList();
   int32_t result = 0;
@@ -160,25 +153,25 @@ int32_t TXLSFile::MaxCol() {
 }
 
 bool TXLSFile::IsEmptyRow(int32_t aRow) {
-  TWorkSheet* sheet = ActiveCellSheet();
+  TWorkSheet* sheet = ActiveWorkSheet();
   if (!sheet) return true;
   TRowRecordList& rows = sheet->Cells().RowList();
   return !(aRow >= 1 && aRow <= rows.Count() && rows.HasRow(aRow - 1));
 }
 
 int32_t TXLSFile::ColIndexCount(int32_t Row) {
-  TCellRecordList* cells = RowCells(ActiveCellSheet(), Row);
+  TCellRecordList* cells = RowCells(ActiveWorkSheet(), Row);
   return cells ? cells->Count() : 0;
 }
 
 int32_t TXLSFile::ColByIndex(int32_t Row, int32_t ColIndex) {
-  TCellRecordList* cells = RowCells(ActiveCellSheet(), Row);
+  TCellRecordList* cells = RowCells(ActiveWorkSheet(), Row);
   if (!cells || ColIndex < 1 || ColIndex > cells->Count()) return 0;
   return cells->Items(ColIndex - 1)->Column() + 1;
 }
 
 int32_t TXLSFile::ColIndex(int32_t Row, int32_t Col) {
-  TCellRecordList* cells = RowCells(ActiveCellSheet(), Row);
+  TCellRecordList* cells = RowCells(ActiveWorkSheet(), Row);
   if (!cells) return 0;
   int32_t index = 0;
   cells->Find(Col - 1, index);
@@ -190,25 +183,25 @@ int32_t TXLSFile::ColIndex(int32_t Row, int32_t Col) {
 int32_t TXLSFile::GetCellFormat(int32_t aRow, int32_t aCol) { return GetCellValueX(aRow, aCol).XF; }
 
 void TXLSFile::SetCellFormat(int32_t aRow, int32_t aCol, int32_t Value) {
-  if (TWorkSheet* sheet = ActiveCellSheet()) sheet->Cells().CellList().SetFormat(aRow - 1, aCol - 1, Value);
+  if (TWorkSheet* sheet = ActiveWorkSheet()) sheet->Cells().CellList().SetFormat(aRow - 1, aCol - 1, Value);
 }
 
 int32_t TXLSFile::GetColumnFormat(int32_t aColumn) {
-  TWorkSheet* sheet = ActiveCellSheet();
+  TWorkSheet* sheet = ActiveWorkSheet();
   return sheet ? sheet->GetColFormat(aColumn - 1) : -1;
 }
 
 int32_t TXLSFile::GetRowFormat(int32_t aRow) {
-  TWorkSheet* sheet = ActiveCellSheet();
+  TWorkSheet* sheet = ActiveWorkSheet();
   return sheet ? sheet->GetRowFormat(aRow - 1) : 0;
 }
 
 void TXLSFile::SetColumnFormat(int32_t aColumn, int32_t Value) {
-  if (TWorkSheet* sheet = ActiveCellSheet()) sheet->SetColFormat(aColumn - 1, Value);
+  if (TWorkSheet* sheet = ActiveWorkSheet()) sheet->SetColFormat(aColumn - 1, Value);
 }
 
 void TXLSFile::SetRowFormat(int32_t aRow, int32_t Value) {
-  if (TWorkSheet* sheet = ActiveCellSheet()) sheet->SetRowFormat(aRow - 1, Value);
+  if (TWorkSheet* sheet = ActiveWorkSheet()) sheet->SetRowFormat(aRow - 1, Value);
 }
 
 int32_t TXLSFile::FormatListCount() { return GetTWorkbook().Globals().XF().Count(); }
@@ -267,27 +260,26 @@ BooleanArray TXLSFile::GetUsedPaletteColors() {
 // Merged ranges.
 
 TXlsCellRange TXLSFile::GetCellMergedBounds(int32_t aRow, int32_t aCol) {
-  TWorkSheet* sheet = ActiveCellSheet();
+  TWorkSheet* sheet = ActiveWorkSheet();
   return sheet ? OneBased(sheet->CellMergedBounds(aRow - 1, aCol - 1)) : TXlsCellRange();
 }
 
 TXlsCellRange TXLSFile::GetCellMergedList(int32_t index) {
   if (index < 0 || index >= CellMergedListCount()) return {1, 1, 1, 1};
-  return OneBased(ActiveCellSheet()->CellMergedList(index));
+  return OneBased(ActiveWorkSheet()->CellMergedList(index));
 }
 
 int32_t TXLSFile::CellMergedListCount() {
-  TWorkSheet* sheet = ActiveCellSheet();
+  TWorkSheet* sheet = ActiveWorkSheet();
   return sheet ? sheet->CellMergedListCount() : 0;
 }
 
 void TXLSFile::MergeCells(int32_t FirstRow, int32_t FirstCol, int32_t LastRow, int32_t LastCol) {
-  if (TWorkSheet* sheet = ActiveCellSheet()) sheet->MergeCells(FirstRow - 1, FirstCol - 1, LastRow - 1, LastCol - 1);
+  if (TWorkSheet* sheet = ActiveWorkSheet()) sheet->MergeCells(FirstRow - 1, FirstCol - 1, LastRow - 1, LastCol - 1);
 }
 
 void TXLSFile::UnMergeCells(int32_t FirstRow, int32_t FirstCol, int32_t LastRow, int32_t LastCol) {
-  if (TWorkSheet* sheet = ActiveCellSheet())
-    sheet->UnMergeCells(FirstRow - 1, FirstCol - 1, LastRow - 1, LastCol - 1);
+  if (TWorkSheet* sheet = ActiveWorkSheet()) sheet->UnMergeCells(FirstRow - 1, FirstCol - 1, LastRow - 1, LastCol - 1);
 }
 
 // Workbook options.

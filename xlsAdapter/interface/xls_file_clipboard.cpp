@@ -75,7 +75,7 @@ void TXLSFile::PasteFromClipboard(int32_t Row, int32_t Col) {
 }
 
 void TXLSFile::PasteFromXlsClipboardFormat(int32_t Row, int32_t Col, TStream& Stream) {
-  TWorkSheet* target = ActiveCellSheet();
+  TWorkSheet* target = ActiveWorkSheet();
   if (!target) return;
   TXLSFile source;
   source.Connect();

@@ -151,7 +151,22 @@ void TCondFmt::ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int3
   };
   if (rows) shift(AllRange.R1, AllRange.R2, aRowPos, aRowCount, 0xFFFF);
   if (cols) shift(AllRange.C1, AllRange.C2, aColPos, aColCount, 0xFF);
+  CoverAreas();
   CFs->ArrangeInsertRowsAndCols(aRowPos, aRowCount, aColPos, aColCount, SheetInfo);
+}
+
+// An area cut by deleted rows keeps the rows left above them, while the
+// bounds' own arithmetic ends at the count taken away: bounds ending above
+// their areas make a later copy inside the format miss it and are saved
+// smaller than the areas. So the bounds are widened over the areas.
+void TCondFmt::CoverAreas() {
+  for (int32_t i = 0; i < RangeValuesList->Count(); ++i) {
+    const TRangeItem& area = RangeValuesList->Items(i);
+    AllRange.R1 = std::min(AllRange.R1, area.FirstRow);
+    AllRange.R2 = std::max(AllRange.R2, area.LastRow);
+    AllRange.C1 = std::min(AllRange.C1, area.FirstCol);
+    AllRange.C2 = std::max(AllRange.C2, area.LastCol);
+  }
 }
 
 void TCondFmt::CheckArrangeInsert(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,

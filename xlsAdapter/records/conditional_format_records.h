@@ -97,4 +97,6 @@ class TCondFmt : public TRangeEntry {
   // Writes the records of n areas: all of them, or those inside CellRange.
   void WriteBlocks(TOle2File& DataStream, int32_t n, const TXlsCellRange* CellRange);
   int64_t BlocksSize(int32_t n);
+  // Widens AllRange until every area lies inside it.
+  void CoverAreas();
 };

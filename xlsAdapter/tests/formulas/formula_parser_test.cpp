@@ -150,6 +150,7 @@ TEST(FormulaParser, ErrorMessages) {
       {u"=(1+2", u"Missing closing parentheses on formula: \"=(1+2\""},
       {u"=FOO", u"Unexpected Identifier: \"FOO\" on formula \"=FOO\""},
       {u"=IW1", u"Unexpected Identifier: \"IW1\" on formula \"=IW1\""},
+      {u"=A:C5", u"Unexpected Identifier: \"A:C5\" on formula \"=A:C5\""},  // an end without its row
       {u"=A0", u"Unexpected Identifier: \"A0\" on formula \"=A0\""},
       {u"=#FOO", u"Unexpected Identifier: \"#FOO\" on formula \"=#FOO\""},
       {u"=#VALUE!X", u"Unexpected char \"X\" at pos 9 on formula: \"=#VALUE!X\""},
@@ -180,6 +181,44 @@ TEST(FormulaParser, ErrorMessages) {
     EXPECT_EQ(cells.References.ExternRefCount(), 0);
     EXPECT_EQ(cells.References.SupBookCount(), 0);
   }
+}
+
+// Spaces that run up to the end of the text: where an operand, an argument or
+// the character after an argument is still missing, the formula ends too
+// early; where the formula is complete, the space is a character left over.
+TEST(FormulaParser, TrailingSpacesMeetingTheEndOfTheText) {
+  const auto end = [](const String& text) { return u"Unexpected end of formula: \"" + text + u"\""; };
+  struct Case {
+    String text;
+    String message;
+  } cases[] = {
+      {u"=SUM(1 ", end(u"=SUM(1 ")},
+      {u"=SUM(1,2   ", end(u"=SUM(1,2   ")},
+      {u"=SUM(A1:B2 ", end(u"=SUM(A1:B2 ")},
+      {u"=IF(1,SUM(2 ", end(u"=IF(1,SUM(2 ")},
+      {u"=SUM(1, ", end(u"=SUM(1, ")},
+      {u"=SUM( ", end(u"=SUM( ")},
+      {u"=SUM(,  ", end(u"=SUM(,  ")},
+      {u"=( ", end(u"=( ")},
+      {u"=(1, ", end(u"=(1, ")},
+      {u"=1+ ", end(u"=1+ ")},
+      {u"=1& ", end(u"=1& ")},
+      {u"=1<= ", end(u"=1<= ")},
+      {u"=- ", end(u"=- ")},
+      {u"=A1: ", end(u"=A1: ")},
+      {u"= ", end(u"= ")},
+      {u"=(1 ", u"Missing closing parentheses on formula: \"=(1 \""},
+      {u"=1 ", u"Unexpected char \" \" at pos 3 on formula: \"=1 \""},
+      {u"=1% ", u"Unexpected char \" \" at pos 4 on formula: \"=1% \""},
+      {u"=SUM(1) ", u"Unexpected char \" \" at pos 8 on formula: \"=SUM(1) \""},
+      {u"=SUM(1 ;", u"Unexpected char \";\" at pos 8 on formula: \"=SUM(1 ;\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Narrow(c.text));
+    EXPECT_EQ(MessageOf([&] { Tokens(c.text); }), c.message);
+  }
+  // The same spaces before a closing parenthesis are kept.
+  EXPECT_EQ(Tokens(u"=SUM(1 )"), (std::vector<uint8_t>{0x1E, 1, 0, 0x19, 0x40, 4, 1, 0x42, 1, 4, 0}));
 }
 
 TEST(FormulaParser, LengthLimit) {
@@ -241,6 +280,27 @@ TEST(FormulaParser, NamesWriteAbsolute3dReferencesToTheirSheet) {
   EXPECT_EQ(cell.ParsedData(), (std::vector<uint8_t>{0x3A, 0, 0, 0, 0, 0, 0}));
   TParseString missing(u"=A1", &cells, true, u"Gone", fmRef);
   EXPECT_EQ(MessageOf([&] { missing.Parse(); }), u"Invalid sheet: Gone");
+}
+
+// Only the plain references of a name become absolute; a sheet reference
+// written out keeps its "$" marks.
+TEST(FormulaParser, NamesKeepTheDollarMarksOfWrittenOutSheetReferences) {
+  struct Case {
+    const char16_t* text;
+    std::vector<uint8_t> tokens;
+  } cases[] = {
+      {u"=Sheet2!A1", {0x3A, 0, 0, 0, 0, 0, 0xC0}},
+      {u"=Sheet2!$A1", {0x3A, 0, 0, 0, 0, 0, 0x80}},
+      {u"='Sheet2'!$A$1:B2", {0x3B, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0xC0}},
+      {u"=A1:Sheet2!B2", {0x3A, 0, 0, 0, 0, 0, 0, 0x3A, 0, 0, 1, 0, 1, 0xC0, 0x11}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Narrow(c.text));
+    TTestFormulaCells cells;
+    TParseString parser(c.text, &cells, true, u"Sheet2", fmRef);
+    EXPECT_NO_THROW(parser.Parse());
+    EXPECT_EQ(parser.ParsedData(), c.tokens);
+  }
 }
 
 TEST(FormulaParser, SyntaxIgnoresTheUserLocale) {

@@ -85,11 +85,11 @@ TEST_F(NameRecordTest, SettingABoundWidensACell) {
   name->SetR2(20);
   EXPECT_EQ(name->Data.size(), size + 4);
   EXPECT_EQ(GetWord(name->Data, 4), count + 4);
-  EXPECT_EQ(Definition(*name), u"='Sheet3'!$C$5:$C$21");
+  EXPECT_EQ(Definition(*name), u"='Sheet3'!C5:C21");
   EXPECT_EQ(name->RefersToSheet(GetSheet()), 2);
   name->SetC1(0);
   name->SetR1(1);
-  EXPECT_EQ(Definition(*name), u"='Sheet3'!$A$2:$C$21");
+  EXPECT_EQ(Definition(*name), u"='Sheet3'!$A$2:C21");
 }
 
 TEST_F(NameRecordTest, SetColumnMakesItAbsolute) {
@@ -121,7 +121,7 @@ TEST_F(NameRecordTest, BuiltFromADefinition) {
   std::unique_ptr<TNameRecord> wide = Make(u"\u0416", u"='Sheet2'!B2");
   EXPECT_EQ(wide->Data[14], 1);
   EXPECT_EQ(wide->Name(), u"\u0416");
-  EXPECT_EQ(Definition(*wide), u"='Sheet2'!$B$2");
+  EXPECT_EQ(Definition(*wide), u"='Sheet2'!B2");  // written out: its "$" marks are kept
 }
 
 TEST_F(NameRecordTest, RefusedDefinitions) {
@@ -187,5 +187,5 @@ TEST_F(NameRecordTest, CopiedToANewSheet) {
   TNameRecord* same = name->ArrangeCopySheet(Info(4, 0));
   EXPECT_EQ(same, name.get());
   EXPECT_EQ(GetWord(name->Data, 8), 5);
-  EXPECT_EQ(Definition(*name), u"='Bob''s list'!$A$1+'Sheet2'!$B$2");
+  EXPECT_EQ(Definition(*name), u"='Bob''s list'!$A$1+'Sheet2'!B2");
 }

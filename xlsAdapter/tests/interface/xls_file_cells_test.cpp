@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/tests/support/needs_tool.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/memory_stream.h"
+#include "platform/rtl/messages.h"
 #include "platform/tests/support/locale_scope.h"
 #include "xlsAdapter/records/cell_value_records.h"
 #include "xlsAdapter/sheets/chart_sheet.h"
@@ -17,6 +19,7 @@
 #include "xlsAdapter/sheets/worksheet.h"
 #include "xlsAdapter/interface/xls_file.h"
 #include "xlsAdapter/tests/interface/xls_file_test_support.h"
+#include "xlsAdapter/tests/records/record_test_support.h"
 
 namespace {
 
@@ -320,6 +323,29 @@ TEST_F(CellsTest, RowsAndColumnsOutsideTheSheetFail) {
   EXPECT_EQ(File.GetCellValue(65536, 256).AsDouble(), 1);
 }
 
+// Row or column 0 is -1 in the sheet, which every value, formula and format
+// operation of a cell refuses.
+TEST_F(CellsTest, RowOrColumnZeroIsRefusedByTheCellOperations) {
+  const std::function<void(int32_t, int32_t)> operations[] = {
+      [&](int32_t r, int32_t c) { File.GetCellValue(r, c); },
+      [&](int32_t r, int32_t c) { File.SetCellValue(r, c, Variant(1)); },
+      [&](int32_t r, int32_t c) { File.GetCellValueX(r, c); },
+      [&](int32_t r, int32_t c) { File.SetCellValueX(r, c, TXlsCellValue{Variant(1)}); },
+      [&](int32_t r, int32_t c) { File.GetCellFormula(r, c); },
+      [&](int32_t r, int32_t c) { File.SetCellFormula(r, c, u"=1+2"); },
+      [&](int32_t r, int32_t c) { File.SetCellFormulaX(r, c, u"=1+2", Variant(3)); },
+      [&](int32_t r, int32_t c) { File.GetCellFormat(r, c); },
+      [&](int32_t r, int32_t c) { File.SetCellFormat(r, c, 15); },
+      [&](int32_t r, int32_t c) { File.SetCellString(r, c, u"12", u"", u""); },
+  };
+  for (size_t i = 0; i < std::size(operations); ++i) {
+    SCOPED_TRACE("operation " + std::to_string(i));
+    EXPECT_EQ(MessageOf([&] { operations[i](0, 1); }), u"Invalid Row (-1)");
+    EXPECT_EQ(MessageOf([&] { operations[i](1, 0); }), u"Invalid Column (-1)");
+  }
+  EXPECT_EQ(File.MaxRow(), 0);
+}
+
 TEST_F(CellsTest, RichTextRunsCountFromOneHereAndFromZeroInCellData) {
   const int32_t font = File.AddFont(TRazFont{u"Arial", 240, 2, {}, fu_Single, 0, 0});
   const TRTFRunList runs{{3, static_cast<uint16_t>(font)}};
@@ -487,20 +513,61 @@ TEST_F(CellsTest, MergedRangesListAndUnmerge) {
   EXPECT_EQ(File.GetCellMergedBounds(2, 2), (TXlsCellRange{2, 2, 2, 2}));
 }
 
-TEST_F(CellsTest, OtherSheetsAndAnUnknownActiveSheetGiveNeutralValues) {
-  File.SetActiveSheet(7);
-  File.SetCellValue(1, 1, Variant(1));
-  EXPECT_EQ(File.GetCellValue(1, 1).VType(), varEmpty);
-  EXPECT_EQ(File.GetCellValueX(1, 1).XF, -1);
-  EXPECT_EQ(File.GetCellFormat(1, 1), -1);
-  EXPECT_EQ(File.GetRowFormat(1), 0);
-  EXPECT_EQ(File.GetColumnFormat(1), -1);
-  EXPECT_EQ(File.MaxRow(), 0);
-  EXPECT_EQ(File.MaxCol(), 0);
-  EXPECT_EQ(File.CellMergedListCount(), 0);
-  EXPECT_EQ(File.GetCellFormula(1, 1), u"");
-  File.SetActiveSheet(2);
-  EXPECT_EQ(File.GetCellValue(1, 1).VType(), varEmpty) << "the value did not go to another sheet";
+// A sheet number outside the workbook fails every cell operation, reads and
+// writes alike, as the sheet operations do; nothing is written anywhere.
+TEST_F(CellsTest, AnActiveSheetOutsideTheWorkbookFailsTheCellOperations) {
+  TXlsCellValue value;
+  TRTFRunList runs;
+  const std::pair<const char*, std::function<void()>> operations[] = {
+      {"GetCellValue", [&] { File.GetCellValue(1, 1); }},
+      {"SetCellValue", [&] { File.SetCellValue(1, 1, Variant(1)); }},
+      {"GetCellValueX", [&] { File.GetCellValueX(1, 1); }},
+      {"SetCellValueX", [&] { File.SetCellValueX(1, 1, TXlsCellValue{Variant(1)}); }},
+      {"GetCellValueX2", [&] { File.GetCellValueX2(1, 1, value, runs); }},
+      {"AssignCellValueX2", [&] { File.AssignCellValueX2(1, 1, TXlsCellValue{Variant(1)}, {}); }},
+      {"GetCellFormula", [&] { File.GetCellFormula(1, 1); }},
+      {"SetCellFormula", [&] { File.SetCellFormula(1, 1, u"=1+2"); }},
+      {"SetCellFormulaX", [&] { File.SetCellFormulaX(1, 1, u"=1+2", Variant(3)); }},
+      {"SetCellString", [&] { File.SetCellString(1, 1, u"12", u"", u""); }},
+      {"SetCellString with a format", [&] { File.SetCellString(1, 1, u"12", File.GetFormatList(0), u"", u""); }},
+      {"CellCount", [&] { File.CellCount(1); }},
+      {"GetCellData", [&] { File.GetCellData(1, 0); }},
+      {"GetCellDataX", [&] { File.GetCellDataX(1, 0); }},
+      {"GetCellDataX2", [&] { File.GetCellDataX2(1, 0, value, runs); }},
+      {"AssignCellData", [&] { File.AssignCellData(1, 0, Variant(1)); }},
+      {"AssignCellDataX", [&] { File.AssignCellDataX(1, 0, TXlsCellValue{Variant(1)}); }},
+      {"AssignCellDataX2", [&] { File.AssignCellDataX2(1, 0, TXlsCellValue{Variant(1)}, {}); }},
+      {"AssignBlockData", [&] { File.AssignBlockData(1, 1, Variant(1)); }},
+      {"MaxRow", [&] { File.MaxRow(); }},
+      {"MaxCol", [&] { File.MaxCol(); }},
+      {"IsEmptyRow", [&] { File.IsEmptyRow(1); }},
+      {"ColIndexCount", [&] { File.ColIndexCount(1); }},
+      {"ColByIndex", [&] { File.ColByIndex(1, 1); }},
+      {"ColIndex", [&] { File.ColIndex(1, 1); }},
+      {"GetCellFormat", [&] { File.GetCellFormat(1, 1); }},
+      {"SetCellFormat", [&] { File.SetCellFormat(1, 1, 15); }},
+      {"GetColumnFormat", [&] { File.GetColumnFormat(1); }},
+      {"SetColumnFormat", [&] { File.SetColumnFormat(1, 15); }},
+      {"GetRowFormat", [&] { File.GetRowFormat(1); }},
+      {"SetRowFormat", [&] { File.SetRowFormat(1, 15); }},
+      {"GetCellMergedBounds", [&] { File.GetCellMergedBounds(1, 1); }},
+      {"GetCellMergedList", [&] { File.GetCellMergedList(0); }},
+      {"CellMergedListCount", [&] { File.CellMergedListCount(); }},
+      {"MergeCells", [&] { File.MergeCells(1, 1, 2, 2); }},
+      {"UnMergeCells", [&] { File.UnMergeCells(1, 1, 2, 2); }},
+  };
+  for (const int32_t sheet : {0, 3, 7}) {
+    for (const auto& [name, operation] : operations) {
+      SCOPED_TRACE(std::string(name) + " on sheet " + std::to_string(sheet));
+      File.SetActiveSheet(sheet);
+      EXPECT_EQ(MessageOf(operation), Format(Messages::SListIndexError, {sheet - 1}));
+    }
+  }
+  for (const int32_t sheet : {1, 2}) {
+    File.SetActiveSheet(sheet);
+    EXPECT_EQ(File.MaxRow(), 0) << "nothing went to sheet " << sheet;
+    EXPECT_EQ(File.CellMergedListCount(), 0);
+  }
 }
 
 TEST_F(CellsTest, AChartSheetHasNoCellsAndRowFormatZero) {

@@ -7,6 +7,9 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/ui/components/clipboard_object.h"
 #include "xlsAdapter/interface/xls_file.h"
+#include "xlsAdapter/sheets/chart_sheet.h"
+#include "xlsAdapter/sheets/workbook.h"
+#include "xlsAdapter/tests/interface/xls_file_test_support.h"
 #include "xlsAdapter/tests/storage/compound_document_builder.h"
 
 namespace {
@@ -31,7 +34,7 @@ class ClipboardTest : public ::testing::Test {
   }
 
   TTestDriver Driver;
-  TXLSFile File;
+  Probe File;
 };
 
 TEST_F(ClipboardTest, TheSourcesFirstSheetLandsAtTheGivenCellWithItsFormatsAndFonts) {
@@ -117,10 +120,16 @@ TEST_F(ClipboardTest, DataThatIsNoWorkbookFailsAndPastesNothing) {
 
 TEST_F(ClipboardTest, NothingIsPastedIntoASheetThatIsNotAWorksheet) {
   PutWorkbookData(ReadFileBytes(kBlock));
-  File.SetActiveSheet(5);
+  TWorkbook& workbook = File.GetTWorkbook();
+  workbook.Sheets().Insert(2, std::make_unique<TRazChart>(&workbook.Globals()));
+  File.SetActiveSheet(3);
   File.PasteFromClipboard(1, 1);
-  File.SetActiveSheet(1);
-  EXPECT_EQ(File.MaxRow(), 0);
+  for (const int32_t sheet : {1, 2}) {
+    File.SetActiveSheet(sheet);
+    EXPECT_EQ(File.MaxRow(), 0);
+  }
+  File.SetActiveSheet(5);
+  EXPECT_THROW(File.PasteFromClipboard(1, 1), EListError) << "a sheet outside the workbook";
 }
 
 TEST_F(ClipboardTest, CopyingLeavesTheClipboardAsItWas) {

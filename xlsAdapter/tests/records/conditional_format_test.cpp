@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "xlsAdapter/records/conditional_format_records.h"
 #include "xlsAdapter/tests/records/record_test_support.h"
 #include "xlsAdapter/xls_messages.h"
@@ -35,13 +37,14 @@ Bytes CondFmtBody(uint16_t rules, uint16_t flag, const TRangeItem& bounds, const
 }
 
 // Loads the first record of the stream (a CONDFMT) with its rules.
-void Load(TCondFmt& format, const std::vector<Rec>& records) {
-  Bytes bytes = RecordBytes(records);
+void Load(TCondFmt& format, Bytes bytes) {
   bytes.insert(bytes.end(), {0x0A, 0, 0, 0});
   WorkbookStream stream(bytes);
   std::unique_ptr<TBaseRecord> first = stream.Load();
   format.LoadFromStream(stream.File(), stream.Header, std::move(first));
 }
+
+void Load(TCondFmt& format, const std::vector<Rec>& records) { Load(format, RecordBytes(records)); }
 
 Areas AreasOf(const TCondFmt& format) {
   Areas areas;
@@ -126,6 +129,79 @@ TEST(ConditionalFormat, DeletingRowsKeepsOneCellAreas) {
   EXPECT_EQ(AreasOf(format), (Areas{{4, 4, 1, 1}, {5, 6, 2, 3}}));
   EXPECT_EQ(format.AllRange, (TExcelRange{4, 6, 1, 3}));
   EXPECT_EQ(format.CFs->Items(0)->Data, Rule(1, 7, 1));
+}
+
+// Rows or columns taken away from the end of an area leave it its remaining
+// ones; the bounding area ends where its areas end, whatever the change.
+TEST(ConditionalFormat, TheBoundsCoverTheAreasAfterEveryShift) {
+  struct Case {
+    const char* change;
+    TExcelRange bounds;
+    Areas areas;
+    std::function<void(TCondFmt&)> apply;
+    Areas shifted;
+    TExcelRange expected;
+  } cases[] = {
+      {"rows deleted across the end",
+       {10, 20, 0, 2},
+       {{10, 20, 0, 2}},
+       [](TCondFmt& f) { f.DeleteRowsOrCols(15, 10, SameSheet(), false); },
+       {{10, 14, 0, 2}},
+       {10, 14, 0, 2}},
+      {"rows deleted across the end of the lower area",
+       {4, 12, 1, 3},
+       {{4, 6, 1, 1}, {7, 12, 2, 3}},
+       [](TCondFmt& f) { f.DeleteRowsOrCols(10, 5, SameSheet(), false); },
+       {{4, 6, 1, 1}, {7, 9, 2, 3}},
+       {4, 9, 1, 3}},
+      {"rows deleted across the start",
+       {10, 20, 0, 2},
+       {{10, 20, 0, 2}},
+       [](TCondFmt& f) { f.DeleteRowsOrCols(5, 10, SameSheet(), false); },
+       {{5, 10, 0, 2}},
+       {5, 10, 0, 2}},
+      {"columns deleted across the end",
+       {0, 5, 2, 8},
+       {{0, 5, 2, 8}},
+       [](TCondFmt& f) { f.DeleteRowsOrCols(6, 5, SameSheet(), true); },
+       {{0, 5, 2, 5}},
+       {0, 5, 2, 5}},
+      {"rows inserted above bounds read short",
+       {10, 12, 0, 0},
+       {{10, 20, 0, 0}},
+       [](TCondFmt& f) { f.InsertAndCopyRowsOrCols(0, 0, 0, 3, SameSheet(), false); },
+       {{13, 23, 0, 0}},
+       {13, 23, 0, 0}},
+      {"columns inserted left of bounds read short",
+       {0, 0, 4, 4},
+       {{0, 0, 4, 9}},
+       [](TCondFmt& f) { f.InsertAndCopyRowsOrCols(0, 0, 1, 2, SameSheet(), true); },
+       {{0, 0, 6, 11}},
+       {0, 0, 6, 11}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    TCondFmt format;
+    Load(format, {{xlr_CONDFMT, CondFmtBody(1, 0, {c.bounds.R1, c.bounds.R2, c.bounds.C1, c.bounds.C2}, c.areas)},
+                  {xlr_CF, Rule(1, 30, 30)}});
+    c.apply(format);
+    EXPECT_EQ(AreasOf(format), c.shifted);
+    EXPECT_EQ(format.AllRange, c.expected);
+  }
+}
+
+TEST(ConditionalFormat, RowsCopiedInsideAFormatCutByADeletionWidenItAndSurviveASave) {
+  TCondFmt format;
+  Load(format, {{xlr_CONDFMT, CondFmtBody(1, 0, {10, 20, 0, 2}, {{10, 20, 0, 2}})}, {xlr_CF, Rule(1, 10, 0)}});
+  format.DeleteRowsOrCols(15, 10, SameSheet(), false);                // rows 15..24: the area keeps 10..14
+  format.InsertAndCopyRowsOrCols(12, 13, 30, 1, SameSheet(), false);  // rows 12..13 copied to row 30
+  EXPECT_EQ(AreasOf(format), (Areas{{10, 14, 0, 2}, {30, 31, 0, 2}}));
+  EXPECT_EQ(format.AllRange, (TExcelRange{10, 31, 0, 2}));
+
+  TCondFmt reloaded;
+  Load(reloaded, Written([&](TOle2File& f) { format.SaveToStream(f); }));
+  EXPECT_EQ(AreasOf(reloaded), AreasOf(format));
+  EXPECT_EQ(reloaded.AllRange, (TExcelRange{10, 31, 0, 2}));
 }
 
 TEST(ConditionalFormat, UnknownTokenRaisesTheFormatError) {

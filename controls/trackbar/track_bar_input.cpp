@@ -116,6 +116,8 @@ void TCustomTrackBar::StopRepeatTimer() {
 
 void TCustomTrackBar::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
   TCustomControl::MouseDown(Button, Shift, X, Y);
+  // A bar that cannot take the focus (on a hidden or disabled parent) would
+  // raise from SetFocus; the press still works without it.
   if (!Focused() && CanFocus()) SetFocus();
   const TPoint point{X, Y};
   TRect track = GetTrackRect();

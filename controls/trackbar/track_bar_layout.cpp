@@ -233,6 +233,8 @@ int32_t TCustomTrackBar::ValueFromPixel(TPoint point) {
   const TRect t = GetTrackRect();
   const long double length = Vertical() ? t.Bottom - t.Top : t.Right - t.Left;
   const long double travel = length - FThumb->Width();
+  // A thumb as long as its track (or longer) leaves no travel to divide by: no
+  // pixel maps to another value, so a click or drag keeps the position.
   if (travel <= 0) return FPosition;
   const long double offset =
       Vertical() ? travel - (point.y - t.Top) : static_cast<long double>(point.x) - t.Left - GetTickInset();

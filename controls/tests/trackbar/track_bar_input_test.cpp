@@ -411,4 +411,88 @@ TEST_F(TrackBarInput, AStepThatRaisesStopsTheRepeatTimer) {
   MouseUp({250, 40});
 }
 
+TEST_F(TrackBarInput, EveryInputNamesTheBarAsSender) {
+  MakeYearSlider();
+  Bar->SetTrackHint(true);
+  Bar->SetPageSize(5);
+  std::vector<TObject*> senders;
+  Bar->OnChange = [&](TObject* sender) { senders.push_back(sender); };
+  Bar->OnGetTrackHint = [&](TObject* sender, int32_t, String&) { senders.push_back(sender); };
+  ShowAndFocus();
+  Press(VK_RIGHT);
+  Press(VK_PRIOR);
+  Driver.Wheel(1, Screen({20, 10}));
+  Driver.RunUntilIdle();
+  const TPoint thumb = Centre(Bar->ThumbRect());
+  MouseDown(thumb);
+  MouseMove({thumb.x + 100, thumb.y});
+  MouseUp({thumb.x + 100, thumb.y});
+  const TPoint max = Centre(Bar->GetMaxButtonRect());
+  MouseDown(max);
+  Driver.AdvanceClock(400);
+  MouseUp(max);
+  MouseDown({60, thumb.y});
+  Driver.AdvanceClock(400);
+  MouseUp({60, thumb.y});
+  Bar->SetMoveOnClick(mcMove);
+  MouseDown({400, thumb.y});
+  MouseUp({400, thumb.y});
+  // key, page key, wheel, drag hint and drag, timer and release steps, two
+  // groove pages, the jump
+  ASSERT_EQ(senders.size(), 10u);
+  for (TObject* sender : senders) EXPECT_EQ(sender, Bar);
+}
+
+TEST_F(TrackBarInput, APixelHalfwayBetweenTwoValuesGoesToTheEvenOne) {
+  // 236 values on 472 pixels of travel: every odd pixel lies halfway.
+  MakeYearSlider();
+  Form->SetBounds(100, 100, 700, 700);
+  Bar->SetMax(236);
+  Bar->SetMoveOnClick(mcMove);
+  ShowAndFocus();
+  struct {
+    int32_t Pixels;  // from the start of the travel
+    int32_t Value;
+  } cases[] = {{1, 0}, {3, 2}, {5, 2}, {7, 4}, {101, 50}, {471, 236}};
+  for (TTrackBarOrientation orientation : {trHorizontal, trVertical}) {
+    Bar->SetOrientation(orientation);
+    Bar->SetFocus();
+    const TRect track = Bar->GetTrackRect();
+    const TPoint across = Centre(Bar->ThumbRect());
+    for (const auto& c : cases) {
+      Bar->SetPosition(200);
+      // Upright the travel runs up from one thumb length above the bottom;
+      // lying down it starts at the thumb's pointer.
+      const TPoint at = orientation == trVertical ? TPoint{across.x, track.Bottom - Bar->Thumb()->Width() - c.Pixels}
+                                                  : TPoint{track.Left + Bar->GetTickInset() + c.Pixels, across.y};
+      MouseDown(at);
+      MouseUp(at);
+      EXPECT_EQ(Bar->Position(), c.Value) << orientation << " at " << c.Pixels;
+    }
+  }
+}
+
+TEST_F(TrackBarInput, AThumbAsLongAsItsTrackIsNotMovedByThePointer) {
+  // With no travel left the pixel maps to no value: the position stays.
+  MakeYearSlider();
+  ShowAndFocus();
+  const TRect track = Bar->GetTrackRect();
+  Bar->Thumb()->SetWidth(track.Right - track.Left);
+  ASSERT_EQ(Bar->GetTrackRect(), track);
+  Bar->SetPosition(7);
+  Changes.clear();
+  const TPoint thumb = Centre(Bar->ThumbRect());
+  MouseDown(thumb);
+  ASSERT_TRUE(Bar->Sliding());
+  MouseMove({thumb.x + 100, thumb.y});
+  MouseUp({thumb.x + 100, thumb.y});
+  Bar->SetMoveOnClick(mcMoveSlide);
+  const TPoint below{thumb.x, Bar->ThumbRect().Bottom + 1};
+  MouseDown(below);
+  MouseMove({thumb.x - 100, below.y});
+  MouseUp({thumb.x - 100, below.y});
+  EXPECT_EQ(Bar->Position(), 7);
+  EXPECT_TRUE(Changes.empty());
+}
+
 }  // namespace

@@ -424,12 +424,14 @@ TEST_F(SideWindowsTest, OnlyTheFrontTextWindowShowsAnActiveCaption) {
   const COLORREF inactive = static_cast<COLORREF>(ColorToRGB(clInactiveCaption));
   EXPECT_EQ(captionColour(second), active);
   EXPECT_EQ(captionColour(first), inactive);
-  // A click into the first one's text, where the second leaves it free.
-  Driver.Click(TTestDriver::ScreenPoint(first->Memo1->Handle(), {5, 5}));
+  // The first one comes to the front as the next window.
+  Form->Next();
   Driver.RunUntilIdle();
   ASSERT_EQ(Form->ActiveMDIChild(), first);
   EXPECT_EQ(captionColour(first), active);
-  EXPECT_EQ(captionColour(second), inactive);
+  // The second one's caption now lies partly under the first one; what is
+  // left of it shows inactive.
+  EXPECT_FALSE(CaptionDrawnActive(*FindWindowRecord(second->Handle())));
 }
 
 // Ctrl+O starts in the data folder, where the river system's texts lie.

@@ -3,6 +3,7 @@
 #include "app/model/Section.h"
 #include "grid/control/core/grid_control.h"
 #include "platform/rtl/durable_file.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_format.h"
 
 namespace {
@@ -11,6 +12,9 @@ namespace {
 constexpr int32_t kYearRow = 13;
 constexpr int32_t kFirstAgeRow = 14;
 constexpr int32_t kStockingCol = 1;
+
+constexpr char16_t kNothingToExport[] =
+    u"Nothing was exported: no river section has a parameter file, so there are no results to write";
 
 String FactorText(float factor) { return FloatToStrF(factor, ffNumber, 8, 2); }
 
@@ -71,6 +75,8 @@ void TSectionlist::ExportSections() {
       FdazSG_ExportSections->SaveToCSV(name, true);
     });
   }
-  // Without a river section to export nothing replaces the earlier results.
+  // Without a river section to export nothing replaces the earlier results,
+  // and an export that wrote nothing must not pass for one that did.
+  if (!workbook) throw Exception(kNothingToExport);
   files.PutInPlace();
 }

@@ -10,6 +10,7 @@
 #include "chart/series/bars/bar_series.h"
 #include "platform/rtl/number_parse.h"
 #include "platform/rtl/string_utils.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ TfrmChart::TfrmChart(TComponent* AOwner) : TForm(AOwner) {
 
 void TfrmChart::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
   if (Key == kCopyKey && Shift.Contains(ssCtrl)) Chart_AgeClassDistribution->CopyToClipboardBitmap();
+  // A window that shows and copies only closes with Escape as a dialog does.
+  if (Key == VK_ESCAPE && Shift.Empty()) Close();
 }
 
 void TfrmChart::Chart_AgeClassDistributionKeyDown(TObject* Sender, WORD& Key, TShiftState Shift) {
@@ -57,6 +60,12 @@ void TfrmChart::Chart_AgeClassDistributionKeyDown(TObject* Sender, WORD& Key, TS
 }
 
 void TfrmChart::FormDragOver(TObject*, TObject*, int32_t, int32_t, TDragState, bool& Accept) { Accept = true; }
+
+void TfrmChart::BringBack() {
+  // Showing alone leaves a minimized window among the window manager's icons.
+  if (WindowState() == wsMinimized) SetWindowState(wsNormal);
+  Show();
+}
 
 void TfrmChart::ShowDuplicateOf(TChartSeries& aSource) {
   Chart_AgeClassDistribution->FreeAllSeries();
@@ -89,5 +98,5 @@ void ShowSectionChartWindow(TComponent* aOwner, TObject* Sender, TaSectionCharts
     if (entry.BarSerie) window->Series_AgeClassDistribution->Assign(entry.BarSerie);
     entry.ExtForm = window;
   }
-  entry.ExtForm->Show();
+  entry.ExtForm->BringBack();
 }

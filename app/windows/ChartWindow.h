@@ -21,11 +21,15 @@ class TfrmChart : public TForm {
   // The series the window shows; it changes when the window shows a duplicate.
   TBarSeries* Series_AgeClassDistribution;
 
-  // Ctrl+C, whatever other modifiers are held, copies the chart as a bitmap.
+  // Ctrl+C, whatever other modifiers are held, copies the chart as a bitmap;
+  // Escape closes the window.
   void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
   void Chart_AgeClassDistributionKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
   // Accepts whatever is dragged over the window; nothing takes a drop.
   void FormDragOver(TObject* Sender, TObject* Source, int32_t X, int32_t Y, TDragState State, bool& Accept);
+
+  // Shows the window in front of the others, restored when it was minimized.
+  void BringBack();
 
   // Frees every series of the chart and shows a duplicate of aSource instead,
   // owned by the window.

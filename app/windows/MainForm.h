@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "app/model/Allgemein.h"
+#include "app/windows/ResultCharts.h"
 #include "platform/ui/components/form.h"
 
 class TAboutBox;
@@ -216,6 +217,11 @@ class TMainForm : public TForm {
   std::unique_ptr<TSectionlist> FSectionlist;
   TaSectionCharts FSectionCharts;
   TfrmChart* FAllSectionsWindow = nullptr;
+  // The value-axis scales the result charts are set up with; a chart whose
+  // data is replaced shows it on these again.
+  TValueAxisScale FTotalChartScale;
+  TValueAxisScale FPerYearChartScale;
+  TValueAxisScale FSectionChartScale;
   // The look of the slider's step buttons while it is enabled.
   std::unique_ptr<TTrackBarButtons> FSliderButtonsLook;
 };

@@ -8,8 +8,10 @@
 #include "app/windows/ResultCharts.h"
 #include "chart/series/bars/bar_series.h"
 #include "controls/trackbar/custom_track_bar.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/file_names.h"
 #include "platform/rtl/files.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/ui/components/application.h"
 #include "platform/ui/controls/buttons/button.h"
 #include "platform/ui/controls/edits/custom_edit.h"
@@ -58,27 +60,39 @@ void TMainForm::LoadData() {
   FSectionlist->SetSections_Path(folder);
   FSectionlist->SetSections_File(txtSectionDataFile->Text());
 
-  // Nothing of the previous river system stays on show, even when this load fails.
+  // Nothing of the previous river system stays on show, even when this load
+  // fails; nor can it be run or exported: a failed load leaves no river
+  // system, and a run on none would show fifty years of nothing.
+  Button2->SetEnabled(false);
   EnableYearSlider(false);
   btnExport->SetEnabled(false);
   ShowTreeRoots();
   for (const TSectionChart& chart : FSectionCharts) chart.BarSerie->Clear();
   Series_Marker->Clear();
   ClearResultDisplay();
+  // Loaded or not, the window shows year 0 of what it holds.
+  const TScopeExit showYearZero([this] {
+    DazTrackBar1->SetPosition(0);
+    EnableYearSlider(false);
+    ShowYear(0);
+  });
 
   FSectionlist->Load_Sections();
   FSectionlist->Load_Species();
   RebuildSectionCharts();
   Series_Marker->Clear();
   RebuildTree();
-  DazTrackBar1->SetPosition(0);
-  EnableYearSlider(false);
-  btnExport->SetEnabled(false);
-  ShowYear(0);
+  Button2->SetEnabled(FSectionlist->GetSectioncount() > 0);
 }
 
 void TMainForm::btnLoadDataClick(TObject*) {
-  RunAction([this] { LoadData(); });
+  RunAction([this] {
+    LoadData();
+    // A missing workbook loads as an empty river system, as a start without
+    // data does; asked for by the user it is a mistake, and is named.
+    const String& workbook = FSectionlist->Sections_File();
+    if (!FileExists(workbook)) throw EFOpenError(u"The section data file \"" + workbook + u"\" was not found");
+  });
 }
 
 void TMainForm::btnDirSectionDataClick(TObject*) {

@@ -59,6 +59,8 @@ TMainForm::TMainForm(TComponent* AOwner, const String& aProgramFolder)
     : TForm(AOwner), FProgramFolder(aProgramFolder.empty() ? ::ProgramFolder() : aProgramFolder) {
   ReadFormDescription(*this, u"TMAINFORM");
   BindDescribedComponents();
+  FTotalChartScale = ValueAxisScaleOf(*Chart_AgeClassDistribution);
+  FPerYearChartScale = ValueAxisScaleOf(*Chart_NumberAdults);
   // The picture fills the navigation column inside its border.
   auto picture = DrawRiverSystemPicture(Panel1->Width() - 4, kRiverSystemPictureHeight);
   Image1->Picture()->SetGraphic(picture.get());

@@ -12,6 +12,7 @@
 void TMainForm::ClearResultDisplay() {
   FSectionlist->ClearAgeClassDistributionAllSectionsFromYear();
   FSectionlist->ClearSummarychartAllSectionsPerYear();
+  SetValueAxisScale(*Chart_NumberAdults, FPerYearChartScale);
 }
 
 void TMainForm::RebuildSectionCharts() {
@@ -19,10 +20,20 @@ void TMainForm::RebuildSectionCharts() {
   FSectionlist->SetSectionSeries_AgeClassDistribution(&FSectionCharts);
   // Like the main window's other charts they take no keys: Tab passes them by.
   for (const TSectionChart& entry : FSectionCharts) entry.Chart->SetTabStop(false);
+  FSectionChartScale = ValueAxisScaleOf(*FSectionCharts.front().Chart);
   LayOutSectionCharts();
 }
 
 void TMainForm::ShowYear(int32_t aYear) {
+  // The bars of another year may lie anywhere: every age-class chart shows
+  // them whole, whatever the wheel or a drag did to its scale before. The
+  // all-sections window is set up as the total chart it copies.
+  SetValueAxisScale(*Chart_AgeClassDistribution, FTotalChartScale);
+  if (FAllSectionsWindow) SetValueAxisScale(*FAllSectionsWindow->Chart_AgeClassDistribution, FTotalChartScale);
+  for (const TSectionChart& entry : FSectionCharts) {
+    SetValueAxisScale(*entry.Chart, FSectionChartScale);
+    if (entry.ExtForm) SetValueAxisScale(*entry.ExtForm->Chart_AgeClassDistribution, FSectionChartScale);
+  }
   FSectionlist->ShowAgeClassDistributionAllSectionsFromYear(aYear);
   FSectionlist->ShowAgeClassDistributionEachSectionsFromYear(aYear);
   // The all-sections window shows what the total chart shows, also after a
@@ -30,7 +41,10 @@ void TMainForm::ShowYear(int32_t aYear) {
   if (FAllSectionsWindow) FAllSectionsWindow->ShowDuplicateOf(*Series_AgeClassDistribution);
 }
 
-void TMainForm::ShowYearsSummary() { FSectionlist->ShowSummarychartAllSectionsPerYear(); }
+void TMainForm::ShowYearsSummary() {
+  SetValueAxisScale(*Chart_NumberAdults, FPerYearChartScale);
+  FSectionlist->ShowSummarychartAllSectionsPerYear();
+}
 
 void TMainForm::DazTrackBar1Change(TObject*) {
   RunAction([this] {

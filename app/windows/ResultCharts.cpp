@@ -64,6 +64,19 @@ void CreateSectionCharts(TComponent* aOwner, TWinControl* aParent, TaSectionChar
   }
 }
 
+TValueAxisScale ValueAxisScaleOf(TChart& aChart) {
+  const TChartAxis& axis = *aChart.LeftAxis();
+  return {axis.Automatic(), axis.AutomaticMinimum(), axis.AutomaticMaximum(), axis.Minimum(), axis.Maximum()};
+}
+
+void SetValueAxisScale(TChart& aChart, const TValueAxisScale& aScale) {
+  TChartAxis& axis = *aChart.LeftAxis();
+  axis.SetAutomatic(aScale.Automatic);
+  axis.SetAutomaticMinimum(aScale.AutomaticMinimum);
+  axis.SetAutomaticMaximum(aScale.AutomaticMaximum);
+  axis.StoreMinMax(aScale.Minimum, aScale.Maximum);
+}
+
 void ShowYearMarker(TChart& aChart_NumberAdults, TBarSeries& aSeries_Marker, int32_t aYear) {
   aSeries_Marker.Clear();
   // The axis finds its range only while the chart draws: it is worked out

@@ -43,6 +43,20 @@ void HandResultDisplayTo(TSectionlist& aList, TBarSeries* aSeries_AgeClassDistri
 void CreateSectionCharts(TComponent* aOwner, TWinControl* aParent, TaSectionCharts& aCharts,
                          const TNotifyEvent& aOnDblClick = nullptr);
 
+// The scale of a chart's value axis: its automatic switches and its range.
+// The wheel scrolls the axis and a drag pans or zooms it, for a look at a
+// part of the data; a chart whose data the display replaces gets its scale
+// as set up back, so that it shows the whole new data.
+struct TValueAxisScale {
+  bool Automatic = true;
+  bool AutomaticMinimum = true;
+  bool AutomaticMaximum = true;
+  double Minimum = 0;
+  double Maximum = 0;
+};
+TValueAxisScale ValueAxisScaleOf(TChart& aChart);
+void SetValueAxisScale(TChart& aChart, const TValueAxisScale& aScale);
+
 // Replaces the marker by one bar at x = aYear as high as the left axis'
 // maximum for the values the chart holds now.
 void ShowYearMarker(TChart& aChart_NumberAdults, TBarSeries& aSeries_Marker, int32_t aYear);

@@ -1,10 +1,14 @@
 // The text child window; its memo is in its description (TextChildWindow.form).
 #include "app/windows/TextChildWindow.h"
 
+#include <memory>
+
 #include "app/windows/FormDescription.h"
 #include "platform/rtl/files.h"
 #include "platform/ui/components/application.h"
 #include "platform/ui/controls/edits/memo.h"
+#include "platform/ui/dialogs/file_dialogs.h"
+#include "platform/ui/windowing/message_box.h"
 
 TMDIChild::TMDIChild(TComponent* AOwner) : TForm(AOwner) {
   ReadFormDescription(*this, u"TMDICHILD");
@@ -13,9 +17,31 @@ TMDIChild::TMDIChild(TComponent* AOwner) : TForm(AOwner) {
   TCustomForm* main = Application()->MainForm();
   if (main && main->FormStyle() == fsMDIForm) SetFormStyle(fsMDIChild);
   OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
+  OnCloseQuery = [this](TObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
 }
 
 void TMDIChild::FormClose(TObject*, TCloseAction& Action) { Action = caFree; }
+
+void TMDIChild::FormCloseQuery(TObject*, bool& CanClose) {
+  if (!Memo1->Modified()) return;
+  const int32_t answer = Application()->MessageBox(u"Save the changes to " + Caption() + u"?", Application()->Title(),
+                                                   MB_YESNOCANCEL | MB_ICONQUESTION);
+  CanClose = answer == IDNO || (answer == IDYES && SaveText());
+}
+
+bool TMDIChild::SaveText() {
+  String file = Caption();
+  // A new text ("NONAME1") has no file yet: the user names one.
+  if (!FileExists(file)) {
+    auto dialog = std::make_unique<TSaveDialog>(this);
+    dialog->SetFileName(file);
+    if (!dialog->Execute()) return false;
+    file = dialog->FileName();
+  }
+  Memo1->Lines()->SaveToFile(file);
+  Memo1->SetModified(false);
+  return true;
+}
 
 TMDIChild* OpenTextChildWindow(const String& aFileName) {
   auto* child = MakeForm<TMDIChild>(Application());

@@ -13,6 +13,14 @@ class TMDIChild : public TForm {
   TMemo* Memo1;
 
   void FormClose(TObject* Sender, TCloseAction& Action);
+  // Closing the window, or the program with it, asks whether to save typed
+  // text first: Yes saves it (a new text under a name the user chooses), No
+  // drops it, Cancel keeps the window open.
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
+
+ private:
+  // Writes the text into its file; false when the user cancelled choosing one.
+  bool SaveText();
 };
 
 // The text child windows open now.

@@ -35,6 +35,9 @@ class TBackend {
   // layered attributes.
   virtual void TopLevelMoved(HWND) {}
   virtual void TopLevelDestroyed(HWND) {}
+  // The program brought a shown top-level window in front of the others and
+  // activated it: the window system is to raise it too.
+  virtual void TopLevelRaised(HWND) {}
   // The layer changed pixels of a top-level window's surface (a paint ended,
   // a DC was released, pixels were scrolled, the caret blinked).
   virtual void SurfaceChanged(HWND) {}

@@ -44,7 +44,7 @@ class TFileStream : public THandleStream {
   const String& FileName() const { return FFileName; }
 
  protected:
-  // "Datei <name> kann nicht geschrieben werden: <the system's reason>".
+  // "Cannot write file <name>: <the system's reason>".
   [[noreturn]] void RaiseWriteError() override;
 
  private:

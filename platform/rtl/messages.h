@@ -1,6 +1,9 @@
 #pragma once
 // The class library's own message texts, in one table. They are German, as the
-// class library's messages are; "%" conversions are filled by `Format`.
+// class library's messages are, except those about files: a file that cannot
+// be created, opened or written is told to the program's user, beside the
+// system's reason, in the language of the program's windows. "%"
+// conversions are filled by `Format`.
 
 namespace Messages {
 inline constexpr char16_t SOperationAborted[] = u"Operation abgebrochen";
@@ -28,15 +31,15 @@ inline constexpr char16_t SAbstractError[] = u"Abstrakter Fehler";
 inline constexpr char16_t SAssertionFailed[] = u"Assertion fehlgeschlagen";
 inline constexpr char16_t SOutOfMemory[] = u"Zu wenig Arbeitsspeicher";
 inline constexpr char16_t SAssignError[] = u"%s kann nicht zu %s zugewiesen werden";
-inline constexpr char16_t SFCreateError[] = u"Datei %s kann nicht erstellt werden";
-inline constexpr char16_t SFOpenError[] = u"Datei %s kann nicht geöffnet werden";
+inline constexpr char16_t SFCreateError[] = u"Cannot create file %s";
+inline constexpr char16_t SFOpenError[] = u"Cannot open file %s";
 // A file the system would not create or open: the file, then the system's reason.
-inline constexpr char16_t SFCreateErrorEx[] = u"Datei %s kann nicht erstellt werden: %s";
-inline constexpr char16_t SFOpenErrorEx[] = u"Datei %s kann nicht geöffnet werden: %s";
+inline constexpr char16_t SFCreateErrorEx[] = u"Cannot create file %s: %s";
+inline constexpr char16_t SFOpenErrorEx[] = u"Cannot open file %s: %s";
 inline constexpr char16_t SReadError[] = u"Stream-Lesefehler";
 inline constexpr char16_t SWriteError[] = u"Stream-Schreibfehler";
 // A file the system would not write: the file, then the system's reason.
-inline constexpr char16_t SFWriteError[] = u"Datei %s kann nicht geschrieben werden: %s";
+inline constexpr char16_t SFWriteError[] = u"Cannot write file %s: %s";
 inline constexpr char16_t SMemoryStreamError[] = u"Kein Speicher für Memory-Stream";
 inline constexpr char16_t SInOutError[] = u"E/A-Fehler %d";
 inline constexpr char16_t SFileNotFound[] = u"Datei nicht gefunden";

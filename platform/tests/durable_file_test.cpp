@@ -103,7 +103,7 @@ TEST_F(DurableFileTest, AFailureWhileWritingKeepsTheOldFile) {
     FileSizeLimit limit(2);
     message = MessageOf([&] { SaveFileDurably(target, Writing("larger than the limit")); });
   }
-  EXPECT_EQ(message, u"Datei " + target + u" kann nicht geschrieben werden: " + ErrorText(EFBIG));
+  EXPECT_EQ(message, u"Cannot write file " + target + u": " + ErrorText(EFBIG));
   EXPECT_EQ(ReadBytes(Folder / "a.xls"), "old");
 }
 
@@ -117,15 +117,15 @@ TEST_F(DurableFileTest, AFolderNobodyMayWriteInKeepsTheOldFile) {
     message = MessageOf([&] { SaveFileDurably(target, Writing("new")); });
   }
   // The user may not write there (EACCES), or nobody may (EPERM, immutable).
-  EXPECT_TRUE(message == u"Datei " + target + u" kann nicht erstellt werden: " + ErrorText(EACCES) ||
-              message == u"Datei " + target + u" kann nicht erstellt werden: " + ErrorText(EPERM))
+  EXPECT_TRUE(message == u"Cannot create file " + target + u": " + ErrorText(EACCES) ||
+              message == u"Cannot create file " + target + u": " + ErrorText(EPERM))
       << StringToUtf8(message);
   EXPECT_EQ(ReadBytes(Folder / "a.xls"), "old");
   EXPECT_EQ(Entries(), std::vector<std::string>{"a.xls"});
 
   const String nowhere = Name("missing/a.xls");
   EXPECT_EQ(MessageOf([&] { SaveFileDurably(nowhere, Writing("new")); }),
-            u"Datei " + nowhere + u" kann nicht erstellt werden: " + ErrorText(ENOENT));
+            u"Cannot create file " + nowhere + u": " + ErrorText(ENOENT));
 }
 
 // The rename fails: the target is a folder, or the folder became read-only
@@ -134,7 +134,7 @@ TEST_F(DurableFileTest, AFailedRenameKeepsTheOldFileAndRemovesTheTemporaryFile) 
   fs::create_directories(Folder / "taken" / "inside");
   const String taken = Name("taken");
   EXPECT_EQ(MessageOf([&] { SaveFileDurably(taken, Writing("new")); }),
-            u"Datei " + taken + u" kann nicht geschrieben werden: " + ErrorText(EISDIR));
+            u"Cannot write file " + taken + u": " + ErrorText(EISDIR));
   EXPECT_TRUE(fs::is_directory(Folder / "taken" / "inside"));
   EXPECT_EQ(Entries(), std::vector<std::string>{"taken"});
 
@@ -148,8 +148,8 @@ TEST_F(DurableFileTest, AFailedRenameKeepsTheOldFileAndRemovesTheTemporaryFile) 
     VLM_NEEDS_TOOL(!readOnly.Writable(), "no way to make a folder read-only for this user");
     message = MessageOf([&] { file.PutInPlace(); });
   }
-  EXPECT_TRUE(message == u"Datei " + target + u" kann nicht geschrieben werden: " + ErrorText(EACCES) ||
-              message == u"Datei " + target + u" kann nicht geschrieben werden: " + ErrorText(EPERM))
+  EXPECT_TRUE(message == u"Cannot write file " + target + u": " + ErrorText(EACCES) ||
+              message == u"Cannot write file " + target + u": " + ErrorText(EPERM))
       << StringToUtf8(message);
   EXPECT_EQ(ReadBytes(Folder / "a.xls"), "old");
   EXPECT_EQ((Entries()), (std::vector<std::string>{"a.xls", "taken"}));
@@ -158,7 +158,7 @@ TEST_F(DurableFileTest, AFailedRenameKeepsTheOldFileAndRemovesTheTemporaryFile) 
 // A device is written where it is: there is no file to replace.
 TEST_F(DurableFileTest, ADeviceIsWrittenDirectly) {
   EXPECT_EQ(MessageOf([&] { SaveFileDurably(u"/dev/full", Writing("data")); }),
-            u"Datei /dev/full kann nicht geschrieben werden: " + ErrorText(ENOSPC));
+            u"Cannot write file /dev/full: " + ErrorText(ENOSPC));
   EXPECT_EQ(MessageOf([&] { SaveFileDurably(u"/dev/null", Writing("data")); }), u"(no exception)");
 }
 
@@ -192,8 +192,7 @@ TEST_F(DurableFileTest, ASetReplacesEveryFileOrNone) {
     files.PutInPlace();
   };
   const String missing = Name("gone/r2.csv");
-  EXPECT_EQ(MessageOf([&] { save("gone/r2.csv"); }),
-            u"Datei " + missing + u" kann nicht erstellt werden: " + ErrorText(ENOENT));
+  EXPECT_EQ(MessageOf([&] { save("gone/r2.csv"); }), u"Cannot create file " + missing + u": " + ErrorText(ENOENT));
   EXPECT_EQ(ReadBytes(Folder / "Result.xls"), "old workbook");
   EXPECT_EQ(ReadBytes(Folder / "one/r1.csv"), "old 1");
   EXPECT_EQ(Entries(), (std::vector<std::string>{"Result.xls", "one", "two"}));

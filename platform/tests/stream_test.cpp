@@ -144,12 +144,10 @@ TEST_F(FileStreamTest, FileStreamFailuresNameTheFileAndWhy) {
       ADD_FAILURE() << StringToUtf8(c.name);
     } catch (const EFCreateError& e) {
       EXPECT_TRUE(c.create);
-      EXPECT_EQ(e.Message(),
-                u"Datei " + c.name + u" kann nicht erstellt werden: " + Utf8ToString(std::strerror(c.reason)));
+      EXPECT_EQ(e.Message(), u"Cannot create file " + c.name + u": " + Utf8ToString(std::strerror(c.reason)));
     } catch (const EFOpenError& e) {
       EXPECT_FALSE(c.create);
-      EXPECT_EQ(e.Message(),
-                u"Datei " + c.name + u" kann nicht geöffnet werden: " + Utf8ToString(std::strerror(c.reason)));
+      EXPECT_EQ(e.Message(), u"Cannot open file " + c.name + u": " + Utf8ToString(std::strerror(c.reason)));
     }
   }
 }
@@ -165,10 +163,10 @@ TEST_F(FileStreamTest, FailedWritesNameTheFileAndTheSystemsReason) {
   };
   const String reason = Utf8ToString(std::strerror(ENOSPC));
   TFileStream full(u"/dev/full", fmOpenWrite);
-  EXPECT_EQ(messageOf([&] { full.WriteBuffer("data", 4); }), u"Datei /dev/full kann nicht geschrieben werden: " + reason);
+  EXPECT_EQ(messageOf([&] { full.WriteBuffer("data", 4); }), u"Cannot write file /dev/full: " + reason);
   TMemoryStream source;
   source.WriteBuffer("more data", 9);
-  EXPECT_EQ(messageOf([&] { full.CopyFrom(source, 0); }), u"Datei /dev/full kann nicht geschrieben werden: " + reason);
+  EXPECT_EQ(messageOf([&] { full.CopyFrom(source, 0); }), u"Cannot write file /dev/full: " + reason);
   EXPECT_EQ(full.Write("x", 1), 0);  // Write only answers how much it wrote
 
   {
@@ -176,7 +174,7 @@ TEST_F(FileStreamTest, FailedWritesNameTheFileAndTheSystemsReason) {
   }
   TFileStream readOnly(Path("a.bin"), fmOpenRead);
   EXPECT_EQ(messageOf([&] { readOnly.WriteBuffer("x", 1); }),
-            u"Datei " + Path("a.bin") + u" kann nicht geschrieben werden: " + Utf8ToString(std::strerror(EBADF)));
+            u"Cannot write file " + Path("a.bin") + u": " + Utf8ToString(std::strerror(EBADF)));
   // Streams without a file keep the general text.
   THandleStream closed(-1);
   EXPECT_EQ(messageOf([&] { closed.WriteBuffer("x", 1); }), u"Stream-Schreibfehler");

@@ -63,6 +63,15 @@ class ResultExportTest : public ::testing::Test {
     List.RunSimulation();
   }
 
+  // The export refuses, naming the reason, when no river section has results.
+  void ExpectNothingExported() {
+    try {
+      List.ExportSections();
+      ADD_FAILURE() << "an export that writes nothing must say so";
+    } catch (const Exception& e) {
+      EXPECT_NE(e.Message().find(u"no river section has a parameter file"), String::npos) << StringToUtf8(e.Message());
+    }
+  }
   String ResultFile() const { return Utf8ToString((Folder / "Result.xls").string()); }
   fs::path CsvOf(const std::string& code, int32_t n) const {
     return Folder / code / ("Result_Section" + std::to_string(n) + ".csv");
@@ -210,7 +219,7 @@ TEST_F(ResultExportTest, AFailingSaveEndsTheExportAndKeepsTheOldWorkbook) {
     List.ExportSections();
     FAIL() << "the export must fail";
   } catch (const EFCreateError& e) {
-    EXPECT_EQ(e.Message(), u"Datei " + Utf8ToString(CsvOf("8", 3).string()) + u" kann nicht erstellt werden: " +
+    EXPECT_EQ(e.Message(), u"Cannot create file " + Utf8ToString(CsvOf("8", 3).string()) + u": " +
                                Utf8ToString(std::strerror(ENOENT)));
   }
   EXPECT_EQ(ReadBytes(Folder / "Result.xls"), "old results");
@@ -232,7 +241,7 @@ TEST_F(ResultExportTest, AnExportThatFailsPartWayLeavesEveryEarlierFileAsItWas) 
     VLM_NEEDS_TOOL(!readOnly.Writable(), "no way to make a folder read-only for this user");
     message = MessageOf([&] { List.ExportSections(); });
   }
-  const String prefix = u"Datei " + Utf8ToString(CsvOf("8", 3).string()) + u" kann nicht erstellt werden: ";
+  const String prefix = u"Cannot create file " + Utf8ToString(CsvOf("8", 3).string()) + u": ";
   EXPECT_TRUE(message == prefix + Utf8ToString(std::strerror(EACCES)) ||
               message == prefix + Utf8ToString(std::strerror(EPERM)))
       << StringToUtf8(message);
@@ -257,7 +266,7 @@ TEST_F(ResultExportTest, ASaveIntoAReadOnlyFolderFailsClearlyAndKeepsTheOldFiles
       List.ExportSections();
       FAIL() << "the export must fail";
     } catch (const Exception& e) {
-      const String prefix = u"Datei " + ResultFile() + u" kann nicht erstellt werden: ";
+      const String prefix = u"Cannot create file " + ResultFile() + u": ";
       EXPECT_TRUE(e.Message() == prefix + Utf8ToString(std::strerror(EACCES)) ||
                   e.Message() == prefix + Utf8ToString(std::strerror(EPERM)))
           << StringToUtf8(e.Message());
@@ -283,20 +292,21 @@ TEST_F(ResultExportTest, WithoutTheSpreadsheetServerTheExportFailsBeforeAnyFileC
   EXPECT_EQ(Files(), (std::vector<std::string>{"1/Result_Section1.csv", "8/Result_Section3.csv", "Result.xls"}));
 }
 
-// Nothing replaces the earlier results, so they stay where they are.
+// Nothing replaces the earlier results, so they stay where they are, and
+// the export says that it wrote nothing.
 TEST_F(ResultExportTest, WithoutSectionsWithSpeciesTheEarlierResultWorkbookStays) {
   List.ExportSections();
   const std::string workbook = ReadBytes(Folder / "Result.xls");
   ASSERT_FALSE(workbook.empty());
   for (int32_t i = 0; i < List.GetSectionsCount(); ++i) List.GetSectionByIndex(i)->Specieslist()->Species().clear();
-  List.ExportSections();
+  ExpectNothingExported();
   EXPECT_EQ(ReadBytes(Folder / "Result.xls"), workbook);
   EXPECT_EQ(Files(), (std::vector<std::string>{"1/Result_Section1.csv", "8/Result_Section3.csv", "Result.xls"}));
 }
 
 TEST_F(ResultExportTest, WithoutSectionsWithSpeciesAndNoEarlierResultsNoWorkbookIsMade) {
   for (int32_t i = 0; i < List.GetSectionsCount(); ++i) List.GetSectionByIndex(i)->Specieslist()->Species().clear();
-  List.ExportSections();
+  ExpectNothingExported();
   EXPECT_TRUE(Files().empty());
 }
 

@@ -91,6 +91,20 @@ TEST_F(ChartWindowTest, CtrlCCopiesTheChartWithAnyOtherModifierAndCAloneNothing)
   }
 }
 
+// Escape closes the window, as it closes the program's other side windows;
+// closing only hides it.
+TEST_F(ChartWindowTest, EscapeClosesTheWindow) {
+  std::unique_ptr<TfrmChart> window(MakeForm<TfrmChart>(nullptr));
+  window->Show();
+  Driver.RunUntilIdle();
+  TChart& chart = *window->Chart_AgeClassDistribution;
+  Driver.Click(TTestDriver::ScreenPoint(chart.Handle(), {200, 130}));
+  Driver.RunUntilIdle();
+  Driver.PressKey(VK_ESCAPE);
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(window->Visible());
+}
+
 TEST_F(ChartWindowTest, WhateverIsDraggedOverTheWindowIsAcceptedAndTheDropChangesNothing) {
   std::unique_ptr<TfrmChart> window(MakeForm<TfrmChart>(nullptr));
   // Beside the other window, not where the system would place it.

@@ -81,6 +81,15 @@ TEST_F(ImprintDialogTest, EscapeClosesTheDialog) {
   EXPECT_FALSE(box->Visible());
 }
 
+// The description names only what the model computes: its weights per age
+// are fixed, so nothing grows.
+TEST_F(ImprintDialogTest, TheAboutTextNamesWhatTheModelComputes) {
+  std::unique_ptr<TAboutBox> box(MakeForm<TAboutBox>(nullptr));
+  const String about = box->memAbout->Text();
+  EXPECT_EQ(about.find(u"growth"), String::npos) << StringToUtf8(about);
+  EXPECT_NE(about.find(u"survival, reproduction"), String::npos) << StringToUtf8(about);
+}
+
 // The box shows its first line at the top and its last line whole.
 TEST_F(ImprintDialogTest, EveryLineOfEachTextIsInView) {
   std::unique_ptr<TAboutBox> box(MakeForm<TAboutBox>(nullptr));

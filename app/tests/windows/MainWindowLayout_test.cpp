@@ -42,7 +42,7 @@ struct TLayoutSize {
 };
 
 // The smallest size the window takes, the size it opens with and a large one.
-constexpr TLayoutSize kLayoutSizes[] = {{"smallest", 820, 700}, {"first", 985, 785}, {"large", 1600, 1000}};
+constexpr TLayoutSize kLayoutSizes[] = {{"smallest", 820, 560}, {"first", 985, 785}, {"large", 1600, 1000}};
 
 class MainWindowLayoutTest : public ::testing::Test {
  protected:

@@ -42,6 +42,7 @@
 #include "platform/ui/controls/lists/tree_view.h"
 #include "platform/ui/controls/ranges/up_down.h"
 #include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/message_box.h"
 #include "platform/ui/windowing/nonclient.h"
 #include "platform/ui/windowing/window.h"
 #include "platform/ui/windowing/window_record.h"
@@ -254,6 +255,62 @@ TEST_F(SideWindowsTest, ASectionChartDoubleClickedTwiceShowsOneWindowThatFollows
   EXPECT_EQ(BarHeights(*window->Series_AgeClassDistribution), BarHeights(*Form->SectionCharts()[1].BarSerie));
 }
 
+// A second double click brings a minimized or covered detached window back:
+// restored and in front of the others.
+TEST_F(SideWindowsTest, ASecondDoubleClickBringsAMinimizedOrCoveredWindowToTheFront) {
+  DoubleClickChart(SectionChart(0));
+  DoubleClickChart(SectionChart(1));
+  DoubleClickChart(Form->Chart_AgeClassDistribution);
+  TfrmChart* first = Form->SectionCharts()[0].ExtForm;
+  TfrmChart* second = Form->SectionCharts()[1].ExtForm;
+  TfrmChart* total = Form->AllSectionsWindow();
+  ASSERT_TRUE(first && second && total);
+  // Where all three overlap, the last opened is in front.
+  const TRect overlap = total->BoundsRect();
+  const TPoint inside{overlap.Left + 20, overlap.Top + 60};
+  const auto frontAt = [&] { return GetAncestor(WindowFromPoint(inside), GA_ROOT); };
+  ASSERT_EQ(frontAt(), total->Handle());
+
+  DoubleClickChart(SectionChart(0));
+  EXPECT_EQ(frontAt(), first->Handle()) << "the covered window comes to the front";
+
+  total->SetWindowState(wsMinimized);
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(IsIconic(total->Handle()));
+  DoubleClickChart(Form->Chart_AgeClassDistribution);
+  EXPECT_FALSE(IsIconic(total->Handle()));
+  EXPECT_EQ(total->WindowState(), wsNormal);
+  EXPECT_EQ(frontAt(), total->Handle());
+
+  second->SetWindowState(wsMinimized);
+  Driver.RunUntilIdle();
+  DoubleClickChart(SectionChart(1));
+  EXPECT_FALSE(IsIconic(second->Handle()));
+  EXPECT_EQ(frontAt(), second->Handle());
+}
+
+// The wheel scrolls a detached window's value axis for a look; the next year
+// shown shows the whole data again.
+TEST_F(SideWindowsTest, TheWheelOverADetachedWindowLastsOnlyUntilTheNextYear) {
+  DoubleClickChart(SectionChart(0));
+  DoubleClickChart(Form->Chart_AgeClassDistribution);
+  RunSimulation();
+  for (TfrmChart* window : {Form->SectionCharts()[0].ExtForm, Form->AllSectionsWindow()}) {
+    TChart* chart = window->Chart_AgeClassDistribution;
+    const TValueAxisScale setUp = ValueAxisScaleOf(*chart);
+    window->BringBack();
+    Driver.RunUntilIdle();
+    Driver.Wheel(-3, chart->ClientToScreen({chart->Width() / 2, chart->Height() / 2}));
+    Driver.RunUntilIdle();
+    ASSERT_NE(chart->LeftAxis()->Minimum(), 0);
+    Form->DazTrackBar1->SetFocus();
+    PressKey(VK_RIGHT);
+    EXPECT_EQ(chart->LeftAxis()->Minimum(), 0);
+    EXPECT_EQ(chart->LeftAxis()->AutomaticMinimum(), setUp.AutomaticMinimum);
+    EXPECT_TRUE(chart->LeftAxis()->AutomaticMaximum());
+  }
+}
+
 TEST_F(SideWindowsTest, CtrlCInADetachedWindowCopiesItsChartAndCAloneNothing) {
   DoubleClickChart(SectionChart(0));
   TfrmChart* window = Form->SectionCharts()[0].ExtForm;
@@ -308,6 +365,81 @@ TEST_F(SideWindowsTest, AfterAltF4OnADetachedWindowTheMainWindowTakesKeysAtOnce)
   EXPECT_FALSE(Form->TreeView1->Focused()) << "Tab moves on";
   PressKey('N', TShiftState{ssCtrl});
   EXPECT_EQ(TextChildWindowCount(), 1);
+}
+
+// Typed text is never dropped unasked: closing its window (Ctrl+F4) or the
+// program (Alt+F4) asks whether to save it; Cancel keeps it, No drops it, Yes
+// saves it under the name chosen.
+TEST_F(SideWindowsTest, ClosingATextWindowOrTheProgramWithTypedTextAsksToSaveIt) {
+  PressKey('N', TShiftState{ssCtrl});
+  ASSERT_EQ(TextChildWindowCount(), 1);
+  Driver.TypeText(u"weir 3 repaired");
+  Driver.RunUntilIdle();
+  const size_t boxes = TTestDriver::MessageBoxes().size();
+
+  TTestDriver::AnswerNextMessageBox(IDCANCEL);
+  PressKey(VK_F4, TShiftState{ssCtrl});
+  ASSERT_EQ(TTestDriver::MessageBoxes().size(), boxes + 1);
+  EXPECT_NE(TTestDriver::MessageBoxes().back().Text.find(u"NONAME1"), String::npos);
+  EXPECT_EQ(TextChildWindowCount(), 1) << "Cancel keeps the window";
+
+  TTestDriver::AnswerNextMessageBox(IDCANCEL);
+  PressKey(VK_F4, TShiftState{ssAlt});
+  EXPECT_EQ(TTestDriver::MessageBoxes().size(), boxes + 2);
+  EXPECT_TRUE(Form->Visible()) << "Cancel keeps the program";
+  EXPECT_EQ(TextChildWindowCount(), 1);
+
+  const String saved = FileIn("notes.txt");
+  TTestDriver::AnswerNextMessageBox(IDYES);
+  TTestDriver::AnswerNextDialog(TextFileChosen(saved));
+  PressKey(VK_F4, TShiftState{ssCtrl});
+  EXPECT_EQ(TextChildWindowCount(), 0);
+  std::ifstream file(ProgramDir / "notes.txt");
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("weir 3 repaired"), std::string::npos) << text;
+
+  Form->SetFocus();
+  PressKey('N', TShiftState{ssCtrl});
+  ASSERT_EQ(TextChildWindowCount(), 1);
+  PressKey(VK_F4, TShiftState{ssCtrl});
+  EXPECT_EQ(TextChildWindowCount(), 0) << "an untouched window closes without asking";
+  EXPECT_EQ(TTestDriver::MessageBoxes().size(), boxes + 3);
+}
+
+// Only the front text window shows an active caption.
+TEST_F(SideWindowsTest, OnlyTheFrontTextWindowShowsAnActiveCaption) {
+  PressKey('N', TShiftState{ssCtrl});
+  TMDIChild* first = LastTextChild();
+  Form->SetFocus();
+  PressKey('N', TShiftState{ssCtrl});
+  TMDIChild* second = LastTextChild();
+  ASSERT_NE(first, second);
+  Driver.RunUntilIdle();
+  ASSERT_EQ(Form->ActiveMDIChild(), second);
+  const auto captionColour = [](TMDIChild* child) {
+    return TTestDriver::Pixel(child->Handle(), {GetSystemMetrics(SM_CXFRAME) + 2, GetSystemMetrics(SM_CYFRAME) + 2},
+                              true);
+  };
+  const COLORREF active = static_cast<COLORREF>(ColorToRGB(clActiveCaption));
+  const COLORREF inactive = static_cast<COLORREF>(ColorToRGB(clInactiveCaption));
+  EXPECT_EQ(captionColour(second), active);
+  EXPECT_EQ(captionColour(first), inactive);
+  // The first one comes to the front as the next window.
+  Form->Next();
+  Driver.RunUntilIdle();
+  ASSERT_EQ(Form->ActiveMDIChild(), first);
+  EXPECT_EQ(captionColour(first), active);
+  // The second one's caption now lies partly under the first one; what is
+  // left of it shows inactive.
+  EXPECT_FALSE(CaptionDrawnActive(*FindWindowRecord(second->Handle())));
+}
+
+// Ctrl+O starts in the data folder, where the river system's texts lie.
+TEST_F(SideWindowsTest, CtrlOStartsInTheDataFolder) {
+  PressKey('O', TShiftState{ssCtrl});
+  ASSERT_FALSE(TTestDriver::Dialogs().empty());
+  EXPECT_EQ(TTestDriver::Dialogs().back().InitialDir, Form->txtDirSectionData->Text());
+  EXPECT_EQ(Form->txtDirSectionData->Text(), FileIn("Data") + u"/");
 }
 
 TEST_F(SideWindowsTest, CtrlNNumbersTheNewChildAfterThoseOpen) {

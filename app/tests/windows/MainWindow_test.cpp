@@ -177,6 +177,7 @@ TEST_F(MainWindowTest, StartsWithoutDataAsThreeEmptyRootsAndNoMessage) {
   EXPECT_FALSE(Form->DazTrackBar1->Enabled());
   EXPECT_EQ(Form->DazTrackBar1->TrackLabel()->Format(), u"Year: %d");
   EXPECT_FALSE(Form->btnExport->Enabled());
+  EXPECT_FALSE(Form->Button2->Enabled()) << "no river system to run";
   EXPECT_EQ(Form->Sectionlist()->GetSectionsCount(), 0);
 }
 
@@ -344,6 +345,96 @@ TEST_F(MainWindowTest, AFailingLoadShowsTheErrorBoxClearsTheOldSystemAndLeavesTh
   EXPECT_EQ(ErrorBoxes(), 1u);
   EXPECT_EQ(Root(1)->Count(), 5);
   EXPECT_EQ(Form->DazTrackBar1->Position(), 0);
+}
+
+// A failed load leaves no river system: nothing can be run or exported until
+// a load succeeds, and the window shows year 0 of nothing.
+TEST_F(MainWindowTest, AfterAFailedLoadNothingRunsUntilALoadSucceeds) {
+  const fs::path data = CopyBundledData();
+  Start();
+  ASSERT_TRUE(Form->Button2->Enabled());
+  RandSeed = 1;
+  ClickButton(Form->Button2);
+  for (int32_t i = 0; i < 9; ++i) PressKey(VK_RIGHT);
+  ASSERT_EQ(Form->DazTrackBar1->Position(), 10);
+
+  const fs::path broken = ProgramDir / "broken.xls";
+  std::ofstream(broken) << "this is no workbook";
+  Form->txtSectionDataFile->SetText(MainWindowPath(broken));
+  ClickLoadData();
+  ASSERT_EQ(ErrorBoxes(), 1u);
+  EXPECT_FALSE(Form->Button2->Enabled());
+  EXPECT_FALSE(Form->btnExport->Enabled());
+  EXPECT_EQ(Form->DazTrackBar1->Position(), 0);
+  EXPECT_EQ(Form->vleSummary->TitleCaptions()->Strings(0), u"Total - Year 0");
+  EXPECT_EQ(Form->Series_AgeClassDistribution->Count(), 0);
+
+  Form->txtSectionDataFile->SetText(MainWindowPath(data / "Sections.xls"));
+  ClickLoadData();
+  EXPECT_EQ(ErrorBoxes(), 1u);
+  EXPECT_TRUE(Form->Button2->Enabled());
+  EXPECT_FALSE(Form->btnExport->Enabled());
+}
+
+// A mistyped workbook name is named in a message; the window shows the empty
+// river system, which cannot be run.
+TEST_F(MainWindowTest, LoadDataWithAMissingWorkbookSaysWhatWasNotFound) {
+  const fs::path data = CopyBundledData();
+  Start();
+  const String missing = MainWindowPath(data / "Sectons.xls");
+  Form->txtSectionDataFile->SetText(missing);
+  ClickLoadData();
+  ASSERT_EQ(ErrorBoxes(), 1u);
+  const String text = TTestDriver::MessageBoxes().back().Text;
+  EXPECT_NE(text.find(missing), String::npos) << StringToUtf8(text);
+  EXPECT_NE(text.find(u"not found"), String::npos) << StringToUtf8(text);
+  EXPECT_EQ(Root(1)->Count(), 0);
+  EXPECT_FALSE(Form->Button2->Enabled());
+}
+
+// The wheel scrolls a result chart's value axis for a look; a chart whose data
+// is replaced (a year by the slider, a run, a load) shows it whole again, on
+// the scale from 0 that it was set up with.
+TEST_F(MainWindowTest, TheWheelOverAResultChartLeavesNoLastingChange) {
+  CopyBundledData();
+  Start();
+  RandSeed = 20240301;
+  ClickButton(Form->Button2);
+  ASSERT_EQ(Form->DazTrackBar1->Position(), 1);
+  std::vector<TChart*> charts{Form->Chart_AgeClassDistribution, Form->Chart_NumberAdults,
+                              Form->SectionCharts()[1].Chart};
+  std::vector<TValueAxisScale> setUp;
+  for (TChart* chart : charts) setUp.push_back(ValueAxisScaleOf(*chart));
+  const auto wheelOverEach = [&](const std::vector<TChart*>& some) {
+    for (TChart* chart : some) {
+      Driver.Wheel(-3, chart->ClientToScreen({chart->Width() / 2, chart->Height() / 2}));
+      Driver.RunUntilIdle();
+      ASSERT_NE(chart->LeftAxis()->Minimum(), 0) << "the wheel scrolls the value axis";
+    }
+  };
+  const auto expectSetUp = [&](size_t i) {
+    const TChartAxis& axis = *charts[i]->LeftAxis();
+    EXPECT_EQ(axis.Minimum(), 0);
+    EXPECT_EQ(axis.Automatic(), setUp[i].Automatic);
+    EXPECT_EQ(axis.AutomaticMinimum(), setUp[i].AutomaticMinimum);
+    EXPECT_TRUE(axis.AutomaticMaximum());
+  };
+  for (const char* step : {"slider", "run", "load"}) {
+    SCOPED_TRACE(step);
+    wheelOverEach(charts);
+    if (std::string(step) == "slider") {
+      PressKey(VK_RIGHT);
+      for (size_t i : {0u, 2u}) expectSetUp(i);  // the age-class charts show another year
+    } else if (std::string(step) == "run") {
+      ClickButton(Form->Button2);
+      for (size_t i = 0; i < charts.size(); ++i) expectSetUp(i);
+    } else {
+      ClickLoadData();
+      charts[2] = Form->SectionCharts()[1].Chart;  // a load makes new section charts
+      for (size_t i = 0; i < charts.size(); ++i) expectSetUp(i);
+    }
+  }
+  EXPECT_EQ(ErrorBoxes(), 0u);
 }
 
 TEST_F(MainWindowTest, ARunEnablesTheSliderAtYearOneAndTheSliderMovesByKeysAndMouse) {
@@ -560,6 +651,18 @@ TEST_F(MainWindowTest, ALoadKeepsTheChosenRootWithItsPanel) {
 
 // The parameter list shows what the run uses: typing into it changes nothing
 // and opens no editor whose text would be lost.
+// The years box only shows its number: grey as a box that takes no typing,
+// and Tab passes it by.
+TEST_F(MainWindowTest, TheYearsBoxLooksReadOnlyAndTabPassesIt) {
+  Start();
+  ClickGeneralSettings();
+  EXPECT_EQ(Form->txtYearsOfSimulation->Color(), clBtnFace);
+  Form->btnSectionDataFile->SetFocus();
+  PressKey(VK_TAB);
+  EXPECT_FALSE(Form->txtYearsOfSimulation->Focused());
+  EXPECT_TRUE(Form->btnLoadData->Focused());
+}
+
 TEST_F(MainWindowTest, TheSectionParametersTakeNoEdits) {
   CopyBundledData();
   Start();

@@ -341,8 +341,7 @@ TEST_F(CsvGridTest, ASaveThatRunsOutOfRoomNamesTheTargetAndKeepsTheEarlierFile) 
     FileSizeLimit limit(4);
     message = MessageOf([&] { grid.SaveToCSV(PathOf("out.csv"), true); });
   }
-  EXPECT_EQ(message,
-            u"Datei " + PathOf("out.csv") + u" kann nicht geschrieben werden: " + Utf8ToString(std::strerror(EFBIG)));
+  EXPECT_EQ(message, u"Cannot write file " + PathOf("out.csv") + u": " + Utf8ToString(std::strerror(EFBIG)));
   EXPECT_EQ(ReadBytes("out.csv"), "earlier\r\n");
 }
 

@@ -777,6 +777,14 @@ void TGtkBackend::TopLevelShown(HWND window) {
     gtk_window_present(GTK_WINDOW(widget));
 }
 
+void TGtkBackend::TopLevelRaised(HWND window) {
+  GtkWidget* widget = FImpl->WidgetOf(window);
+  if (!widget || !gtk_widget_get_mapped(widget) ||
+      gtk_window_get_window_type(GTK_WINDOW(widget)) != GTK_WINDOW_TOPLEVEL)
+    return;
+  gtk_window_present(GTK_WINDOW(widget));
+}
+
 void TGtkBackend::TopLevelHidden(HWND window) {
   if (GtkWidget* widget = FImpl->WidgetOf(window)) gtk_widget_hide(widget);
 }
@@ -898,7 +906,12 @@ void ShapeMessageBox(GtkWidget* dialog, UINT type) {
       gtk_button_box_set_layout(GTK_BUTTON_BOX(buttons), GTK_BUTTONBOX_CENTER);
   gtk_window_set_resizable(GTK_WINDOW(dialog), FALSE);
   gtk_widget_realize(dialog);
-  gdk_window_set_functions(gtk_widget_get_window(dialog), static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_CLOSE));
+  GdkWindow* window = gtk_widget_get_window(dialog);
+  gdk_window_set_functions(window, static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_CLOSE));
+  // Some window managers (openbox) draw the minimize and maximize buttons
+  // whatever the functions say: the frame asks for a title and a close
+  // button only.
+  gdk_window_set_decorations(window, static_cast<GdkWMDecoration>(GDK_DECOR_BORDER | GDK_DECOR_TITLE | GDK_DECOR_MENU));
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ class TGtkBackend : public TBackend {
   void TopLevelHidden(HWND window) override;
   void TopLevelMoved(HWND window) override;
   void TopLevelDestroyed(HWND window) override;
+  void TopLevelRaised(HWND window) override;
   void SurfaceChanged(HWND window) override;
   void CursorChanged(HCURSOR cursor) override;
   void CaptureChanged(HWND window) override;

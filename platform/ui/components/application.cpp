@@ -12,6 +12,7 @@
 #include "platform/ui/components/hint_window.h"
 #include "platform/ui/components/screen.h"
 #include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/keyboard.h"
 #include "platform/ui/windowing/message_box.h"
 #include "platform/ui/windowing/message_queue.h"
 #include "platform/ui/windowing/timers.h"
@@ -30,6 +31,19 @@ String ProgramName() {
   size_t dot = name.rfind(u'.');
   if (dot != String::npos && dot > 0) name.erase(dot);
   return name;
+}
+
+// Ctrl+F4 in a frame window closes its active child window, as the system's
+// own keys of child windows do; Alt+F4 goes on to close the frame.
+bool IsMDIMsg(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN || msg.wParam != VK_F4 || GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0)
+    return false;
+  TCustomForm* frame = Application()->MainForm();
+  if (!frame || frame->FormStyle() != fsMDIForm || GetActiveWindow() != frame->Handle()) return false;
+  TCustomForm* child = frame->ActiveMDIChild();
+  if (!child) return false;
+  PostMessage(child->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  return true;
 }
 
 // The hint of a control, or of the nearest parent that has one.
@@ -107,7 +121,7 @@ void TApplication::DispatchQueuedMessage(MSG& msg) {
   bool handled = false;
   if (OnMessage) OnMessage(msg, handled);
   IsHintMsg(msg);
-  if (handled || IsKeyMsg(msg)) return;
+  if (handled || IsMDIMsg(msg) || IsKeyMsg(msg)) return;
   TranslateMessage(&msg);
   DispatchMessage(&msg);
 }

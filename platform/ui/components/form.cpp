@@ -410,7 +410,13 @@ void TCustomForm::ApplyPosition() {
     return;
   }
   const bool normal = FWindowState == wsNormal;
-  const TSize size = normal ? TSize{FWidth, FHeight} : TSize{FRestoreBounds.Width(), FRestoreBounds.Height()};
+  TSize size = normal ? TSize{FWidth, FHeight} : TSize{FRestoreBounds.Width(), FRestoreBounds.Height()};
+  // A window taller or wider than the work area is made to fit it, and the
+  // place below keeps it inside: its caption and its edges stay reachable
+  // on a small screen.
+  const TRect work = Screen()->WorkAreaRect();
+  size.cx = std::min(size.cx, work.Width());
+  size.cy = std::min(size.cy, work.Height());
   TPoint place;
   TRect area;
   switch (FPosition) {
@@ -436,6 +442,8 @@ void TCustomForm::ApplyPosition() {
   }
   if (FPosition != poDefault && FPosition != poDefaultPosOnly)
     place = {area.Left + (area.Width() - size.cx) / 2, area.Top + (area.Height() - size.cy) / 2};
+  place.x = std::max(work.Left, std::min(place.x, work.Right - size.cx));
+  place.y = std::max(work.Top, std::min(place.y, work.Bottom - size.cy));
   if (normal)
     SetBounds(place.x, place.y, size.cx, size.cy);
   else

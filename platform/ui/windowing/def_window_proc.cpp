@@ -107,9 +107,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_NCHITTEST:
       return NonClientHitTest(*w, LParamToPoint(lParam));
-    case WM_NCPAINT:
-      PaintNonClient(window, GetActiveWindow() == GetAncestor(window, GA_ROOT));
-      return 0;
+    case WM_NCPAINT: PaintNonClient(window, CaptionDrawnActive(*w)); return 0;
     case WM_NCACTIVATE:
       if (!w->Parent) PaintNonClient(window, wParam != 0);
       return TRUE;

@@ -213,3 +213,22 @@ void PaintNonClient(HWND window, bool active) {
   DrawScrollBars(window, dc);
   ReleaseDC(window, dc);
 }
+
+namespace {
+bool IsCaptioned(const WindowRecord& w) { return (w.Style & WS_CAPTION) == WS_CAPTION; }
+}  // namespace
+
+bool CaptionDrawnActive(const WindowRecord& w) {
+  if (GetActiveWindow() != GetAncestor(w.Handle, GA_ROOT)) return false;
+  if (!w.Parent) return true;
+  for (const WindowRecord* sibling : w.Parent->Children)
+    if ((sibling->Style & WS_VISIBLE) && IsCaptioned(*sibling)) return sibling == &w;
+  return false;
+}
+
+void RedrawSiblingCaptions(const WindowRecord& w) {
+  if (!w.Parent || !IsCaptioned(w)) return;
+  for (const WindowRecord* sibling : w.Parent->Children)
+    if (sibling != &w && (sibling->Style & WS_VISIBLE) && IsCaptioned(*sibling))
+      RedrawWindow(sibling->Handle, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+}

@@ -13,5 +13,12 @@ TRect MenuBarRect(const WindowRecord& w);
 TRect CaptionButtonRect(const WindowRecord& w, LRESULT hit);
 // Hit-test code of a screen point.
 LRESULT NonClientHitTest(const WindowRecord& w, TPoint screen);
+// Whether the caption shows active: a top-level window's while it is active;
+// a captioned child window's (a frame's child window) while its top-level
+// window is active and it is the front one of its captioned siblings.
+bool CaptionDrawnActive(const WindowRecord& w);
+// Redraws the frames of w's visible captioned siblings, one of which may
+// have stopped being the front one.
+void RedrawSiblingCaptions(const WindowRecord& w);
 // Draws frame, caption and scroll bars (active: caption colours of the active window).
 void PaintNonClient(HWND window, bool active);

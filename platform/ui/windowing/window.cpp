@@ -9,6 +9,7 @@
 #include "platform/ui/windowing/def_window_proc.h"
 #include "platform/ui/windowing/hooks.h"
 #include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/nonclient.h"
 #include "platform/ui/windowing/sent_messages.h"
 #include "platform/ui/windowing/window_events.h"
 
@@ -508,6 +509,8 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int32_t x, int32_t y, int32_t c
     if (visible && (!wasVisible || geometry || !(pos.flags & SWP_NOZORDER))) InvalidateWhole(*w);
   }
   if (wasVisible && !visible) InputWindowHidden(*w);
+  // Only the front one of a frame's child windows shows an active caption.
+  if (w->Parent && (visible != wasVisible || !(pos.flags & SWP_NOZORDER))) RedrawSiblingCaptions(*w);
 
   WINDOWPOS changed = pos;
   if (!moved) changed.flags |= SWP_NOMOVE;
@@ -520,6 +523,12 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int32_t x, int32_t y, int32_t c
     if (visible && !wasVisible) Backend().TopLevelShown(window);
     if (!visible && wasVisible) Backend().TopLevelHidden(window);
     if (visible && (moved || sized)) Backend().TopLevelMoved(window);
+    // A shown window the program brings forward and activates (a second Show
+    // of a covered one) comes forward on the screen too. Activation puts its
+    // window on top with SWP_NOACTIVATE and raises nothing: it follows the
+    // window system's own choice or an activation already raised.
+    if (wasVisible && visible && !(flags & (SWP_NOZORDER | SWP_NOACTIVATE)) && pos.hwndInsertAfter == HWND_TOP)
+      Backend().TopLevelRaised(window);
     if (visible && !(flags & SWP_NOACTIVATE)) ActivateShownWindow(window);
   }
   return TRUE;

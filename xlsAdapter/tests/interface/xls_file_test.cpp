@@ -339,7 +339,7 @@ TEST_F(XlsFile, SaveOntoAFullDiskNamesTheFileAndTheReason) {
   File.NewFile(1);
   TFileStream full(u"/dev/full", fmOpenWrite);
   EXPECT_EQ(MessageOf([&] { File.Save(false, u"", nullptr, nullptr, &full); }),
-            u"Datei /dev/full kann nicht geschrieben werden: " + Utf8ToString(std::strerror(ENOSPC)));
+            u"Cannot write file /dev/full: " + Utf8ToString(std::strerror(ENOSPC)));
 }
 
 // A save that fails leaves the file that was there untouched and no
@@ -363,12 +363,12 @@ TEST_F(XlsFile, FailedSaveKeepsTheOldFile) {
   overwriting.Connect();
   overwriting.NewFile(1);
   EXPECT_EQ(MessageOf([&] { overwriting.Save(false, S(folderTarget), nullptr, nullptr, nullptr); }),
-            u"Datei " + S(folderTarget) + u" kann nicht geschrieben werden: " + Utf8ToString(std::strerror(EISDIR)));
+            u"Cannot write file " + S(folderTarget) + u": " + Utf8ToString(std::strerror(EISDIR)));
   EXPECT_EQ(Folder.Count(), 2u);
   // A folder that does not exist: nothing can be created there.
   const std::string nowhere = Folder.File("missing/new.xls");
   EXPECT_EQ(MessageOf([&] { overwriting.Save(false, S(nowhere), nullptr, nullptr, nullptr); }),
-            u"Datei " + S(nowhere) + u" kann nicht erstellt werden: " + Utf8ToString(std::strerror(ENOENT)));
+            u"Cannot create file " + S(nowhere) + u": " + Utf8ToString(std::strerror(ENOENT)));
   overwriting.Disconnect();
   EXPECT_EQ(ReadFileBytes(path), before);
 }
@@ -389,7 +389,7 @@ TEST_F(XlsFile, ASaveThatRunsOutOfRoomNamesTheTargetAndKeepsTheOldFile) {
     message = MessageOf([&] { overwriting.Save(false, S(path), nullptr, nullptr, nullptr); });
   }
   overwriting.Disconnect();
-  EXPECT_EQ(message, u"Datei " + S(path) + u" kann nicht geschrieben werden: " + Utf8ToString(std::strerror(EFBIG)));
+  EXPECT_EQ(message, u"Cannot write file " + S(path) + u": " + Utf8ToString(std::strerror(EFBIG)));
   EXPECT_EQ(ReadFileBytes(path), before);
   EXPECT_EQ(Folder.Count(), 1u);
 }

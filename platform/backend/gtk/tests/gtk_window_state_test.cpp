@@ -496,7 +496,8 @@ gboolean LookAtErrorBox(gpointer data) {
   g_free(actions);
   if (!Has(seen.Actions, "_NET_WM_ACTION_CLOSE") && ++seen.Rounds < 50) return G_SOURCE_CONTINUE;
   gchar* hints = nullptr;
-  g_spawn_command_line_sync("xprop -name 'Weir error' _MOTIF_WM_HINTS", &hints, nullptr, nullptr, nullptr);
+  g_spawn_command_line_sync("xprop -name 'Weir error' _MOTIF_WM_HINTS _NET_WM_WINDOW_TYPE WM_TRANSIENT_FOR", &hints,
+                            nullptr, nullptr, nullptr);
   seen.FrameHints = hints ? hints : "";
   g_free(hints);
   seen.Picture = PictureIn(box);
@@ -522,8 +523,12 @@ TEST_F(WindowManagerTest, AnErrorBoxAsksOnlyToMoveAndCloseAndShowsAPictureAndABu
   EXPECT_TRUE(Has(seen.Actions, "_NET_WM_ACTION_MOVE")) << seen.Actions;
   EXPECT_FALSE(Has(seen.Actions, "_NET_WM_ACTION_MAXIMIZE")) << seen.Actions;
   // The frame asks for moving and closing only (functions 0x24); openbox
-  // keeps offering to minimize whatever a window asks.
-  EXPECT_TRUE(Has(seen.FrameHints, "= 0x1, 0x24,")) << seen.FrameHints;
+  // keeps offering to minimize whatever a window asks, but draws only the
+  // buttons of the decorations asked for: a title with a close button (0x1a).
+  EXPECT_TRUE(Has(seen.FrameHints, "= 0x3, 0x24, 0x1a,")) << seen.FrameHints;
+  // A dialog standing by its owner.
+  EXPECT_TRUE(Has(seen.FrameHints, "_NET_WM_WINDOW_TYPE_DIALOG")) << seen.FrameHints;
+  EXPECT_TRUE(Has(seen.FrameHints, "WM_TRANSIENT_FOR(WINDOW): window id #")) << seen.FrameHints;
   EXPECT_TRUE(Has(seen.Picture, "dialog-error")) << seen.Picture;
   EXPECT_GT(seen.ButtonWidth, 0);
   EXPECT_LT(seen.ButtonWidth * 2, seen.BoxWidth) << seen.ButtonWidth << " of " << seen.BoxWidth;

@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -21,6 +22,7 @@
 #include "platform/system/platform_profile.h"
 #include "platform/ui/components/form.h"
 #include "platform/ui/components/screen.h"
+#include "platform/ui/windowing/input.h"
 #include "platform/ui/windowing/layered_window.h"
 #include "platform/ui/windowing/painting.h"
 #include "platform/ui/windowing/timers.h"
@@ -254,6 +256,23 @@ TEST_F(GtkBackendTest, AModalFormCarriesTheModalHintAndStaysWithItsOwner) {
   EXPECT_NE(state.find("WM_TRANSIENT_FOR(WINDOW): window id #"), std::string::npos) << state;
   delete dialog;
   delete owner;
+}
+
+// A covered window the program brings forward comes forward on the screen,
+// not only in the layer.
+TEST_F(GtkBackendTest, AWindowBroughtToTheTopComesForwardOnTheScreen) {
+  HWND below = CreateTestWindow(Bounds(80, 80, 200, 150), WS_POPUP | WS_VISIBLE, 0, {kBlue, kYellow}, u"Lower pool");
+  HWND above = CreateTestWindow(Bounds(120, 110, 200, 150), WS_POPUP | WS_VISIBLE, 0, {kRed, kGreen}, u"Upper pool");
+  // Both windows there, neither's spot.
+  const TRect overlap = Bounds(200, 180, 10, 10);
+  const auto shows = [&](COLORREF colour) {
+    std::vector<uint32_t> pixels = ScreenPixels(overlap);
+    return !pixels.empty() && std::all_of(pixels.begin(), pixels.end(), [&](uint32_t p) { return p == RgbOf(colour); });
+  };
+  ASSERT_TRUE(PumpUntil([&] { return shows(kRed); }));
+  BringWindowToTop(below);
+  EXPECT_TRUE(PumpUntil([&] { return shows(kBlue); })) << "the lower window stays behind on the screen";
+  EXPECT_EQ(GetActiveWindow(), below);
 }
 
 TEST_F(GtkBackendTest, WindowsCarryTheProgramsIcon) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/system/platform_profile.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/components/screen.h"
 #include "platform/ui/controls/containers/panel.h"
@@ -207,6 +208,34 @@ TEST_F(ControlTest, ScreenCenterPlacesTheFormWhenShown) {
   ShowForm();
   EXPECT_EQ(Form->Left(), (Screen()->Width() - 400) / 2);
   EXPECT_EQ(Form->Top(), (Screen()->Height() - 300) / 2);
+}
+
+// A form larger than the screen's work area opens inside it, made to fit:
+// its caption is never above the screen, its bottom edge never below it.
+TEST(FormPlacementTest, AFormLargerThanTheWorkAreaOpensInsideIt) {
+  const struct {
+    TSize Screen;
+    TRect WorkArea;
+    TRect Expected;
+  } cases[] = {
+      {{1024, 600}, {0, 0, 1024, 600}, Bounds(19, 0, 985, 600)},
+      {{1024, 600}, {0, 24, 1024, 600}, Bounds(19, 24, 985, 576)},
+      {{1366, 768}, {0, 0, 1366, 768}, Bounds(190, 0, 985, 768)},
+      {{800, 600}, {0, 0, 800, 570}, Bounds(0, 0, 800, 570)},
+      {{1920, 1080}, {0, 0, 1920, 1080}, Bounds(467, 147, 985, 785)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Screen.cx << "x" << c.Screen.cy << " work area top " << c.WorkArea.Top);
+    TTestDriver driver;
+    PlatformProfile().Screen = c.Screen;
+    PlatformProfile().WorkArea = c.WorkArea;
+    std::unique_ptr<TForm> form(MakeForm<TForm>(nullptr));
+    form->SetBounds(0, 0, 985, 785);
+    form->SetPosition(poScreenCenter);
+    form->Show();
+    driver.RunUntilIdle();
+    EXPECT_EQ(form->BoundsRect(), c.Expected);
+  }
 }
 
 // Maximized before it is first shown, the form opens maximized and is

@@ -40,8 +40,10 @@ TDateTime PickerDateTime(const SYSTEMTIME& st) {
 
 }  // namespace
 
+// ARow is a real row. The plain insertion and removal take the row's
+// displayed place, which differs from it while rows are hidden above.
 void TRevUvarorEvur::AutoInsertRowAt(int32_t ARow) {
-  if (!HasNodes()) return InsertRows(ARow, 1, true);
+  if (!HasNodes()) return InsertRows(RealToDisplRow(ARow), 1, true);
   // A row typed inside a node's block becomes one of its children.
   if (GetParentRow(DisplRowIndex(ARow)) == -1)
     InsertNormalRow(ARow);
@@ -51,12 +53,13 @@ void TRevUvarorEvur::AutoInsertRowAt(int32_t ARow) {
 
 void TRevUvarorEvur::AutoDeleteRowAt(int32_t ARow) {
   if (!HasNodes()) {
+    const int32_t shown = RealToDisplRow(ARow);
     // The last normal row is emptied rather than removed, so that the grid
     // keeps a row to type into.
     if (RowCount() - FixedRows() - Priv->FFixedFooters == 1 && !Priv->FFixedRowAlways)
-      ClearRect(0, ARow, TotalColCount() - 1, ARow);
+      ClearRect(0, shown, TotalColCount() - 1, shown);
     else
-      DropRows(ARow, 1);
+      DropRows(shown, 1);
   } else if (GetParentRow(DisplRowIndex(ARow)) == -1) {
     // The parent is looked up by the row's displayed index: below a collapsed
     // node the real index names another row.

@@ -38,7 +38,7 @@ void TRevUvarorEvur::CalcFloatingFooter(int32_t ACol) {
         if (OnFooterCalc)
           OnFooterCalc(this, c, footerRow + hidden, value);
         else if (Priv->FFloatingFooter->OnCalcFooter)
-          Priv->FFloatingFooter->OnCalcFooter(Priv->FFloatingFooter.get(), c, footerRow + hidden, value);
+          Priv->FFloatingFooter->OnCalcFooter(this, c, footerRow + hidden, value);
         SetCellEx(c, footerRow, value);
         break;
       }

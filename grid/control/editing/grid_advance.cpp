@@ -163,7 +163,9 @@ void TRevUvarorEvur::AdvanceCell(int32_t ACol, int32_t ARow, bool ShowEditor, bo
     ClearRowSelect();
     SetRowSelect(TRevUvarorEvurSteps(*this).RowSelectIndex(Row()), true);
   }
-  if (!allow || !ShowEditor) return;
+  // After a refusal too: the editor that Enter closed opens again on the
+  // cell that stays current.
+  if (!ShowEditor) return;
   const bool clickCell = IsClickCell(RealCol(), Row());
   if (!(AutoEdit && Priv->FNavigation->AdvanceAutoEdit()) && !clickCell) return;
   if (!IsEditable(Col(), Row())) return;

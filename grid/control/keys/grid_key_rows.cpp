@@ -58,23 +58,26 @@ bool TRevUvarorEvurSteps::InsertRowKey(WORD Key, TShiftState Shift) {
   G.DoCanInsertRow(G.Row(), canInsert);
   if (!canInsert) return true;
   const bool after = Priv->FNavigation->InsertPosition() == pInsertAfter;
-  // A grid down to its fixed rows gets its first data row below them.
+  // Real rows, read while the filter still hides its rows: they name the
+  // same rows once it is off. A grid down to its fixed rows gets its first
+  // data row below them.
   const bool onlyFixedRows = Priv->FFixedRowAlways && G.FixedRows() == G.RowCount();
-  int32_t at = G.RealRowIndex(G.Row());
+  const int32_t current = G.RealRow();
+  int32_t at = current;
   if (onlyFixedRows)
-    at = G.RowCount();
-  else if (after)
-    at = G.Row() >= G.RowCount() - 1 ? G.RowCount() : G.RealRowIndex(G.Row() + 1);
+    at = G.RealRowIndex(G.RowCount());
+  else if (after && G.Row() < G.RowCount())
+    at = G.RealRowIndex(G.Row() + 1);
   {
     TFilterPause pause(G);
     G.AutoInsertRowAt(at);
     if (G.OnAutoInsertRow) G.OnAutoInsertRow(&G, at);
     Priv->FModified = true;
   }
-  if (onlyFixedRows)
-    G.FocusCell(G.Col(), std::min(1, G.RowCount() - 1), true);
-  else if (after && G.Row() + 1 < G.RowCount())
-    G.FocusCell(G.Col(), G.Row() + 1, true);
+  // The new row becomes current; where the filter hides it again, the row
+  // that was current stays so.
+  const int32_t shown = !G.IsHiddenRow(at) ? at : current >= at ? current + 1 : current;
+  if (!G.IsHiddenRow(shown)) G.FocusCell(G.Col(), G.RealToDisplRow(shown), true);
   G.CalcFooter(-1);
   return true;
 }
@@ -84,12 +87,15 @@ bool TRevUvarorEvurSteps::DeleteRowKey(WORD Key, TShiftState Shift) {
   const int32_t dataRows =
       G.RowCount() - G.FixedRows() - Priv->FFixedFooters - (Priv->FFloatingFooter->Visible() ? 1 : 0);
   if (dataRows <= 0 || G.Row() < G.FixedRows()) return true;
+  // The row shown as current, read before the filter shows its rows again
+  // and the displayed rows name other rows.
+  const int32_t realRow = G.RealRow();
   {
     TFilterPause pause(G);
     bool canDelete = true;
-    if (G.OnCanDeleteRow) G.OnCanDeleteRow(&G, G.RealRow(), canDelete);
+    if (G.OnCanDeleteRow) G.OnCanDeleteRow(&G, realRow, canDelete);
     if (!canDelete) return true;
-    G.AutoDeleteRowAt(G.RealRow());
+    G.AutoDeleteRowAt(realRow);
   }
   if (Priv->FFloatingFooter->Visible() && G.Row() == G.RowCount() - 1 && G.Row() > G.FixedRows())
     G.FocusCell(G.Col(), G.Row() - 1, true);

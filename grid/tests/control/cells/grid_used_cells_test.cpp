@@ -1,6 +1,8 @@
 // Export ranges, hit tests and the floating footer's calculated row.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "grid/control/core/grid_control.h"
 #include "grid/options/floating_footer.h"
 #include "platform/rtl/number_format.h"
@@ -137,14 +139,21 @@ TEST(GridFooterTest, CustomFootersAskTheGridFirstThenTheFooter) {
   grid.SetCells(2, grid.FooterRow(), u"old");
   grid.CalcFooter(2);
   EXPECT_EQ(grid.Cells(2, grid.FooterRow()), u"") << "nobody answers";
-  grid.FloatingFooter()->OnCalcFooter = [](TObject*, int32_t ACol, int32_t ARow, String& Value) {
+  std::vector<TObject*> senders;
+  grid.FloatingFooter()->OnCalcFooter = [&](TObject* Sender, int32_t ACol, int32_t ARow, String& Value) {
+    senders.push_back(Sender);
     Value = u"footer " + IntToStr(ACol) + u"," + IntToStr(ARow);
   };
   grid.CalcFooter(2);
   EXPECT_EQ(grid.Cells(2, grid.FooterRow()), u"footer 2,5");
-  grid.OnFooterCalc = [](TObject*, int32_t, int32_t, String& Value) { Value = u"grid"; };
+  grid.OnFooterCalc = [&](TObject* Sender, int32_t, int32_t, String& Value) {
+    senders.push_back(Sender);
+    Value = u"grid";
+  };
   grid.CalcFooter(-1);
   EXPECT_EQ(grid.Cells(2, grid.FooterRow()), u"grid");
+  // Both events name the grid that calculates.
+  EXPECT_EQ(senders, (std::vector<TObject*>{&grid, &grid}));
 }
 
 TEST(GridFooterTest, HiddenRowsCountWhileTheFooterCalculatesThem) {

@@ -124,6 +124,30 @@ TEST_F(GridAdvanceEventsTest, AnAdvanceAsksTheCellChangeOnce) {
   EXPECT_EQ(Current(), (TPoint{2, 1}));
 }
 
+TEST_F(GridAdvanceEventsTest, ARefusedAdvanceShowsTheEditorAgainOnTheCellItStartedFrom) {
+  struct Case {
+    bool refuseByAutoAdvance, showEditor, autoEdit;
+    bool editing;
+  };
+  for (const Case& c : {Case{true, true, true, true}, Case{false, true, true, true}, Case{true, false, true, false},
+                        Case{false, false, true, false}, Case{true, true, false, false}}) {
+    SCOPED_TRACE(std::to_string(c.refuseByAutoAdvance) + std::to_string(c.showEditor) + std::to_string(c.autoEdit));
+    grid->Navigation()->SetAdvanceAutoEdit(c.autoEdit);
+    MoveTo(1, 1);
+    grid->OnAutoAdvance = [&](TObject*, int32_t, int32_t, int32_t&, int32_t&, bool& Allow) {
+      if (c.refuseByAutoAdvance) Allow = false;
+    };
+    grid->OnCellChanging = [&](TObject*, int32_t, int32_t, int32_t, int32_t, bool& Allow) {
+      if (!c.refuseByAutoAdvance) Allow = false;
+    };
+    grid->AdvanceCell(1, 1, c.showEditor, false, true, true, false);
+    EXPECT_EQ(Current(), (TPoint{1, 1}));
+    EXPECT_EQ(grid->EditMode(), c.editing);
+    grid->OnCellChanging = nullptr;
+    grid->HideInplaceEdit();
+  }
+}
+
 TEST_F(GridAdvanceEventsTest, TabIntoTheNextRowAsksRowCellAndColumnOnce) {
   struct Case {
     const char* name;

@@ -9,12 +9,14 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/editors/text/grid_inplace_edit.h"
+#include "grid/options/filter.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "grid/options/search_footer.h"
 #include "grid/options/show_modified.h"
 #include "platform/rtl/number_format.h"
+#include "platform/rtl/strings.h"
 #include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
 
@@ -284,6 +286,132 @@ TEST_F(GridKeyboardTest, DeleteRemovesTheCurrentRowWhileDataRowsExist) {
   Press(VK_DELETE);
   EXPECT_EQ(grid->RowCount(), 3);
   EXPECT_FALSE(asked);
+}
+
+// Rows 1 to 5 hold a1 a2 b3 b4 b5 in column 1. Rows leave the view by a
+// filter on column 1, by HideRow(1) (a1), or both (a1 by hand, then the
+// filter).
+enum THidingCause { hcFilter, hcHideRow, hcBoth };
+
+std::string CauseName(THidingCause cause) {
+  return cause == hcFilter ? "Filter" : cause == hcHideRow ? "HideRow" : "FilterAndHideRow";
+}
+
+class GridKeyRowsBehindHiddenRowsTest : public GridKeyboardTest {
+ protected:
+  void Build(THidingCause cause, const String& condition) {
+    const std::vector<String> names{u"a1", u"a2", u"b3", u"b4", u"b5"};
+    for (int32_t r = 1; r <= 5; ++r) grid->SetCells(1, r, names[r - 1]);
+    if (cause != hcFilter) grid->HideRow(1);
+    if (cause != hcHideRow) {
+      TFilterData* item = grid->Filter()->Add();
+      item->SetColumn(1);
+      item->SetCondition(condition);
+      grid->SetFilterActive(true);
+    }
+  }
+  void MoveToText(const String& text) {
+    for (int32_t r = grid->FixedRows(); r < grid->RowCount(); ++r)
+      if (grid->Cells(1, r) == text) return MoveTo(1, r);
+    FAIL() << "no shown row holds the text";
+  }
+  // Column 1 of every row, with the filter off and every row shown.
+  std::vector<String> AllRows() {
+    grid->SetFilterActive(false);
+    grid->UnHideRowsAll();
+    std::vector<String> texts;
+    for (int32_t r = 1; r < grid->RowCount(); ++r) texts.push_back(grid->Cells(1, r));
+    return texts;
+  }
+};
+
+struct DeleteBehindHiddenRowsCase {
+  THidingCause Cause;
+  const char16_t* Current;
+  int32_t RealRow;
+  std::vector<String> Left;
+};
+
+class GridDeleteKeyBehindHiddenRowsTest : public GridKeyRowsBehindHiddenRowsTest,
+                                          public ::testing::WithParamInterface<DeleteBehindHiddenRowsCase> {};
+
+TEST_P(GridDeleteKeyBehindHiddenRowsTest, DeleteRemovesTheRowShownAsCurrent) {
+  const DeleteBehindHiddenRowsCase& c = GetParam();
+  grid->Navigation()->SetAllowDeleteRow(true);
+  std::vector<int32_t> asked, deleted;
+  grid->OnCanDeleteRow = [&](TObject*, int32_t ARow, bool&) { asked.push_back(ARow); };
+  grid->OnAutoDeleteRow = [&](TObject*, int32_t ARow) { deleted.push_back(ARow); };
+  Build(c.Cause, u"b*");
+  MoveToText(c.Current);
+  Press(VK_DELETE);
+  EXPECT_EQ(asked, std::vector<int32_t>{c.RealRow});
+  EXPECT_EQ(deleted, std::vector<int32_t>{c.RealRow});
+  EXPECT_EQ(grid->FilterActive(), c.Cause != hcHideRow);
+  EXPECT_EQ(AllRows(), c.Left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GridDeleteKeyBehindHiddenRowsTest,
+                         ::testing::Values(DeleteBehindHiddenRowsCase{hcFilter, u"b3", 3, {u"a1", u"a2", u"b4", u"b5"}},
+                                           DeleteBehindHiddenRowsCase{
+                                               hcHideRow, u"b3", 3, {u"a1", u"a2", u"b4", u"b5"}},
+                                           DeleteBehindHiddenRowsCase{hcBoth, u"b4", 4, {u"a1", u"a2", u"b3", u"b5"}}),
+                         [](const auto& info) { return CauseName(info.param.Cause); });
+
+struct InsertBehindHiddenRowsCase {
+  THidingCause Cause;
+  TInsertPosition Position;
+  const char16_t* Current;
+  int32_t RealRow;  // where the new row goes among all rows
+};
+
+class GridInsertKeyBehindHiddenRowsTest : public GridKeyRowsBehindHiddenRowsTest,
+                                          public ::testing::WithParamInterface<InsertBehindHiddenRowsCase> {};
+
+TEST_P(GridInsertKeyBehindHiddenRowsTest, InsertPutsTheNewRowBesideTheCurrentOneAndMakesItCurrent) {
+  const InsertBehindHiddenRowsCase& c = GetParam();
+  grid->Navigation()->SetAllowInsertRow(true);
+  grid->Navigation()->SetInsertPosition(c.Position);
+  std::vector<int32_t> inserted;
+  grid->OnAutoInsertRow = [&](TObject*, int32_t ARow) { inserted.push_back(ARow); };
+  // The filter lets empty rows pass, so that the new row stays in view.
+  Build(c.Cause, u"!a*");
+  MoveToText(c.Current);
+  Press(VK_INSERT);
+  EXPECT_EQ(inserted, std::vector<int32_t>{c.RealRow});
+  EXPECT_EQ(grid->RealRow(), c.RealRow) << "the new row is current";
+  EXPECT_EQ(grid->Cells(1, grid->Row()), u"");
+  std::vector<String> expected{u"a1", u"a2", u"b3", u"b4", u"b5"};
+  expected.insert(expected.begin() + (c.RealRow - 1), u"");
+  EXPECT_EQ(AllRows(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GridInsertKeyBehindHiddenRowsTest,
+                         ::testing::Values(InsertBehindHiddenRowsCase{hcFilter, pInsertBefore, u"b4", 4},
+                                           InsertBehindHiddenRowsCase{hcFilter, pInsertAfter, u"b4", 5},
+                                           InsertBehindHiddenRowsCase{hcHideRow, pInsertBefore, u"b4", 4},
+                                           InsertBehindHiddenRowsCase{hcHideRow, pInsertAfter, u"b4", 5},
+                                           InsertBehindHiddenRowsCase{hcBoth, pInsertBefore, u"b4", 4},
+                                           InsertBehindHiddenRowsCase{hcBoth, pInsertAfter, u"b4", 5},
+                                           InsertBehindHiddenRowsCase{hcBoth, pInsertAfter, u"b5", 6}),
+                         [](const auto& info) {
+                           return CauseName(info.param.Cause) +
+                                  (info.param.Position == pInsertBefore ? "Before" : "After") +
+                                  StringToUtf8(info.param.Current);
+                         });
+
+TEST_F(GridKeyRowsBehindHiddenRowsTest, InsertKeepsTheCurrentRowWhereTheFilterHidesTheNewOne) {
+  for (const TInsertPosition position : {pInsertBefore, pInsertAfter}) {
+    SCOPED_TRACE(std::to_string(position));
+    grid->SetRowCount(6);
+    grid->Navigation()->SetAllowInsertRow(true);
+    grid->Navigation()->SetInsertPosition(position);
+    Build(hcBoth, u"b*");
+    MoveToText(u"b4");
+    Press(VK_INSERT);
+    EXPECT_EQ(grid->Cells(1, grid->Row()), u"b4");
+    EXPECT_EQ(AllRows().size(), 6u);
+    grid->Filter()->Clear();
+  }
 }
 
 TEST_F(GridKeyboardTest, RightAtTheLastColumnWraps) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "grid/editors/buttons/grid_spin.h"
+#include "grid/options/navigation.h"
 #include "grid/tests/editors/cell_editor_fixture.h"
 
 namespace {
@@ -136,6 +137,19 @@ TEST_F(GridSpinEditorTest, EnterStoresTheSteppedValue) {
   Press(VK_RETURN);
   EXPECT_FALSE(grid->EditMode());
   EXPECT_EQ(grid->Cells(1, 1), u"13");
+}
+
+TEST_F(GridSpinEditorTest, EnterRefusedAnAdvanceOpensTheSpinAgainOnItsCell) {
+  grid->Navigation()->SetAdvanceOnEnter(true);
+  grid->Navigation()->SetAdvanceAutoEdit(true);
+  grid->OnAutoAdvance = [](TObject*, int32_t, int32_t, int32_t&, int32_t&, bool& Allow) { Allow = false; };
+  OpenSpin(u"12");
+  Press(VK_UP);
+  Press(VK_RETURN);
+  EXPECT_EQ(grid->Cells(1, 1), u"13");
+  EXPECT_EQ((TPoint{grid->Col(), grid->Row()}), (TPoint{1, 1}));
+  EXPECT_TRUE(grid->EditMode());
+  EXPECT_TRUE(grid->SpinEdit()->Visible());
 }
 
 TEST_F(GridSpinEditorTest, TabIsClaimedOnlyWhenTheGridTabsBetweenCells) {

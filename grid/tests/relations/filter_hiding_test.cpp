@@ -169,14 +169,21 @@ struct TOperation {
   // scenes it leaves out, and the rule.
   std::function<bool(const TScene&)> LeftOut = nullptr;
   const char* Rule = nullptr;
+  // Where a rule of the grid makes the filtered grid's change rectangles
+  // name other rows: they are left out of its events, and this is the rule.
+  const char* FilteredCellsChanged = nullptr;
 };
 
 // A grid on a form of its own built by one road from a scene, with every
 // event of interest written into a log.
 class TRoad {
  public:
-  TRoad(TTestDriver& driver, const TScene& scene, TRoadKind kind, const std::filesystem::path& folder)
-      : Driver(driver), Folder(folder), Kind(kind) {
+  TRoad(TTestDriver& driver, const TScene& scene, TRoadKind kind, const TOperation& operation,
+        const std::filesystem::path& folder)
+      : Driver(driver),
+        Folder(folder),
+        Kind(kind),
+        FLogCellsChanged(kind != TRoadKind::Filtered || !operation.FilteredCellsChanged) {
     for (int32_t r = 0; r < scene.Rows; ++r) {
       const bool kept = kind != TRoadKind::Without || !scene.Dropped[r];
       FDisplayOfReal.push_back(scene.Dropped[r] && kind != TRoadKind::Without ? -1 : FShown);
@@ -406,6 +413,7 @@ class TRoad {
     // The cells changed are named by their shown rows.
     Grid->OnCellsChanged = [this, shown](TObject* sender, TRect r) {
       Sent(sender, "CellsChanged");
+      if (!FLogCellsChanged) return;
       Log("CellsChanged " + shown(r.Left) + "," + shown(r.Top) + "-" + shown(r.Right) + "," + shown(r.Bottom));
     };
   }
@@ -413,6 +421,7 @@ class TRoad {
   std::vector<int32_t> FRows;           // the scene's real row of each row built
   std::vector<int32_t> FDisplayOfReal;  // -1 for a filtered-out one
   int32_t FShown = 0;
+  bool FLogCellsChanged;
 };
 
 std::vector<TOperation> Catalogue();
@@ -435,6 +444,13 @@ void Select(TRoad& road, const TScene& s) {
   road.Grid->SetSelection(TGridRect{s.A.x, s.A.y, s.B.x, s.B.y});
   road.Settle();
 }
+
+// The rule behind the change rectangles of the Insert and Delete keys on a
+// filtered grid.
+constexpr const char* kFilterOffMeanwhile =
+    "the Insert and Delete keys switch the filter off for the change and on again after it: the rows the filter "
+    "shows again are reported as changed, and the change's own rectangle names the rows as they are shown "
+    "while the filter is off, that is by their real rows";
 
 std::vector<TOperation> Catalogue() {
   std::vector<TOperation> list;
@@ -606,10 +622,13 @@ std::vector<TOperation> Catalogue() {
                     },
                     true, [](const TScene& s) { return !s.EmptyRowPasses; },
                     "the filter is restored after the insertion and so applied anew: a condition an empty row "
-                    "fails hides the new row on the filtered grid, while a hidden row stays as it was hidden"});
-  list.push_back(KeyOperation(
-      "Delete", keys, "deletes the current row, the filter off meanwhile",
-      [](TRoad& road, const TScene&) { road.Grid->Navigation()->SetAllowDeleteRow(true); }, VK_DELETE));
+                    "fails hides the new row on the filtered grid, while a hidden row stays as it was hidden",
+                    kFilterOffMeanwhile});
+  TOperation deleteKey =
+      KeyOperation("Delete", keys, "deletes the current row, the filter off meanwhile",
+                   [](TRoad& road, const TScene&) { road.Grid->Navigation()->SetAllowDeleteRow(true); }, VK_DELETE);
+  deleteKey.FilteredCellsChanged = kFilterOffMeanwhile;
+  list.push_back(deleteKey);
   // Select all.
   for (const TGridOption option : {goRangeSelect, goRowSelect})
     list.push_back(KeyOperation(
@@ -803,7 +822,7 @@ class FilterHidingRelationsTest : public ::testing::TestWithParam<size_t> {
 TView RunRoad(TTestDriver& driver, const TScene& scene, TRoadKind kind, const TOperation& operation,
               const std::filesystem::path& folder) {
   Clipboard()->Clear();
-  TRoad road(driver, scene, kind, folder);
+  TRoad road(driver, scene, kind, operation, folder);
   operation.Apply(road, scene);
   road.Settle();
   TView view = road.Take();

@@ -694,6 +694,8 @@ struct TRevUvarorEvurSteps {
   bool SelectAllKey(WORD Key, TShiftState Shift);
   bool DeleteRowKey(WORD Key, TShiftState Shift);
   void WrapCursor(WORD Key);
+  // Left and Right trade places while the columns are shown right to left.
+  WORD ShownDirection(WORD Key) const;
   void IncrementalSearch(char16_t Key);
   bool CellHoldsFormControls(int32_t ACol, int32_t ARow);
   // Enter or F2 on the current cell: the cell is remembered, its first

@@ -199,6 +199,7 @@ void TRevUvarorEvurSteps::SpaceOnRadioCell() {
     if (G.OnRadioClick) G.OnRadioClick(&G, realCol, G.Row(), index);
   } else if (G.HasRadioButton(realCol, G.Row())) {
     G.SetRadioButtonColumnIndex(realCol, G.Row());
-    if (G.OnRadioButtonClick) G.OnRadioButtonClick(&G, realCol, G.Row(), G.Row());
+    // Named as a click on the button names it: by the column it shows in.
+    if (G.OnRadioButtonClick) G.OnRadioButtonClick(&G, G.Col(), G.Row(), G.GetRadioButtonColumnIndex(realCol));
   }
 }

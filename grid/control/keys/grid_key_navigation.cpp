@@ -114,11 +114,7 @@ bool TRevUvarorEvurSteps::SkipFixedCellsKey(TMessage& Message, WORD Key, TShiftS
   const int32_t lastCol = G.ColCount() - Priv->FFixedRightCols;
   const int32_t lastRow = G.RowCount() - Priv->FFixedFooters;
   int32_t col = G.Col(), row = G.Row();
-  // Left and Right go the way the columns are shown.
-  WORD direction = Key;
-  if (G.UseRightToLeftAlignment() && (Key == VK_LEFT || Key == VK_RIGHT))
-    direction = Key == VK_LEFT ? VK_RIGHT : VK_LEFT;
-  switch (direction) {
+  switch (ShownDirection(Key)) {
     case VK_LEFT:
       if (col <= G.FixedCols() || !G.IsFixed(col - 1, row)) return false;
       do --col;
@@ -184,13 +180,20 @@ void TRevUvarorEvurSteps::SkipDisabledRow(WORD Key) {
   }
 }
 
+WORD TRevUvarorEvurSteps::ShownDirection(WORD Key) const {
+  if (!G.UseRightToLeftAlignment() || (Key != VK_LEFT && Key != VK_RIGHT)) return Key;
+  return Key == VK_LEFT ? VK_RIGHT : VK_LEFT;
+}
+
 void TRevUvarorEvurSteps::WrapCursor(WORD Key) {
   const bool snake = Priv->FNavigation->CursorAdvance() == caSnake;
   const int32_t lastDataCol = G.ColCount() - Priv->FFixedRightCols - 1;
   const int32_t lastDataRow = G.RowCount() - Priv->FFixedFooters - 1;
   const TPoint from = Priv->FLastKeyCell;
   TPoint to = from;
-  switch (Key) {
+  // The wrap follows the edge the navigation ran into: read right to left,
+  // Left moves towards the last column.
+  switch (ShownDirection(Key)) {
     case VK_LEFT:
       if (from.x != G.FixedCols()) return;
       to.x = lastDataCol;

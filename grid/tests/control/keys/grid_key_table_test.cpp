@@ -91,6 +91,21 @@ TEST_F(GridKeyTableTest, SpaceOnARadioButtonSelectsItInItsColumn) {
   }
 }
 
+TEST_F(GridKeyTableTest, BehindAHiddenColumnSpaceOnARadioButtonNamesTheColumnItShowsIn) {
+  grid->ControlLook()->SetRadioAlwaysActive(true);
+  grid->AddRadioButtonColumn(2);
+  grid->HideColumn(1);
+  std::vector<std::vector<int32_t>> clicks;
+  grid->OnRadioButtonClick = [&](TObject*, int32_t ACol, int32_t ARow, int32_t AIdx) {
+    clicks.push_back({ACol, ARow, AIdx});
+  };
+  MoveTo(1, 4);  // real column 2
+  Press(VK_SPACE);
+  EXPECT_EQ(grid->GetRadioButtonColumnIndex(2), 4);
+  // As a click on the button reports it.
+  EXPECT_EQ(clicks, (std::vector<std::vector<int32_t>>{{1, 4, 4}}));
+}
+
 TEST_F(GridKeyTableTest, PageAndArrowKeysKeepTheDisjunctRowSelectionInStep) {
   struct Case {
     TShiftState shift;

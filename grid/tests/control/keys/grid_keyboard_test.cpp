@@ -435,6 +435,27 @@ TEST_F(GridKeyboardTest, UpAtTheFirstRowWrapsUnderSnake) {
   EXPECT_EQ(Current(), (TPoint{1, 5}));
 }
 
+// Read right to left, column 1 is shown at the right edge: Left moves to
+// column 2, and the wrap follows the edge the key runs into.
+TEST_F(GridKeyboardTest, ReadRightToLeftTheCursorWrapsAtTheEdgeTheKeyRunsInto) {
+  MiddleEastScope hebrew;
+  grid->SetBiDiMode(bdRightToLeft);
+  struct Case {
+    TCursorAdvance advance;
+    UINT key;
+    TPoint from, expected;
+  };
+  for (const Case& c : {Case{caLoop, VK_LEFT, {1, 2}, {2, 2}}, Case{caLoop, VK_LEFT, {3, 2}, {1, 2}},
+                        Case{caSnake, VK_LEFT, {3, 2}, {1, 3}}, Case{caLoop, VK_RIGHT, {2, 2}, {1, 2}},
+                        Case{caLoop, VK_RIGHT, {1, 2}, {3, 2}}, Case{caSnake, VK_RIGHT, {1, 2}, {3, 1}}}) {
+    SCOPED_TRACE(std::to_string(c.advance) + " " + std::to_string(c.key) + " from " + std::to_string(c.from.x));
+    grid->Navigation()->SetCursorAdvance(c.advance);
+    MoveTo(c.from.x, c.from.y);
+    Press(c.key);
+    EXPECT_EQ(Current(), c.expected);
+  }
+}
+
 TEST_F(GridKeyboardTest, TypingStartsAnEditWithRangeSelectAndEdit) {
   SetOption(goEditing, false);
   grid->MouseActions()->SetRangeSelectAndEdit(true);

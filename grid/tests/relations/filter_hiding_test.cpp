@@ -170,7 +170,8 @@ struct TOperation {
   std::function<bool(const TScene&)> LeftOut = nullptr;
   const char* Rule = nullptr;
   // Where a rule of the grid makes the filtered grid's change rectangles
-  // name other rows: they are left out of its events, and this is the rule.
+  // name other rows: they are left out of the comparison of the filtered
+  // and the hidden road, and this is the rule.
   const char* FilteredCellsChanged = nullptr;
 };
 
@@ -178,12 +179,8 @@ struct TOperation {
 // event of interest written into a log.
 class TRoad {
  public:
-  TRoad(TTestDriver& driver, const TScene& scene, TRoadKind kind, const TOperation& operation,
-        const std::filesystem::path& folder)
-      : Driver(driver),
-        Folder(folder),
-        Kind(kind),
-        FLogCellsChanged(kind != TRoadKind::Filtered || !operation.FilteredCellsChanged) {
+  TRoad(TTestDriver& driver, const TScene& scene, TRoadKind kind, const std::filesystem::path& folder)
+      : Driver(driver), Folder(folder), Kind(kind) {
     for (int32_t r = 0; r < scene.Rows; ++r) {
       const bool kept = kind != TRoadKind::Without || !scene.Dropped[r];
       FDisplayOfReal.push_back(scene.Dropped[r] && kind != TRoadKind::Without ? -1 : FShown);
@@ -410,10 +407,40 @@ class TRoad {
       Sent(sender, "EditingDone");
       Log("EditingDone");
     };
+    // The columns of the toggle behind a click, of the end of an edit and of
+    // the editor kind asked for are storage columns: here every column is
+    // shown, so they are the shown ones.
+    Grid->OnCheckBoxChange = [this, shown](TObject* sender, int32_t c, int32_t r, bool state) {
+      Sent(sender, "CheckBoxChange");
+      Log("CheckBoxChange " + shown(c) + "," + shown(r) + " " + std::to_string(state));
+    };
+    Grid->OnCheckBoxMouseUp = [this, shown](TObject* sender, int32_t c, int32_t r, bool state) {
+      Sent(sender, "CheckBoxMouseUp");
+      Log("CheckBoxMouseUp " + shown(c) + "," + shown(r) + " " + std::to_string(state));
+    };
+    Grid->OnEditCellDone = [this, shown](TObject* sender, int32_t c, int32_t r) {
+      Sent(sender, "EditCellDone");
+      Log("EditCellDone " + shown(c) + "," + shown(r));
+    };
+    Grid->OnGetEditorType = [this, shown](TObject* sender, int32_t c, int32_t r, TEditorType&) {
+      Sent(sender, "GetEditorType");
+      Log("GetEditorType " + shown(c) + "," + shown(r));
+    };
+    Grid->OnColChanging = [this, shown](TObject* sender, int32_t from, int32_t to, bool&) {
+      Sent(sender, "ColChanging");
+      Log("ColChanging " + shown(from) + " to " + shown(to));
+    };
+    Grid->OnRowDisjunctSelect = [this, shown](TObject* sender, int32_t r, bool state, bool&) {
+      Sent(sender, "RowDisjunctSelect");
+      Log("RowDisjunctSelect " + shown(r) + " " + std::to_string(state));
+    };
+    Grid->OnRowDisjunctSelected = [this, shown](TObject* sender, int32_t r) {
+      Sent(sender, "RowDisjunctSelected");
+      Log("RowDisjunctSelected " + shown(r));
+    };
     // The cells changed are named by their shown rows.
     Grid->OnCellsChanged = [this, shown](TObject* sender, TRect r) {
       Sent(sender, "CellsChanged");
-      if (!FLogCellsChanged) return;
       Log("CellsChanged " + shown(r.Left) + "," + shown(r.Top) + "-" + shown(r.Right) + "," + shown(r.Bottom));
     };
   }
@@ -421,7 +448,6 @@ class TRoad {
   std::vector<int32_t> FRows;           // the scene's real row of each row built
   std::vector<int32_t> FDisplayOfReal;  // -1 for a filtered-out one
   int32_t FShown = 0;
-  bool FLogCellsChanged;
 };
 
 std::vector<TOperation> Catalogue();
@@ -807,10 +833,13 @@ std::string Differences(const TView& first, const TView& second) {
 // relation's share of a test run stays a few seconds; VLM_RELATIONS_CASES
 // asks for that many cases of every operation (scripts/relations.sh),
 // VLM_RELATIONS_CASE for one.
-const std::set<std::string> kPlainRunSample = {"Delete",         "Insert, before",         "Page Down",
-                                               "Tab, editing",   "click A, Shift+click B", "CSV file",
-                                               "Ctrl+X"};
+const std::set<std::string> kPlainRunSample = {"Delete", "Insert, before", "Page Down", "Ctrl+X", "CSV file"};
 bool PlainRun() { return !std::getenv("VLM_RELATIONS_CASES") && !relations::OnlyCase(); }
+
+TView WithoutCellsChanged(TView view) {
+  std::erase_if(view.Events, [](const std::string& event) { return event.starts_with("CellsChanged "); });
+  return view;
+}
 
 class FilterHidingRelationsTest : public ::testing::TestWithParam<size_t> {
  protected:
@@ -822,7 +851,7 @@ class FilterHidingRelationsTest : public ::testing::TestWithParam<size_t> {
 TView RunRoad(TTestDriver& driver, const TScene& scene, TRoadKind kind, const TOperation& operation,
               const std::filesystem::path& folder) {
   Clipboard()->Clear();
-  TRoad road(driver, scene, kind, operation, folder);
+  TRoad road(driver, scene, kind, folder);
   operation.Apply(road, scene);
   road.Settle();
   TView view = road.Take();
@@ -840,7 +869,9 @@ TEST_P(FilterHidingRelationsTest, FilteringAndHidingTheSameRowsAgree) {
     if (operation.LeftOut && operation.LeftOut(scene)) return;
     const TView filtered = RunRoad(Driver, scene, TRoadKind::Filtered, operation, Folder.Path());
     const TView hidden = RunRoad(Driver, scene, TRoadKind::Hidden, operation, Folder.Path());
-    std::string differences = Differences(filtered, hidden);
+    std::string differences = operation.FilteredCellsChanged
+                                  ? Differences(WithoutCellsChanged(filtered), WithoutCellsChanged(hidden))
+                                  : Differences(filtered, hidden);
     if (!differences.empty()) differences = "  filtered / hidden:\n" + differences;
     std::vector<std::pair<TRoadKind, const TView*>> views = {{TRoadKind::Filtered, &filtered},
                                                              {TRoadKind::Hidden, &hidden}};

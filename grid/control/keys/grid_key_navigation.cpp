@@ -102,8 +102,10 @@ bool TRevUvarorEvurSteps::RowSelectScrollKey(TMessage& Message, WORD Key, TShift
   if (G.VisibleColCount() + G.FixedCols() >= G.ColCount()) return false;
   const bool withCtrl = Priv->FNavigation->LeftRightRowSelect();
   if (withCtrl != Shift.Contains(ssCtrl)) return false;
-  if (Key == VK_LEFT && G.LeftCol() > G.FixedCols()) G.SetLeftCol(G.LeftCol() - 1);
-  if (Key == VK_RIGHT && G.VisibleColCount() + G.LeftCol() < G.ColCount()) G.SetLeftCol(G.LeftCol() + 1);
+  // Read right to left, Left brings in the columns beyond the view.
+  const WORD direction = ShownDirection(Key);
+  if (direction == VK_LEFT && G.LeftCol() > G.FixedCols()) G.SetLeftCol(G.LeftCol() - 1);
+  if (direction == VK_RIGHT && G.VisibleColCount() + G.LeftCol() < G.ColCount()) G.SetLeftCol(G.LeftCol() + 1);
   // With LeftRightRowSelect the key goes on to the class library.
   if (withCtrl) return false;
   ConsumeKey(Message, Key, Shift, 0);
@@ -191,9 +193,13 @@ void TRevUvarorEvurSteps::WrapCursor(WORD Key) {
   const int32_t lastDataRow = G.RowCount() - Priv->FFixedFooters - 1;
   const TPoint from = Priv->FLastKeyCell;
   TPoint to = from;
-  // The wrap follows the edge the navigation ran into: read right to left,
-  // Left moves towards the last column.
-  switch (ShownDirection(Key)) {
+  // The wrap follows the move the navigation made: read right to left, Left
+  // moves towards the last column; in row-select mode Left and Right step
+  // the rows as Up and Down do.
+  WORD direction = ShownDirection(Key);
+  if (G.Options().Contains(goRowSelect) && (direction == VK_LEFT || direction == VK_RIGHT))
+    direction = direction == VK_LEFT ? VK_UP : VK_DOWN;
+  switch (direction) {
     case VK_LEFT:
       if (from.x != G.FixedCols()) return;
       to.x = lastDataCol;

@@ -123,6 +123,26 @@ INSTANTIATE_TEST_SUITE_P(Keys, GridRowSelectScrollTest,
                          ::testing::Values(RowSelectScrollCase{false, {}, 3, 1},
                                            RowSelectScrollCase{true, TShiftState{ssCtrl}, 2, 2}));
 
+// Read right to left the columns run leftwards: Left brings the columns
+// beyond the view in, Right the ones before it.
+TEST_F(GridKeyboardTest, ReadRightToLeftInRowSelectModeLeftAndRightScrollTheWayTheColumnsAreShown) {
+  MiddleEastScope hebrew;
+  grid->SetBiDiMode(bdRightToLeft);
+  grid->SetColCount(12);
+  SetOption(goRowSelect, true);
+  for (const bool leftRightRowSelect : {false, true}) {
+    SCOPED_TRACE(leftRightRowSelect);
+    grid->Navigation()->SetLeftRightRowSelect(leftRightRowSelect);
+    const TShiftState shift = leftRightRowSelect ? TShiftState{ssCtrl} : TShiftState{};
+    MoveTo(4, 2);
+    grid->SetLeftCol(3);
+    Press(VK_LEFT, shift);
+    EXPECT_EQ(grid->LeftCol(), 4);
+    Press(VK_RIGHT, shift);
+    EXPECT_EQ(grid->LeftCol(), 3);
+  }
+}
+
 // Right leaves a merged area past its last shown column and Left comes back
 // to its base cell, with hidden columns before, inside and after the area
 // as without any. Columns here are real columns.
@@ -425,6 +445,26 @@ TEST_F(GridKeyboardTest, RightAtTheLastColumnWraps) {
     MoveTo(3, 2);
     Press(VK_RIGHT);
     EXPECT_EQ(Current(), c.expected);
+  }
+}
+
+// In row-select mode Left and Right step through the rows as Up and Down
+// do, and wrap at the first and last row as those do.
+TEST_F(GridKeyboardTest, InRowSelectModeLeftAndRightStepAndWrapAsUpAndDown) {
+  SetOption(goRowSelect, true);
+  struct Case {
+    TCursorAdvance advance;
+    UINT key;
+    int32_t from, expected;
+  };
+  for (const Case& c : {Case{caDefault, VK_LEFT, 3, 2}, Case{caLoop, VK_LEFT, 3, 2}, Case{caSnake, VK_LEFT, 3, 2},
+                        Case{caLoop, VK_RIGHT, 3, 4}, Case{caSnake, VK_RIGHT, 3, 4}, Case{caDefault, VK_LEFT, 1, 1},
+                        Case{caLoop, VK_LEFT, 1, 5}, Case{caLoop, VK_RIGHT, 5, 1}}) {
+    SCOPED_TRACE(std::to_string(c.advance) + " " + std::to_string(c.key) + " from " + std::to_string(c.from));
+    grid->Navigation()->SetCursorAdvance(c.advance);
+    MoveTo(1, c.from);
+    Press(c.key);
+    EXPECT_EQ(grid->Row(), c.expected);
   }
 }
 

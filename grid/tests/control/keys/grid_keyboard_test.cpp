@@ -277,6 +277,24 @@ TEST_F(GridKeyboardTest, InsertAddsARowBeforeOrAfterTheCurrentOne) {
   }
 }
 
+TEST_F(GridKeyboardTest, InsertIntoAGridOfOnlyItsFixedRowAddsTheFirstDataRowBelowThem) {
+  for (const TInsertPosition position : {pInsertBefore, pInsertAfter}) {
+    SCOPED_TRACE(std::to_string(position));
+    grid->SetFixedRowAlways(true);
+    grid->SetRowCount(1);
+    grid->SetCells(1, 0, u"head");
+    grid->Navigation()->SetAllowInsertRow(true);
+    grid->Navigation()->SetInsertPosition(position);
+    std::vector<int32_t> inserted;
+    grid->OnAutoInsertRow = [&](TObject*, int32_t ARow) { inserted.push_back(ARow); };
+    Press(VK_INSERT);
+    EXPECT_EQ(grid->RowCount(), 2);
+    EXPECT_EQ(inserted, std::vector<int32_t>{1});
+    EXPECT_EQ(grid->Cells(1, 0), u"head");
+    EXPECT_EQ(grid->Row(), 1);
+  }
+}
+
 TEST_F(GridKeyboardTest, InsertRefusedChangesNothing) {
   grid->Navigation()->SetAllowInsertRow(true);
   grid->OnCanInsertRow = [](TObject*, int32_t, bool& CanInsert) { CanInsert = false; };
@@ -583,6 +601,37 @@ TEST_F(GridKeyboardTest, ClipboardKeysAskTheirEvent) {
   Press(VK_DELETE, TShiftState{ssShift});
   Press(VK_INSERT, TShiftState{ssShift});
   EXPECT_EQ(asked, (std::vector<std::string>{"copy", "copy", "cut", "cut", "paste"}));
+}
+
+// Shift+Delete and Ctrl+Insert are clipboard keys while the clipboard
+// shortcuts are allowed, and row keys only while they are not: Delete with
+// any modifier but Alt removes the row, Insert only without one adds a row.
+TEST_F(GridKeyboardTest, ShiftDeleteAndCtrlInsertAreClipboardKeysFirst) {
+  grid->Navigation()->SetAllowDeleteRow(true);
+  grid->Navigation()->SetAllowInsertRow(true);
+  struct Case {
+    bool clipboardKeys;
+    UINT key;
+    TShiftState shift;
+    const char* asked;
+    int32_t rows;
+  };
+  for (const Case& c :
+       {Case{true, VK_DELETE, TShiftState{ssShift}, "cut", 6}, Case{true, VK_INSERT, TShiftState{ssCtrl}, "copy", 6},
+        Case{true, VK_INSERT, TShiftState{ssShift}, "paste", 6}, Case{false, VK_DELETE, TShiftState{ssShift}, "", 5},
+        Case{false, VK_INSERT, TShiftState{ssCtrl}, "", 6}, Case{false, VK_INSERT, TShiftState{ssShift}, "", 6}}) {
+    SCOPED_TRACE(std::string(c.asked) + " " + std::to_string(c.key));
+    grid->SetRowCount(6);
+    grid->Navigation()->SetAllowClipboardShortCuts(c.clipboardKeys);
+    std::string asked;
+    grid->OnClipboardCopy = [&](TObject*, bool& Allow) { asked = "copy", Allow = false; };
+    grid->OnClipboardCut = [&](TObject*, bool& Allow) { asked = "cut", Allow = false; };
+    grid->OnClipboardPaste = [&](TObject*, bool& Allow) { asked = "paste", Allow = false; };
+    MoveTo(1, 2);
+    Press(c.key, c.shift);
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(grid->RowCount(), c.rows);
+  }
 }
 
 TEST_F(GridKeyboardTest, ANavigationKeyFiresKeyDownOnceAndReportsTheNewSelection) {

@@ -48,8 +48,12 @@ while ((SECONDS < end)); do
     if ! (cd "$scratch" && "$OLDPWD/$build/$binary" --gtest_filter="$filter" --gtest_brief=1) >"$log" 2>&1; then
       failed=1
       echo "== $binary, seed $seed"
-      # The failing cases, each headed by its reproducer.
-      grep -E "^-" "$log" | sed -e "s/^-//" -e "s/\\\\n\$//" || cat "$log"
+      # The failing cases, each headed by its reproducer: given as a string's
+      # lines ("-" heads each) or as a message from the reproducer on.
+      {
+        grep -E "^-[^-]" "$log" | sed -e "s/^-//" -e "s/\\\\n\$//"
+        sed -n '/^reproduce: /,/^\[  FAILED/p' "$log"
+      } | grep . || cat "$log"
     fi
     ((SECONDS < end)) || break
   done

@@ -15,7 +15,8 @@
 // Events name rows in the index kind the grid's rules give them: shown rows
 // stay as they are, real ones are turned back into the shown row they stand
 // for (a hidden one into "h" and its real index), so a real index handed on
-// as a shown one, or the other way round, shows as a difference.
+// as a shown one, or the other way round, shows as a difference. Every
+// event logged names the grid as its Sender, on every road.
 //
 // The seed, the number of cases and a single case come from the relations
 // harness (VLM_RELATIONS_SEED, VLM_RELATIONS_CASES, VLM_RELATIONS_CASE).
@@ -156,23 +157,23 @@ const char* NameOf(TSource source) {
   return "";
 }
 
-// One entry of the catalogue: its name, where it comes from, what it is,
-// how to apply it, and whether the grid without the filtered-out rows gives
-// the same shown result (the operation works on the shown rows only).
+// One entry of the catalogue: its name, where it comes from, what it is and
+// how to apply it. Every operation of the catalogue works on the shown rows,
+// so each is also run on the grid without the filtered-out rows.
 struct TOperation {
   std::string Name;
   TSource Source;
   std::string Description;
   std::function<void(TRoad&, const TScene&)> Apply;
-  bool ShownOnly = true;
   // Where a rule of the grid makes the roads differ for some scenes: the
   // scenes it leaves out, and the rule.
   std::function<bool(const TScene&)> LeftOut = nullptr;
   const char* Rule = nullptr;
-  // Where a rule of the grid makes the filtered grid's change rectangles
-  // name other rows: they are left out of the comparison of the filtered
-  // and the hidden road, and this is the rule.
-  const char* FilteredCellsChanged = nullptr;
+  // Events a rule of the grid makes differ on the filtered grid: they are
+  // left out of the comparison of the filtered and the hidden road, and
+  // FilteredRule is the rule.
+  std::vector<std::string> FilteredEventsLeftOut = {};
+  const char* FilteredRule = nullptr;
 };
 
 // A grid on a form of its own built by one road from a scene, with every
@@ -183,7 +184,7 @@ class TRoad {
       : Driver(driver), Folder(folder), Kind(kind) {
     for (int32_t r = 0; r < scene.Rows; ++r) {
       const bool kept = kind != TRoadKind::Without || !scene.Dropped[r];
-      FDisplayOfReal.push_back(scene.Dropped[r] && kind != TRoadKind::Without ? -1 : FShown);
+      FDisplayOfReal.push_back(scene.Dropped[r] ? -1 : FShown);
       if (kept) FRows.push_back(r);
       if (!scene.Dropped[r]) ++FShown;
     }
@@ -231,7 +232,6 @@ class TRoad {
     Grid->FocusCell(cell.x, cell.y);
     Settle();
   }
-  String PathOf(const std::string& name) const { return (Folder / name).u16string(); }
 
   TView Take() {
     TView view;
@@ -257,18 +257,14 @@ class TRoad {
   }
 
   // A real row as an event gives it, named by the shown row it stands for.
-  std::string RealR(int32_t real) const {
+  std::string ShownOfReal(int32_t real) const {
+    if (Kind == TRoadKind::Without) return std::to_string(real);
     if (real < 0) return "?" + std::to_string(real);
     const int32_t total = static_cast<int32_t>(FDisplayOfReal.size());
     // Past the stored ones: rows the operation added at the end.
     if (real >= total) return std::to_string(real - total + FShown);
     const int32_t shown = FDisplayOfReal[real];
     return shown < 0 ? "h" + std::to_string(real) : std::to_string(shown);
-  }
-  // A real row of the road's own grid, as it was built.
-  std::string RoadReal(int32_t real) const {
-    if (Kind != TRoadKind::Without) return RealR(real);
-    return std::to_string(real);
   }
   void Log(const std::string& text) { Events.push_back(text); }
   // An event the grid declares with a Sender gets the grid itself.
@@ -365,15 +361,15 @@ class TRoad {
     };
     Grid->OnAutoInsertRow = [this](TObject* sender, int32_t r) {
       Sent(sender, "AutoInsertRow");
-      Log("AutoInsertRow " + RoadReal(r));
+      Log("AutoInsertRow " + ShownOfReal(r));
     };
     Grid->OnCanDeleteRow = [this](TObject* sender, int32_t r, bool&) {
       Sent(sender, "CanDeleteRow");
-      Log("CanDeleteRow " + RoadReal(r));
+      Log("CanDeleteRow " + ShownOfReal(r));
     };
     Grid->OnAutoDeleteRow = [this](TObject* sender, int32_t r) {
       Sent(sender, "AutoDeleteRow");
-      Log("AutoDeleteRow " + RoadReal(r));
+      Log("AutoDeleteRow " + ShownOfReal(r));
     };
     Grid->OnCanAddRow = [this](TObject* sender, bool&) {
       Sent(sender, "CanAddRow");
@@ -471,12 +467,17 @@ void Select(TRoad& road, const TScene& s) {
   road.Settle();
 }
 
-// The rule behind the change rectangles of the Insert and Delete keys on a
-// filtered grid.
+// The rules behind the events of the Insert and Delete keys on a filtered
+// grid.
 constexpr const char* kFilterOffMeanwhile =
     "the Insert and Delete keys switch the filter off for the change and on again after it: the rows the filter "
     "shows again are reported as changed, and the change's own rectangle names the rows as they are shown "
     "while the filter is off, that is by their real rows";
+constexpr const char* kDeleteFilterOffMeanwhile =
+    "the Delete key switches the filter off for the change and on again after it: the current row, deleted as "
+    "the last shown row, is no longer the last row while the filter is off and stays where it is; switching the "
+    "filter on again then lowers the row count under it, and the class library's row count keeps the current "
+    "cell inside the grid without asking (no OnSelectCell); the change rectangles differ as for the Insert key";
 
 std::vector<TOperation> Catalogue() {
   std::vector<TOperation> list;
@@ -638,7 +639,8 @@ std::vector<TOperation> Catalogue() {
   }
   // Insert and Delete.
   for (const TInsertPosition position : {pInsertBefore, pInsertAfter})
-    list.push_back({position == pInsertBefore ? "Insert, before" : "Insert, after", keys,
+    list.push_back({position == pInsertBefore ? "Insert, before" : "Insert, after",
+                    keys,
                     "inserts a row at the current row, the filter off meanwhile",
                     [position](TRoad& road, const TScene& s) {
                       road.Grid->Navigation()->SetAllowInsertRow(true);
@@ -646,14 +648,16 @@ std::vector<TOperation> Catalogue() {
                       road.Focus(s.A);
                       road.Key(VK_INSERT);
                     },
-                    true, [](const TScene& s) { return !s.EmptyRowPasses; },
+                    [](const TScene& s) { return !s.EmptyRowPasses; },
                     "the filter is restored after the insertion and so applied anew: a condition an empty row "
                     "fails hides the new row on the filtered grid, while a hidden row stays as it was hidden",
+                    {"CellsChanged"},
                     kFilterOffMeanwhile});
-  TOperation deleteKey =
-      KeyOperation("Delete", keys, "deletes the current row, the filter off meanwhile",
-                   [](TRoad& road, const TScene&) { road.Grid->Navigation()->SetAllowDeleteRow(true); }, VK_DELETE);
-  deleteKey.FilteredCellsChanged = kFilterOffMeanwhile;
+  TOperation deleteKey = KeyOperation(
+      "Delete", keys, "deletes the current row, the filter off meanwhile",
+      [](TRoad& road, const TScene&) { road.Grid->Navigation()->SetAllowDeleteRow(true); }, VK_DELETE);
+  deleteKey.FilteredEventsLeftOut = {"CellsChanged", "SelectCell"};
+  deleteKey.FilteredRule = kDeleteFilterOffMeanwhile;
   list.push_back(deleteKey);
   // Select all.
   for (const TGridOption option : {goRangeSelect, goRowSelect})
@@ -836,8 +840,10 @@ std::string Differences(const TView& first, const TView& second) {
 const std::set<std::string> kPlainRunSample = {"Delete", "Insert, before", "Page Down", "Ctrl+X", "CSV file"};
 bool PlainRun() { return !std::getenv("VLM_RELATIONS_CASES") && !relations::OnlyCase(); }
 
-TView WithoutCellsChanged(TView view) {
-  std::erase_if(view.Events, [](const std::string& event) { return event.starts_with("CellsChanged "); });
+TView WithoutEvents(TView view, const std::vector<std::string>& names) {
+  std::erase_if(view.Events, [&names](const std::string& event) {
+    return std::ranges::any_of(names, [&event](const std::string& name) { return event.starts_with(name + " "); });
+  });
   return view;
 }
 
@@ -869,19 +875,14 @@ TEST_P(FilterHidingRelationsTest, FilteringAndHidingTheSameRowsAgree) {
     if (operation.LeftOut && operation.LeftOut(scene)) return;
     const TView filtered = RunRoad(Driver, scene, TRoadKind::Filtered, operation, Folder.Path());
     const TView hidden = RunRoad(Driver, scene, TRoadKind::Hidden, operation, Folder.Path());
-    std::string differences = operation.FilteredCellsChanged
-                                  ? Differences(WithoutCellsChanged(filtered), WithoutCellsChanged(hidden))
-                                  : Differences(filtered, hidden);
+    std::string differences = Differences(WithoutEvents(filtered, operation.FilteredEventsLeftOut),
+                                          WithoutEvents(hidden, operation.FilteredEventsLeftOut));
     if (!differences.empty()) differences = "  filtered / hidden:\n" + differences;
-    std::vector<std::pair<TRoadKind, const TView*>> views = {{TRoadKind::Filtered, &filtered},
-                                                             {TRoadKind::Hidden, &hidden}};
-    TView without;
-    if (operation.ShownOnly) {
-      without = RunRoad(Driver, scene, TRoadKind::Without, operation, Folder.Path());
-      const std::string more = Differences(hidden, without);
-      if (!more.empty()) differences += "  hidden / without the rows:\n" + more;
-      views.push_back({TRoadKind::Without, &without});
-    }
+    const TView without = RunRoad(Driver, scene, TRoadKind::Without, operation, Folder.Path());
+    const std::string more = Differences(hidden, without);
+    if (!more.empty()) differences += "  hidden / without the rows:\n" + more;
+    const std::pair<TRoadKind, const TView*> views[] = {
+        {TRoadKind::Filtered, &filtered}, {TRoadKind::Hidden, &hidden}, {TRoadKind::Without, &without}};
     for (const auto& [kind, view] : views)
       for (const std::string& event : view->WrongSenders)
         differences += std::string("  ") + NameOf(kind) + ": " + event + " came from another Sender than the grid\n";

@@ -39,6 +39,7 @@
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "grid/options/sort_settings.h"
+#include "grid/tests/relations/grid_exports.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/string_list.h"
@@ -522,11 +523,6 @@ String CellText(const TScene& s, TPoint p) { return s.Texts[p.y][p.x]; }
 std::vector<TOperation> Catalogue() {
   std::vector<TOperation> list;
   // Clipboard.
-  list.push_back({"copy selection", kNone, [](TGridRoad& road, const TScene& s) {
-                    Select(road, s);
-                    road.Grid->CopySelectionToClipboard();
-                    road.Export = Clipboard()->AsText();
-                  }});
   list.push_back({"Ctrl+C", kNone, [](TGridRoad& road, const TScene& s) {
                     Select(road, s);
                     road.AllowClipboardKeys();
@@ -570,53 +566,17 @@ std::vector<TOperation> Catalogue() {
                     road.Grid->FocusCell(s.B.x, s.B.y);
                     road.Grid->PasteSelectionFromClipboard();
                   }});
-  // Exports.
-  list.push_back({"CSV file", kChecks, [](TGridRoad& road, const TScene&) {
-                    road.Grid->SaveToCSV(road.PathOf("t.csv"), false);
-                    road.Export = road.ReadFile("t.csv");
-                  }});
-  list.push_back({"HTML", kChecks | kMerge,
-                  [](TGridRoad& road, const TScene&) { road.Export = road.Grid->SaveToHTMLString(road.PathOf("")); }});
-  list.push_back({"XML file", kNone, [](TGridRoad& road, const TScene&) {
-                    road.Grid->SaveToXML(road.PathOf("t.xml"), u"list", u"record", nullptr, true);
-                    road.Export = road.ReadFile("t.xml");
-                  }});
-  list.push_back({"fixed-width file", kNone, [](TGridRoad& road, const TScene&) {
-                    TIntList widths(0, 0);
-                    road.Grid->SaveToFixed(road.PathOf("t.txt"), &widths);
-                    road.Export = road.ReadFile("t.txt");
-                  }});
-  list.push_back({"column-aligned file", kNone, [](TGridRoad& road, const TScene&) {
-                    road.Grid->SaveToASCII(road.PathOf("t.txt"), false);
-                    road.Export = road.ReadFile("t.txt");
-                  }});
-  list.push_back({"binary cell stream read back", kChecks, [](TGridRoad& road, const TScene&) {
-                    TMemoryStream stream;
-                    road.Grid->SaveToBinStream(&stream);
-                    TRevUvarorEvur copy(nullptr);
-                    stream.SetPosition(0);
-                    copy.LoadFromBinStream(&stream);
-                    for (int32_t r = 0; r < copy.RowCount(); ++r) {
-                      for (int32_t c = 0; c < copy.ColCount(); ++c)
-                        road.Export += copy.Cells(copy.RealColIndex(c), r) + u"|";
-                      road.Export += u"\n";
-                    }
-                  }});
-  list.push_back({"spreadsheet file read back", kNone, [](TGridRoad& road, const TScene&) {
-                    TDazGridExcelIO io(nullptr);
-                    io.SetRevUvarorEvur(road.Grid);
-                    io.XLSExport(road.PathOf("t.xls"));
-                    TXLSFile file;
-                    file.Connect();
-                    file.OpenFile(road.PathOf("t.xls"));
-                    file.SetActiveSheet(1);
-                    for (int32_t r = 1; r <= file.MaxRow(); ++r) {
-                      for (int32_t c = 1; c <= file.MaxCol(); ++c)
-                        road.Export += VarToStr(file.GetCellValue(r, c)) + u"|";
-                      road.Export += u"\n";
-                    }
-                    file.Disconnect();
-                  }});
+  // Exports, of the selection where one reads it.
+  for (const grid_exports::TExport& exported : grid_exports::Exports()) {
+    const std::string name = exported.Name;
+    const uint32_t needs = name == "HTML"                                                 ? kChecks | kMerge
+                           : name == "CSV file" || name == "binary cell stream read back" ? kChecks
+                                                                                          : kNone;
+    list.push_back({exported.Name, needs, [&exported](TGridRoad& road, const TScene& s) {
+                      if (exported.OfSelection) Select(road, s);
+                      road.Export = exported.Read(*road.Grid, road.Folder);
+                    }});
+  }
   // Imports into the grid as it stands.
   list.push_back({"CSV file read", kNone,
                   [](TGridRoad& road, const TScene&) {

@@ -5,6 +5,7 @@
 // Rows move as units in the cell table; a removal frees what it removes and
 // empties what it vacates; every update bracket closes, also on exceptions.
 #include <algorithm>
+#include <vector>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
@@ -87,6 +88,16 @@ void ShiftRowSelection(TRevUvarorEvurPrivate& P, int32_t RowIndex, int32_t Delta
     P.FRowSelect.erase(
         P.FRowSelect.begin() + static_cast<ptrdiff_t>(at),
         P.FRowSelect.begin() + static_cast<ptrdiff_t>(std::min(P.FRowSelect.size(), at + static_cast<size_t>(-Delta))));
+}
+
+// After a complete row removal the selected rows are listed in ascending
+// order, whatever order they were selected in.
+void SortSelectedRows(TIntList& Selected) {
+  std::vector<int32_t> rows;
+  rows.reserve(static_cast<size_t>(Selected.Count()));
+  for (int32_t i = 0; i < Selected.Count(); ++i) rows.push_back(Selected.Items(i));
+  std::sort(rows.begin(), rows.end());
+  for (int32_t i = 0; i < Selected.Count(); ++i) Selected.SetItems(i, rows[static_cast<size_t>(i)]);
 }
 
 }  // namespace
@@ -264,6 +275,7 @@ void TRevUvarorEvur::RemoveRows(int32_t RowIndex, int32_t RCount) {
     if (Priv->FShowModified->Enabled()) DeleteRowFlags(*this, *Priv->FModifiedRows, RowIndex, RCount);
     if (Priv->FUseEnabledRows) DeleteRowFlags(*this, *Priv->FEnabledRows, RowIndex, RCount);
     TRevUvarorEvurSteps(*this).ShiftSelectedRows(RowIndex, -RCount);
+    if (Priv->FMouseActions->DisjunctRowSelect()) SortSelectedRows(*Priv->FSelectedRows);
     TRevUvarorEvurSteps(*this).ShiftHiddenRowsForRemoval(RowIndex, RCount);
     TRevUvarorEvurSteps(*this).MoveRowsOut(RowIndex, RCount);
     Priv->FMaxRowCount -= RCount;

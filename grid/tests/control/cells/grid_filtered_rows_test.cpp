@@ -101,4 +101,29 @@ TEST_F(FilteredRowsTest, NarrowingDownToNothingAndBackKeepsRowsHiddenByHand) {
   EXPECT_TRUE(grid.IsHiddenRow(3));
 }
 
+TEST_F(FilteredRowsTest, RemovingAHiddenNormalRowRemovesThatRowAndNoOther) {
+  Build(2, 10);
+  grid.HideRow(4);
+  grid.RemoveNormalRow(4);  // a real row
+  EXPECT_EQ(grid.RowCount(), 9);
+  grid.UnHideRowsAll();
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(FilteredRowsTest, NarrowingDownAfterNodesOpenedAgainKeepsRowsHiddenByHand) {
+  Build(2, 10);
+  grid.SetFixedRows(1);
+  grid.HideRow(8);
+  grid.AddNode(2, 3);
+  grid.ContractAll();
+  grid.ExpandAll();
+  grid.NarrowDown(u"c", 0);
+  grid.NarrowDown(u"cx", 0);
+  grid.NarrowDown(u"", 0);
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 9}));
+  grid.SetFilterActive(true);
+  grid.SetFilterActive(false);
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 9}));
+}
+
 }  // namespace

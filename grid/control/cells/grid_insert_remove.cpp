@@ -121,12 +121,11 @@ void TRevUvarorEvurSteps::ShiftSelectedRows(int32_t RowIndex, int32_t Delta) {
 
 namespace {
 
-int32_t ControlRow(const TControlItem& Item) { return Item.Y(); }
 int32_t ControlColumn(const TControlItem& Item) { return Item.X(); }
 
-// The controls of removed rows (columns) leave the control list and are
-// hidden; their owner keeps them. Without this they would land on the rows
-// (columns) moving into place.
+// The controls of removed columns leave the control list and are hidden;
+// their owner keeps them. Without this they would land on the columns moving
+// into place.
 void DropControlsIn(TControlList& List, int32_t First, int32_t End, int32_t (*Coord)(const TControlItem&)) {
   for (int32_t i = List.Count() - 1; i >= 0; --i) {
     TControlItem* item = List.Control(i);
@@ -213,6 +212,22 @@ void TRevUvarorEvurSteps::ShiftCellControls(int32_t FromRealRow, int32_t Delta) 
   }
 }
 
+void TRevUvarorEvurSteps::ControlsFollowRemovedRows(int32_t RowIndex, int32_t RCount, bool MoveUp) {
+  // Controls are kept by real row. The controls of the removed rows leave the
+  // list and are hidden (their owner keeps them); a hidden row between the
+  // removed ones stays, and with it its control.
+  for (int32_t i = Priv->FControlList->Count() - 1; i >= 0; --i) {
+    TControlItem* item = Priv->FControlList->Control(i);
+    const int32_t row = item->Y(), displ = G.RealToDisplRow(row);
+    if (!G.IsHiddenRow(row) && displ >= RowIndex && displ < RowIndex + RCount) {
+      if (TControl* control = item->Control()) control->SetVisible(false);
+      Priv->FControlList->RemoveControl(i);
+    } else if (MoveUp) {
+      item->SetY(row - std::clamp(displ - RowIndex, 0, RCount));
+    }
+  }
+}
+
 void TRevUvarorEvurSteps::RestoreCurrentRow(int32_t OldRow, int32_t OldTopRow) {
   if (OldRow < G.RowCount() - Priv->FFixedFooters) {
     if (OldRow >= G.FixedRows() && OldRow != G.Row()) G.FocusCell(G.Col(), OldRow, true);
@@ -266,8 +281,7 @@ void TRevUvarorEvur::RemoveRows(int32_t RowIndex, int32_t RCount) {
   // above RowIndex is ever lost.
   if (RowIndex < 0 || RowIndex >= RowCount() || RCount <= 0) return;
   RCount = std::min(RCount, RowCount() - RowIndex);
-  DropControlsIn(*Priv->FControlList, DisplToRealRow(RowIndex), DisplToRealRow(RowIndex + RCount), ControlRow);
-  TRevUvarorEvurSteps(*this).ShiftCellControls(DisplToRealRow(RowIndex + RCount), -RCount);
+  TRevUvarorEvurSteps(*this).ControlsFollowRemovedRows(RowIndex, RCount, true);
   TRevUvarorEvurSteps(*this).FreeRowRecords(RowIndex, RowIndex + RCount - 1);
   const int32_t oldRow = Row(), oldTop = TopRow();
   {
@@ -310,15 +324,8 @@ void TRevUvarorEvur::RemoveRowsEx(int32_t RowIndex, int32_t RCount) {
 void TRevUvarorEvurSteps::RemoveRowsInternal(int32_t RowIndex, int32_t RCount, bool DropHiddenAndControls) {
   if (RowIndex < 0 || RowIndex >= G.RowCount() || RCount <= 0) return;
   RCount = std::min(RCount, G.RowCount() - RowIndex);
-  if (DropHiddenAndControls) {
-    const int32_t firstReal = G.DisplToRealRow(RowIndex), lastReal = G.DisplToRealRow(RowIndex + RCount - 1);
-    for (int32_t i = Priv->FControlList->Count() - 1; i >= 0; --i) {
-      TControlItem* item = Priv->FControlList->Control(i);
-      if (item->Y() < firstReal || item->Y() > lastReal) continue;
-      if (item->Control()) item->Control()->SetVisible(false);
-      Priv->FControlList->RemoveControl(i);
-    }
-  }
+  // The callers of this light removal move the controls below themselves.
+  if (DropHiddenAndControls) ControlsFollowRemovedRows(RowIndex, RCount, false);
   const int32_t footers = Priv->FFixedFooters;
   Priv->FFixedFooters = 0;
   const int32_t oldRow = G.Row(), oldTop = G.TopRow();

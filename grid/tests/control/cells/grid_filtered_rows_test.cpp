@@ -8,7 +8,9 @@
 #include <set>
 #include <vector>
 
+#include "grid/model/control_list.h"
 #include "grid/options/filter.h"
+#include "platform/ui/controls/containers/panel.h"
 #include "grid/tests/control/cells/grid_rows_fixture.h"
 
 namespace {
@@ -124,6 +126,19 @@ TEST_F(FilteredRowsTest, NarrowingDownAfterNodesOpenedAgainKeepsRowsHiddenByHand
   grid.SetFilterActive(true);
   grid.SetFilterActive(false);
   EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 9}));
+}
+
+TEST_F(FilteredRowsTest, AControlInAHiddenRowStaysWithItWhenRowsAroundItGo) {
+  Build(3, 10);
+  TPanel* panel = new TPanel(&grid);
+  grid.SetCellControls(1, 4, panel);
+  grid.HideRow(4);
+  grid.RemoveRows(3, 2);  // real rows 3 and 5, around the hidden row
+  ASSERT_EQ(grid.ControlList()->Count(), 1);
+  EXPECT_EQ(grid.ControlList()->Control(0)->Y(), 3);
+  grid.DropRows(4, 1);  // real row 5 (the former 7), below the hidden row
+  ASSERT_EQ(grid.ControlList()->Count(), 1);
+  EXPECT_EQ(grid.ControlList()->Control(0)->Y(), 3);
 }
 
 }  // namespace

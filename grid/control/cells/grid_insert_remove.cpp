@@ -231,6 +231,8 @@ void TRevUvarorEvurSteps::ControlsFollowRemovedRows(int32_t RowIndex, int32_t RC
 void TRevUvarorEvurSteps::RestoreCurrentRow(int32_t OldRow, int32_t OldTopRow) {
   if (OldRow < G.RowCount() - Priv->FFixedFooters) {
     if (OldRow >= G.FixedRows() && OldRow != G.Row()) G.FocusCell(G.Col(), OldRow, true);
+    // SetTopRow stops at the top row that still fills the view to the last
+    // row, so a view left short of rows by the removal is pulled back.
     G.SetTopRow(OldTopRow);
   } else if (G.FixedRows() < G.RowCount() - Priv->FFixedFooters) {
     G.FocusCell(std::min(G.Col(), G.ColCount() - 1), G.RowCount() - Priv->FFixedFooters - 1, true);

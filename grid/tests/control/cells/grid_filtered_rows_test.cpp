@@ -141,4 +141,16 @@ TEST_F(FilteredRowsTest, AControlInAHiddenRowStaysWithItWhenRowsAroundItGo) {
   EXPECT_EQ(grid.ControlList()->Control(0)->Y(), 3);
 }
 
+TEST_F(FilteredRowsTest, CellPropertiesMoveWithTheirRowsHiddenColumnsIncluded) {
+  BuildFiltered({2, 5});
+  // Displayed rows 3 and 4 are real rows 6 and 7; column 1 is hidden.
+  grid.SetColors(2, 3, clRed);
+  grid.SetColors(1, 4, clBlue);
+  grid.RemoveRows(2, 1);  // real row 4
+  EXPECT_EQ(AllRows(), (std::vector<int32_t>{0, 1, 2, 3, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(grid.Colors(2, 5), clRed);
+  EXPECT_EQ(grid.Colors(1, 6), clBlue);
+  EXPECT_NE(grid.Colors(2, 4), clRed);
+}
+
 }  // namespace

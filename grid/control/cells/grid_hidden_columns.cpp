@@ -40,6 +40,7 @@ void TRevUvarorEvur::HideColumns(int32_t FromCol, int32_t ToCol) {
     for (int32_t d = displ; d <= ColCount() - 2; ++d) SetColWidths(d, ColWidths(d + 1));
     ++Priv->FNumHidden;
     Priv->FVisibleCol[static_cast<size_t>(c)] = false;
+    // The current column never moves into the fixed columns, which cannot be current.
     if (Col() == ColCount() - 1 && Col() - 1 >= FixedCols()) SetCol(Col() - 1);
     SetColCount(ColCount() - 1);
   }

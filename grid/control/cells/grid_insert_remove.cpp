@@ -5,6 +5,7 @@
 // Rows move as units in the cell table; a removal frees what it removes and
 // empties what it vacates; every update bracket closes, also on exceptions.
 #include <algorithm>
+#include <vector>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
@@ -89,6 +90,16 @@ void ShiftRowSelection(TRevUvarorEvurPrivate& P, int32_t RowIndex, int32_t Delta
         P.FRowSelect.begin() + static_cast<ptrdiff_t>(std::min(P.FRowSelect.size(), at + static_cast<size_t>(-Delta))));
 }
 
+// After a complete row removal the selected rows are listed in ascending
+// order, whatever order they were selected in.
+void SortSelectedRows(TIntList& Selected) {
+  std::vector<int32_t> rows;
+  rows.reserve(static_cast<size_t>(Selected.Count()));
+  for (int32_t i = 0; i < Selected.Count(); ++i) rows.push_back(Selected.Items(i));
+  std::sort(rows.begin(), rows.end());
+  for (int32_t i = 0; i < Selected.Count(); ++i) Selected.SetItems(i, rows[static_cast<size_t>(i)]);
+}
+
 }  // namespace
 
 void TRevUvarorEvurSteps::ShiftSelectedRows(int32_t RowIndex, int32_t Delta) {
@@ -110,12 +121,11 @@ void TRevUvarorEvurSteps::ShiftSelectedRows(int32_t RowIndex, int32_t Delta) {
 
 namespace {
 
-int32_t ControlRow(const TControlItem& Item) { return Item.Y(); }
 int32_t ControlColumn(const TControlItem& Item) { return Item.X(); }
 
-// The controls of removed rows (columns) leave the control list and are
-// hidden; their owner keeps them. Without this they would land on the rows
-// (columns) moving into place.
+// The controls of removed columns leave the control list and are hidden;
+// their owner keeps them. Without this they would land on the columns moving
+// into place.
 void DropControlsIn(TControlList& List, int32_t First, int32_t End, int32_t (*Coord)(const TControlItem&)) {
   for (int32_t i = List.Count() - 1; i >= 0; --i) {
     TControlItem* item = List.Control(i);
@@ -202,9 +212,27 @@ void TRevUvarorEvurSteps::ShiftCellControls(int32_t FromRealRow, int32_t Delta) 
   }
 }
 
+void TRevUvarorEvurSteps::ControlsFollowRemovedRows(int32_t RowIndex, int32_t RCount, bool MoveUp) {
+  // Controls are kept by real row. The controls of the removed rows leave the
+  // list and are hidden (their owner keeps them); a hidden row between the
+  // removed ones stays, and with it its control.
+  for (int32_t i = Priv->FControlList->Count() - 1; i >= 0; --i) {
+    TControlItem* item = Priv->FControlList->Control(i);
+    const int32_t row = item->Y(), displ = G.RealToDisplRow(row);
+    if (!G.IsHiddenRow(row) && displ >= RowIndex && displ < RowIndex + RCount) {
+      if (TControl* control = item->Control()) control->SetVisible(false);
+      Priv->FControlList->RemoveControl(i);
+    } else if (MoveUp) {
+      item->SetY(row - std::clamp(displ - RowIndex, 0, RCount));
+    }
+  }
+}
+
 void TRevUvarorEvurSteps::RestoreCurrentRow(int32_t OldRow, int32_t OldTopRow) {
   if (OldRow < G.RowCount() - Priv->FFixedFooters) {
     if (OldRow >= G.FixedRows() && OldRow != G.Row()) G.FocusCell(G.Col(), OldRow, true);
+    // SetTopRow stops at the top row that still fills the view to the last
+    // row, so a view left short of rows by the removal is pulled back.
     G.SetTopRow(OldTopRow);
   } else if (G.FixedRows() < G.RowCount() - Priv->FFixedFooters) {
     G.FocusCell(std::min(G.Col(), G.ColCount() - 1), G.RowCount() - Priv->FFixedFooters - 1, true);
@@ -255,8 +283,7 @@ void TRevUvarorEvur::RemoveRows(int32_t RowIndex, int32_t RCount) {
   // above RowIndex is ever lost.
   if (RowIndex < 0 || RowIndex >= RowCount() || RCount <= 0) return;
   RCount = std::min(RCount, RowCount() - RowIndex);
-  DropControlsIn(*Priv->FControlList, DisplToRealRow(RowIndex), DisplToRealRow(RowIndex + RCount), ControlRow);
-  TRevUvarorEvurSteps(*this).ShiftCellControls(DisplToRealRow(RowIndex + RCount), -RCount);
+  TRevUvarorEvurSteps(*this).ControlsFollowRemovedRows(RowIndex, RCount, true);
   TRevUvarorEvurSteps(*this).FreeRowRecords(RowIndex, RowIndex + RCount - 1);
   const int32_t oldRow = Row(), oldTop = TopRow();
   {
@@ -264,6 +291,7 @@ void TRevUvarorEvur::RemoveRows(int32_t RowIndex, int32_t RCount) {
     if (Priv->FShowModified->Enabled()) DeleteRowFlags(*this, *Priv->FModifiedRows, RowIndex, RCount);
     if (Priv->FUseEnabledRows) DeleteRowFlags(*this, *Priv->FEnabledRows, RowIndex, RCount);
     TRevUvarorEvurSteps(*this).ShiftSelectedRows(RowIndex, -RCount);
+    if (Priv->FMouseActions->DisjunctRowSelect()) SortSelectedRows(*Priv->FSelectedRows);
     TRevUvarorEvurSteps(*this).ShiftHiddenRowsForRemoval(RowIndex, RCount);
     TRevUvarorEvurSteps(*this).MoveRowsOut(RowIndex, RCount);
     Priv->FMaxRowCount -= RCount;
@@ -298,15 +326,8 @@ void TRevUvarorEvur::RemoveRowsEx(int32_t RowIndex, int32_t RCount) {
 void TRevUvarorEvurSteps::RemoveRowsInternal(int32_t RowIndex, int32_t RCount, bool DropHiddenAndControls) {
   if (RowIndex < 0 || RowIndex >= G.RowCount() || RCount <= 0) return;
   RCount = std::min(RCount, G.RowCount() - RowIndex);
-  if (DropHiddenAndControls) {
-    const int32_t firstReal = G.DisplToRealRow(RowIndex), lastReal = G.DisplToRealRow(RowIndex + RCount - 1);
-    for (int32_t i = Priv->FControlList->Count() - 1; i >= 0; --i) {
-      TControlItem* item = Priv->FControlList->Control(i);
-      if (item->Y() < firstReal || item->Y() > lastReal) continue;
-      if (item->Control()) item->Control()->SetVisible(false);
-      Priv->FControlList->RemoveControl(i);
-    }
-  }
+  // The callers of this light removal move the controls below themselves.
+  if (DropHiddenAndControls) ControlsFollowRemovedRows(RowIndex, RCount, false);
   const int32_t footers = Priv->FFixedFooters;
   Priv->FFixedFooters = 0;
   const int32_t oldRow = G.Row(), oldTop = G.TopRow();

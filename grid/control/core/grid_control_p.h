@@ -538,6 +538,9 @@ struct TRevUvarorEvurSteps {
   // Whether the Filter condition at Index passes in a row.
   bool ConditionMatches(const TFilterData& Condition, int32_t Index, int32_t ARow);
   void ShiftCellControls(int32_t FromRealRow, int32_t Delta);
+  // The cell controls after the displayed rows RowIndex .. RowIndex + RCount - 1
+  // were removed: theirs dropped, with MoveUp those below moved up.
+  void ControlsFollowRemovedRows(int32_t RowIndex, int32_t RCount, bool MoveUp);
   // Nodes: the node object of a displayed row and the collapse-free
   // expansion of one node.
   TCellGraphic* NodeOfRow(int32_t ARow);

@@ -97,10 +97,12 @@ bool TRevUvarorEvur::RowMatchesFilter(int32_t ARow) {
   bool result = true;
   for (int32_t i = 0; i < Priv->FFilter->Count(); ++i) {
     const TFilterData& condition = *Priv->FFilter->Items(i);
-    // Cells outside the grid have no text to test.
+    // Cells outside the grid have no text to test; an empty condition
+    // holds whatever its column.
+    const bool always = condition.Data() != fcRow && condition.Condition().empty();
     const bool match =
-        (condition.Data() == fcRow || (condition.Column() >= 0 && condition.Column() < TotalColCount())) &&
-        TRevUvarorEvurSteps(*this).ConditionMatches(condition, i, ARow);
+        always || ((condition.Data() == fcRow || (condition.Column() >= 0 && condition.Column() < TotalColCount())) &&
+                   TRevUvarorEvurSteps(*this).ConditionMatches(condition, i, ARow));
     switch (condition.Operation()) {
       case foSHORT: result = match; break;
       case foNONE: result = match; break;

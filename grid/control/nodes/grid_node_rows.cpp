@@ -7,7 +7,12 @@
 
 void TRevUvarorEvur::InsertNormalRow(int32_t ARow) { InsertRows(RealToDisplRow(ARow), 1); }
 
-void TRevUvarorEvur::RemoveNormalRow(int32_t ARow) { RemoveRows(RealToDisplRow(ARow), 1); }
+void TRevUvarorEvur::RemoveNormalRow(int32_t ARow) {
+  // A hidden row has no displayed row of its own (its displayed index is the
+  // next shown row's): it comes back first, so that it is the row that goes.
+  if (IsHiddenRow(ARow)) UnHideRow(ARow);
+  RemoveRows(RealToDisplRow(ARow), 1);
+}
 
 void TRevUvarorEvur::InsertChildRow(int32_t ARow, int32_t InsertAt) {
   int32_t D = RealToDisplRow(ARow);

@@ -158,6 +158,15 @@ TEST_F(InsertRemoveTest, SelectedRowsFollowTheirRows) {
   EXPECT_EQ(grid.SelectedRows()->StrValue(), u"2,6");
 }
 
+TEST_F(InsertRemoveTest, RemovingRowsListsTheSelectedRowsInAscendingOrder) {
+  Build(2, 10);
+  grid.MouseActions()->SetDisjunctRowSelect(true);
+  for (int32_t r : {7, 2, 5}) grid.SetRowSelect(r, true);
+  ASSERT_EQ(grid.SelectedRows()->StrValue(), u"7,2,5");
+  grid.RemoveRows(3, 1);
+  EXPECT_EQ(grid.SelectedRows()->StrValue(), u"2,4,6");
+}
+
 TEST_F(InsertRemoveTest, ColumnsComeAndGoWithTheirCellsWidthsAndVisibility) {
   Build(5, 3);
   grid.SetColWidths(3, 77);

@@ -39,6 +39,13 @@ TEST_F(GridFilterTest, AFilterWithoutConditionsHidesNothing) {
   EXPECT_EQ(grid.FilterLevel(), 1) << "an application is a level even when it hides nothing";
 }
 
+TEST_F(GridFilterTest, AnEmptyConditionHoldsForAColumnOutsideTheGrid) {
+  BuildColumn({u"a", u"b"});
+  AddCondition(7, u"", foNONE);
+  grid.ApplyFilter();
+  EXPECT_EQ(grid.RowCount(), 3);
+}
+
 TEST_F(GridFilterTest, AShortConditionThatFailsEndsTheChain) {
   // Conditions: column 1 = a (foNONE), column 2 = b (foSHORT), column 3 = c (foOR).
   Build(4, 3);

@@ -32,7 +32,8 @@ bool HeaderSortAllowed(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, const THe
       (Release.X - cell.Left <= kSizingMargin || cell.Right - Release.X <= kSizingMargin))
     return false;
   if (InsetFromButtonEdge(cell, Release.X, Grid.UseRightToLeftAlignment()) <= kHeaderButtonWidth) {
-    if (P.FControlLook->FixedDropDownButton() && Grid.DoCanShowFixedDropDown(ACol)) return false;
+    // The header shows the button of its real column, as its painting asks.
+    if (P.FControlLook->FixedDropDownButton() && Grid.DoCanShowFixedDropDown(Grid.DisplToRealCol(ACol))) return false;
     if (Grid.DoGetColumnFilter(Grid.DisplToRealCol(ACol))) return false;
   }
   return P.FSortSettings->Row() == ARow && Release.DownRow == ARow && Grid.FixedRows() > 0 &&

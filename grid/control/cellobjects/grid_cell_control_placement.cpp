@@ -62,7 +62,8 @@ void TRevUvarorEvur::CellControlsUpdate(bool RebuildList) {
   const TPoint scrollCell = Priv->FHover.ScrollCell;
   if (Priv->FCellScrollBar && Priv->FCellScrollBar->Visible()) {
     if (scrollCell.x >= 0 && inView(scrollCell.x, scrollCell.y) && scrollCell.x < right && scrollCell.y < bottom) {
-      const TRect bounds = CellScrollBarBounds(CellRect(scrollCell.x, scrollCell.y), GridLineWidth());
+      const TRect bounds =
+          CellScrollBarBounds(CellRect(scrollCell.x, scrollCell.y), GridLineWidth(), UseRightToLeftAlignment());
       Priv->FCellScrollBar->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
     } else {
       Priv->FCellScrollBar->SetHeight(0);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "grid/companions/drop_lists.h"
+#include "grid/control/core/cell_button_edge.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/options/filter.h"
@@ -42,8 +43,10 @@ bool TRevUvarorEvur::FilterListRelease(int32_t X, int32_t Y) {
   MouseToCell(X, Y, col, row);
   const TRect cell = col >= 0 && row >= 0 ? CellRect(col, row) : TRect{};
   const int32_t realCol = DisplToRealCol(col);
+  const bool mirrored = UseRightToLeftAlignment();
+  const int32_t inset = InsetFromButtonEdge(cell, X, mirrored);
   const bool onButton = row >= 0 && row == Priv->FFilterDropDownRow && col >= 0 && realCol != Priv->FFilterCol &&
-                        X > cell.Right - kButtonWidth && X < cell.Right - kButtonMargin && Y < cell.Top + kButtonHeight;
+                        inset < kButtonWidth && inset > kButtonMargin && Y < cell.Top + kButtonHeight;
   if (!onButton || !DoGetColumnFilter(realCol)) {
     HideFilterLists();
     return false;
@@ -70,7 +73,7 @@ bool TRevUvarorEvur::FilterListRelease(int32_t X, int32_t Y) {
   }
   int32_t width = Priv->FFilterDropDown->Width();
   if (Priv->FFilterDropDown->AutoSize()) width = widest + kEntryPadding + 2 * GetSystemMetrics(SM_CXVSCROLL);
-  int32_t left = cell.Right - kButtonWidth;
+  int32_t left = LeftFromButtonEdge(cell, kButtonWidth, width, mirrored);
   if (Priv->FFilterDropDown->ColumnWidth()) {
     left = cell.Left;
     width = cell.Right - cell.Left;

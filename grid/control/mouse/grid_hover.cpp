@@ -25,7 +25,7 @@ void TRevUvarorEvurSteps::HoverRowAndScrollBar(int32_t ACol, int32_t ARow) {
   Priv->FHover.ScrollCell = {ACol, ARow};
   const TScrollProp prop = G.GetScrollProp(realCol, ARow);
   if (prop.PageSize >= prop.Range) return;
-  const TRect bounds = CellScrollBarBounds(G.CellRect(ACol, ARow), G.GridLineWidth());
+  const TRect bounds = CellScrollBarBounds(G.CellRect(ACol, ARow), G.GridLineWidth(), G.UseRightToLeftAlignment());
   if (bar->Top() == bounds.Top && bar->Left() == bounds.Left && bar->Visible()) return;
   bar->SetParams(G.GetScrollPosition(realCol, ARow), 0, prop.Range);
   bar->SetPageSize(prop.PageSize);

@@ -6,6 +6,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/control/mouse/fixed_sizing_border.h"
+#include "grid/control/mouse/sizing_edge.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/options/control_look.h"
 #include "grid/options/drag_drop_settings.h"
@@ -74,12 +75,15 @@ void TRevUvarorEvurSteps::HandleWmLButtonDown(TMessage& Message) {
   Priv->FGesture.DownPoint = {X, Y};
   Priv->FGesture.PressLeftCol = G.LeftCol();
   int32_t sizeCol = -1, sizeRow = -1;
-  G.MouseToCell(ACol == 0 ? X : X - 5, ARow == 0 ? Y : Y - 4, sizeCol, sizeRow);
+  // The column whose sizing edge lies under the pointer: a mirrored grid
+  // shows that edge at the cell's left end.
+  const bool mirrored = G.UseRightToLeftAlignment();
+  G.MouseToCell(ACol == 0 ? X : (mirrored ? X + 5 : X - 5), ARow == 0 ? Y : Y - 4, sizeCol, sizeRow);
   Priv->FGesture.SizingCell = {sizeCol, sizeRow};
   if (sizeCol >= 0 && sizeRow >= 0) {
     const TRect sizing = G.CellRect(sizeCol, sizeRow);
     Priv->FGesture.SizingCellSize = {G.ColWidths(sizeCol), G.RowHeights(sizeRow)};
-    Priv->FGesture.PressOffset = {X - sizing.Right, Y - sizing.Bottom};
+    Priv->FGesture.PressOffset = {PastSizingEdge(sizing, X, mirrored), Y - sizing.Bottom};
   }
   // The list-view look's hot header cell shows itself pressed.
   if (Priv->FLook == glListView && Priv->FHover.HotCell.x >= 0)

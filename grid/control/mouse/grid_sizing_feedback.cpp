@@ -5,6 +5,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/control/mouse/fixed_sizing_border.h"
+#include "grid/control/mouse/sizing_edge.h"
 #include "grid/options/mouse_actions.h"
 #include "platform/rtl/number_format.h"
 
@@ -42,7 +43,9 @@ void TRevUvarorEvurSteps::ReportSizing(int32_t X, int32_t Y) {
     if (Priv->FGesture.FixedSizingCol >= 0)
       G.OnColumnSizing(&G, 0, X);
     else if (G.FGridState == gsColSizing && reference.x >= 0)
-      G.OnColumnSizing(&G, reference.x, X - G.CellRect(reference.x, 0).Left - Priv->FGesture.PressOffset.x);
+      G.OnColumnSizing(
+          &G, reference.x,
+          WidthAtPointer(G.CellRect(reference.x, 0), X, Priv->FGesture.PressOffset.x, G.UseRightToLeftAlignment()));
   }
   if (G.OnRowSizing) {
     if (Priv->FGesture.FixedSizingRow >= 0)
@@ -67,7 +70,8 @@ void TRevUvarorEvurSteps::ShowSizingHint(int32_t X, int32_t Y) {
   const TRect r = G.CellRect(cell.x, cell.y);
   String text;
   if (columns) {
-    const int32_t width = fixedCol ? X : X - r.Left - Priv->FGesture.PressOffset.x;
+    const int32_t width =
+        fixedCol ? X : WidthAtPointer(r, X, Priv->FGesture.PressOffset.x, G.UseRightToLeftAlignment());
     text = u"cw=<b>" + IntToStr(width) + u"</b>";
   } else {
     const int32_t height = fixedRow ? Y : Y - r.Top - Priv->FGesture.PressOffset.y;

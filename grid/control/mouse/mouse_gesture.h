@@ -15,7 +15,8 @@ struct TMouseGesture {
   // The press point (client coordinates).
   TPoint DownPoint{};
   // The cell that a sizing from this press measures against, its size at the
-  // press, and the press's offset from its right and bottom edges.
+  // press, and how far the press lay past its sizing edges (the right one as
+  // laid out, and the bottom one).
   TPoint SizingCell{-1, -1};
   TSize SizingCellSize{};
   TPoint PressOffset{};

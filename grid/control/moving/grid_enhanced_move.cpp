@@ -29,16 +29,28 @@ TRect MovedCellsOf(TRevUvarorEvur& Grid, bool Columns, int32_t Index) {
   return TMoveFeedback::MovedCells(Columns, Index, last);
 }
 
+// Whether the column (row) Index is a normal one, which alone takes a moved
+// column (row): the fixed right columns and the footer rows stay in place.
+bool TakesMoved(TRevUvarorEvur& Grid, bool Columns, int32_t Index) {
+  return Columns ? Index >= Grid.FixedCols() && Index < Grid.ColCount() - Grid.FixedRightCols()
+                 : Index >= Grid.FixedRows() && Index < Grid.RowCount() - Grid.FixedFooters();
+}
+
 // The arrows at the drop position of the moved column (row) MoveIndex over
-// Target; hidden while Target is a fixed one or out of view.
+// Target; hidden while Target is a fixed one or out of view. The arrows are
+// pop-up windows: their places go from the grid's client area to the screen.
 void ShowMoveArrows(TRevUvarorEvur& Grid, TMoveFeedback& Feedback, bool Columns, int32_t Target, int32_t MoveIndex) {
-  const bool normal = Columns ? Target >= Grid.FixedCols() && Target - Grid.LeftCol() < Grid.VisibleColCount()
-                              : Target >= Grid.FixedRows() && Target - Grid.TopRow() < Grid.VisibleRowCount();
-  if (!normal) return Feedback.HideArrows();
+  const bool inView =
+      Columns ? Target - Grid.LeftCol() < Grid.VisibleColCount() : Target - Grid.TopRow() < Grid.VisibleRowCount();
+  if (!TakesMoved(Grid, Columns, Target) || !inView) return Feedback.HideArrows();
   const bool before = Target < MoveIndex;
-  if (Columns) return Feedback.ShowArrows(TMoveFeedback::ColumnArrows(Grid.CellRect(Target, 0), before));
   const int32_t lastCol = TMoveFeedback::LastVisible(Grid.ColCount(), Grid.LeftCol(), Grid.VisibleColCount());
-  Feedback.ShowArrows(TMoveFeedback::RowArrows(Grid.CellRect(0, Target), Grid.CellRect(lastCol, Target), before));
+  TMoveFeedback::TArrowPlacement placement =
+      Columns ? TMoveFeedback::ColumnArrows(Grid.CellRect(Target, 0), before)
+              : TMoveFeedback::RowArrows(Grid.CellRect(0, Target), Grid.CellRect(lastCol, Target), before);
+  placement.FirstAt = Grid.ClientToScreen(placement.FirstAt);
+  placement.SecondAt = Grid.ClientToScreen(placement.SecondAt);
+  Feedback.ShowArrows(placement);
 }
 
 }  // namespace
@@ -62,27 +74,28 @@ void TRevUvarorEvur::EnhancedMoveMouseMove(TShiftState /*Shift*/, int32_t X, int
   const TGridCoord cell = MouseCoord(X, Y);
   const TRect pressed = columns ? CellRect(FMoveIndex, 0) : CellRect(0, FMoveIndex);
   // The button (or the picture) keeps the pressed cell's corner where it was
-  // relative to the pointer.
+  // relative to the pointer; both are pop-up windows placed on the screen.
   const TPoint corner{X - (Priv->FMoveFeedback.PressPoint().x - pressed.Left),
                       Y - (Priv->FMoveFeedback.PressPoint().y - pressed.Top)};
+  const TPoint screenCorner = ClientToScreen(corner);
   const bool showCells = Priv->FDragDropSettings->ShowCells();
   bool overCells = false;
   if (columns && FMoveIndex >= FixedCols() && cell.Y >= 0) {
     overCells = true;
     if (Priv->FHeaderDragButton) {
       Priv->FHeaderDragButton->SetCaption(AllCells(DisplToRealCol(FMoveIndex), 0));
-      Priv->FHeaderDragButton->SetBounds(corner.x, corner.y, ColWidths(FMoveIndex), RowHeights(cell.Y));
+      Priv->FHeaderDragButton->SetBounds(screenCorner.x, screenCorner.y, ColWidths(FMoveIndex), RowHeights(cell.Y));
     }
   } else if (!columns && FMoveIndex >= FixedRows() && cell.X >= 0) {
     overCells = true;
     if (Priv->FHeaderDragButton) {
       Priv->FHeaderDragButton->SetCaption(Cells(0, FMoveIndex));
-      Priv->FHeaderDragButton->SetBounds(corner.x, corner.y, ColWidths(cell.X), RowHeights(FMoveIndex));
+      Priv->FHeaderDragButton->SetBounds(screenCorner.x, screenCorner.y, ColWidths(cell.X), RowHeights(FMoveIndex));
     }
   }
   // The picture is made over the cells and follows the pointer from then on.
   if (showCells && (overCells || Priv->FDragImageForm))
-    ShowDragImage(MovedCellsOf(*this, columns, FMoveIndex), ClientToScreen(corner));
+    ShowDragImage(MovedCellsOf(*this, columns, FMoveIndex), screenCorner);
 
   if (columns) {
     Priv->FMoveFeedback.SetTargetCol(cell.X);
@@ -153,9 +166,9 @@ bool TRevUvarorEvur::EnhancedMoveEnd(int32_t X, int32_t Y) {
     return true;
   }
   const TGridCoord cell = MouseCoord(X, Y);
-  if (columns && from >= 0 && cell.X >= FixedCols() && cell.X != from)
+  if (columns && from >= 0 && TakesMoved(*this, true, cell.X) && cell.X != from)
     MoveColumn(from, cell.X);
-  else if (!columns && from >= 0 && cell.Y >= FixedRows() && cell.Y != from)
+  else if (!columns && from >= 0 && TakesMoved(*this, false, cell.Y) && cell.Y != from)
     MoveRow(from, cell.Y);
   return true;
 }

@@ -5,6 +5,7 @@
 // AutoColumnMerge the merged columns are merged again in the new order.
 #include <optional>
 
+#include "grid/control/core/cell_button_edge.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/control/window/grid_update_bracket.h"
@@ -30,8 +31,9 @@ bool HeaderSortAllowed(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, const THe
   if (ARow == 0 && Grid.Options().Contains(goColSizing) &&
       (Release.X - cell.Left <= kSizingMargin || cell.Right - Release.X <= kSizingMargin))
     return false;
-  if (Release.X >= cell.Right - kHeaderButtonWidth) {
-    if (P.FControlLook->FixedDropDownButton() && Grid.DoCanShowFixedDropDown(ACol)) return false;
+  if (InsetFromButtonEdge(cell, Release.X, Grid.UseRightToLeftAlignment()) <= kHeaderButtonWidth) {
+    // The header shows the button of its real column, as its painting asks.
+    if (P.FControlLook->FixedDropDownButton() && Grid.DoCanShowFixedDropDown(Grid.DisplToRealCol(ACol))) return false;
     if (Grid.DoGetColumnFilter(Grid.DisplToRealCol(ACol))) return false;
   }
   return P.FSortSettings->Row() == ARow && Release.DownRow == ARow && Grid.FixedRows() > 0 &&

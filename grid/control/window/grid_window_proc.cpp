@@ -96,6 +96,8 @@ void TRevUvarorEvurSteps::WindowDestroyed() {
 }
 
 void TRevUvarorEvurSteps::CancelRowColMove() {
+  // A move over a vetoed target shows the no-drop cursor: it is cancelled
+  // the same way, or it would go on after the cancel.
   const TCursor cursor = Screen()->Cursor();
   if ((cursor != crDrag && cursor != crNoDrop) || (G.FGridState != gsRowMoving && G.FGridState != gsColMoving) ||
       !Priv->FEnhRowColMove)

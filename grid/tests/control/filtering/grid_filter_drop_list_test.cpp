@@ -6,7 +6,10 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/options/filter.h"
 #include "grid/options/filter_dropdown.h"
+#include "grid/options/sort_settings.h"
 #include "platform/graphics/canvas.h"
+#include "platform/rtl/number_format.h"
+#include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/windowing/painting.h"
 
@@ -137,6 +140,27 @@ TEST_F(GridFilterDropListTest, TheListStaysInsideTheGrid) {
   grid->FilterDropDown()->SetWidth(1000);
   ASSERT_TRUE(ReleaseOnButton(2));
   EXPECT_EQ(grid->DropList()->Left(), 0);
+}
+
+// A right-to-left grid shows the filter button at the mirrored place, the
+// cell's left edge on screen: the release finds it there, the list hangs
+// below it from the button's outer edge, and a release there sorts nothing.
+TEST_F(GridFilterDropListTest, AMirroredGridFindsTheFilterButtonAtTheCellsLeftEdge) {
+  MiddleEastScope hebrew;
+  grid->SetBiDiMode(bdRightToLeft);
+  Driver.RunUntilIdle();
+  const TRect cell = grid->CellRect(2, 0);
+  EXPECT_FALSE(grid->FilterListRelease(cell.Right - 10, cell.Top + 5)) << "the layout's left end has no button";
+  ASSERT_TRUE(grid->FilterListRelease(cell.Left + 10, cell.Top + 5));
+  EXPECT_EQ(grid->DropList()->Left(), cell.Left + 16 - grid->FilterDropDown()->Width());
+  EXPECT_EQ(grid->DropList()->Top(), cell.Top + 16);
+
+  grid->SortSettings()->SetShow(true);
+  for (int32_t r = 1; r < grid->RowCount(); ++r) grid->SetCells(2, r, IntToStr(grid->RowCount() - r));
+  THeaderRelease release{cell.Left + 8, cell.Top + 5, 0, {}};
+  EXPECT_FALSE(grid->HeaderClickSort(release)) << "on the button";
+  release.X = cell.Right - 8;
+  EXPECT_TRUE(grid->HeaderClickSort(release)) << "at the cell's other end";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // right end, and the selection grip sits at the mirrored cell's left edge.
 #include "grid/tests/control/mouse/mouse_grid_fixture.h"
 #include "platform/tests/support/middle_east_scope.h"
+#include "platform/ui/controls/ranges/scroll_bar.h"
 
 namespace {
 
@@ -49,6 +50,20 @@ TEST_F(RightToLeftMouseTest, TheSelectionGripIsAtTheMirroredCellsLeftEdge) {
   PressAt({corner.Left + 2, corner.Bottom - 2});
   EXPECT_TRUE(grid->MouseGesture().ResizingByGrip);
   ReleaseAt({corner.Left + 2, corner.Bottom - 2});
+}
+
+// The cell keeps the room for its scroll bar at the edge that shows on the
+// left in a mirrored grid: the bar goes there.
+TEST_F(RightToLeftMouseTest, TheInCellScrollBarSitsAtTheMirroredCellsLeftEdge) {
+  grid->SetRowHeights(2, 60);
+  grid->AddScrollBar(2, 2, false);
+  grid->SetScrollProp(2, 2, TScrollProp{40, 200});
+  MoveTo(InCell(2, 2, 30));
+  TScrollBar* bar = grid->CellScrollBar();
+  ASSERT_TRUE(bar->Visible());
+  const TRect cell = grid->CellRect(2, 2);
+  const int32_t line = grid->GridLineWidth();
+  EXPECT_EQ(bar->BoundsRect(), (TRect{cell.Left + line, cell.Top + line, cell.Left + line + 17, cell.Bottom - line}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "grid/options/mouse_actions.h"
 #include "grid/tests/control/mouse/mouse_grid_fixture.h"
 #include "platform/rtl/number_format.h"
+#include "platform/tests/support/middle_east_scope.h"
 #include "platform/ui/windowing/window.h"
 
 namespace {
@@ -47,6 +48,26 @@ TEST_F(SizingFeedbackTest, WideningAColumnFrom64To80ShowsTheNewWidthInTheHint) {
   EXPECT_EQ(grid->ColWidths(1), 80);
   EXPECT_FALSE(SizingHintVisible()) << "the release takes the hint down";
   EXPECT_FALSE(grid->MouseHover().SizingHintShown);
+}
+
+// A right-to-left grid shows a column's sizing border at the cell's left end:
+// dragging it 16 pixels to the left widens the column from 64 to 80.
+TEST_F(SizingFeedbackTest, AMirroredColumnWidensToTheLeftAndTheHintSaysSo) {
+  MiddleEastScope hebrew;
+  grid->SetBiDiMode(bdRightToLeft);
+  Driver.RunUntilIdle();
+  AddOptions({goColSizing});
+  const TRect header = grid->CellRect(1, 0);
+  const TPoint press{header.Left, header.Top + 8};
+  PressAt(press);
+  ASSERT_EQ(grid->GridState(), gsColSizing);
+  MoveTo({press.x - 16, press.y});
+  ASSERT_TRUE(SizingHintVisible());
+  EXPECT_EQ(SizingHint()->Caption(), u"cw=<b>80</b>");
+  ASSERT_FALSE(columnSizing.empty());
+  EXPECT_EQ(columnSizing.back(), (TPoint{1, 80}));
+  ReleaseAt({press.x - 16, press.y});
+  EXPECT_EQ(grid->ColWidths(1), 80);
 }
 
 TEST_F(SizingFeedbackTest, ARowHeightShowsAsRh) {

@@ -25,8 +25,10 @@ namespace {
 class TEnhancedMoveGrid : public TRevUvarorEvur {
  public:
   using TRevUvarorEvur::TRevUvarorEvur;
-  // What the class library's press on a fixed cell leaves behind.
+  // What the class library's press on a fixed cell leaves behind, the
+  // mouse captured by the grid among it.
   void Press(bool Columns, int32_t Index, TPoint At) {
+    SetMouseCapture(true);
     FGridState = Columns ? gsColMoving : gsRowMoving;
     FMoveIndex = FMovePos = Index;
     SetMovePressPoint(At);
@@ -69,9 +71,10 @@ TEST_F(GridEnhancedMoveTest, AColumnDraggedOntoAnotherMovesThereAtTheRelease) {
   EXPECT_EQ(grid->HeaderDragButton()->Width(), grid->ColWidths(1));
   // Moving right: the arrows stand at the target's right edge.
   EXPECT_TRUE(grid->ArrowWindow(arrUp)->Visible());
-  EXPECT_EQ(grid->ArrowWindow(arrUp)->Left(), grid->CellRect(4, 0).Right - 5);
-  EXPECT_EQ(grid->ArrowWindow(arrUp)->Top(), grid->CellRect(4, 0).Bottom);
-  EXPECT_EQ(grid->ArrowWindow(arrDown)->Top(), grid->CellRect(4, 0).Top - 8);
+  const TPoint upAt = grid->ClientToScreen({grid->CellRect(4, 0).Right - 5, grid->CellRect(4, 0).Bottom});
+  EXPECT_EQ(grid->ArrowWindow(arrUp)->Left(), upAt.x);
+  EXPECT_EQ(grid->ArrowWindow(arrUp)->Top(), upAt.y);
+  EXPECT_EQ(grid->ArrowWindow(arrDown)->Top(), grid->ClientToScreen({0, grid->CellRect(4, 0).Top - 8}).y);
 
   EXPECT_TRUE(grid->EnhancedMoveEnd(over.x, over.y));
   EXPECT_EQ(grid->Cells(4, 3), u"c1r3");
@@ -125,8 +128,9 @@ TEST_F(GridEnhancedMoveTest, ARowDraggedUpMovesWithTheRowArrowsAtItsTop) {
   EXPECT_EQ(grid->HeaderDragButton()->Caption(), u"c0r5");
   EXPECT_TRUE(grid->ArrowWindow(arrLeft)->Visible());
   EXPECT_TRUE(grid->ArrowWindow(arrRight)->Visible());
-  EXPECT_EQ(grid->ArrowWindow(arrLeft)->Top(), grid->CellRect(0, 2).Top - 5);
-  EXPECT_EQ(grid->ArrowWindow(arrLeft)->Left(), grid->CellRect(0, 2).Left - 10);
+  const TPoint leftAt = grid->ClientToScreen({grid->CellRect(0, 2).Left - 10, grid->CellRect(0, 2).Top - 5});
+  EXPECT_EQ(grid->ArrowWindow(arrLeft)->Top(), leftAt.y);
+  EXPECT_EQ(grid->ArrowWindow(arrLeft)->Left(), leftAt.x);
   int32_t moved = 0;
   grid->OnRowMoved = [&](TObject*, int32_t, int32_t) { ++moved; };
   EXPECT_TRUE(grid->EnhancedMoveEnd(over.x, over.y));
@@ -156,6 +160,48 @@ TEST_F(GridEnhancedMoveTest, AReleaseWithoutTheMoveCursorsIsNotAMoveEnd) {
   EXPECT_FALSE(grid->HeaderDragButton()->Visible());
   EXPECT_FALSE(grid->EnhancedMoveEnd(Middle(3, 0).x, Middle(3, 0).y));
   EXPECT_EQ(grid->Cells(1, 0), u"c1r0");
+}
+
+// The arrows and the header button are pop-up windows: on a form away from
+// the screen's origin they stand where the grid shows the cells.
+TEST_F(GridEnhancedMoveTest, TheArrowsAndTheHeaderButtonStandOnTheScreenOverTheGrid) {
+  Form->SetBounds(300, 200, 400, 300);
+  Driver.RunUntilIdle();
+  grid->Press(true, 1, Middle(1, 0));
+  const TPoint over = Middle(4, 2);
+  grid->EnhancedMoveMouseMove({}, over.x, over.y);
+  const TRect target = grid->CellRect(4, 0);
+  TRect up, button;
+  ASSERT_TRUE(GetWindowRect(grid->ArrowWindow(arrUp)->Handle(), &up));
+  EXPECT_EQ((TPoint{up.Left, up.Top}), grid->ClientToScreen({target.Right - 5, target.Bottom}));
+  ASSERT_TRUE(GetWindowRect(grid->HeaderDragButton()->Handle(), &button));
+  const TRect pressed = grid->CellRect(1, 0);
+  const TPoint press = Middle(1, 0);
+  EXPECT_EQ((TPoint{button.Left, button.Top}),
+            grid->ClientToScreen({over.x - (press.x - pressed.Left), over.y - (press.y - pressed.Top)}));
+  grid->EnhancedMoveEnd(over.x, over.y);
+}
+
+// Only normal columns and rows take a moved one: not the fixed right
+// columns, not the footer rows.
+TEST_F(GridEnhancedMoveTest, FixedRightColumnsAndFooterRowsTakeNoMovedOne) {
+  grid->SetFixedRightCols(1);
+  grid->SetFixedFooters(1);
+  grid->Press(true, 1, Middle(1, 0));
+  const TPoint rightCol = Middle(5, 2);
+  grid->EnhancedMoveMouseMove({}, rightCol.x, rightCol.y);
+  EXPECT_FALSE(grid->ArrowWindow(arrUp)->Visible());
+  EXPECT_TRUE(grid->EnhancedMoveEnd(rightCol.x, rightCol.y));
+  EXPECT_EQ(grid->Cells(1, 3), u"c1r3");
+  EXPECT_EQ(grid->Cells(5, 3), u"c5r3");
+
+  grid->Press(false, 2, Middle(0, 2));
+  const TPoint footer = Middle(1, 7);
+  grid->EnhancedMoveMouseMove({}, footer.x, footer.y);
+  EXPECT_FALSE(grid->ArrowWindow(arrLeft)->Visible());
+  EXPECT_TRUE(grid->EnhancedMoveEnd(footer.x, footer.y));
+  EXPECT_EQ(grid->Cells(1, 2), u"c1r2");
+  EXPECT_EQ(grid->Cells(1, 7), u"c1r7");
 }
 
 // The picture of the moved cells (ShowCells) instead of the header button.

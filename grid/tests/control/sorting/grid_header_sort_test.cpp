@@ -7,6 +7,7 @@
 
 #include "grid/model/int_list.h"
 #include "grid/model/sort_index_list.h"
+#include "grid/options/control_look.h"
 #include "grid/tests/control/sorting/sort_fixture.h"
 #include "platform/rtl/clock.h"
 #include "platform/rtl/string_utils.h"
@@ -156,6 +157,19 @@ TEST_F(GridHeaderSortTest, AReleaseOnTheFilterButtonDoesNotSort) {
   EXPECT_FALSE(grid.HeaderClickSort(release));
   EXPECT_EQ(Column(1), (HeaderTexts{u"b", u"c", u"a"}));
   EXPECT_TRUE(grid.HeaderClickSort(ReleaseOn(1, 0)));
+}
+
+// Behind a hidden column a header shows the drop-down button of its real
+// column: a release on it does not sort, a release beside it does.
+TEST_F(GridHeaderSortTest, TheDropDownButtonOfAColumnBehindAHiddenOneIsAskedForByItsRealColumn) {
+  grid.SetColCount(5);
+  grid.ControlLook()->SetFixedDropDownButton(true);
+  grid.OnCanShowFixedDropDown = [](TObject*, int32_t ACol, bool& CanShow) { CanShow = ACol == 3; };
+  grid.HideColumn(1);
+  THeaderRelease release = ReleaseOn(2, 0);
+  release.X = grid.CellRect(2, 0).Right - 8;
+  EXPECT_FALSE(grid.HeaderClickSort(release)) << "real column 3 shows its button as column 2";
+  EXPECT_TRUE(grid.HeaderClickSort(ReleaseOn(2, 0)));
 }
 
 TEST_F(GridHeaderSortTest, TheSortsDurationIsKeptInTicks) {

@@ -1,0 +1,18 @@
+#pragma once
+// Measuring a column that the class library sizes from the pointer: its
+// sizing edge is its right edge as laid out, which a right-to-left grid
+// shows at the cell's left end; widths grow away from the cell either way.
+#include <cstdint>
+
+#include "platform/system/geometry.h"
+
+// How far the client x lies past the sizing edge of Cell.
+inline int32_t PastSizingEdge(const TRect& Cell, int32_t X, bool RightToLeft) {
+  return RightToLeft ? Cell.Left - 1 - X : X - Cell.Right;
+}
+
+// The width Cell takes with the pointer at the client x, the press having
+// been Offset past its sizing edge.
+inline int32_t WidthAtPointer(const TRect& Cell, int32_t X, int32_t Offset, bool RightToLeft) {
+  return RightToLeft ? Cell.Right - 1 - X - Offset : X - Cell.Left - Offset;
+}

@@ -286,6 +286,18 @@ TEST_F(GridBorderFrameWindow, ANewLookRedrawsTheFrameAtOnce) {
   }
 }
 
+// A flat grid draws no border of its own: switching it either way leaves the
+// frame as a frame painted afresh shows it.
+TEST_F(GridBorderFrameWindow, SwitchingFlatRedrawsTheFrameAtOnce) {
+  for (bool flat : {true, false}) {
+    Grid->SetFlat(flat);
+    Driver.RunUntilIdle();
+    const std::vector<COLORREF> kept = Frame();
+    RedrawWindow(Grid->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(kept, Frame()) << flat;
+  }
+}
+
 // A border colour of none draws no border of the grid's own: the frame shows
 // what a frame painted afresh shows, and a colour given again is drawn.
 TEST_F(GridBorderFrameWindow, ABorderColourOfNoneRedrawsTheFrameAtOnce) {

@@ -58,6 +58,8 @@ void TRevUvarorEvur::PaintDesignHelper() {
   canvas.TextOut(panel.Left + 4, panel.Top + 4, u"Quick config [v" + Version() + u"]");
   DrawResourceGlyph(&canvas, u"DSGCLOSE", panel.Right - 16, panel.Top + 2);
 
+  // The item under the mouse is the one the designer's last hit test found:
+  // a paint has no mouse position of its own to test.
   const auto label = [&](int32_t item, int32_t x, int32_t y, const String& text) {
     canvas.Brush()->SetStyle(bsClear);
     canvas.Font()->SetColor(clNavy);

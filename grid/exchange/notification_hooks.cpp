@@ -57,7 +57,7 @@ void TRevUvarorEvur::AutoDeleteRowAt(int32_t ARow) {
     // The last normal row is emptied rather than removed, so that the grid
     // keeps a row to type into.
     if (RowCount() - FixedRows() - Priv->FFixedFooters == 1 && !Priv->FFixedRowAlways)
-      ClearRect(0, shown, TotalColCount() - 1, shown);
+      ClearRows(shown, 1);
     else
       DropRows(shown, 1);
   } else if (GetParentRow(DisplRowIndex(ARow)) == -1) {
@@ -117,6 +117,8 @@ void TRevUvarorEvur::GetBalloonContent(int32_t ACol, int32_t ARow, String& Title
     Text = Cells(realCol, ARow);
     switch (DetectTextKind(Text, Priv->FEnableHTML)) {
       case tkMarkup: Text = MarkupToPlainText(Text); break;
+      // Read as the exports read it: the same words the hidden rich-edit
+      // control would give, without disturbing that control's content.
       case tkRichText: Text = RichTextToPlain(Text); break;
       case tkPackedWide: Text = UnpackWideText(Text); break;
       default: break;

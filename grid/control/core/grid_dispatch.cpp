@@ -36,7 +36,9 @@ void TRevUvarorEvur::DoFixedEdit(int32_t ACol, int32_t ARow, TGridFixedCellEdito
 }
 
 void TRevUvarorEvur::DoSelectionChanged(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom) {
-  // The looks that paint the selection with a gradient redraw it first.
+  // The looks that paint the selection with a gradient redraw it first. Only
+  // the selection's cells on screen are invalidated: a selection scrolled
+  // partly out of view does not cost a repaint of the whole grid.
   if (Priv->FLook == glVista || Priv->FLook == glWin7 || Priv->FLook == glOffice2007) InvalidateRect(Selection());
   if (OnSelectionChanged) OnSelectionChanged(this, ALeft, ATop, ARight, ABottom);
 }

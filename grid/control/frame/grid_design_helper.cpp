@@ -2,6 +2,7 @@
 // time: switching editing and column numbers, choosing the look, closing.
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
+#include "grid/control/painting/graphics/cell_glyphs.h"
 #include "grid/options/control_look.h"
 #include "platform/graphics/graphics_objects.h"
 #include "platform/ui/components/form.h"
@@ -33,20 +34,6 @@ void SetPanelFont(TCanvas& canvas) {
   canvas.Font()->SetStyle({});
 }
 
-// The close glyph: a cross in a grey box, 14 x 14.
-void DrawCloseGlyph(TCanvas& canvas, int32_t x, int32_t y) {
-  canvas.Pen()->SetColor(0x808080);
-  canvas.Brush()->SetColor(clWhite);
-  canvas.Rectangle(x, y, x + 14, y + 14);
-  canvas.Pen()->SetColor(clBlack);
-  for (int32_t d : {0, 1}) {
-    canvas.MoveTo(x + 3 + d, y + 3);
-    canvas.LineTo(x + 11 + d, y + 11);
-    canvas.MoveTo(x + 10 + d, y + 3);
-    canvas.LineTo(x + 2 + d, y + 11);
-  }
-}
-
 }  // namespace
 
 TRect TRevUvarorEvur::DesignHelperRect() {
@@ -69,8 +56,10 @@ void TRevUvarorEvur::PaintDesignHelper() {
   canvas.Font()->SetColor(clNavy);
   canvas.Font()->SetStyle({fsUnderline});
   canvas.TextOut(panel.Left + 4, panel.Top + 4, u"Quick config [v" + Version() + u"]");
-  DrawCloseGlyph(canvas, panel.Right - 16, panel.Top + 2);
+  DrawResourceGlyph(&canvas, u"DSGCLOSE", panel.Right - 16, panel.Top + 2);
 
+  // The item under the mouse is the one the designer's last hit test found:
+  // a paint has no mouse position of its own to test.
   const auto label = [&](int32_t item, int32_t x, int32_t y, const String& text) {
     canvas.Brush()->SetStyle(bsClear);
     canvas.Font()->SetColor(clNavy);

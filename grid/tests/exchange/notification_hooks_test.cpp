@@ -7,12 +7,14 @@
 #include "grid/options/balloon_settings.h"
 #include "grid/tests/exchange/exchange_files.h"
 #include "platform/rtl/date_time.h"
+#include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/components/control_messages.h"
 #include "platform/ui/components/custom_control.h"
 #include "platform/ui/controls/dates/date_time_picker.h"
 #include "platform/ui/controls/display/tooltip.h"
 #include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/painting.h"
 #include "platform/ui/windowing/window.h"
 #include "platform/ui/windowing/window_messages.h"
 
@@ -131,6 +133,36 @@ TEST_F(BalloonNotification, AnOverlongEventTextIsCutToTheBuffer) {
   const String shown(Grid->ToolTipBuffer());
   EXPECT_EQ(shown.size(), TRevUvarorEvur::ToolTipBufferLength);
   EXPECT_EQ(shown.substr(shown.size() - 4), u"y...");
+}
+
+TEST_F(BalloonNotification, OnAMovedFormAHiddenColumnGivesTheRealCellAndTheShownPlace) {
+  Form->SetBounds(300, 200, 400, 300);
+  Driver.RunUntilIdle();
+  Grid->SetCells(3, 1, u"perch");
+  Grid->HideColumn(1);  // real column 3 is shown as column 2
+  Grid->Balloon()->SetEnable(true);
+  std::vector<std::tuple<TObject*, int32_t, int32_t>> asked;
+  Grid->OnCellBalloon = [&](TObject* Sender, int32_t ACol, int32_t ARow, String&, String&, int32_t&) {
+    asked.push_back({Sender, ACol, ARow});
+  };
+  Ask(CenterOf(2, 1));
+  EXPECT_EQ(String(Grid->ToolTipBuffer()), u"perch");
+  EXPECT_EQ(asked, (std::vector<std::tuple<TObject*, int32_t, int32_t>>{{Grid, 3, 1}}));
+  EXPECT_EQ(Grid->LastBalloonPos(), (TPoint{2, 1}));
+}
+
+TEST_F(BalloonNotification, ARightToLeftGridFindsTheCellTheMirrorShows) {
+  MiddleEastScope hebrew;
+  Grid->SetBiDiMode(bdRightToLeft);
+  Form->SetBounds(300, 200, 400, 300);
+  Driver.RunUntilIdle();
+  Grid->SetCells(1, 2, u"roach");
+  Grid->Balloon()->SetEnable(true);
+  const TPoint at = CenterOf(1, 2);
+  ASSERT_GT(at.x, Grid->ClientWidth() / 2) << "the mirror shows column 1 on the right";
+  Ask(at);
+  EXPECT_EQ(String(Grid->ToolTipBuffer()), u"roach");
+  EXPECT_EQ(Grid->LastBalloonPos(), (TPoint{1, 2}));
 }
 
 // A window in the tooltip's place that keeps the title messages it gets.
@@ -290,6 +322,75 @@ TEST(SelectionChange, FiresWithItsArgumentsUnderEveryLook) {
     grid.OnSelectionChanged = [&](TObject*, int32_t L, int32_t T, int32_t R, int32_t B) { got = {L, T, R, B}; };
     grid.DoSelectionChanged(1, 2, 3, 4);
     EXPECT_EQ(got, (TRect{1, 2, 3, 4})) << look;
+  }
+}
+
+TEST(GridHooks, EveryEventNamesTheGridAsSender) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetRowCount(4);
+  std::vector<TObject*> senders;
+  grid.OnSelectionChanged = [&](TObject* Sender, int32_t, int32_t, int32_t, int32_t) { senders.push_back(Sender); };
+  grid.OnAutoDeleteRow = [&](TObject* Sender, int32_t) { senders.push_back(Sender); };
+  grid.OnFilterDone = [&](TObject* Sender) { senders.push_back(Sender); };
+  grid.OnFixedEdit = [&](TObject* Sender, int32_t, int32_t, TGridFixedCellEditor&, TStrings*) {
+    senders.push_back(Sender);
+  };
+  grid.OnDateTimeChange = [&](TObject* Sender, int32_t, int32_t, TDateTime) { senders.push_back(Sender); };
+  grid.DoSelectionChanged(1, 1, 1, 1);
+  grid.AutoDeleteRowAt(2);
+  grid.DoFilterDone();
+  TGridFixedCellEditor editor = fceEdit;
+  grid.DoFixedEdit(0, 1, editor, nullptr);
+  NMDATETIMECHANGE change{};
+  change.nmhdr.code = DTN_DATETIMECHANGE;
+  grid.Perform(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&change));
+  EXPECT_EQ(senders, std::vector<TObject*>(5, &grid));
+}
+
+TEST(DateNotification, NamesTheCurrentCellByItsShownColumn) {
+  TRevUvarorEvur grid(nullptr);
+  grid.HideColumn(1);
+  grid.SetCol(2);  // real column 3
+  grid.SetRow(1);
+  TPoint cell{-1, -1};
+  grid.OnDateTimeChange = [&](TObject*, int32_t ACol, int32_t ARow, TDateTime) { cell = {ACol, ARow}; };
+  NMDATETIMECHANGE change{};
+  change.nmhdr.code = DTN_DATETIMECHANGE;
+  grid.Perform(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&change));
+  EXPECT_EQ(cell, (TPoint{2, 1}));
+}
+
+TEST(FormulaCell, WithoutAnEngineShowsTheFormulaItself) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetCells(1, 1, u"=A2+B2");
+  EXPECT_EQ(grid.EvaluateCell(1, 1), u"=A2+B2");
+}
+
+class SelectionRepaint : public ControlTest {};
+
+TEST_F(SelectionRepaint, GradientLooksRepaintTheSelectionBeforeTheEvent) {
+  auto* grid = Add<TRevUvarorEvur>({0, 0, 300, 200});
+  ShowForm();
+  grid->SetSelection(TGridRect{1, 1, 2, 2});
+  for (TGridLook look : {glStandard, glVista, glWin7, glOffice2007}) {
+    grid->SetLook(look);
+    grid->Update();
+    TRect pending{};
+    bool dirty = true;
+    grid->OnSelectionChanged = [&](TObject*, int32_t, int32_t, int32_t, int32_t) {
+      dirty = GetUpdateRect(grid->Handle(), &pending, FALSE);
+    };
+    grid->DoSelectionChanged(1, 1, 2, 2);
+    if (look == glStandard) {
+      EXPECT_FALSE(dirty);
+    } else {
+      ASSERT_TRUE(dirty) << look;
+      TRect covered;
+      UnionRect(covered, pending, grid->CellRect(1, 1));
+      EXPECT_EQ(covered, pending) << look;
+      UnionRect(covered, pending, grid->CellRect(2, 2));
+      EXPECT_EQ(covered, pending) << look;
+    }
   }
 }
 

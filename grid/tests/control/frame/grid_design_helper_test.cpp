@@ -95,8 +95,7 @@ TEST_F(GridDesignHelperTest, ThePanelIsPaintedWithItsFrameGlyphAndNavyLabels) {
   EXPECT_EQ(canvas.Pixels(Panel.Left + 2, Panel.Bottom - 2), info) << "info-coloured inside";
   EXPECT_EQ(canvas.Pixels(Panel.Right - 5, BandY(2)), info);
   EXPECT_NE(canvas.Pixels(Panel.Left - 3, BandY(2)), info) << "nothing outside the panel";
-  // The close glyph's grey box with its black cross.
-  EXPECT_EQ(canvas.Pixels(Panel.Right - 16, Panel.Top + 2), 0x808080);
+  // The close glyph's black cross.
   EXPECT_EQ(canvas.Pixels(Panel.Right - 16 + 7, Panel.Top + 2 + 7), clBlack);
   // The caption is underlined navy; the check boxes are drawn over the panel.
   EXPECT_GT(PixelsOf(clNavy, {Panel.Left + 4, Panel.Top + 4, Panel.Right - 20, Panel.Top + 4 + Line}), 20);
@@ -117,6 +116,14 @@ TEST_F(GridDesignHelperTest, TheCheckBoxesAreTheWindowsXPGlyphsOfTheirState) {
   Driver.RunUntilIdle();
   EXPECT_TRUE(glyphAt(u"DSGCHK05", Panel.Left + 4, Panel.Top + h + 4)) << "editing: checked";
   EXPECT_TRUE(glyphAt(u"DSGCHK06", Panel.Left + 4, Panel.Top + 2 * h + 6)) << "no column numbers: unchecked";
+}
+
+TEST_F(GridDesignHelperTest, TheCloseButtonIsTheSharedCloseGlyph) {
+  Grid->Repaint();
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(GlyphOnCanvasAt(Grid->Canvas(), u"DSGCLOSE", Panel.Right - 16, Panel.Top + 2));
+  EXPECT_EQ(Grid->Canvas()->Pixels(Panel.Right - 16, Panel.Top + 2), ColorToRGB(clInfoBk))
+      << "the glyph's key colour lets the panel show through";
 }
 
 TEST_F(GridDesignHelperTest, TheItemUnderTheMouseIsUnderlined) {

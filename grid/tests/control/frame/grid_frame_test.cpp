@@ -11,6 +11,7 @@
 #include "grid/options/navigation.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/gdi_shapes.h"
+#include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/windowing/input.h"
 #include "platform/ui/windowing/layered_window.h"
@@ -168,6 +169,32 @@ TEST_F(GridFocusFrameWindow, TheFrameNeverTakesTheActivationAndBlendsOverTheForm
   EXPECT_EQ(ComposedScreenPixel(inside), insideBefore);
 }
 
+// In a grid read right to left the frame rings the cell where the mirror
+// shows it, on a form away from the screen's corner, and follows it there.
+TEST_F(GridFocusFrameWindow, ARightToLeftGridsFrameRingsTheMirroredCell) {
+  MiddleEastScope hebrew;
+  Form->SetBounds(300, 200, 400, 300);
+  auto* grid = Add<TRevUvarorEvur>({10, 10, 300, 200});
+  grid->SetBiDiMode(bdRightToLeft);
+  ShowForm();
+  grid->SetCol(1);
+  grid->SetRow(1);
+  const TRect cell = grid->CellRect(1, 1);
+  ASSERT_GT(cell.Left, grid->ClientWidth() / 2) << "column 1 shows on the right";
+  grid->ShowFocusFrame(cell);
+  Driver.RunUntilIdle();
+  TGridFocusWindow* frame = grid->FocusWindow();
+  const TPoint screen = grid->ClientToScreen({cell.Left, cell.Top});
+  EXPECT_EQ((TPoint{frame->Left(), frame->Top()}), (TPoint{screen.x - 4, screen.y - 4}));
+  Form->SetBounds(250, 150, 400, 300);
+  Driver.RunUntilIdle();
+  grid->PlaceFocusWindow();
+  const TPoint moved = grid->ClientToScreen({cell.Left, cell.Top});
+  EXPECT_EQ((TPoint{frame->Left(), frame->Top()}), (TPoint{moved.x - 4, moved.y - 4}));
+  EXPECT_EQ(frame->Width(), cell.Width() + 9);
+  EXPECT_EQ(frame->Height(), cell.Height() + 9);
+}
+
 class GridDragLineWindow : public ControlTest {
  protected:
   // The grid's pixels along a column (Vertical) or a row.
@@ -283,6 +310,18 @@ TEST_F(GridBorderFrameWindow, ANewLookRedrawsTheFrameAtOnce) {
     const std::vector<COLORREF> kept = Frame();
     RedrawWindow(Grid->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_EQ(kept, Frame()) << look;
+  }
+}
+
+// A flat grid draws no border of its own: switching it either way leaves the
+// frame as a frame painted afresh shows it.
+TEST_F(GridBorderFrameWindow, SwitchingFlatRedrawsTheFrameAtOnce) {
+  for (bool flat : {true, false}) {
+    Grid->SetFlat(flat);
+    Driver.RunUntilIdle();
+    const std::vector<COLORREF> kept = Frame();
+    RedrawWindow(Grid->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(kept, Frame()) << flat;
   }
 }
 

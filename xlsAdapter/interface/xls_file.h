@@ -328,6 +328,10 @@ class TXLSFile : public TExcelFile {
   // ---- end of cells and clipboard helpers
 
   // Sheets, pictures and comments helpers (xls_file_sheets.cpp, xls_file_pictures.cpp).
+  // A row or column that a write names must lie on the sheet: the model keeps
+  // 16-bit numbers, which would name another row or column, or none, in the file.
+  static void CheckRow(int32_t aRow);
+  static void CheckColumn(int32_t aCol);
   // Raises the list-index error when ActiveSheet is outside 1..SheetCount.
   TSheet& ActiveSheetSection();
   // Null when the active sheet is not a worksheet.

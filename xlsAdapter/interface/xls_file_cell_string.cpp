@@ -134,8 +134,9 @@ void TXLSFile::StoreCellString(int32_t aRow, int32_t aCol, const String& Text, c
   };
 
   String W = T;
-  const size_t exponentAt = W.find_first_of(u"eE");
-  const bool hasExponent = exponentAt != String::npos && exponentAt >= 1;
+  // Any "e" or "E" after the first character counts, also after one that
+  // belongs to a currency symbol.
+  const bool hasExponent = W.find_first_of(u"eE", 1) != String::npos;
   const TNumberMark mark = TakeMark(W, S.CurrencyString);
   DropThousandsSeparators(W, S.DecimalSeparator, S.ThousandSeparator);
 

@@ -21,17 +21,16 @@ constexpr int32_t NeutralResolution = 600;
 constexpr int32_t MaxColumns = 256;
 constexpr int32_t MaxRows = 65536;
 
-// Rows and columns that a write names must lie on the sheet.
-void CheckRow(int32_t aRow) {
+}  // namespace
+
+void TXLSFile::CheckRow(int32_t aRow) {
   if (aRow < 1 || aRow > MaxRows) throw Exception(XlsMessages::ErrIndexOutOfRange, {aRow, String(u"Row"), 1, MaxRows});
 }
 
-void CheckColumn(int32_t aCol) {
+void TXLSFile::CheckColumn(int32_t aCol) {
   if (aCol < 1 || aCol > MaxColumns)
     throw Exception(XlsMessages::ErrIndexOutOfRange, {aCol, String(u"Column"), 1, MaxColumns});
 }
-
-}  // namespace
 
 // Sheets.
 
@@ -369,7 +368,11 @@ void TXLSFile::SetPrintGridLines(bool Value) {
 
 int32_t TXLSFile::SheetZoom() { return TSheetSettings(ActiveSheetSection()).SheetZoom(); }
 
-void TXLSFile::SetSheetZoom(int32_t Value) { TSheetSettings(ActiveSheetSection()).SetSheetZoom(Value); }
+// The zoom of any sheet reads, but only a worksheet's is changed, as with the
+// other view settings.
+void TXLSFile::SetSheetZoom(int32_t Value) {
+  WriteOnWorksheet(ActiveWorkSheet(), [&](TSheetSettings& s) { s.SetSheetZoom(Value); });
+}
 
 TXlsMargins TXLSFile::Margins() { return TSheetSettings(ActiveSheetSection()).Margins(); }
 

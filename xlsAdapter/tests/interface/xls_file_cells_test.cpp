@@ -9,6 +9,7 @@
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/messages.h"
+#include "platform/rtl/number_format.h"
 #include "platform/tests/support/locale_scope.h"
 #include "xlsAdapter/records/cell_value_records.h"
 #include "xlsAdapter/sheets/chart_sheet.h"
@@ -344,6 +345,41 @@ TEST_F(CellsTest, RowOrColumnZeroIsRefusedByTheCellOperations) {
     EXPECT_EQ(MessageOf([&] { operations[i](1, 0); }), u"Invalid Column (-1)");
   }
   EXPECT_EQ(File.MaxRow(), 0);
+}
+
+// A row or column format, or a merged range, off the sheet would be stored
+// under a 16-bit number that names another row or column, or none, in the file.
+TEST_F(CellsTest, RowAndColumnFormatsAndMergedRangesOutsideTheSheetAreRefused) {
+  const String rowRange = u"\" of the property \"Row\" is not in the range 1-65536";
+  const String colRange = u"\" of the property \"Column\" is not in the range 1-256";
+  for (int32_t row : {0, 65537}) {
+    const String expected = u"The index \"" + IntToStr(row) + rowRange;
+    EXPECT_EQ(MessageOf([&] { File.SetRowFormat(row, 16); }), expected);
+    EXPECT_EQ(MessageOf([&] { File.MergeCells(row, 1, 2, 2); }), expected);
+    EXPECT_EQ(MessageOf([&] { File.MergeCells(1, 1, row, 2); }), expected);
+  }
+  for (int32_t col : {0, 257}) {
+    const String expected = u"The index \"" + IntToStr(col) + colRange;
+    EXPECT_EQ(MessageOf([&] { File.SetColumnFormat(col, 16); }), expected);
+    EXPECT_EQ(MessageOf([&] { File.MergeCells(1, col, 2, 2); }), expected);
+    EXPECT_EQ(MessageOf([&] { File.MergeCells(1, 1, 2, col); }), expected);
+  }
+  TXLSFile again;
+  Reopen(again);
+  EXPECT_EQ(again.GetRowFormat(1), -1);
+  EXPECT_EQ(again.GetColumnFormat(256), -1);
+  EXPECT_EQ(again.CellMergedListCount(), 0);
+}
+
+// The exponent mark is looked for in the whole text, so a currency symbol
+// holding an "E" does not hide it.
+TEST_F(CellsTest, AnExponentAfterACurrencySymbolWithAnEIsSeen) {
+  ThreadLocaleFormatSettings().CurrencyString = u"Esc";
+  File.SetCellString(1, 1, u"Esc1.5e3", u"", u"");
+  EXPECT_EQ(File.GetCellValue(1, 1).AsDouble(), 1500);
+  EXPECT_EQ(FormatOf(1, 1), u"0.00E+00");
+  File.SetCellString(2, 1, u"Esc15", u"", u"");
+  EXPECT_EQ(FormatOf(2, 1), u"Esc###,###_);[Red]\\(Esc###,###\\)");
 }
 
 TEST_F(CellsTest, RichTextRunsCountFromOneHereAndFromZeroInCellData) {

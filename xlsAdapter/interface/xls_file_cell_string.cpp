@@ -168,7 +168,9 @@ void TXLSFile::StoreCellString(int32_t aRow, int32_t aCol, const String& Text, c
   if (TryTextToDateTime(T, dateTime, dateFormat, hasDate, hasTime, DateFormat, TimeFormat)) {
     TRazFormat F = baseFormat();
     F.Format = dateFormat;
-    return store(Variant(dateTime), &F);
+    // Stored as a date, not a plain number, so that a workbook counting from
+    // 1904 holds its own serial and shows the date that was typed.
+    return store(Variant::FromDate(dateTime), &F);
   }
   store(Variant(Text), Fm);
 }

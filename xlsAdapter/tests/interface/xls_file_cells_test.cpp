@@ -257,6 +257,16 @@ TEST_F(CellsTest, SetCellStringReadsBooleansAndDates) {
   EXPECT_EQ(FormatCellValue(File.GetCellValue(3, 1), FormatOf(3, 1), false, colour), u"2021-06-30");
 }
 
+// A typed date is stored in the workbook's date system, so it shows the date
+// that was typed in a workbook that counts from 1904 too.
+TEST_F(CellsTest, ADateTypedIntoA1904WorkbookShowsThatDate) {
+  File.SetOptions1904Dates(true);
+  File.SetCellString(1, 1, u"2021-06-30", u"yyyy-mm-dd", u"hh:mm");
+  EXPECT_DOUBLE_EQ(File.GetCellValue(1, 1).AsDouble(), 44377.0 - 1462);
+  int32_t colour = 0;
+  EXPECT_EQ(FormatCellValue(File.GetCellValue(1, 1), FormatOf(1, 1), true, colour), u"2021-06-30");
+}
+
 TEST_F(CellsTest, AnEmptyCurrencySymbolMakesNoNumberACurrencyAmount) {
   ThreadLocaleFormatSettings().CurrencyString = u"";
   File.SetCellString(1, 1, u"12.5", u"", u"");

@@ -581,6 +581,30 @@ TEST_F(SheetsTest, SizesOfRowsAndColumnsOutsideTheSheetAreRefused) {
   EXPECT_EQ(reopened.GetColumnWidth(256), reopened.DefaultColWidth());
 }
 
+// Deleting from a row or column off the sheet would reach, by its 16-bit
+// number, the first or last row or column; an outline range off the sheet
+// changes no row before it fails.
+TEST_F(SheetsTest, DeletingOrOutliningRowsAndColumnsOffTheSheetIsRefusedAndChangesNothing) {
+  SetText(1, 1, u"first");
+  SetText(65536, 1, u"last row");
+  SetText(1, 256, u"last column");
+  const String rowRange = u"\" of the property \"Row\" is not in the range 1-65536";
+  const String colRange = u"\" of the property \"Column\" is not in the range 1-256";
+  for (int32_t row : {0, 65537}) {
+    EXPECT_EQ(MessageOf([&] { File.DeleteRows(row, 1); }), u"The index \"" + IntToStr(row) + rowRange);
+  }
+  for (int32_t col : {0, 257}) {
+    EXPECT_EQ(MessageOf([&] { File.DeleteCols(col, 1); }), u"The index \"" + IntToStr(col) + colRange);
+  }
+  EXPECT_EQ(MessageOf([&] { File.SetRowOutlineLevel(65535, 65537, 1); }), u"The index \"65537" + rowRange);
+  EXPECT_EQ(MessageOf([&] { File.SetColOutlineLevel(255, 257, 1); }), u"The index \"257" + colRange);
+  EXPECT_EQ(Text(1, 1), u"first");
+  EXPECT_EQ(Text(65536, 1), u"last row");
+  EXPECT_EQ(Text(1, 256), u"last column");
+  EXPECT_EQ(File.GetRowOutlineLevel(65535), 0);
+  EXPECT_EQ(File.GetColOutlineLevel(255), 0);
+}
+
 TEST_F(SheetsTest, SplitWindowPrinterDataAndViewFlagsSurviveSaveAndOpen) {
   File.SplitWindow(1200, 800);
   File.SetShowGridHeaders(false);

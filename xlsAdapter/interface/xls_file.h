@@ -128,7 +128,8 @@ class TXLSFile : public TExcelFile {
   BooleanArray GetUsedPaletteColors() override;
 
   // The merged range holding the cell, else the cell; 0, 0, 0, 0 on a sheet
-  // that is not a worksheet.
+  // that is not a worksheet (the range is returned, so there is no caller's
+  // record to leave as it was).
   TXlsCellRange GetCellMergedBounds(int32_t aRow, int32_t aCol) override;
   TXlsCellRange GetCellMergedList(int32_t index) override;
   int32_t CellMergedListCount() override;

@@ -267,6 +267,39 @@ TEST_F(CellsTest, ADateTypedIntoA1904WorkbookShowsThatDate) {
   EXPECT_EQ(FormatCellValue(File.GetCellValue(1, 1), FormatOf(1, 1), true, colour), u"2021-06-30");
 }
 
+// With "," as the decimal separator and "." between thousands, the same rules
+// read the locale's number texts and see their decimals.
+TEST_F(CellsTest, SetCellStringReadsNumberTextsWithTheLocaleSeparators) {
+  for (TFormatSettings* s : {&ThreadLocaleFormatSettings(), &FormatSettings}) {
+    s->DecimalSeparator = u',';
+    s->ThousandSeparator = u'.';
+    s->CurrencyString = u"EUR";
+    s->CurrencyFormat = 3;
+    s->NegCurrFormat = 8;
+  }
+  struct Case {
+    const char16_t* text;
+    double number;
+    const char16_t* format;
+  } cases[] = {
+      {u"1.234.567", 1234567, u""},  {u"1.234,5", 1234.5, u""},
+      {u"12,5%", 0.125, u"0.00%"},   {u"3,25 EUR", 3.25, u"###,###.00\\ EUR;[Red]-###,###.00\\ EUR"},
+      {u"1,5e3", 1500, u"0.00E+00"},
+  };
+  int32_t row = 1;
+  for (const Case& c : cases) {
+    File.SetCellString(row, 1, c.text, u"", u"");
+    EXPECT_DOUBLE_EQ(File.GetCellValue(row, 1).AsDouble(), c.number) << StringToUtf8(c.text);
+    EXPECT_EQ(FormatOf(row, 1), c.format) << StringToUtf8(c.text);
+    ++row;
+  }
+  for (const char16_t* text : {u"12.34", u"1.234,5.6"}) {
+    File.SetCellString(row, 1, text, u"", u"");
+    EXPECT_EQ(File.GetCellValue(row, 1).VType(), varUString) << StringToUtf8(text);
+    ++row;
+  }
+}
+
 TEST_F(CellsTest, AnEmptyCurrencySymbolMakesNoNumberACurrencyAmount) {
   ThreadLocaleFormatSettings().CurrencyString = u"";
   File.SetCellString(1, 1, u"12.5", u"", u"");
@@ -381,15 +414,19 @@ TEST_F(CellsTest, RowAndColumnFormatsAndMergedRangesOutsideTheSheetAreRefused) {
   EXPECT_EQ(again.CellMergedListCount(), 0);
 }
 
-// The exponent mark is looked for in the whole text, so a currency symbol
-// holding an "E" does not hide it.
-TEST_F(CellsTest, AnExponentAfterACurrencySymbolWithAnEIsSeen) {
+// The exponent mark is looked for in the number without its currency symbol,
+// so an "E" of the symbol neither hides an exponent nor counts as one.
+TEST_F(CellsTest, AnExponentIsLookedForInTheNumberWithoutItsCurrencySymbol) {
   ThreadLocaleFormatSettings().CurrencyString = u"Esc";
   File.SetCellString(1, 1, u"Esc1.5e3", u"", u"");
   EXPECT_EQ(File.GetCellValue(1, 1).AsDouble(), 1500);
   EXPECT_EQ(FormatOf(1, 1), u"0.00E+00");
   File.SetCellString(2, 1, u"Esc15", u"", u"");
   EXPECT_EQ(FormatOf(2, 1), u"Esc###,###_);[Red]\\(Esc###,###\\)");
+  ThreadLocaleFormatSettings().CurrencyString = u"EUR";
+  File.SetCellString(3, 1, u"15 EUR", u"", u"");
+  EXPECT_EQ(File.GetCellValue(3, 1).AsDouble(), 15);
+  EXPECT_EQ(FormatOf(3, 1), u"EUR###,###_);[Red]\\(EUR###,###\\)");
 }
 
 TEST_F(CellsTest, RichTextRunsCountFromOneHereAndFromZeroInCellData) {

@@ -128,7 +128,8 @@ class TXLSFile : public TExcelFile {
   BooleanArray GetUsedPaletteColors() override;
 
   // The merged range holding the cell, else the cell; 0, 0, 0, 0 on a sheet
-  // that is not a worksheet.
+  // that is not a worksheet (the range is returned, so there is no caller's
+  // record to leave as it was).
   TXlsCellRange GetCellMergedBounds(int32_t aRow, int32_t aCol) override;
   TXlsCellRange GetCellMergedList(int32_t index) override;
   int32_t CellMergedListCount() override;
@@ -328,6 +329,10 @@ class TXLSFile : public TExcelFile {
   // ---- end of cells and clipboard helpers
 
   // Sheets, pictures and comments helpers (xls_file_sheets.cpp, xls_file_pictures.cpp).
+  // A row or column that a write names must lie on the sheet: the model keeps
+  // 16-bit numbers, which would name another row or column, or none, in the file.
+  static void CheckRow(int32_t aRow);
+  static void CheckColumn(int32_t aCol);
   // Raises the list-index error when ActiveSheet is outside 1..SheetCount.
   TSheet& ActiveSheetSection();
   // Null when the active sheet is not a worksheet.

@@ -32,7 +32,8 @@ bool EndsWith(const String& s, const String& suffix) {
 }
 
 // Drops a leading or trailing percent sign or currency symbol from W. An
-// empty currency symbol marks nothing.
+// empty currency symbol marks nothing: every text begins with it, so every
+// number would otherwise be taken for a currency amount.
 TNumberMark TakeMark(String& W, const String& currency) {
   if (StartsWith(W, u"%")) {
     W.erase(0, 1);
@@ -134,9 +135,11 @@ void TXLSFile::StoreCellString(int32_t aRow, int32_t aCol, const String& Text, c
   };
 
   String W = T;
-  const size_t exponentAt = W.find_first_of(u"eE");
-  const bool hasExponent = exponentAt != String::npos && exponentAt >= 1;
+  // The exponent mark is looked for once the percent sign or currency symbol
+  // is gone: an "E" of a symbol such as "EUR" is no exponent, and one after
+  // it still is.
   const TNumberMark mark = TakeMark(W, S.CurrencyString);
+  const bool hasExponent = W.find_first_of(u"eE", 1) != String::npos;
   DropThousandsSeparators(W, S.DecimalSeparator, S.ThousandSeparator);
 
   double number = 0;
@@ -167,7 +170,9 @@ void TXLSFile::StoreCellString(int32_t aRow, int32_t aCol, const String& Text, c
   if (TryTextToDateTime(T, dateTime, dateFormat, hasDate, hasTime, DateFormat, TimeFormat)) {
     TRazFormat F = baseFormat();
     F.Format = dateFormat;
-    return store(Variant(dateTime), &F);
+    // Stored as a date, not a plain number, so that a workbook counting from
+    // 1904 holds its own serial and shows the date that was typed.
+    return store(Variant::FromDate(dateTime), &F);
   }
   store(Variant(Text), Fm);
 }

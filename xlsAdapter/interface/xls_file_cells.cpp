@@ -197,10 +197,12 @@ int32_t TXLSFile::GetRowFormat(int32_t aRow) {
 }
 
 void TXLSFile::SetColumnFormat(int32_t aColumn, int32_t Value) {
+  CheckColumn(aColumn);
   if (TWorkSheet* sheet = ActiveWorkSheet()) sheet->SetColFormat(aColumn - 1, Value);
 }
 
 void TXLSFile::SetRowFormat(int32_t aRow, int32_t Value) {
+  CheckRow(aRow);
   if (TWorkSheet* sheet = ActiveWorkSheet()) sheet->SetRowFormat(aRow - 1, Value);
 }
 
@@ -275,6 +277,8 @@ int32_t TXLSFile::CellMergedListCount() {
 }
 
 void TXLSFile::MergeCells(int32_t FirstRow, int32_t FirstCol, int32_t LastRow, int32_t LastCol) {
+  for (int32_t row : {FirstRow, LastRow}) CheckRow(row);
+  for (int32_t col : {FirstCol, LastCol}) CheckColumn(col);
   if (TWorkSheet* sheet = ActiveWorkSheet()) sheet->MergeCells(FirstRow - 1, FirstCol - 1, LastRow - 1, LastCol - 1);
 }
 

@@ -21,17 +21,16 @@ constexpr int32_t NeutralResolution = 600;
 constexpr int32_t MaxColumns = 256;
 constexpr int32_t MaxRows = 65536;
 
-// Rows and columns that a write names must lie on the sheet.
-void CheckRow(int32_t aRow) {
+}  // namespace
+
+void TXLSFile::CheckRow(int32_t aRow) {
   if (aRow < 1 || aRow > MaxRows) throw Exception(XlsMessages::ErrIndexOutOfRange, {aRow, String(u"Row"), 1, MaxRows});
 }
 
-void CheckColumn(int32_t aCol) {
+void TXLSFile::CheckColumn(int32_t aCol) {
   if (aCol < 1 || aCol > MaxColumns)
     throw Exception(XlsMessages::ErrIndexOutOfRange, {aCol, String(u"Column"), 1, MaxColumns});
 }
-
-}  // namespace
 
 // Sheets.
 
@@ -221,6 +220,8 @@ void TXLSFile::InsertAndCopyCols(int32_t FirstCol, int32_t LastCol, int32_t Dest
 }
 
 void TXLSFile::DeleteRows(int32_t aRow, int32_t aCount) {
+  // The workbook counts rows in 16 bits: row 0 would be the last row.
+  CheckRow(aRow);
   GetTWorkbook().DeleteRowsAndCols(FActiveSheet - 1, static_cast<uint16_t>(aRow - 1), static_cast<uint16_t>(aCount),
                                    0, 0);
   DrawingRowsChanged();
@@ -228,6 +229,7 @@ void TXLSFile::DeleteRows(int32_t aRow, int32_t aCount) {
 }
 
 void TXLSFile::DeleteCols(int32_t aCol, int32_t aCount) {
+  CheckColumn(aCol);
   GetTWorkbook().DeleteRowsAndCols(FActiveSheet - 1, 0, 0, static_cast<uint16_t>(aCol - 1),
                                    static_cast<uint16_t>(aCount));
   DrawingRowsChanged();
@@ -293,11 +295,11 @@ int32_t TXLSFile::GetRowOutlineLevel(int32_t aRow) {
 
 void TXLSFile::SetRowOutlineLevel(int32_t FirstRow, int32_t LastRow, int32_t Value) {
   TWorkSheet* sheet = ActiveWorkSheet();
-  if (!sheet) return;
-  for (int32_t row = FirstRow; row <= LastRow; ++row) {
-    CheckRow(row);
-    sheet->SetRowOulineLevel(row - 1, Value);
-  }
+  if (!sheet || LastRow < FirstRow) return;
+  // Both ends are checked first, so a range off the sheet changes no row.
+  CheckRow(FirstRow);
+  CheckRow(LastRow);
+  for (int32_t row = FirstRow; row <= LastRow; ++row) sheet->SetRowOulineLevel(row - 1, Value);
 }
 
 int32_t TXLSFile::GetColOutlineLevel(int32_t aCol) {
@@ -307,11 +309,10 @@ int32_t TXLSFile::GetColOutlineLevel(int32_t aCol) {
 
 void TXLSFile::SetColOutlineLevel(int32_t FirstCol, int32_t LastCol, int32_t Level) {
   TWorkSheet* sheet = ActiveWorkSheet();
-  if (!sheet) return;
-  for (int32_t col = FirstCol; col <= LastCol; ++col) {
-    CheckColumn(col);
-    sheet->SetColOulineLevel(col - 1, Level);
-  }
+  if (!sheet || LastCol < FirstCol) return;
+  CheckColumn(FirstCol);
+  CheckColumn(LastCol);
+  for (int32_t col = FirstCol; col <= LastCol; ++col) sheet->SetColOulineLevel(col - 1, Level);
 }
 
 // Page setup and view. Settings that every sheet kind keeps work on any
@@ -369,7 +370,11 @@ void TXLSFile::SetPrintGridLines(bool Value) {
 
 int32_t TXLSFile::SheetZoom() { return TSheetSettings(ActiveSheetSection()).SheetZoom(); }
 
-void TXLSFile::SetSheetZoom(int32_t Value) { TSheetSettings(ActiveSheetSection()).SetSheetZoom(Value); }
+// The zoom of any sheet reads, but only a worksheet's is changed, as with the
+// other view settings.
+void TXLSFile::SetSheetZoom(int32_t Value) {
+  WriteOnWorksheet(ActiveWorkSheet(), [&](TSheetSettings& s) { s.SetSheetZoom(Value); });
+}
 
 TXlsMargins TXLSFile::Margins() { return TSheetSettings(ActiveSheetSection()).Margins(); }
 

@@ -171,9 +171,12 @@ void TWorkbook::SaveRangeToStream(TOle2File& DataStream, int32_t SheetIndex, con
 }
 
 void TWorkbook::SetActiveSheet(int32_t Value) {
+  // A number outside the workbook is refused before anything changes: the
+  // window settings would name a sheet the saved file does not have.
+  TSheet& selected = *FSheets.Items(Value);
   for (int32_t i = 0; i < FSheets.Count(); ++i) TSheetSettings(*FSheets.Items(i)).SetSelected(false);
   FGlobals.SetActiveSheet(Value);
-  if (Value >= 0 && Value < FSheets.Count()) TSheetSettings(*FSheets.Items(Value)).SetSelected(true);
+  TSheetSettings(selected).SetSelected(true);
 }
 
 // Sheets.

@@ -9,6 +9,7 @@
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/messages.h"
+#include "platform/rtl/number_format.h"
 #include "platform/tests/support/locale_scope.h"
 #include "xlsAdapter/records/cell_value_records.h"
 #include "xlsAdapter/sheets/chart_sheet.h"
@@ -256,6 +257,49 @@ TEST_F(CellsTest, SetCellStringReadsBooleansAndDates) {
   EXPECT_EQ(FormatCellValue(File.GetCellValue(3, 1), FormatOf(3, 1), false, colour), u"2021-06-30");
 }
 
+// A typed date is stored in the workbook's date system, so it shows the date
+// that was typed in a workbook that counts from 1904 too.
+TEST_F(CellsTest, ADateTypedIntoA1904WorkbookShowsThatDate) {
+  File.SetOptions1904Dates(true);
+  File.SetCellString(1, 1, u"2021-06-30", u"yyyy-mm-dd", u"hh:mm");
+  EXPECT_DOUBLE_EQ(File.GetCellValue(1, 1).AsDouble(), 44377.0 - 1462);
+  int32_t colour = 0;
+  EXPECT_EQ(FormatCellValue(File.GetCellValue(1, 1), FormatOf(1, 1), true, colour), u"2021-06-30");
+}
+
+// With "," as the decimal separator and "." between thousands, the same rules
+// read the locale's number texts and see their decimals.
+TEST_F(CellsTest, SetCellStringReadsNumberTextsWithTheLocaleSeparators) {
+  for (TFormatSettings* s : {&ThreadLocaleFormatSettings(), &FormatSettings}) {
+    s->DecimalSeparator = u',';
+    s->ThousandSeparator = u'.';
+    s->CurrencyString = u"EUR";
+    s->CurrencyFormat = 3;
+    s->NegCurrFormat = 8;
+  }
+  struct Case {
+    const char16_t* text;
+    double number;
+    const char16_t* format;
+  } cases[] = {
+      {u"1.234.567", 1234567, u""},  {u"1.234,5", 1234.5, u""},
+      {u"12,5%", 0.125, u"0.00%"},   {u"3,25 EUR", 3.25, u"###,###.00\\ EUR;[Red]-###,###.00\\ EUR"},
+      {u"1,5e3", 1500, u"0.00E+00"},
+  };
+  int32_t row = 1;
+  for (const Case& c : cases) {
+    File.SetCellString(row, 1, c.text, u"", u"");
+    EXPECT_DOUBLE_EQ(File.GetCellValue(row, 1).AsDouble(), c.number) << StringToUtf8(c.text);
+    EXPECT_EQ(FormatOf(row, 1), c.format) << StringToUtf8(c.text);
+    ++row;
+  }
+  for (const char16_t* text : {u"12.34", u"1.234,5.6"}) {
+    File.SetCellString(row, 1, text, u"", u"");
+    EXPECT_EQ(File.GetCellValue(row, 1).VType(), varUString) << StringToUtf8(text);
+    ++row;
+  }
+}
+
 TEST_F(CellsTest, AnEmptyCurrencySymbolMakesNoNumberACurrencyAmount) {
   ThreadLocaleFormatSettings().CurrencyString = u"";
   File.SetCellString(1, 1, u"12.5", u"", u"");
@@ -344,6 +388,45 @@ TEST_F(CellsTest, RowOrColumnZeroIsRefusedByTheCellOperations) {
     EXPECT_EQ(MessageOf([&] { operations[i](1, 0); }), u"Invalid Column (-1)");
   }
   EXPECT_EQ(File.MaxRow(), 0);
+}
+
+// A row or column format, or a merged range, off the sheet would be stored
+// under a 16-bit number that names another row or column, or none, in the file.
+TEST_F(CellsTest, RowAndColumnFormatsAndMergedRangesOutsideTheSheetAreRefused) {
+  const String rowRange = u"\" of the property \"Row\" is not in the range 1-65536";
+  const String colRange = u"\" of the property \"Column\" is not in the range 1-256";
+  for (int32_t row : {0, 65537}) {
+    const String expected = u"The index \"" + IntToStr(row) + rowRange;
+    EXPECT_EQ(MessageOf([&] { File.SetRowFormat(row, 16); }), expected);
+    EXPECT_EQ(MessageOf([&] { File.MergeCells(row, 1, 2, 2); }), expected);
+    EXPECT_EQ(MessageOf([&] { File.MergeCells(1, 1, row, 2); }), expected);
+  }
+  for (int32_t col : {0, 257}) {
+    const String expected = u"The index \"" + IntToStr(col) + colRange;
+    EXPECT_EQ(MessageOf([&] { File.SetColumnFormat(col, 16); }), expected);
+    EXPECT_EQ(MessageOf([&] { File.MergeCells(1, col, 2, 2); }), expected);
+    EXPECT_EQ(MessageOf([&] { File.MergeCells(1, 1, 2, col); }), expected);
+  }
+  TXLSFile again;
+  Reopen(again);
+  EXPECT_EQ(again.GetRowFormat(1), -1);
+  EXPECT_EQ(again.GetColumnFormat(256), -1);
+  EXPECT_EQ(again.CellMergedListCount(), 0);
+}
+
+// The exponent mark is looked for in the number without its currency symbol,
+// so an "E" of the symbol neither hides an exponent nor counts as one.
+TEST_F(CellsTest, AnExponentIsLookedForInTheNumberWithoutItsCurrencySymbol) {
+  ThreadLocaleFormatSettings().CurrencyString = u"Esc";
+  File.SetCellString(1, 1, u"Esc1.5e3", u"", u"");
+  EXPECT_EQ(File.GetCellValue(1, 1).AsDouble(), 1500);
+  EXPECT_EQ(FormatOf(1, 1), u"0.00E+00");
+  File.SetCellString(2, 1, u"Esc15", u"", u"");
+  EXPECT_EQ(FormatOf(2, 1), u"Esc###,###_);[Red]\\(Esc###,###\\)");
+  ThreadLocaleFormatSettings().CurrencyString = u"EUR";
+  File.SetCellString(3, 1, u"15 EUR", u"", u"");
+  EXPECT_EQ(File.GetCellValue(3, 1).AsDouble(), 15);
+  EXPECT_EQ(FormatOf(3, 1), u"EUR###,###_);[Red]\\(EUR###,###\\)");
 }
 
 TEST_F(CellsTest, RichTextRunsCountFromOneHereAndFromZeroInCellData) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/messages.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/support/message_of.h"
@@ -86,6 +87,94 @@ TEST_F(SheetsTest, AnActiveNumberOutsideTheWorkbookIsStoredAndTheNextSheetOperat
   EXPECT_EQ(File.ActiveSheet(), 7);
   EXPECT_THROW(File.ActiveSheetName(), Exception);
   EXPECT_THROW(File.GetColumnWidth(1), Exception);
+}
+
+// Every operation on the active sheet, and a sheet named by number, refuse a
+// number outside the workbook with the list-index error before changing anything.
+TEST_F(SheetsTest, ASheetNumberOutsideTheWorkbookFailsEverySheetOperation) {
+  TXlsMargins margins{};
+  int32_t a = 0, b = 0;
+  const std::pair<const char*, std::function<void()>> operations[] = {
+      {"ActiveSheetName", [&] { File.ActiveSheetName(); }},
+      {"ActiveSheetCodeName", [&] { File.ActiveSheetCodeName(); }},
+      {"SetActiveSheetCodeName", [&] { File.SetActiveSheetCodeName(u"Weirs"); }},
+      {"ActiveSheetVisible", [&] { File.ActiveSheetVisible(); }},
+      {"SetActiveSheetVisible", [&] { File.SetActiveSheetVisible(sv_Hidden); }},
+      {"ClearSheet", [&] { File.ClearSheet(); }},
+      {"GetColumnWidth", [&] { File.GetColumnWidth(1); }},
+      {"GetColumnWidthHiddenIsZero", [&] { File.GetColumnWidthHiddenIsZero(1); }},
+      {"GetRowHeight", [&] { File.GetRowHeight(1); }},
+      {"GetRowHeightHiddenIsZero", [&] { File.GetRowHeightHiddenIsZero(1); }},
+      {"SetColumnWidth", [&] { File.SetColumnWidth(1, 3000); }},
+      {"SetRowHeight", [&] { File.SetRowHeight(1, 300); }},
+      {"GetRowHidden", [&] { File.GetRowHidden(1); }},
+      {"GetColumnHidden", [&] { File.GetColumnHidden(1); }},
+      {"SetRowHidden", [&] { File.SetRowHidden(1, true); }},
+      {"SetColumnHidden", [&] { File.SetColumnHidden(1, true); }},
+      {"DefaultColWidth", [&] { File.DefaultColWidth(); }},
+      {"DefaultRowHeight", [&] { File.DefaultRowHeight(); }},
+      {"GetAutoRowHeight", [&] { File.GetAutoRowHeight(1); }},
+      {"SetAutoRowHeight", [&] { File.SetAutoRowHeight(1, false); }},
+      {"DeleteMarkedRows", [&] { File.DeleteMarkedRows(u"x"); }},
+      {"MakePageBreaks", [&] { File.MakePageBreaks(u"x"); }},
+      {"DeleteHPageBreak", [&] { File.DeleteHPageBreak(2); }},
+      {"DeleteVPageBreak", [&] { File.DeleteVPageBreak(2); }},
+      {"HasHPageBreak", [&] { File.HasHPageBreak(2); }},
+      {"HasVPageBreak", [&] { File.HasVPageBreak(2); }},
+      {"GetRowOutlineLevel", [&] { File.GetRowOutlineLevel(1); }},
+      {"SetRowOutlineLevel", [&] { File.SetRowOutlineLevel(1, 2, 1); }},
+      {"GetColOutlineLevel", [&] { File.GetColOutlineLevel(1); }},
+      {"SetColOutlineLevel", [&] { File.SetColOutlineLevel(1, 2, 1); }},
+      {"PageHeader", [&] { File.PageHeader(); }},
+      {"SetPageFooter", [&] { File.SetPageFooter(u"p"); }},
+      {"ShowGridLines", [&] { File.ShowGridLines(); }},
+      {"SetPrintGridLines", [&] { File.SetPrintGridLines(false); }},
+      {"SheetZoom", [&] { File.SheetZoom(); }},
+      {"SetSheetZoom", [&] { File.SetSheetZoom(50); }},
+      {"Margins", [&] { File.Margins(); }},
+      {"SetMargins", [&] { File.SetMargins(margins); }},
+      {"PrintScale", [&] { File.PrintScale(); }},
+      {"SetPrintOptions", [&] { File.SetPrintOptions(2); }},
+      {"SetPrintCopies", [&] { File.SetPrintCopies(2); }},
+      {"PrinterDriverSettings", [&] { File.PrinterDriverSettings(); }},
+      {"SetOutlineAutomaticStyles", [&] { File.SetOutlineAutomaticStyles(true); }},
+      {"FreezePanes", [&] { File.FreezePanes(2, 2); }},
+      {"GetFrozenPanes", [&] { File.GetFrozenPanes(a, b); }},
+      {"SplitWindow", [&] { File.SplitWindow(100, 100); }},
+      {"GetSplitWindow", [&] { File.GetSplitWindow(a, b); }},
+      {"AutofitRow", [&] { File.AutofitRow(1, 2, true, false, 1); }},
+      {"AutofitCol", [&] { File.AutofitCol(1, 2, false, 1); }},
+      {"SetAutoFilter", [&] { File.SetAutoFilter(1, 1, 2); }},
+      {"RemoveAutoFilter", [&] { File.RemoveAutoFilter(); }},
+      {"HasAutoFilter", [&] { File.HasAutoFilter(); }},
+      {"HasAutoFilter at a cell", [&] { File.HasAutoFilter(1, 1); }},
+      {"GetAutoFilterRange", [&] { File.GetAutoFilterRange(); }},
+  };
+  // These go through the workbook, which names the sheet in its own message.
+  const std::pair<const char*, std::function<void()>> workbookOperations[] = {
+      {"SetActiveSheetName", [&] { File.SetActiveSheetName(u"Weirs"); }},
+      {"InsertHPageBreak", [&] { File.InsertHPageBreak(2); }},
+      {"InsertVPageBreak", [&] { File.InsertVPageBreak(2); }},
+  };
+  for (const int32_t sheet : {0, 4, 9}) {
+    for (const auto& [name, operation] : operations) {
+      SCOPED_TRACE(std::string(name) + " on sheet " + std::to_string(sheet));
+      File.SetActiveSheet(sheet);
+      EXPECT_EQ(MessageOf(operation), Format(Messages::SListIndexError, {sheet - 1}));
+    }
+    for (const auto& [name, operation] : workbookOperations) {
+      SCOPED_TRACE(std::string(name) + " on sheet " + std::to_string(sheet));
+      File.SetActiveSheet(sheet);
+      EXPECT_EQ(MessageOf(operation),
+                u"Sheet number \"" + IntToStr(sheet - 1) + u"\" invalid. Must be between 0 and 2");
+    }
+    File.SetActiveSheet(1);
+    EXPECT_EQ(MessageOf([&] { File.IsWorksheet(sheet); }), Format(Messages::SListIndexError, {sheet - 1}));
+    EXPECT_EQ(MessageOf([&] { File.SelectSheet(sheet); }), Format(Messages::SListIndexError, {sheet - 1}));
+  }
+  SheetsProbe reopened;
+  Reopen(reopened);
+  EXPECT_EQ(reopened.GetTWorkbook().ActiveSheet(), 0) << "a refused selection leaves the selected sheet";
 }
 
 TEST_F(SheetsTest, RenamingRefusesANameAnotherSheetHas) {
@@ -336,6 +425,17 @@ TEST_F(SheetsTest, AChartSheetGivesNeutralAnswersAndIgnoresWrites) {
   EXPECT_EQ(File.GetAutoFilterRange(), (TXlsCellRange{-1, -1, -1, -1}));
 }
 
+// The zoom of any sheet can be read, but only a worksheet's is changed.
+TEST_F(SheetsTest, AChartSheetKeepsItsZoom) {
+  ActivateChartSheet();
+  const int32_t zoom = File.SheetZoom();
+  File.SetSheetZoom(zoom == 50 ? 75 : 50);
+  EXPECT_EQ(File.SheetZoom(), zoom);
+  File.SetActiveSheet(1);
+  File.SetSheetZoom(50);
+  EXPECT_EQ(File.SheetZoom(), 50);
+}
+
 TEST_F(SheetsTest, TheAutoFilterRangeIsOneBasedAndZeroWithoutAFilter) {
   File.SetActiveSheet(2);
   EXPECT_EQ(File.GetAutoFilterRange(), (TXlsCellRange{0, 0, 0, 0}));
@@ -479,6 +579,30 @@ TEST_F(SheetsTest, SizesOfRowsAndColumnsOutsideTheSheetAreRefused) {
   Reopen(reopened);
   EXPECT_EQ(reopened.GetRowHeight(1), reopened.DefaultRowHeight());
   EXPECT_EQ(reopened.GetColumnWidth(256), reopened.DefaultColWidth());
+}
+
+// Deleting from a row or column off the sheet would reach, by its 16-bit
+// number, the first or last row or column; an outline range off the sheet
+// changes no row before it fails.
+TEST_F(SheetsTest, DeletingOrOutliningRowsAndColumnsOffTheSheetIsRefusedAndChangesNothing) {
+  SetText(1, 1, u"first");
+  SetText(65536, 1, u"last row");
+  SetText(1, 256, u"last column");
+  const String rowRange = u"\" of the property \"Row\" is not in the range 1-65536";
+  const String colRange = u"\" of the property \"Column\" is not in the range 1-256";
+  for (int32_t row : {0, 65537}) {
+    EXPECT_EQ(MessageOf([&] { File.DeleteRows(row, 1); }), u"The index \"" + IntToStr(row) + rowRange);
+  }
+  for (int32_t col : {0, 257}) {
+    EXPECT_EQ(MessageOf([&] { File.DeleteCols(col, 1); }), u"The index \"" + IntToStr(col) + colRange);
+  }
+  EXPECT_EQ(MessageOf([&] { File.SetRowOutlineLevel(65535, 65537, 1); }), u"The index \"65537" + rowRange);
+  EXPECT_EQ(MessageOf([&] { File.SetColOutlineLevel(255, 257, 1); }), u"The index \"257" + colRange);
+  EXPECT_EQ(Text(1, 1), u"first");
+  EXPECT_EQ(Text(65536, 1), u"last row");
+  EXPECT_EQ(Text(1, 256), u"last column");
+  EXPECT_EQ(File.GetRowOutlineLevel(65535), 0);
+  EXPECT_EQ(File.GetColOutlineLevel(255), 0);
 }
 
 TEST_F(SheetsTest, SplitWindowPrinterDataAndViewFlagsSurviveSaveAndOpen) {

@@ -104,6 +104,7 @@ class TZezSpinEdit : public TCustomMaskEdit {
   void KeyPress(char16_t& Key) override;
   void DoEnter() override;
   void DoExit() override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
   void CreateParams(TCreateParams& Params) override;
   void CreateWnd() override;
 
@@ -140,4 +141,6 @@ class TZezSpinEdit : public TCustomMaskEdit {
   bool FAllowEmptyValue = false;
   bool FSpinFlat = false;
   bool FSpinTransparent = false;
+  // Focus came with a left-button press on a text nothing can be typed into.
+  bool FSelectAllOnRelease = false;
 };

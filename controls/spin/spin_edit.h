@@ -82,6 +82,8 @@ class TZezSpinEdit : public TCustomMaskEdit {
   void SetDirection(TSpinDirection value);
   TEditAlign EditAlign() const { return FEditAlign; }
   void SetEditAlign(TEditAlign value);
+  // The theme flag is kept by the spin button, which gives it to both halves;
+  // nothing here reads it back.
   void IsWinXP(bool value) { FButton->SetIsWinXP(value); }
 
   virtual void StepUp(bool Page);

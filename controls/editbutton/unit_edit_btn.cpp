@@ -3,6 +3,7 @@
 #include "controls/editbutton/text_and_unit.h"
 #include "platform/graphics/draw_text.h"
 #include "platform/ui/windowing/menus.h"
+#include "platform/ui/windowing/message_queue.h"
 #include "platform/ui/windowing/painting.h"
 
 TZezUnitEditBtn::TZezUnitEditBtn(TComponent* AOwner) : TZezEditBtn(AOwner), FUnits(std::make_unique<TStringList>()) {
@@ -46,21 +47,28 @@ void TZezUnitEditBtn::ShowUnitMenu() {
   TRect client = ClientRect();
   HMENU menu = CreatePopupMenu();
   for (int32_t i = 0; i < FUnits->Count(); ++i) AppendMenu(menu, MF_STRING, i + 1, FUnits->Strings(i));
-  // The choice is taken back here rather than as a later WM_COMMAND, so that
-  // no other command to the edit can ever be mistaken for a unit choice.
   int32_t chosen =
       static_cast<int32_t>(TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RETURNCMD, origin.x + client.Width() - 15,
                                           origin.y + client.Height(), 0, Handle(), nullptr));
-  int32_t count = FUnits->Count();
   DestroyMenu(menu);
-  if (chosen >= 1 && chosen <= count) ChooseUnit(chosen);
+  FChosenUnit.reset();
+  if (chosen < 1 || chosen > FUnits->Count()) return;
+  // The choice comes back as a command once the click or key that opened the
+  // menu is done, as a menu's choice does. Only the command of the menu just
+  // tracked is taken, so that no other command to the edit can ever be
+  // mistaken for a unit choice.
+  FChosenUnit = TChosenUnit{static_cast<WPARAM>(chosen), FUnits->Strings(chosen - 1)};
+  PostMessage(Handle(), WM_COMMAND, FChosenUnit->Command, 0);
 }
 
-void TZezUnitEditBtn::ChooseUnit(int32_t n) {
-  String unit = FUnits->Strings(n - 1);
+bool TZezUnitEditBtn::TakeChosenUnit(const TMessage& Message) {
+  if (!FChosenUnit || Message.WParam != FChosenUnit->Command || Message.LParam != 0) return false;
+  String unit = FChosenUnit->Unit;
+  FChosenUnit.reset();
   bool changed = unit != FUnitID;
   SetUnitID(unit);
   if (changed && OnUnitChanged) OnUnitChanged(this, FUnitID);
+  return true;
 }
 
 void TZezUnitEditBtn::DrawUnit() {
@@ -76,6 +84,7 @@ void TZezUnitEditBtn::DrawUnit() {
 }
 
 void TZezUnitEditBtn::Dispatch(TMessage& Message) {
+  if (Message.Msg == WM_COMMAND && TakeChosenUnit(Message)) return;
   TZezEditBtn::Dispatch(Message);
   if (Message.Msg == WM_PAINT) DrawUnit();
 }

@@ -6,6 +6,7 @@
 // such a text again.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "controls/editbutton/edit_btn.h"
 #include "platform/rtl/string_list.h"
@@ -38,11 +39,20 @@ class TZezUnitEditBtn : public TZezEditBtn {
 
  private:
   void DrawUnit();
-  // Shows the menu of the units below the button's corner and applies the choice.
+  // Shows the menu of the units below the button's corner; the choice comes
+  // back as a command.
   void ShowUnitMenu();
-  // The n-th unit (1-based) of the menu just tracked was chosen.
-  void ChooseUnit(int32_t n);
+  // Applies the unit chosen in the menu just tracked when Message is its
+  // command; answers whether it was.
+  bool TakeChosenUnit(const TMessage& Message);
+
+  // A unit chosen in the menu, until its command arrives.
+  struct TChosenUnit {
+    WPARAM Command;
+    String Unit;
+  };
 
   String FUnitID;
   std::unique_ptr<TStringList> FUnits;
+  std::optional<TChosenUnit> FChosenUnit;
 };

@@ -147,11 +147,24 @@ void TZezSpinEdit::KeyPress(char16_t& Key) {
 }
 
 void TZezSpinEdit::DoEnter() {
-  if (AutoSelect() && (!ControlState().Contains(csLButtonDown) || !FEditorEnabled)) SelectAll();
+  if (AutoSelect() && (!ControlState().Contains(csLButtonDown) || !FEditorEnabled)) {
+    SelectAll();
+    // The press that brings the focus goes on to place the caret; where
+    // nothing can be typed the whole text is selected again once it is done.
+    FSelectAllOnRelease = ControlState().Contains(csLButtonDown);
+  }
   TCustomMaskEdit::DoEnter();
 }
 
+void TZezSpinEdit::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
+  TCustomMaskEdit::MouseUp(Button, Shift, X, Y);
+  if (Button != mbLeft || !FSelectAllOnRelease) return;
+  FSelectAllOnRelease = false;
+  SelectAll();
+}
+
 void TZezSpinEdit::DoExit() {
+  FSelectAllOnRelease = false;
   TCustomMaskEdit::DoExit();
   switch (FSpinType) {
     case sptNormal:

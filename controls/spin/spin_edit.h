@@ -82,6 +82,8 @@ class TZezSpinEdit : public TCustomMaskEdit {
   void SetDirection(TSpinDirection value);
   TEditAlign EditAlign() const { return FEditAlign; }
   void SetEditAlign(TEditAlign value);
+  // The theme flag is kept by the spin button, which gives it to both halves;
+  // nothing here reads it back.
   void IsWinXP(bool value) { FButton->SetIsWinXP(value); }
 
   virtual void StepUp(bool Page);
@@ -104,6 +106,7 @@ class TZezSpinEdit : public TCustomMaskEdit {
   void KeyPress(char16_t& Key) override;
   void DoEnter() override;
   void DoExit() override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
   void CreateParams(TCreateParams& Params) override;
   void CreateWnd() override;
 
@@ -140,4 +143,6 @@ class TZezSpinEdit : public TCustomMaskEdit {
   bool FAllowEmptyValue = false;
   bool FSpinFlat = false;
   bool FSpinTransparent = false;
+  // Focus came with a left-button press on a text nothing can be typed into.
+  bool FSelectAllOnRelease = false;
 };

@@ -273,3 +273,12 @@ TEST_F(EditBtnTest, AFreedFocusControlIsForgotten) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(EditBtnTest, WithoutCtl3DTheButtonSitsOnePixelDown) {
+  Edit->SetAutoSize(false);
+  Edit->SetCtl3D(false);
+  Edit->SetBounds(10, 10, 120, 24);
+  EXPECT_EQ(Edit->Button()->BoundsRect(), Bounds(120 - 18, 1, 18, 24 - 3));
+}
+}  // namespace

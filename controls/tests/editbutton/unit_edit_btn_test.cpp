@@ -181,3 +181,70 @@ TEST_F(UnitEditBtnTest, TheTextEndsBeforeTheUnitSpaceAndAlignsRight) {
 }
 
 }  // namespace
+
+namespace {
+
+// F4 reaches the same action as a click on the button: OnClickBtn with the
+// unit edit as Sender, then the menu of the units.
+TEST_F(UnitEditBtnTest, F4ShowsTheUnitMenuLikeTheButton) {
+  Edit->SetUnitID(u"m");
+  FocusEdit();
+  bool shown = false;
+  Driver.WhenIdle([&] {
+    shown = PopupMenuWindow() != nullptr;
+    if (!shown) return;
+    Driver.PressKey(VK_DOWN);
+    Driver.PressKey(VK_DOWN);
+    Driver.PressKey(VK_RETURN);
+  });
+  Driver.PressKey(VK_F4);
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(shown);
+  ASSERT_EQ(ClickSenders.size(), 1u);
+  EXPECT_EQ(ClickSenders[0], Edit);
+  EXPECT_EQ(Edit->UnitID(), u"cm");
+  EXPECT_EQ(Changes, std::vector<String>{u"cm"});
+}
+
+// A new unit or unit space shows on the screen as an edit given it first does.
+TEST_F(UnitEditBtnTest, ANewUnitOrUnitSpaceLooksLikeAFreshEdit) {
+  Other->SetFocus();
+  auto* fresh = Add<TZezUnitEditBtn>({150, 10, 270, 34});
+  Edit->SetUnitID(u"mm");
+  Driver.RunUntilIdle();
+  const auto differing = [&] {
+    Driver.RunUntilIdle();
+    const TRect client = Edit->ClientRect();
+    int32_t count = 0;
+    for (int32_t x = 0; x < client.Width(); ++x)
+      for (int32_t y = 0; y < client.Height(); ++y)
+        if (TTestDriver::Pixel(Edit->Handle(), {x, y}) != TTestDriver::Pixel(fresh->Handle(), {x, y})) ++count;
+    return count;
+  };
+  Edit->SetUnitID(u"m");
+  fresh->SetUnitID(u"m");
+  EXPECT_EQ(differing(), 0) << "unit";
+  Edit->SetUnitSpace(40);
+  fresh->SetUnitSpace(40);
+  fresh->Invalidate();
+  EXPECT_EQ(differing(), 0) << "unit space";
+}
+
+}  // namespace
+
+namespace {
+
+// The choice comes back as a command after the click is done: by then the
+// button has handed the focus to the edit.
+TEST_F(UnitEditBtnTest, TheNewUnitIsAnnouncedAfterTheClickHasFocusedTheEdit) {
+  Other->SetFocus();
+  Driver.RunUntilIdle();
+  Edit->SetUnitID(u"m");
+  std::vector<bool> focusedAtChange;
+  Edit->OnUnitChanged = [&](TObject*, const String&) { focusedAtChange.push_back(Edit->Focused()); };
+  ChooseFromMenu(1);
+  EXPECT_EQ(Edit->UnitID(), u"cm");
+  EXPECT_EQ(focusedAtChange, std::vector<bool>{true});
+}
+
+}  // namespace

@@ -306,3 +306,35 @@ TEST_F(ControlTest, LoadingEndsWithTheHalvesLaidOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// The halves reach the steps through the button-click operations; the keys
+// step directly, so an override sees the mouse steps only.
+TEST_F(SpinButtonFixture, KeySteppingPassesByTheButtonClicks) {
+  Counting->SetFocus();
+  Driver.RunUntilIdle();
+  for (UINT key : {VK_UP, VK_PRIOR}) Driver.PressKey(key);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Counting->Text(), u"2");
+  EXPECT_EQ(Counting->Ups, 0);
+}
+
+// A click that brings the focus leaves the text unselected unless nothing can
+// be typed; the keyboard's focus always selects it.
+TEST_F(SpinButtonFixture, AClickSelectsAllOnEntryOnlyWhenTheEditorIsDisabled) {
+  for (bool editorEnabled : {true, false}) {
+    Counting->SetText(u"42");
+    Counting->SetEditorEnabled(editorEnabled);
+    Edit->SetFocus();
+    Driver.RunUntilIdle();
+    Counting->SetSelLength(0);
+    Driver.AdvanceClock(1000);  // two clicks, not a double-click
+    Driver.Click(At(Counting, {4, 6}));
+    Driver.RunUntilIdle();
+    ASSERT_TRUE(Counting->Focused()) << editorEnabled;
+    EXPECT_EQ(Counting->SelLength(), editorEnabled ? 0 : 2) << editorEnabled;
+  }
+}
+
+}  // namespace

@@ -108,3 +108,21 @@ TEST_F(SpinEditFixture, StepKeysNeverReachOnKeyDown) {
 }
 
 }  // namespace
+
+namespace {
+
+// A date or time step shows the new value with the caret where it was.
+TEST_F(SpinEditFixture, AStepKeepsTheCaretInItsPart) {
+  Edit->SetSpinType(sptDate);
+  Show(u"15.03.2012", 4);
+  Press(VK_UP);
+  EXPECT_EQ(Edit->Text(), u"15.04.2012");
+  EXPECT_EQ(Edit->SelStart(), 4);
+  Edit->SetSpinType(sptTime);
+  Show(u"10:20:30", 4);
+  Press(VK_DOWN);
+  EXPECT_EQ(Edit->Text(), u"10:19:30");
+  EXPECT_EQ(Edit->SelStart(), 4);
+}
+
+}  // namespace

@@ -305,8 +305,8 @@ TEST_F(CheckBoxHitTest, ThePreciseHitTestFindsTheBoxAtItsShownEnd) {
     bool atRightEnd;
     bool hit;
   };
-  for (const Case& c : {Case{false, false, true}, Case{false, true, false}, Case{true, true, true},
-                        Case{true, false, false}}) {
+  for (const Case& c :
+       {Case{false, false, true}, Case{false, true, false}, Case{true, true, true}, Case{true, false, false}}) {
     SCOPED_TRACE(std::to_string(c.rightToLeft) + " " + std::to_string(c.atRightEnd));
     grid->SetBiDiMode(c.rightToLeft ? bdRightToLeft : bdLeftToRight);
     Driver.RunUntilIdle();

@@ -121,5 +121,7 @@ bool TRevUvarorEvur::IsInCheckBox(int32_t ACol, int32_t ARow, int32_t XPos, int3
   } else if (hAlign == taCenter) {
     left = cell.Left + (cell.Width() - size) / 2;
   }
+  // A grid read right to left shows the box at the mirrored place in its cell.
+  if (UseRightToLeftAlignment()) left = cell.Left + cell.Right - left - size;
   return XPos >= left && XPos < left + size && YPos >= top && YPos < top + size;
 }

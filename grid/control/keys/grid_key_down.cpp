@@ -196,9 +196,13 @@ void TRevUvarorEvurSteps::SpaceOnRadioCell() {
     G.CycleRadioCell(realCol, G.Row(), false);
     int32_t index = -1;
     G.GetRadioIdx(realCol, G.Row(), index);
-    if (G.OnRadioClick) G.OnRadioClick(&G, realCol, G.Row(), index);
+    // Named as a click on the group names it: by the column it shows in.
+    if (G.OnRadioClick) G.OnRadioClick(&G, G.Col(), G.Row(), index);
   } else if (G.HasRadioButton(realCol, G.Row())) {
-    G.SetRadioButtonColumnIndex(realCol, G.Row());
+    // The same choice as a click on the button: the column's buttons in
+    // hidden rows are unchecked too, so that showing them again leaves one
+    // button checked.
+    G.ClickRadioCell(realCol, G.Row(), false);
     // Named as a click on the button names it: by the column it shows in.
     if (G.OnRadioButtonClick) G.OnRadioButtonClick(&G, G.Col(), G.Row(), G.GetRadioButtonColumnIndex(realCol));
   }

@@ -59,6 +59,8 @@ void TRevUvarorEvur::StartCellControlEdit(const String& CellText, const String& 
   combo->Items()->Assign(&values);
   combo->SetStyle(allowEdit ? csDropDown : csDropDownList);
   combo->SetItemIndex(combo->Items()->IndexOf(CtrlVal));
+  // A drop-down list shows the item chosen above; only an edit box takes a
+  // value that is not in the list.
   if (allowEdit) combo->SetText(CtrlVal);
   combo->SetDropDownCount(dropCount);
   combo->OnExit = [this](TObject* Sender) { EndCellControlEdit(Sender); };

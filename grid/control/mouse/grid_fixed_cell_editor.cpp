@@ -33,6 +33,8 @@ void TRevUvarorEvur::ShowFixedCellEditor(int32_t ACol, int32_t ARow) {
       if (OnEditChange) OnEditChange(this, ACol, ARow, Priv->FTransCombo->Text());
     };
     combo->SetItemIndex(combo->Items()->IndexOf(Cells(realCol, ARow)));
+    // A drop-down list shows the item chosen above; only an edit box takes a
+    // text that is not in the list.
     if (kind == fceComboEdit) combo->SetText(Cells(realCol, ARow));
     combo->Col = realCol;
     combo->Row = ARow;

@@ -113,7 +113,9 @@ void TRevUvarorEvurSteps::HandleWmLButtonDown(TMessage& Message) {
         (G.IsEditable(ACol, ARow) || Priv->FControlLook->RadioAlwaysActive())) {
       G.HideInplaceEdit();
       const TRect cell = G.CellRect(ACol, ARow);
-      G.ClickRadioGroupAt(realCol, ARow, Y - cell.Top, X - cell.Left);
+      // The options run from the cell's right end in a grid read right to left.
+      const int32_t dx = G.UseRightToLeftAlignment() ? cell.Right - 1 - X : X - cell.Left;
+      G.ClickRadioGroupAt(realCol, ARow, Y - cell.Top, dx);
       if (G.CanFocus()) G.SetFocus();
       return;
     }

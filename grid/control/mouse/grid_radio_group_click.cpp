@@ -35,6 +35,9 @@ void TRevUvarorEvur::ClickRadioGroupAt(int32_t ACol, int32_t ARow, int32_t DY, i
     if (DY / line < options->Count()) chosen = DY / line;
   }
   if (chosen < 0) return;
+  // The caption is the cell's text, kept by real column like every text;
+  // the display column would write it into the neighbour a hidden column
+  // shows in its place.
   if (graphic->CellIndex() != -1)
     graphic->SetCellIndex(chosen);
   else

@@ -15,6 +15,8 @@
 #include "grid/options/grouping.h"
 #include "grid/options/mouse_actions.h"
 #include "platform/rtl/number_format.h"
+#include "platform/tests/support/middle_east_scope.h"
+#include "platform/tests/ui/control_test_support.h"
 
 namespace {
 
@@ -277,6 +279,42 @@ TEST_F(CheckBoxesTest, UncheckingOneChildGraysTheGroupHeader) {
   Grid.ClickCheckCell(1, 3, false);
   Grid.GetCheckBoxState(1, 1, header);
   EXPECT_EQ(header, cbChecked);
+}
+
+// The precise hit test finds the box where it is shown: at the cell's left
+// end, or at the right end of the mirrored cell in a grid read right to left.
+class CheckBoxHitTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    grid = Add<TRevUvarorEvur>({0, 0, 380, 260});
+    grid->SetColCount(4);
+    grid->SetRowCount(6);
+    grid->SetVAlignment(vtaTop);
+    grid->MouseActions()->SetPreciseCheckBoxCheck(true);
+    grid->AddCheckBox(2, 2, true, false);
+    ShowForm();
+  }
+  MiddleEastScope hebrew;
+  TRevUvarorEvur* grid = nullptr;
+};
+
+TEST_F(CheckBoxHitTest, ThePreciseHitTestFindsTheBoxAtItsShownEnd) {
+  struct Case {
+    bool rightToLeft;
+    bool atRightEnd;
+    bool hit;
+  };
+  for (const Case& c :
+       {Case{false, false, true}, Case{false, true, false}, Case{true, true, true}, Case{true, false, false}}) {
+    SCOPED_TRACE(std::to_string(c.rightToLeft) + " " + std::to_string(c.atRightEnd));
+    grid->SetBiDiMode(c.rightToLeft ? bdRightToLeft : bdLeftToRight);
+    Driver.RunUntilIdle();
+    const TRect cell = grid->CellRect(2, 2);
+    const int32_t half = grid->ControlLook()->CheckSize() / 2;
+    const int32_t x = c.atRightEnd ? cell.Right - 2 - half : cell.Left + 2 + half;
+    EXPECT_EQ(grid->IsInCheckBox(2, 2, x, cell.Top + 2 + half), c.hit);
+  }
 }
 
 }  // namespace

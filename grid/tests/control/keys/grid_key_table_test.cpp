@@ -106,6 +106,37 @@ TEST_F(GridKeyTableTest, BehindAHiddenColumnSpaceOnARadioButtonNamesTheColumnItS
   EXPECT_EQ(clicks, (std::vector<std::vector<int32_t>>{{1, 4, 4}}));
 }
 
+TEST_F(GridKeyTableTest, BehindAHiddenColumnSpaceOnARadioGroupNamesTheColumnItShowsIn) {
+  grid->ControlLook()->SetRadioAlwaysActive(true);
+  TStrings* options = grid->CreateRadio(2, 3, 0, 0);
+  options->Add(u"low");
+  options->Add(u"high");
+  grid->HideColumn(1);
+  std::vector<std::vector<int32_t>> clicks;
+  grid->OnRadioClick = [&](TObject*, int32_t ACol, int32_t ARow, int32_t AIdx) {
+    clicks.push_back({ACol, ARow, AIdx});
+  };
+  MoveTo(1, 3);  // real column 2
+  Press(VK_SPACE);
+  int32_t index = -1;
+  ASSERT_TRUE(grid->GetRadioIdx(2, 3, index));
+  EXPECT_EQ(index, 1);
+  // As a click on the group reports it.
+  EXPECT_EQ(clicks, (std::vector<std::vector<int32_t>>{{1, 3, 1}}));
+}
+
+TEST_F(GridKeyTableTest, SpaceOnARadioButtonUnchecksTheButtonOfAHiddenRowAsAClickDoes) {
+  grid->ControlLook()->SetRadioAlwaysActive(true);
+  grid->AddRadioButtonColumn(2);
+  grid->SetRadioButtonColumnIndex(2, 4);
+  grid->HideRow(4);
+  MoveTo(2, 2);
+  Press(VK_SPACE);
+  grid->UnHideRow(4);
+  EXPECT_TRUE(grid->IsRadioButtonChecked(2, 2));
+  EXPECT_FALSE(grid->IsRadioButtonChecked(2, 4));
+}
+
 TEST_F(GridKeyTableTest, PageAndArrowKeysKeepTheDisjunctRowSelectionInStep) {
   struct Case {
     TShiftState shift;

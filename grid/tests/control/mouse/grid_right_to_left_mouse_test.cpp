@@ -1,7 +1,12 @@
 // Presses in a grid read right to left: cells are found where the mirror
 // shows them, a merged area's press reaches its base cell at the area's
-// right end, and the selection grip sits at the mirrored cell's left edge.
+// right end, the selection grip sits at the mirrored cell's left edge, and a
+// radio group's options are chosen where the mirror shows them.
+#include <vector>
+
+#include "grid/options/control_look.h"
 #include "grid/tests/control/mouse/mouse_grid_fixture.h"
+#include "platform/rtl/string_list.h"
 #include "platform/tests/support/middle_east_scope.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
 
@@ -64,6 +69,21 @@ TEST_F(RightToLeftMouseTest, TheInCellScrollBarSitsAtTheMirroredCellsLeftEdge) {
   const TRect cell = grid->CellRect(2, 2);
   const int32_t line = grid->GridLineWidth();
   EXPECT_EQ(bar->BoundsRect(), (TRect{cell.Left + line, cell.Top + line, cell.Left + line + 17, cell.Bottom - line}));
+}
+
+TEST_F(RightToLeftMouseTest, ARadioGroupsFirstOptionIsChosenAtTheMirroredCellsRightEnd) {
+  grid->ControlLook()->SetRadioAlwaysActive(true);
+  TStrings* options = grid->CreateRadio(2, 3, 1, 1);
+  options->Add(u"a");
+  options->Add(u"b");
+  std::vector<int32_t> chosen;
+  grid->OnRadioClick = [&](TObject*, int32_t, int32_t, int32_t AIdx) { chosen.push_back(AIdx); };
+  const TRect cell = grid->CellRect(2, 3);
+  ClickAt({cell.Right - 4, cell.Top + 5});
+  int32_t index = -1;
+  ASSERT_TRUE(grid->GetRadioIdx(2, 3, index));
+  EXPECT_EQ(index, 0);
+  EXPECT_EQ(chosen, std::vector<int32_t>{0});
 }
 
 }  // namespace

@@ -63,6 +63,15 @@ void TRevUvarorEvur::InsertChildRow(int32_t ARow, int32_t InsertAt) {
 }
 
 void TRevUvarorEvur::RemoveChildRow(int32_t ARow) {
+  // A hidden row has no displayed row of its own: its parent would be looked
+  // up from, and the drop would take, the next shown row. The collapsed nodes
+  // holding it open first (the walk below opens them anyway), so the parent is
+  // found from the row itself; a row still hidden by hand or a filter comes
+  // back, as with a normal row, so that it is the row that goes.
+  TRevUvarorEvurSteps steps(*this);
+  for (int32_t holder = steps.NodeRowOfHiddenRow(ARow); holder != -1; holder = steps.NodeRowOfHiddenRow(ARow))
+    ExpandNode(holder);
+  if (IsHiddenRow(ARow)) UnHideRow(ARow);
   int32_t D = RealToDisplRow(ARow);
   if (D < 0 || D >= RowCount()) return;
   int32_t P = GetParentRow(D);

@@ -61,6 +61,31 @@ TEST_F(NodeRowsTest, RemovingAChildRowShrinksItsEnclosingNodes) {
   EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 2, 4, 5, 6, 7, 8, 9}));
 }
 
+// A child row hidden either way: inside a collapsed node, or by hand inside an
+// expanded one.
+struct HiddenChild {
+  const char* name;
+  void (*hide)(TRevUvarorEvur&);
+};
+class RemoveHiddenChildRowTest : public NodeGridTest, public ::testing::WithParamInterface<HiddenChild> {};
+
+TEST_P(RemoveHiddenChildRowTest, RemovesThatRowAndNoOther) {
+  Build(8);
+  grid.AddNode(1, 4);  // real rows 1..4: the node row and its children 2, 3 and 4
+  GetParam().hide(grid);
+  grid.RemoveChildRow(3);  // a real row: the node's second child
+  grid.UnHideRowsAll();
+  grid.ExpandAll();
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 2, 4, 5, 6, 7}));
+  EXPECT_EQ(grid.GetNodeSpan(1), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NodeRows, RemoveHiddenChildRowTest,
+    ::testing::Values(HiddenChild{"InACollapsedNode", [](TRevUvarorEvur& g) { g.ContractNode(1); }},
+                      HiddenChild{"HiddenByHandInAnExpandedNode", [](TRevUvarorEvur& g) { g.HideRow(3); }}),
+    [](const ::testing::TestParamInfo<HiddenChild>& info) { return std::string(info.param.name); });
+
 TEST_F(NodeRowsTest, NormalRowAboveACollapsedNodeMovesItsHiddenRowsOnce) {
   Build(8);
   grid.AddNode(3, 3);

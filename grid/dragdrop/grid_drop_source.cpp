@@ -24,7 +24,7 @@ void TGridDropSource::QueryDrag() {
   }
   THeaderDragButton* button = FGrid->HeaderDragButton();
   if (!button || !button->Visible()) return;
-  // The button hangs with its bottom-left corner at the cursor.
-  const TPoint at = button->Parent() ? button->Parent()->ScreenToClient(cursor) : cursor;
-  button->SetBounds(at.x, at.y - button->Height(), button->Width(), button->Height());
+  // The button hangs with its bottom-left corner at the cursor; it is a
+  // pop-up window, placed on the screen.
+  button->SetBounds(cursor.x, cursor.y - button->Height(), button->Width(), button->Height());
 }

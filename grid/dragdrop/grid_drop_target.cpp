@@ -93,8 +93,12 @@ void TGridDropTarget::ShowArrows(TGridCoord Target, bool ColumnData, bool Append
     const int32_t col = std::min(Target.X, g.ColCount() - 1);
     const TRect cell = g.CellRect(col, Target.Y);
     const int32_t edge = (Target.X >= g.ColCount() ? cell.Right : cell.Left) - kArrowHalf;
-    down->SetBounds(edge, cell.Top - 8, down->Width(), down->Height());
-    up->SetBounds(edge, cell.Bottom, up->Width(), up->Height());
+    // The arrows are pop-up windows: their places go from the grid's client
+    // area to the screen.
+    const TPoint downAt = g.ClientToScreen({edge, cell.Top - 8});
+    const TPoint upAt = g.ClientToScreen({edge, cell.Bottom});
+    down->SetBounds(downAt.x, downAt.y, down->Width(), down->Height());
+    up->SetBounds(upAt.x, upAt.y, up->Width(), up->Height());
     down->Show();
     up->Show();
     left->Hide();
@@ -104,8 +108,8 @@ void TGridDropTarget::ShowArrows(TGridCoord Target, bool ColumnData, bool Append
   if (row == 0 && g.FixedRowAlways()) row = 1;
   const int32_t startCol = g.DragDropSettings()->OleEntireRows() ? g.FixedCols() : Target.X;
   const TRect cell = g.CellRect(startCol, std::min(row, g.RowCount() - 1));
-  left->SetBounds(cell.Left - kRowArrowGap, (Append ? cell.Bottom : cell.Top) - kArrowHalf, left->Width(),
-                  left->Height());
+  const TPoint leftAt = g.ClientToScreen({cell.Left - kRowArrowGap, (Append ? cell.Bottom : cell.Top) - kArrowHalf});
+  left->SetBounds(leftAt.x, leftAt.y, left->Width(), left->Height());
   left->Show();
   up->Hide();
   down->Hide();

@@ -59,12 +59,14 @@ uint32_t TRevUvarorEvur::OleDragStart(int32_t ACol, int32_t ARow, TPoint PressPo
   HRESULT result;
   const bool headerDrag =
       ARow >= 0 && ARow < FixedRows() && ACol >= 0 && ACol < ColCount() && Priv->FDragDropSettings->OleColumnDragDrop();
+  // The picture and the header button are pop-up windows, placed on the screen.
+  const TPoint screenPress = ClientToScreen(PressPoint);
   if (Priv->FDragDropSettings->ShowCells() && !Priv->FDragImageForm)
-    ShowOleDragImage(*this, *Priv, headerDrag, ACol, ClientToScreen(PressPoint));
+    ShowOleDragImage(*this, *Priv, headerDrag, ACol, screenPress);
   if (headerDrag) {
     if (!Priv->FDragDropSettings->ShowCells() && Priv->FHeaderDragButton) {
       Priv->FHeaderDragButton->SetCaption(Cells(DisplToRealCol(ACol), ARow));
-      Priv->FHeaderDragButton->SetBounds(PressPoint.x, PressPoint.y, ColWidths(ACol), RowHeights(0));
+      Priv->FHeaderDragButton->SetBounds(screenPress.x, screenPress.y, ColWidths(ACol), RowHeights(0));
       Priv->FHeaderDragButton->Show();
       Priv->FHeaderDragButton->BringToFront();
     }

@@ -135,7 +135,7 @@ TEST_F(GridDropTest, DraggedHeadersShowTheColumnArrowsAndTextTheRowArrow) {
   EXPECT_EQ(effect, DROPEFFECT(DROPEFFECT_MOVE));
   EXPECT_TRUE(grid->ArrowWindow(arrUp)->Visible());
   EXPECT_TRUE(grid->ArrowWindow(arrDown)->Visible());
-  EXPECT_EQ(grid->ArrowWindow(arrDown)->Left(), grid->CellRect(3, 0).Left - 5);
+  EXPECT_EQ(grid->ArrowWindow(arrDown)->Left(), grid->ClientToScreen({grid->CellRect(3, 0).Left - 5, 0}).x);
   // A header over a normal cell is refused.
   effect = DROPEFFECT_MOVE;
   target->DragOver(MK_LBUTTON, CellPoint(grid, 3, 4), &effect);
@@ -151,7 +151,7 @@ TEST_F(GridDropTest, DraggedHeadersShowTheColumnArrowsAndTextTheRowArrow) {
   target->DragOver(MK_LBUTTON, CellPoint(grid, 2, 3), &effect);
   EXPECT_EQ(effect, DROPEFFECT(DROPEFFECT_MOVE));
   EXPECT_TRUE(grid->ArrowWindow(arrLeft)->Visible());
-  EXPECT_EQ(grid->ArrowWindow(arrLeft)->Left(), grid->CellRect(2, 3).Left - 10);
+  EXPECT_EQ(grid->ArrowWindow(arrLeft)->Left(), grid->ClientToScreen({grid->CellRect(2, 3).Left - 10, 0}).x);
   // Text does not go into the header.
   effect = DROPEFFECT_MOVE;
   target->DragOver(MK_LBUTTON, CellPoint(grid, 2, 0), &effect);
@@ -482,6 +482,65 @@ TEST_F(GridDragLoopTest, AHeaderDraggedOntoAnotherHeaderMovesItsColumn) {
   grid->DragDropSettings()->SetOleDropTarget(false);
 }
 
+// The header button and the arrows are pop-up windows: on a form away from
+// the screen's origin they stand over the grid, the button hanging with its
+// bottom-left corner at the cursor.
+TEST_F(GridDragLoopTest, TheHeaderButtonAndTheArrowsOfADragStandOnTheScreenOverTheGrid) {
+  Form->SetBounds(300, 200, 700, 300);
+  TRevUvarorEvur* grid = MakeGrid(0);
+  ShowForm();
+  grid->DragDropSettings()->SetOleColumnDragDrop(true);
+  grid->DragDropSettings()->SetOleColumnReorder(true);
+  grid->DragDropSettings()->SetShowCells(false);
+  grid->DragDropSettings()->SetOleDropTarget(true);
+  std::optional<TPoint> cursor, buttonBottomLeft, down, up;
+  grid->OnOleDragOver = [&](TObject*, int32_t, int32_t, bool&) {
+    TPoint at;
+    GetCursorPos(&at);
+    cursor = at;
+    TRect r;
+    if (GetWindowRect(grid->HeaderDragButton()->Handle(), &r)) buttonBottomLeft = TPoint{r.Left, r.Bottom};
+    if (GetWindowRect(grid->ArrowWindow(arrDown)->Handle(), &r)) down = TPoint{r.Left, r.Top};
+    if (GetWindowRect(grid->ArrowWindow(arrUp)->Handle(), &r)) up = TPoint{r.Left, r.Top};
+  };
+  const TPoint at = CellPoint(grid, 1, 0);
+  Driver.MouseMove(at);
+  Driver.MouseDown(at);
+  Driver.RunUntilIdle();
+  Driver.MouseMove({at.x + 10, at.y});
+  Driver.MouseMove(CellPoint(grid, 4, 0));
+  Driver.MouseMove(CellPoint(grid, 4, 0));
+  Driver.MouseUp(CellPoint(grid, 4, 0));
+  grid->OleDragStart(1, 0, grid->ScreenToClient(at));
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(cursor && buttonBottomLeft && down && up);
+  EXPECT_EQ(*cursor, CellPoint(grid, 4, 0));
+  EXPECT_EQ(*buttonBottomLeft, *cursor);
+  const TRect target = grid->CellRect(4, 0);
+  EXPECT_EQ(*down, grid->ClientToScreen({target.Left - 5, target.Top - 8}));
+  EXPECT_EQ(*up, grid->ClientToScreen({target.Left - 5, target.Bottom}));
+  grid->DragDropSettings()->SetOleDropTarget(false);
+}
+
+// Text dragged over a cell shows the row arrow on the screen at the row.
+TEST_F(GridDropTest, TheRowArrowOfATextDragStandsOnTheScreenAtTheRow) {
+  Form->SetBounds(300, 200, 400, 300);
+  TRevUvarorEvur* grid = MakeGrid(0);
+  ShowForm();
+  TComPtr<TGlobalDataObject> text(new TGlobalDataObject());
+  text->SetUnicodeText(u"perch");
+  IDropTarget* target = grid->DropTarget();
+  DROPEFFECT effect = DROPEFFECT_MOVE;
+  target->DragEnter(text.Get(), MK_LBUTTON, CellPoint(grid, 2, 3), &effect);
+  effect = DROPEFFECT_MOVE;
+  target->DragOver(MK_LBUTTON, CellPoint(grid, 2, 3), &effect);
+  TRect arrow;
+  ASSERT_TRUE(GetWindowRect(grid->ArrowWindow(arrLeft)->Handle(), &arrow));
+  const TRect cell = grid->CellRect(2, 3);
+  EXPECT_EQ((TPoint{arrow.Left, arrow.Top}), grid->ClientToScreen({cell.Left - 10, cell.Top - 5}));
+  target->DragLeave();
+}
+
 TEST_F(GridDragLoopTest, ADragBehindAHiddenColumnCarriesTheShownCells) {
   // The header button names the dragged column; the rich text is the pressed cell's.
   TRevUvarorEvur* grid = MakeGrid(0);
@@ -561,7 +620,8 @@ TEST_F(GridDropTest, TextDroppedBelowTheLastRowIsAppended) {
   target->DragOver(MK_LBUTTON, below, &effect);
   EXPECT_EQ(effect, DROPEFFECT(DROPEFFECT_MOVE));
   EXPECT_TRUE(grid->ArrowWindow(arrLeft)->Visible());
-  EXPECT_EQ(grid->ArrowWindow(arrLeft)->Top(), last.Bottom - 5) << "the arrow stands at the last row's bottom";
+  EXPECT_EQ(grid->ArrowWindow(arrLeft)->Top(), grid->ClientToScreen({0, last.Bottom - 5}).y)
+      << "the arrow stands at the last row's bottom";
   effect = DROPEFFECT_MOVE;
   target->Drop(text.Get(), 0, below, &effect);
   EXPECT_EQ(grid->RowCount(), 5);

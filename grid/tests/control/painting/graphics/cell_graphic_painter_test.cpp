@@ -79,64 +79,50 @@ TEST_F(CellGraphicPainterTest, NoGraphicLeavesTheRectangle) {
 class ThemedProgressTest : public CellGraphicPainterTest {
  protected:
   void BeforeShow() override { PlatformProfile().VisualStyles = true; }
+
+  struct ChunkCase {
+    double value;
+    int32_t chunkWidth;
+  };
+
+  // Paints a themed progress cell in `r` for each value and compares it with
+  // the theme's bar and a chunk of the expected width drawn by hand.
+  void ExpectChunks(const TRect& r, std::initializer_list<ChunkCase> cases) {
+    grid->ControlLook()->SetControlStyle(gridlook::csTheme);
+    grid->ControlLook()->SetProgressXP(true);
+    const int32_t mx = grid->ControlLook()->ProgressMarginX(), my = grid->ControlLook()->ProgressMarginY();
+    const TRect bar{r.Left + mx, r.Top + my, r.Right - mx, r.Bottom - my};
+    for (const ChunkCase& c : cases) {
+      SCOPED_TRACE(c.value);
+      ClearBitmap(Bitmap);
+      grid->AddProgress(1, 1, clBlue, clWhite);
+      grid->SetFloats(1, 1, c.value);
+      CellPaintFrame frame = GraphicFrame(1, 1, r);
+      PaintGraphic(frame);
+      EXPECT_TRUE(SameAs([&](TCanvas* canvas) {
+        HTHEME theme = OpenThemeData(nullptr, u"Progress");
+        DrawThemeBackground(theme, canvas->Handle(), PP_BAR, 1, &bar, nullptr);
+        const TRect chunk{bar.Left + 2, bar.Top + 2, bar.Left + 2 + c.chunkWidth, bar.Bottom - 2};
+        if (c.chunkWidth > 0) DrawThemeBackground(theme, canvas->Handle(), PP_CHUNK, 1, &chunk, nullptr);
+        CloseThemeData(theme);
+      }));
+    }
+  }
 };
 
 TEST_F(ThemedProgressTest, ValuesBeyondTheRangeFillTheBarOrLeaveItEmpty) {
   ASSERT_TRUE(grid->IsWinXP());
-  grid->ControlLook()->SetControlStyle(gridlook::csTheme);
-  grid->ControlLook()->SetProgressXP(true);
   const TRect r{10, 10, 130, 40};
-  const int32_t mx = grid->ControlLook()->ProgressMarginX(), my = grid->ControlLook()->ProgressMarginY();
-  const TRect bar{r.Left + mx, r.Top + my, r.Right - mx, r.Bottom - my};
-  struct Case {
-    double value;
-    int32_t chunkWidth;
-  };
-  for (const Case& c : {Case{150, bar.Width() - 4}, Case{-5, 0}, Case{50, (bar.Width() - 4) / 2}}) {
-    SCOPED_TRACE(c.value);
-    ClearBitmap(Bitmap);
-    grid->AddProgress(1, 1, clBlue, clWhite);
-    grid->SetFloats(1, 1, c.value);
-    CellPaintFrame frame = GraphicFrame(1, 1, r);
-    PaintGraphic(frame);
-    EXPECT_TRUE(SameAs([&](TCanvas* canvas) {
-      HTHEME theme = OpenThemeData(nullptr, u"Progress");
-      DrawThemeBackground(theme, canvas->Handle(), PP_BAR, 1, &bar, nullptr);
-      const TRect chunk{bar.Left + 2, bar.Top + 2, bar.Left + 2 + c.chunkWidth, bar.Bottom - 2};
-      if (c.chunkWidth > 0) DrawThemeBackground(theme, canvas->Handle(), PP_CHUNK, 1, &chunk, nullptr);
-      CloseThemeData(theme);
-    }));
-  }
+  const int32_t barWidth = r.Width() - 2 * grid->ControlLook()->ProgressMarginX();
+  ExpectChunks(r, {{150, barWidth - 4}, {-5, 0}, {50, (barWidth - 4) / 2}});
 }
 
 // The chunk's width is the value's share of the bar, halves to the even
 // neighbour.
 TEST_F(ThemedProgressTest, TheChunkWidthRoundsHalvesToEven) {
-  grid->ControlLook()->SetControlStyle(gridlook::csTheme);
-  grid->ControlLook()->SetProgressXP(true);
-  const int32_t mx = grid->ControlLook()->ProgressMarginX(), my = grid->ControlLook()->ProgressMarginY();
+  const int32_t mx = grid->ControlLook()->ProgressMarginX();
   // The chunk's room inside the bar is 100 pixels wide.
-  const TRect r{10, 10, 10 + 2 * mx + 104, 40};
-  const TRect bar{r.Left + mx, r.Top + my, r.Right - mx, r.Bottom - my};
-  struct Case {
-    double value;
-    int32_t chunkWidth;
-  };
-  for (const Case& c : {Case{12.5, 12}, Case{13.5, 14}, Case{0.5, 0}}) {
-    SCOPED_TRACE(c.value);
-    ClearBitmap(Bitmap);
-    grid->AddProgress(1, 1, clBlue, clWhite);
-    grid->SetFloats(1, 1, c.value);
-    CellPaintFrame frame = GraphicFrame(1, 1, r);
-    PaintGraphic(frame);
-    EXPECT_TRUE(SameAs([&](TCanvas* canvas) {
-      HTHEME theme = OpenThemeData(nullptr, u"Progress");
-      DrawThemeBackground(theme, canvas->Handle(), PP_BAR, 1, &bar, nullptr);
-      const TRect chunk{bar.Left + 2, bar.Top + 2, bar.Left + 2 + c.chunkWidth, bar.Bottom - 2};
-      if (c.chunkWidth > 0) DrawThemeBackground(theme, canvas->Handle(), PP_CHUNK, 1, &chunk, nullptr);
-      CloseThemeData(theme);
-    }));
-  }
+  ExpectChunks({10, 10, 10 + 2 * mx + 104, 40}, {{12.5, 12}, {13.5, 14}, {0.5, 0}});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "grid/companions/search_panel.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/control/window/grid_update_bracket.h"
@@ -15,6 +16,7 @@
 #include "grid/model/int_list.h"
 #include "grid/model/sort_index_list.h"
 #include "grid/options/floating_footer.h"
+#include "grid/options/search_footer.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/show_modified.h"
 #include "grid/options/sort_settings.h"
@@ -299,6 +301,8 @@ void TRevUvarorEvur::RemoveRows(int32_t RowIndex, int32_t RCount) {
   }
   CellControlsUpdate(false);
   DoCellsChanged(TRect{0, RowIndex, ColCount() - 1, RowIndex + RCount});
+  // The rows moving up pass under a shown search bar.
+  if (Priv->FSearchFooter->Visible()) Priv->FSearchPanel->Invalidate();
 }
 
 void TRevUvarorEvur::RemoveRowsEx(int32_t RowIndex, int32_t RCount) {

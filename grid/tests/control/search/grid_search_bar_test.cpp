@@ -7,6 +7,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/options/search_footer.h"
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/windowing/painting.h"
 
 namespace {
 
@@ -292,3 +293,18 @@ TEST_F(GridSearchBarRoomTest, TheBarFollowsTheClientWidthWhenTheScrollBarComesOr
 }
 
 }  // namespace
+
+// Removing rows repaints a shown bar, which the rows moving up pass under.
+TEST_F(GridSearchBarRoomTest, RemovingRowsRepaintsTheBar) {
+  auto* grid = Add<TRevUvarorEvur>({0, 0, 300, 200});
+  grid->SetRowCount(40);
+  grid->SearchFooter()->SetVisible(true);
+  ShowForm();
+  TSearchPanel* panel = grid->SearchPanel();
+  ASSERT_TRUE(panel->HandleAllocated());
+  ValidateRect(panel->Handle(), nullptr);
+  TRect pending{};
+  ASSERT_FALSE(GetUpdateRect(panel->Handle(), &pending, FALSE));
+  grid->RemoveRows(5, 3);
+  EXPECT_TRUE(GetUpdateRect(panel->Handle(), &pending, FALSE));
+}

@@ -347,6 +347,7 @@ class DropDownRoads : public DropDownFixture {
     };
   }
   TPoint ButtonPoint() { return TTestDriver::ScreenPoint(DropDown->Button()->Handle(), {5, 5}); }
+  TPoint OtherPoint() { return TTestDriver::ScreenPoint(Other->Handle(), {5, 5}); }
   std::vector<std::string> Events;
 };
 
@@ -387,8 +388,7 @@ TEST_F(DropDownRoads, EveryRoadClosesWithTheSameEventsAndItsOwnCancel) {
       {"Alt+Up", [this] { Driver.PressKey(VK_UP, TShiftState{ssAlt}); }, false},
       {"Enter", [this] { Driver.PressKey(VK_RETURN); }, false},
       {"Escape", [this] { Driver.PressKey(VK_ESCAPE); }, true},
-      {"click outside",
-       [this] { Driver.Click(TTestDriver::ScreenPoint(Other->Handle(), {5, 5})); }, true},
+      {"click outside", [this] { Driver.Click(OtherPoint()); }, true},
       {"button", [this] { Driver.Click(ButtonPoint()); }, true},
       {"code", [this] { DropDown->HideDropDown(false); }, false},
   };
@@ -465,6 +465,37 @@ TEST_F(DropDownRoads, SettingsWrittenBeforeTheWindowHoldOnceItExists) {
   TRect rect{};
   early->Perform(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
   EXPECT_EQ(rect.Right, early->ClientWidth() - 25 - 3);
+}
+
+TEST_F(DropDownRoads, ThePopupOpensBeforeTheFormIsShown) {
+  ASSERT_FALSE(DropDown->HandleAllocated());
+  DropDown->ShowDropDown();
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(DropDown->DroppedDown());
+  const TPoint edit = Form->ClientToScreen({20, 20});
+  EXPECT_EQ(Popup()->Left(), edit.x);
+  EXPECT_EQ(Popup()->Top(), edit.y + 21 - 1);
+  DropDown->HideDropDown(true);
+  EXPECT_FALSE(DropDown->DroppedDown());
+}
+
+// Enter accepts what the popup shows before it moves on like Tab.
+TEST_F(DropDownRoads, EnterActingAsTabClosesThePopupKeepingTheText) {
+  DropDown->EditSettings().ReturnIsTab = true;
+  DropDown->SetText(u"Trout");
+  ShowForm();
+  DropDown->SetFocus();
+  Driver.RunUntilIdle();
+  Record();
+  DropDown->ShowDropDown();
+  Driver.RunUntilIdle();
+  Type(u"Pike");
+  Events.clear();
+  Driver.PressKey(VK_RETURN);
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(DropDown->DroppedDown());
+  EXPECT_EQ(Events, (std::vector<std::string>{"beforeup self", "up self keep"}));
+  EXPECT_EQ(DropDown->Text(), u"Pike");
 }
 
 }  // namespace

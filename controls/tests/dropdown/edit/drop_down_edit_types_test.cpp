@@ -86,6 +86,11 @@ INSTANTIATE_TEST_SUITE_P(Table, DropDownTextWrite,
                          testing::Values(TextWriteCase{kEnglish, etFloat, 2, u"3", u"3.00"},
                                          TextWriteCase{kEnglish, etFloat, 2, u"", u"0.00"},
                                          TextWriteCase{kEnglish, etFloat, 2, u"Error", u"Error"},
+                                         // Decimals are cut by the number format, which takes
+                                         // a half away from zero (Round alone goes to even).
+                                         TextWriteCase{kEnglish, etFloat, 2, u"1.125", u"1.13"},
+                                         TextWriteCase{kEnglish, etFloat, 1, u"-0.25", u"-0.3"},
+                                         TextWriteCase{kEnglish, etMoney, 1, u"2.25", u"2.3"},
                                          TextWriteCase{kGerman, etFloat, 2, u"3", u"3,00"},
                                          TextWriteCase{kGerman, etFloat, 2, u"1,5", u"1,50"},
                                          TextWriteCase{kEnglish, etMoney, 2, u"1234.5", u"1,234.50"},

@@ -347,6 +347,32 @@ TEST_F(DropDownEditTypes, ClipboardEventsSeeTheValueTextAndMayRefuse) {
   EXPECT_EQ(DropDown->Text(), u"hello");
 }
 
+// Ctrl+C, Ctrl+X and Ctrl+V reach the same clipboard handling as the edit's
+// menu commands, with the edit as Sender.
+TEST_F(DropDownEditTypes, TheClipboardKeysRaiseTheClipboardEvents) {
+  Settings().Prefix = u"# ";
+  DropDown->SetText(u"hello");
+  Focus();
+  std::vector<std::string> events;
+  auto record = [&](const char* name) {
+    return [&, name](TObject* sender, const String& value, bool&) {
+      events.push_back(std::string(name) + (sender == DropDown ? " self " : " other ") + StringToUtf8(value));
+    };
+  };
+  DropDown->OnClipboardCopy = record("copy");
+  DropDown->OnClipboardCut = record("cut");
+  DropDown->OnClipboardPaste = record("paste");
+  DropDown->SetSelStart(3);
+  DropDown->SetSelLength(2);
+  Press('C', TShiftState{ssCtrl});
+  Press('X', TShiftState{ssCtrl});
+  DropDown->SetSelStart(2);
+  DropDown->SetSelLength(0);
+  Press('V', TShiftState{ssCtrl});
+  EXPECT_EQ(events, (std::vector<std::string>{"copy self el", "cut self el", "paste self elhlo"}));
+  EXPECT_EQ(DropDown->Text(), u"elhlo");
+}
+
 TEST_F(DropDownEditTypes, HomeEndLeftAndRightStayInsideTheValue) {
   Settings().Prefix = u"$ ";
   Settings().Suffix = u" kg";

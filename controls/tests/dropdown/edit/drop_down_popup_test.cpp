@@ -119,6 +119,24 @@ TEST_F(DropDownPopup, TheUsersSizeIsKeptUntilAPopupSizeIsWritten) {
   EXPECT_EQ(Popup()->Height(), 100);
 }
 
+// A popup opening above its edit ends on the row over the edit at the size
+// the user left it at, too.
+TEST_F(DropDownPopup, AnEnlargedPopupAboveTheEditEndsOverTheEdit) {
+  PlatformProfile().WorkArea = {0, 0, 1920, 1040};
+  DropDown->SetDropDownHeight(100);
+  ShowForm();
+  PutEditAt(Form, DropDown, {300, 1000});
+  DropDown->ShowDropDown();
+  Driver.RunUntilIdle();
+  ASSERT_EQ(Popup()->Top(), 1000 - 100);
+  Popup()->SetBounds(Popup()->Left(), Popup()->Top(), 220, 180);
+  DropDown->HideDropDown(false);
+  DropDown->ShowDropDown();
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Popup()->Height(), 180);
+  EXPECT_EQ(Popup()->Top(), 1000 - 180);
+}
+
 TEST_F(DropDownPopup, FirstOpeningMeasuresTheHostedControlAndHoldsTheMinimum) {
   const struct {
     TSize Hosted;

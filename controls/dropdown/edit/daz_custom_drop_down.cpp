@@ -55,6 +55,10 @@ TDazCustomDropDown::~TDazCustomDropDown() {
 void TDazCustomDropDown::Assign(TPersistent* Source) {
   auto* other = dynamic_cast<TDazCustomDropDown*>(Source);
   if (!other) return;
+  // The text is not copied; the value stays, and is shown again below
+  // between the new prefix and suffix, so that the old ones do not become
+  // part of it.
+  const String value = Text();
   FFocusDraw = other->FFocusDraw;
   FForceShadow = other->FForceShadow;
   FDropDownEnabled = other->FDropDownEnabled;
@@ -71,8 +75,9 @@ void TDazCustomDropDown::Assign(TPersistent* Source) {
   const bool allowNull = FEditSettings.AllowNumericNullValue;
   FEditSettings = other->FEditSettings;
   FEditSettings.AllowNumericNullValue = allowNull;
-  // The value stays as it is, but a password is never shown in clear.
+  // A password is never shown in clear.
   SetPasswordChar(FEditSettings.EditType == etPassword ? u'*' : 0);
+  if (WindowText() != ShownPrefix() + value + ShownSuffix()) ShowValue(value);
   FButtonAppearance->Assign(other->FButtonAppearance.get());
   FDropDownHeader->Assign(other->FDropDownHeader.get());
   FDropDownFooter->Assign(other->FDropDownFooter.get());

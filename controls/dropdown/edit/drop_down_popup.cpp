@@ -253,6 +253,9 @@ void TDazCustomDropDown::HandleKeyDownMessage(TMessage& Message) {
   TCustomMaskEdit::Dispatch(Message);
   if (key == VK_DELETE && FEditSettings.EditType == etMoney) FormatMoneyText();
   if (PrefixLength() > 0 && SelStart() < PrefixLength()) SetSelStart(PrefixLength());
+  // The key as pressed: an Enter that goes on as Tab still closes the popup
+  // keeping the text, rather than leaving it open for the focus change to
+  // close it by deactivation, which would cancel what the user chose.
   switch (key) {
     case VK_RETURN: CloseDropDownForm(false); break;
     case VK_ESCAPE: CloseDropDownForm(true); break;

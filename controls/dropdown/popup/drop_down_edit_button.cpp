@@ -95,10 +95,14 @@ bool TDazDropDownSpeedButton::PaintColouredArrow() {
   canvas->FillRect(r);
   canvas->Pen()->SetStyle(psSolid);
   canvas->Pen()->SetWidth(1);
+  // The separator takes the drop-down's frame colour; a drop-down without one
+  // (clNone) gets none, instead of a line in the low bytes of clNone (white).
   TDazCustomDropDown* dropDown = DropDown();
-  canvas->Pen()->SetColor(dropDown ? dropDown->BorderColor() : clNone);
-  canvas->MoveTo(r.Left, r.Top);
-  canvas->LineTo(r.Left, r.Bottom);
+  if (dropDown && dropDown->BorderColor() != clNone) {
+    canvas->Pen()->SetColor(dropDown->BorderColor());
+    canvas->MoveTo(r.Left, r.Top);
+    canvas->LineTo(r.Left, r.Bottom);
+  }
   canvas->Pen()->SetColor(arrow);
   canvas->Brush()->SetColor(arrow);
   canvas->Polygon(kArrow);

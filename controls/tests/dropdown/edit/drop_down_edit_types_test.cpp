@@ -86,6 +86,11 @@ INSTANTIATE_TEST_SUITE_P(Table, DropDownTextWrite,
                          testing::Values(TextWriteCase{kEnglish, etFloat, 2, u"3", u"3.00"},
                                          TextWriteCase{kEnglish, etFloat, 2, u"", u"0.00"},
                                          TextWriteCase{kEnglish, etFloat, 2, u"Error", u"Error"},
+                                         // Decimals are cut by the number format, which takes
+                                         // a half away from zero (Round alone goes to even).
+                                         TextWriteCase{kEnglish, etFloat, 2, u"1.125", u"1.13"},
+                                         TextWriteCase{kEnglish, etFloat, 1, u"-0.25", u"-0.3"},
+                                         TextWriteCase{kEnglish, etMoney, 1, u"2.25", u"2.3"},
                                          TextWriteCase{kGerman, etFloat, 2, u"3", u"3,00"},
                                          TextWriteCase{kGerman, etFloat, 2, u"1,5", u"1,50"},
                                          TextWriteCase{kEnglish, etMoney, 2, u"1234.5", u"1,234.50"},
@@ -340,6 +345,32 @@ TEST_F(DropDownEditTypes, ClipboardEventsSeeTheValueTextAndMayRefuse) {
   Paste(u"XY");
   EXPECT_EQ(pasted, u"hXYlo");
   EXPECT_EQ(DropDown->Text(), u"hello");
+}
+
+// Ctrl+C, Ctrl+X and Ctrl+V reach the same clipboard handling as the edit's
+// menu commands, with the edit as Sender.
+TEST_F(DropDownEditTypes, TheClipboardKeysRaiseTheClipboardEvents) {
+  Settings().Prefix = u"# ";
+  DropDown->SetText(u"hello");
+  Focus();
+  std::vector<std::string> events;
+  auto record = [&](const char* name) {
+    return [&, name](TObject* sender, const String& value, bool&) {
+      events.push_back(std::string(name) + (sender == DropDown ? " self " : " other ") + StringToUtf8(value));
+    };
+  };
+  DropDown->OnClipboardCopy = record("copy");
+  DropDown->OnClipboardCut = record("cut");
+  DropDown->OnClipboardPaste = record("paste");
+  DropDown->SetSelStart(3);
+  DropDown->SetSelLength(2);
+  Press('C', TShiftState{ssCtrl});
+  Press('X', TShiftState{ssCtrl});
+  DropDown->SetSelStart(2);
+  DropDown->SetSelLength(0);
+  Press('V', TShiftState{ssCtrl});
+  EXPECT_EQ(events, (std::vector<std::string>{"copy self el", "cut self el", "paste self elhlo"}));
+  EXPECT_EQ(DropDown->Text(), u"elhlo");
 }
 
 TEST_F(DropDownEditTypes, HomeEndLeftAndRightStayInsideTheValue) {

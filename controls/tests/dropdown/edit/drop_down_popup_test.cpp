@@ -4,6 +4,7 @@
 #include "controls/tests/dropdown/drop_down_fixture.h"
 #include "platform/rtl/clock.h"
 #include "platform/ui/components/screen.h"
+#include "platform/ui/controls/containers/panel.h"
 
 namespace {
 
@@ -116,6 +117,24 @@ TEST_F(DropDownPopup, TheUsersSizeIsKeptUntilAPopupSizeIsWritten) {
   DropDown->ShowDropDown();
   EXPECT_EQ(Popup()->Width(), 120);
   EXPECT_EQ(Popup()->Height(), 100);
+}
+
+// A popup opening above its edit ends on the row over the edit at the size
+// the user left it at, too.
+TEST_F(DropDownPopup, AnEnlargedPopupAboveTheEditEndsOverTheEdit) {
+  PlatformProfile().WorkArea = {0, 0, 1920, 1040};
+  DropDown->SetDropDownHeight(100);
+  ShowForm();
+  PutEditAt(Form, DropDown, {300, 1000});
+  DropDown->ShowDropDown();
+  Driver.RunUntilIdle();
+  ASSERT_EQ(Popup()->Top(), 1000 - 100);
+  Popup()->SetBounds(Popup()->Left(), Popup()->Top(), 220, 180);
+  DropDown->HideDropDown(false);
+  DropDown->ShowDropDown();
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Popup()->Height(), 180);
+  EXPECT_EQ(Popup()->Top(), 1000 - 180);
 }
 
 TEST_F(DropDownPopup, FirstOpeningMeasuresTheHostedControlAndHoldsTheMinimum) {
@@ -327,6 +346,174 @@ TEST_F(DropDownPopup, AFreedHostedControlIsForgotten) {
   EXPECT_EQ(DropDown->DropDownControl(), nullptr);
   DropDown->ShowDropDown();
   EXPECT_TRUE(DropDown->DroppedDown()) << "opens without a hosted control";
+}
+
+}  // namespace
+
+namespace {
+
+class DropDownRoads : public DropDownFixture {
+ protected:
+  // Records the popup events as "name sender-ok [cancel]".
+  void Record() {
+    auto sender = [this](TObject* s) { return s == DropDown ? " self" : " other"; };
+    DropDown->OnBeforeDropDown = [=, this](TObject* s) { Events.push_back(std::string("before") + sender(s)); };
+    DropDown->OnDropDown = [=, this](TObject* s, bool&) { Events.push_back(std::string("drop") + sender(s)); };
+    DropDown->OnBeforeDropUp = [=, this](TObject* s) { Events.push_back(std::string("beforeup") + sender(s)); };
+    DropDown->OnDropUp = [=, this](TObject* s, bool cancelled) {
+      Events.push_back(std::string("up") + sender(s) + (cancelled ? " cancel" : " keep"));
+    };
+  }
+  TPoint ButtonPoint() { return TTestDriver::ScreenPoint(DropDown->Button()->Handle(), {5, 5}); }
+  TPoint OtherPoint() { return TTestDriver::ScreenPoint(Other->Handle(), {5, 5}); }
+  std::vector<std::string> Events;
+};
+
+TEST_F(DropDownRoads, EveryRoadOpensWithTheSameEventsFromTheDropDown) {
+  const struct {
+    const char* Name;
+    std::function<void()> Act;
+  } roads[] = {
+      {"F4", [this] { Driver.PressKey(VK_F4); }},
+      {"Alt+Down", [this] { Driver.PressKey(VK_DOWN, TShiftState{ssAlt}); }},
+      {"button", [this] { Driver.Click(ButtonPoint()); }},
+      {"code", [this] { DropDown->ShowDropDown(); }},
+  };
+  ShowForm();
+  Record();
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.Name);
+    DropDown->SetFocus();
+    Driver.RunUntilIdle();
+    Driver.AdvanceClock(1000);
+    Events.clear();
+    road.Act();
+    Driver.RunUntilIdle();
+    EXPECT_TRUE(DropDown->DroppedDown());
+    EXPECT_EQ(Events, (std::vector<std::string>{"before self", "drop self"}));
+    DropDown->HideDropDown(false);
+    Driver.RunUntilIdle();
+  }
+}
+
+TEST_F(DropDownRoads, EveryRoadClosesWithTheSameEventsAndItsOwnCancel) {
+  const struct {
+    const char* Name;
+    std::function<void()> Act;
+    bool Cancel;
+  } roads[] = {
+      {"F4", [this] { Driver.PressKey(VK_F4); }, false},
+      {"Alt+Up", [this] { Driver.PressKey(VK_UP, TShiftState{ssAlt}); }, false},
+      {"Enter", [this] { Driver.PressKey(VK_RETURN); }, false},
+      {"Escape", [this] { Driver.PressKey(VK_ESCAPE); }, true},
+      {"click outside", [this] { Driver.Click(OtherPoint()); }, true},
+      {"button", [this] { Driver.Click(ButtonPoint()); }, true},
+      {"code", [this] { DropDown->HideDropDown(false); }, false},
+  };
+  ShowForm();
+  Record();
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.Name);
+    DropDown->SetText(u"Trout");
+    DropDown->SetFocus();
+    Driver.RunUntilIdle();
+    Driver.AdvanceClock(1000);
+    DropDown->ShowDropDown();
+    Driver.RunUntilIdle();
+    Type(u"Pike");
+    Events.clear();
+    road.Act();
+    Driver.RunUntilIdle();
+    EXPECT_FALSE(DropDown->DroppedDown());
+    EXPECT_EQ(Events, (std::vector<std::string>{"beforeup self", road.Cancel ? "up self cancel" : "up self keep"}));
+    EXPECT_EQ(DropDown->Text(), road.Cancel ? u"Trout" : u"Pike");
+  }
+}
+
+TEST_F(DropDownRoads, ThePopupOpensBelowAnEditOnNestedPanelsInScreenCoordinates) {
+  auto* outer = Add<TPanel>(Bounds(30, 40, 340, 220));
+  auto* inner = new TPanel(Form);
+  inner->SetParent(outer);
+  inner->SetBounds(15, 25, 300, 180);
+  DropDown->SetParent(inner);
+  DropDown->SetBounds(10, 12, 200, 21);
+  ShowForm();
+  DropDown->ShowDropDown();
+  Driver.RunUntilIdle();
+  RECT edit{};
+  GetWindowRect(DropDown->Handle(), &edit);
+  EXPECT_EQ(Popup()->Left(), edit.Left);
+  EXPECT_EQ(Popup()->Top(), edit.Top + DropDown->Height() - 1);
+  RECT popup{};
+  GetWindowRect(Popup()->Handle(), &popup);
+  EXPECT_EQ(popup.Left, edit.Left) << "the window itself is there";
+  EXPECT_EQ(popup.Top, edit.Bottom - 1);
+}
+
+TEST_F(DropDownRoads, APopupOnNestedPanelsNearTheRightEdgeEndsAtIt) {
+  PlatformProfile().WorkArea = {0, 0, 1920, 1040};
+  auto* outer = Add<TPanel>(Bounds(30, 40, 340, 220));
+  DropDown->SetParent(outer);
+  DropDown->SetBounds(100, 12, 200, 21);
+  DropDown->SetDropDownWidth(300);
+  Form->SetBounds(1600, 300, 400, 300);
+  ShowForm();
+  DropDown->ShowDropDown();
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Popup()->Left() + Popup()->Width(), 1920);
+}
+
+TEST_F(DropDownRoads, SettingsWrittenBeforeTheWindowHoldOnceItExists) {
+  auto* early = new TDazCustomDropDown(Form);
+  early->SetDropDownButtonWidth(25);
+  early->EditSettings().Precision = 0;
+  early->SetEditType(etFloat);
+  early->SetPrecision(2);
+  early->SetPrefix(u"$ ");
+  early->SetSuffix(u" kg");
+  early->SetText(u"3");
+  early->SetParent(Form);
+  early->SetBounds(20, 100, 200, 21);
+  ASSERT_FALSE(early->HandleAllocated());
+  ShowForm();
+  EXPECT_EQ(early->Text(), u"3.00");
+  EXPECT_EQ(GetWindowText(early->Handle()), u"$ 3.00 kg");
+  EXPECT_EQ(early->Button()->Width(), 25);
+  EXPECT_EQ(early->Button()->BoundsRect(), Bounds(200 - 25 - 4, 0, 25, 21 - 4));
+  TRect rect{};
+  early->Perform(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
+  EXPECT_EQ(rect.Right, early->ClientWidth() - 25 - 3);
+}
+
+TEST_F(DropDownRoads, ThePopupOpensBeforeTheFormIsShown) {
+  ASSERT_FALSE(DropDown->HandleAllocated());
+  DropDown->ShowDropDown();
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(DropDown->DroppedDown());
+  const TPoint edit = Form->ClientToScreen({20, 20});
+  EXPECT_EQ(Popup()->Left(), edit.x);
+  EXPECT_EQ(Popup()->Top(), edit.y + 21 - 1);
+  DropDown->HideDropDown(true);
+  EXPECT_FALSE(DropDown->DroppedDown());
+}
+
+// Enter accepts what the popup shows before it moves on like Tab.
+TEST_F(DropDownRoads, EnterActingAsTabClosesThePopupKeepingTheText) {
+  DropDown->EditSettings().ReturnIsTab = true;
+  DropDown->SetText(u"Trout");
+  ShowForm();
+  DropDown->SetFocus();
+  Driver.RunUntilIdle();
+  Record();
+  DropDown->ShowDropDown();
+  Driver.RunUntilIdle();
+  Type(u"Pike");
+  Events.clear();
+  Driver.PressKey(VK_RETURN);
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(DropDown->DroppedDown());
+  EXPECT_EQ(Events, (std::vector<std::string>{"beforeup self", "up self keep"}));
+  EXPECT_EQ(DropDown->Text(), u"Pike");
 }
 
 }  // namespace

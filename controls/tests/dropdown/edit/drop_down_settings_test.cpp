@@ -116,6 +116,20 @@ TEST_F(DropDownSettings, AssignFromAnotherClassChangesNothing) {
   EXPECT_TRUE(DropDown->EditorEnabled());
 }
 
+// The text is not copied: the value stays, shown between the prefix and
+// suffix that came with the settings.
+TEST_F(DropDownSettings, AssignKeepsTheValueBetweenTheNewPrefixAndSuffix) {
+  DropDown->SetPrefix(u"$ ");
+  DropDown->SetSuffix(u" kg");
+  DropDown->SetText(u"5");
+  auto* source = Add<TDazCustomDropDown>(Bounds(20, 60, 200, 21));
+  source->SetPrefix(u"~");
+  source->SetText(u"7");
+  DropDown->Assign(source);
+  EXPECT_EQ(DropDown->Text(), u"5");
+  EXPECT_EQ(static_cast<TCustomMaskEdit*>(DropDown)->Text(), u"~5");
+}
+
 // The drop-down's two stored style ordinals as form-data entries.
 std::string StyleEntries(const std::string& selectionValue, const std::string& styleValue) {
   return Short("SelectionColorStyle") + selectionValue + Short("ZUVStyle") + styleValue;

@@ -160,3 +160,17 @@ TEST_F(DropDownButton, TheFlatPushButtonIsEtchedOrRaisedAndFlatWhileDown) {
 }
 
 }  // namespace
+
+namespace {
+
+// A drop-down without a frame colour draws no separator: the face runs to the edge.
+TEST_F(DropDownButton, TheColouredArrowHasNoSeparatorWithoutAFrameColour) {
+  Host()->SetButtonColor(0x00FF00);
+  Host()->SetButtonTextColor(0x000080);
+  ShowForm();
+  ASSERT_EQ(DropDown->BorderColor(), clNone);
+  EXPECT_EQ(At({0, 12}), 0x00FF00u);
+  EXPECT_EQ(At({8, 8}), 0x000080u);
+}
+
+}  // namespace

@@ -56,7 +56,11 @@ void TGridSpin::KeyDown(WORD& Key, TShiftState Shift) {
   }
   if (Key == VK_ESCAPE) {
     RestoreOriginalValue();
-  } else if (!CommitText(FGrid, Text())) {
+  } else if (CommitText(FGrid, Text())) {
+    // The cell holds the value as the validation left it; ending the edit
+    // writes the editor's value back, so the editor takes that value.
+    SetText(FGrid->CurrentCell());
+  } else {
     SetText(FGrid->NewCellText());
     SetSelStart(static_cast<int32_t>(Text().size()));
     SetSelLength(0);

@@ -139,6 +139,27 @@ TEST_F(GridSpinEditorTest, EnterStoresTheSteppedValue) {
   EXPECT_EQ(grid->Cells(1, 1), u"13");
 }
 
+TEST_F(GridSpinEditorTest, AValueTheValidationCorrectsIsTheOneStored) {
+  // The handler accepts the typed value but stores another one in its place.
+  grid->OnCellValidate = [](TObject*, int32_t, int32_t, String& Value, bool&) {
+    if (Value == u"13") Value = u"40";
+  };
+  // Down steps the value; with Alt it leaves the editor.
+  struct Case {
+    UINT key;
+    TShiftState shift;
+  };
+  for (const Case& c : {Case{VK_RETURN, {}}, Case{VK_DOWN, TShiftState{ssAlt}}}) {
+    SCOPED_TRACE(c.key);
+    grid->SetRow(1);
+    OpenSpin(u"12");
+    Press(VK_UP);
+    Press(c.key, c.shift);
+    EXPECT_FALSE(grid->EditMode());
+    EXPECT_EQ(grid->Cells(1, 1), u"40");
+  }
+}
+
 TEST_F(GridSpinEditorTest, EnterRefusedAnAdvanceOpensTheSpinAgainOnItsCell) {
   grid->Navigation()->SetAdvanceOnEnter(true);
   grid->Navigation()->SetAdvanceAutoEdit(true);

@@ -182,6 +182,24 @@ TEST_F(GridEditBtnEditorTest, TheButtonRunsTheEllipsisClickOnTheText) {
   EXPECT_EQ(grid->Cells(1, 1), u"hi!!");
 }
 
+TEST_F(GridEditBtnEditorTest, AClickOnTheButtonAndF4RunTheEllipsisClickOnce) {
+  int clicks = 0;
+  grid->OnEllipsClick = [&clicks](TObject*, int32_t, int32_t, String& S) {
+    ++clicks;
+    S += u"!";
+  };
+  OpenEditBtn(edEditBtn, u"hi");
+  TControl* button = editBtn()->Button();
+  Driver.Click(At(button, {button->Width() / 2, button->Height() / 2}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(editBtn()->Text(), u"hi!");
+  Press(VK_F4);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(editBtn()->Text(), u"hi!!");
+  EXPECT_TRUE(grid->EditMode());
+}
+
 TEST_F(GridEditBtnEditorTest, AUnitEditorStoresItsValueWithTheUnit) {
   TGridUnitEditBtn* unit = grid->UnitEditBtn();
   unit->Units()->Add(u"mm");

@@ -160,6 +160,28 @@ TEST_F(GridSpinEditorTest, AValueTheValidationCorrectsIsTheOneStored) {
   }
 }
 
+TEST_F(GridSpinEditorTest, BesideAHiddenColumnTheValueGoesToTheRealCellAndTheClickNamesTheDisplayedOne) {
+  int32_t clickCol = -1, validatedCol = -1;
+  grid->OnSpinClick = [&clickCol](TObject*, int32_t ACol, int32_t, int32_t, bool) { clickCol = ACol; };
+  grid->OnCellValidate = [&validatedCol](TObject*, int32_t ACol, int32_t, String&, bool&) { validatedCol = ACol; };
+  grid->SetAllCells(1, 1, u"hidden");
+  grid->SetAllCells(2, 1, u"12");
+  grid->HideColumn(1);
+  UseKind(edSpinEdit);
+  grid->SetCol(1);
+  grid->ShowInplaceEdit();
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(grid->SpinEdit()->Visible());
+  EXPECT_EQ(grid->SpinEdit()->Value(), 12);
+  Press(VK_PRIOR, TShiftState{ssAlt});
+  EXPECT_EQ(clickCol, 1);
+  Press(VK_RETURN);
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_EQ(validatedCol, 2);
+  EXPECT_EQ(grid->AllCells(2, 1), u"13");
+  EXPECT_EQ(grid->AllCells(1, 1), u"hidden");
+}
+
 TEST_F(GridSpinEditorTest, EnterRefusedAnAdvanceOpensTheSpinAgainOnItsCell) {
   grid->Navigation()->SetAdvanceOnEnter(true);
   grid->Navigation()->SetAdvanceAutoEdit(true);

@@ -2,9 +2,11 @@
 // kind takes, validation on Enter, Escape, the button's ellipsis click and
 // the special keys they claim.
 #include "grid/editors/buttons/grid_edit_btn.h"
+#include "grid/editors/buttons/grid_spin.h"
 #include "grid/editors/buttons/grid_unit_edit_btn.h"
 #include "grid/editors/text/edit_button_char_filter.h"
 #include "grid/options/navigation.h"
+#include "platform/ui/controls/edits/edit_balloon.h"
 #include "grid/tests/editors/cell_editor_fixture.h"
 #include "platform/rtl/string_list.h"
 #include "platform/tests/support/locale_scope.h"
@@ -106,6 +108,29 @@ TEST_F(GridEditBtnEditorTest, EnterWithARefusedValueKeepsTheEditWithTheValidated
   Press(VK_RETURN);
   EXPECT_FALSE(grid->EditMode());
   EXPECT_EQ(grid->Cells(1, 1), u"new");
+}
+
+TEST_F(GridEditBtnEditorTest, ARefusedValueShowsTheBalloonOnTheSpecialEditor) {
+  grid->SetInvalidEntryTitle(u"Invalid entry");
+  grid->SetInvalidEntryText(u"Too long");
+  RefuseAndReplace(u"abcd", u"abc");
+  struct Case {
+    TEditorType kind;
+    TCustomEdit* editor;
+  };
+  for (const Case& c : {Case{edEditBtn, grid->EditBtn()}, Case{edUnitEditBtn, grid->UnitEditBtn()},
+                        Case{edSpinEdit, grid->SpinEdit()}}) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    OpenEditor(c.kind, u"x");
+    TCustomEdit* editor = c.editor;
+    editor->SetText(u"abcd");
+    Press(VK_RETURN);
+    EXPECT_TRUE(grid->EditMode());
+    ASSERT_NE(editor->Balloon(), nullptr);
+    EXPECT_EQ(editor->Balloon()->Title(), u"Invalid entry");
+    EXPECT_EQ(editor->Balloon()->Text(), u"Too long");
+    Press(VK_ESCAPE);
+  }
 }
 
 TEST_F(GridEditBtnEditorTest, EscapePutsBackTheCellTextOrTheValueARefusalLeft) {

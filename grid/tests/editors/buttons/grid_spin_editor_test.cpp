@@ -6,6 +6,7 @@
 #include "grid/editors/buttons/grid_spin.h"
 #include "grid/options/navigation.h"
 #include "grid/tests/editors/cell_editor_fixture.h"
+#include "platform/tests/support/locale_scope.h"
 
 namespace {
 
@@ -116,6 +117,31 @@ TEST_F(GridSpinEditorTest, EscapeShowsTheCellTextAgainAndReReadsItsValue) {
   EXPECT_EQ(grid->SpinEdit()->Text(), u"12");
   EXPECT_EQ(grid->SpinEdit()->Value(), 12);
   EXPECT_EQ(grid->Cells(1, 1), u"12");
+}
+
+TEST_F(GridSpinEditorTest, EscapeReReadsTheNumberAsFarAsItConvertsAndLeavesTheCellText) {
+  LocaleScope german(kGerman);
+  struct Case {
+    const char16_t* cell;
+    double value;
+  };
+  for (const Case& c : {Case{u"2,5", 2.5}, Case{u"0,25 kg", 0.25}, Case{u"7,5,1", 7.5}}) {
+    SCOPED_TRACE(c.value);
+    OpenEditor(edFloatSpinEdit, c.cell);
+    ASSERT_TRUE(grid->SpinEdit()->Visible());
+    Press(VK_UP);
+    Press(VK_ESCAPE);
+    EXPECT_FALSE(grid->EditMode());
+    EXPECT_DOUBLE_EQ(grid->SpinEdit()->FloatValue(), c.value);
+    EXPECT_EQ(grid->Cells(1, 1), String(c.cell));
+  }
+  for (const char16_t* cell : {u"007", u"5 kg"}) {
+    OpenSpin(cell);
+    Press(VK_UP);
+    Press(VK_ESCAPE);
+    EXPECT_FALSE(grid->EditMode());
+    EXPECT_EQ(grid->Cells(1, 1), String(cell));
+  }
 }
 
 TEST_F(GridSpinEditorTest, EscapeAfterARefusedValueKeepsTheValueTheValidationLeft) {

@@ -95,8 +95,8 @@ TEST_F(GridButtonEditorsTest, TheCheckBoxEndsItsEditOnTheOtherKeysAndOnlyEnterMo
     UINT key;
     TPoint cell;
   };
-  for (const Case& c : {Case{VK_RETURN, {2, 1}}, Case{VK_LEFT, {1, 1}}, Case{VK_RIGHT, {1, 1}},
-                        Case{VK_PRIOR, {1, 1}}, Case{VK_NEXT, {1, 1}}, Case{VK_END, {1, 1}}}) {
+  for (const Case& c : {Case{VK_RETURN, {2, 1}}, Case{VK_LEFT, {1, 1}}, Case{VK_RIGHT, {1, 1}}, Case{VK_PRIOR, {1, 1}},
+                        Case{VK_NEXT, {1, 1}}, Case{VK_END, {1, 1}}}) {
     SCOPED_TRACE(c.key);
     grid->SetCol(1);
     grid->SetRow(1);

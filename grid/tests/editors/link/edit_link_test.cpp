@@ -208,6 +208,16 @@ TEST_F(EditLinkTest, BesideAHiddenColumnTheLinkEditsTheRealCell) {
   }
 }
 
+TEST_F(EditLinkTest, ShiftEnterStoresTheValueAndAdvancesBackwards) {
+  grid->SetCol(2);
+  OpenLink();
+  Retype(u"bream");
+  Press(VK_RETURN, TShiftState{ssShift});
+  EXPECT_EQ(grid->Cells(2, 1), u"bream");
+  EXPECT_EQ((TPoint{grid->Col(), grid->Row()}), (TPoint{1, 1}));
+  EXPECT_TRUE(grid->EditMode());
+}
+
 TEST_F(EditLinkTest, ARefusedEnterReopensTheEditorOnTheSameCell) {
   RefuseAndReplace(u"carp", u"carp?");
   OpenLink();

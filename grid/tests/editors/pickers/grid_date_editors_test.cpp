@@ -38,6 +38,19 @@ TEST_F(GridDateEditorsTest, ADigitCompletingTheDayMovesOnButOneCompletingTheYear
   EXPECT_TRUE(grid->EditMode());
 }
 
+TEST_F(GridDateEditorsTest, ADigitChangingTheHourMovesTheTimeEditorOn) {
+  OpenEditor(edTimeEdit, TimeToStr(EncodeTime(8, 30, 0, 0)));
+  ASSERT_TRUE(picker()->Visible());
+  Press(VK_HOME);
+  const int32_t hourField = picker()->CurrentField();
+  Type(u"9");
+  uint16_t h, n, s, ms;
+  DecodeTime(picker()->DateTime(), h, n, s, ms);
+  EXPECT_EQ(h, 9);
+  EXPECT_NE(picker()->CurrentField(), hourField);
+  EXPECT_TRUE(grid->EditMode());
+}
+
 TEST_F(GridDateEditorsTest, ADateOpensWithinTheLimitsAndABoundaryDateAsItIs) {
   const TDateTime minDate = EncodeDate(2020, 1, 10), maxDate = EncodeDate(2020, 12, 20);
   picker()->SetMinDate(minDate);

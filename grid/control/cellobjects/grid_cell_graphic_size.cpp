@@ -176,6 +176,8 @@ TPoint TRevUvarorEvur::CalcCellGraphicRect(int32_t ACol, int32_t ARow, double Sc
       const int32_t side = RowHeights(ARow) - 2 * XYOffset().y;
       return {side, side};
     }
+    // Ratings are printed too: the printer places their stars in a graphic
+    // box of the size they have on screen.
     case ctRating: return {graphic->CellAngle() * 18, 16};
     default:
       if (IsCheckBoxKind(kind)) return {Priv->FControlLook->CheckSize(), Priv->FControlLook->CheckSize()};

@@ -32,6 +32,8 @@ void TRevUvarorEvur::HandleWmSetFocus(TMessage& Message) {
     const HWND from = reinterpret_cast<HWND>(Message.WParam);
     const bool fromEditor = editor->HandleAllocated() && from == editor->Handle();
     const bool moving = GridState() == gsColMoving || GridState() == gsRowMoving;
+    // The kind of the current cell, not that of the last edit, which may
+    // have run on another cell.
     TEditorType kind = Priv->FDefaultEditor;
     DoGetEditorType(RealCol(), Row(), kind);
     if (!fromEditor && !moving && Priv->FNavigation->AlwaysEdit() && kind == edNormal && editableInView()) {

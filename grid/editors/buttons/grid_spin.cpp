@@ -56,7 +56,11 @@ void TGridSpin::KeyDown(WORD& Key, TShiftState Shift) {
   }
   if (Key == VK_ESCAPE) {
     RestoreOriginalValue();
-  } else if (!CommitText(FGrid, Text())) {
+  } else if (CommitText(FGrid, Text())) {
+    // The cell holds the value as the validation left it; ending the edit
+    // writes the editor's value back, so the editor takes that value.
+    SetText(FGrid->CurrentCell());
+  } else {
     SetText(FGrid->NewCellText());
     SetSelStart(static_cast<int32_t>(Text().size()));
     SetSelLength(0);
@@ -74,7 +78,13 @@ void TGridSpin::KeyDown(WORD& Key, TShiftState Shift) {
     AdvanceFromEdit(FGrid);
     return;
   }
+  const bool escape = Key == VK_ESCAPE;
+  const String original = FGrid->CellCache();
   FGrid->DoneInplaceEdit(Key, Shift);
+  // Ending the edit writes the value back as a typed number, which would
+  // reformat the text or drop what follows the number ("2,5" -> "2,50",
+  // "5 kg" -> "5"): Escape leaves the cell with the text it had.
+  if (escape) FGrid->SetCurrentCell(original);
   Key = 0;
   TZezSpinEdit::KeyDown(Key, Shift);
 }

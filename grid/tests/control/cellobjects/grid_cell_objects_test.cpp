@@ -195,6 +195,19 @@ TEST_F(CellObjectsTest, GraphicSizeOfABitmapDependsOnTextAndAlignment) {
   EXPECT_EQ(Grid.CalcCellGraphicRect(1, 1, 1.0, 50, 50), (TPoint{30, 20}));
 }
 
+TEST_F(CellObjectsTest, APrintedPictureSizeIsScaledWithHalvesToTheEvenNeighbour) {
+  TPicture picture;
+  TCellGraphic* graphic = Grid.CreateCellGraphic(1, 1);
+  graphic->SetCellType(ctPicture);
+  graphic->SetCellBitmap(&picture);
+  graphic->SetCellAngle(Stretch);
+  // A stretched picture takes the cell's size: 5 x 7, 9 x 11 at scale 2.
+  EXPECT_EQ(Grid.CalcCellGraphicRect(1, 1, 2.0, 5, 7), (TPoint{2, 4}));
+  EXPECT_EQ(Grid.CalcCellGraphicRect(1, 1, 2.0, 9, 11), (TPoint{4, 6}));
+  EXPECT_EQ(Grid.CalcCellGraphicRect(1, 1, 4.0, 10, 6), (TPoint{2, 2}));
+  Grid.RemoveCellGraphic(1, 1);
+}
+
 TEST_F(CellObjectsTest, GraphicSizesOfFixedSizeKinds) {
   Grid.AddCheckBox(1, 1, false, false);
   Grid.AddRadioButton(2, 1, false);

@@ -52,6 +52,21 @@ TEST_F(GridStretchingTest, TheStretchColumnFillsTheRestOfTheClientWidth) {
   EXPECT_EQ(grid->ColWidths(2), 300 - 164 - 1);
 }
 
+TEST_F(GridStretchingTest, SwitchingStretchOnStretchesAtOnceOnlyOnAGridWithAParent) {
+  TRevUvarorEvur loose(nullptr);
+  loose.SetFixedCols(0);
+  loose.SetColCount(3);
+  loose.ColumnSize()->SetStretch(true);
+  EXPECT_TRUE(loose.ColumnSize()->Stretch());
+  for (int32_t c = 0; c < 3; ++c) EXPECT_EQ(loose.ColWidths(c), loose.DefaultColWidth()) << c;
+
+  auto* grid = ThreeColumnGrid();
+  grid->ColumnSize()->SetStretchColumn(1);
+  grid->ColumnSize()->SetStretch(true);
+  EXPECT_EQ(grid->ColWidths(1), 300 - 128 - 1);
+  EXPECT_EQ(grid->ColWidths(2), 64);
+}
+
 // Columns too wide show the horizontal bar, whose height leaves too little room
 // for the rows and so shows the vertical bar too. Stretching makes the columns
 // fit: both bars go, and the stretch column fills the width they leave.

@@ -1,6 +1,7 @@
 // The check-box and button cell editors: Space, Escape and the navigation
 // keys, a click, and the button's ellipsis click on its caption.
 #include "grid/editors/buttons/grid_buttons.h"
+#include "grid/options/navigation.h"
 #include "grid/tests/editors/cell_editor_fixture.h"
 
 namespace {
@@ -66,6 +67,47 @@ TEST_F(GridButtonEditorsTest, ReleasingSpaceRunsTheEllipsisClickOnTheCaption) {
   EXPECT_EQ(button->Caption(), u"<go>");
   EXPECT_EQ(grid->Cells(1, 1), u"<go>");
   EXPECT_TRUE(button->Visible());
+}
+
+TEST_F(GridButtonEditorsTest, AClickOnTheButtonRunsTheEllipsisClickOnceAsSpaceDoes) {
+  int clicks = 0;
+  grid->OnEllipsClick = [&clicks](TObject*, int32_t, int32_t, String& S) {
+    ++clicks;
+    S = u"<" + S + u">";
+  };
+  OpenEditor(edButton, u"go");
+  TGridButton* button = grid->Button();
+  ASSERT_TRUE(button->Visible());
+  Driver.Click(At(button, {button->Width() / 2, button->Height() / 2}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(button->Caption(), u"<go>");
+  EXPECT_EQ(grid->Cells(1, 1), u"<go>");
+  Press(VK_SPACE);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(grid->Cells(1, 1), u"<<go>>");
+  EXPECT_TRUE(button->Visible());
+}
+
+TEST_F(GridButtonEditorsTest, TheCheckBoxEndsItsEditOnTheOtherKeysAndOnlyEnterMovesOn) {
+  grid->Navigation()->SetAdvanceOnEnter(true);
+  struct Case {
+    UINT key;
+    TPoint cell;
+  };
+  for (const Case& c : {Case{VK_RETURN, {2, 1}}, Case{VK_LEFT, {1, 1}}, Case{VK_RIGHT, {1, 1}}, Case{VK_PRIOR, {1, 1}},
+                        Case{VK_NEXT, {1, 1}}, Case{VK_END, {1, 1}}}) {
+    SCOPED_TRACE(c.key);
+    grid->SetCol(1);
+    grid->SetRow(1);
+    OpenEditor(edCheckBox, u"x");
+    ASSERT_TRUE(grid->CheckBox()->Visible());
+    Press(c.key);
+    EXPECT_EQ((TPoint{grid->Col(), grid->Row()}), c.cell);
+    // Enter opens the editor of the cell it moved to.
+    EXPECT_EQ(grid->CheckBox()->Visible(), c.key == VK_RETURN);
+    if (grid->EditMode()) Press(VK_ESCAPE);
+  }
 }
 
 TEST_F(GridButtonEditorsTest, EscapeInTheButtonEditorRestoresTheCell) {

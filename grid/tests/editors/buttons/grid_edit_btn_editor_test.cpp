@@ -2,9 +2,11 @@
 // kind takes, validation on Enter, Escape, the button's ellipsis click and
 // the special keys they claim.
 #include "grid/editors/buttons/grid_edit_btn.h"
+#include "grid/editors/buttons/grid_spin.h"
 #include "grid/editors/buttons/grid_unit_edit_btn.h"
 #include "grid/editors/text/edit_button_char_filter.h"
 #include "grid/options/navigation.h"
+#include "platform/ui/controls/edits/edit_balloon.h"
 #include "grid/tests/editors/cell_editor_fixture.h"
 #include "platform/rtl/string_list.h"
 #include "platform/tests/support/locale_scope.h"
@@ -108,6 +110,29 @@ TEST_F(GridEditBtnEditorTest, EnterWithARefusedValueKeepsTheEditWithTheValidated
   EXPECT_EQ(grid->Cells(1, 1), u"new");
 }
 
+TEST_F(GridEditBtnEditorTest, ARefusedValueShowsTheBalloonOnTheSpecialEditor) {
+  grid->SetInvalidEntryTitle(u"Invalid entry");
+  grid->SetInvalidEntryText(u"Too long");
+  RefuseAndReplace(u"abcd", u"abc");
+  struct Case {
+    TEditorType kind;
+    TCustomEdit* editor;
+  };
+  for (const Case& c : {Case{edEditBtn, grid->EditBtn()}, Case{edUnitEditBtn, grid->UnitEditBtn()},
+                        Case{edSpinEdit, grid->SpinEdit()}}) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    OpenEditor(c.kind, u"x");
+    TCustomEdit* editor = c.editor;
+    editor->SetText(u"abcd");
+    Press(VK_RETURN);
+    EXPECT_TRUE(grid->EditMode());
+    ASSERT_NE(editor->Balloon(), nullptr);
+    EXPECT_EQ(editor->Balloon()->Title(), u"Invalid entry");
+    EXPECT_EQ(editor->Balloon()->Text(), u"Too long");
+    Press(VK_ESCAPE);
+  }
+}
+
 TEST_F(GridEditBtnEditorTest, EscapePutsBackTheCellTextOrTheValueARefusalLeft) {
   struct Case {
     TEditorType kind;
@@ -180,6 +205,24 @@ TEST_F(GridEditBtnEditorTest, TheButtonRunsTheEllipsisClickOnTheText) {
   editBtn()->ButtonClicked(editBtn());
   EXPECT_FALSE(grid->EditMode());
   EXPECT_EQ(grid->Cells(1, 1), u"hi!!");
+}
+
+TEST_F(GridEditBtnEditorTest, AClickOnTheButtonAndF4RunTheEllipsisClickOnce) {
+  int clicks = 0;
+  grid->OnEllipsClick = [&clicks](TObject*, int32_t, int32_t, String& S) {
+    ++clicks;
+    S += u"!";
+  };
+  OpenEditBtn(edEditBtn, u"hi");
+  TControl* button = editBtn()->Button();
+  Driver.Click(At(button, {button->Width() / 2, button->Height() / 2}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(editBtn()->Text(), u"hi!");
+  Press(VK_F4);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(editBtn()->Text(), u"hi!!");
+  EXPECT_TRUE(grid->EditMode());
 }
 
 TEST_F(GridEditBtnEditorTest, AUnitEditorStoresItsValueWithTheUnit) {

@@ -6,6 +6,7 @@
 #include "grid/editors/buttons/grid_spin.h"
 #include "grid/options/navigation.h"
 #include "grid/tests/editors/cell_editor_fixture.h"
+#include "platform/tests/support/locale_scope.h"
 
 namespace {
 
@@ -118,6 +119,31 @@ TEST_F(GridSpinEditorTest, EscapeShowsTheCellTextAgainAndReReadsItsValue) {
   EXPECT_EQ(grid->Cells(1, 1), u"12");
 }
 
+TEST_F(GridSpinEditorTest, EscapeReReadsTheNumberAsFarAsItConvertsAndLeavesTheCellText) {
+  LocaleScope german(kGerman);
+  struct Case {
+    const char16_t* cell;
+    double value;
+  };
+  for (const Case& c : {Case{u"2,5", 2.5}, Case{u"0,25 kg", 0.25}, Case{u"7,5,1", 7.5}}) {
+    SCOPED_TRACE(c.value);
+    OpenEditor(edFloatSpinEdit, c.cell);
+    ASSERT_TRUE(grid->SpinEdit()->Visible());
+    Press(VK_UP);
+    Press(VK_ESCAPE);
+    EXPECT_FALSE(grid->EditMode());
+    EXPECT_DOUBLE_EQ(grid->SpinEdit()->FloatValue(), c.value);
+    EXPECT_EQ(grid->Cells(1, 1), String(c.cell));
+  }
+  for (const char16_t* cell : {u"007", u"5 kg"}) {
+    OpenSpin(cell);
+    Press(VK_UP);
+    Press(VK_ESCAPE);
+    EXPECT_FALSE(grid->EditMode());
+    EXPECT_EQ(grid->Cells(1, 1), String(cell));
+  }
+}
+
 TEST_F(GridSpinEditorTest, EscapeAfterARefusedValueKeepsTheValueTheValidationLeft) {
   RefuseAndReplace(u"13", u"20");
   OpenSpin(u"12");
@@ -137,6 +163,49 @@ TEST_F(GridSpinEditorTest, EnterStoresTheSteppedValue) {
   Press(VK_RETURN);
   EXPECT_FALSE(grid->EditMode());
   EXPECT_EQ(grid->Cells(1, 1), u"13");
+}
+
+TEST_F(GridSpinEditorTest, AValueTheValidationCorrectsIsTheOneStored) {
+  // The handler accepts the typed value but stores another one in its place.
+  grid->OnCellValidate = [](TObject*, int32_t, int32_t, String& Value, bool&) {
+    if (Value == u"13") Value = u"40";
+  };
+  // Down steps the value; with Alt it leaves the editor.
+  struct Case {
+    UINT key;
+    TShiftState shift;
+  };
+  for (const Case& c : {Case{VK_RETURN, {}}, Case{VK_DOWN, TShiftState{ssAlt}}}) {
+    SCOPED_TRACE(c.key);
+    grid->SetRow(1);
+    OpenSpin(u"12");
+    Press(VK_UP);
+    Press(c.key, c.shift);
+    EXPECT_FALSE(grid->EditMode());
+    EXPECT_EQ(grid->Cells(1, 1), u"40");
+  }
+}
+
+TEST_F(GridSpinEditorTest, BesideAHiddenColumnTheValueGoesToTheRealCellAndTheClickNamesTheDisplayedOne) {
+  int32_t clickCol = -1, validatedCol = -1;
+  grid->OnSpinClick = [&clickCol](TObject*, int32_t ACol, int32_t, int32_t, bool) { clickCol = ACol; };
+  grid->OnCellValidate = [&validatedCol](TObject*, int32_t ACol, int32_t, String&, bool&) { validatedCol = ACol; };
+  grid->SetAllCells(1, 1, u"hidden");
+  grid->SetAllCells(2, 1, u"12");
+  grid->HideColumn(1);
+  UseKind(edSpinEdit);
+  grid->SetCol(1);
+  grid->ShowInplaceEdit();
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(grid->SpinEdit()->Visible());
+  EXPECT_EQ(grid->SpinEdit()->Value(), 12);
+  Press(VK_PRIOR, TShiftState{ssAlt});
+  EXPECT_EQ(clickCol, 1);
+  Press(VK_RETURN);
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_EQ(validatedCol, 2);
+  EXPECT_EQ(grid->AllCells(2, 1), u"13");
+  EXPECT_EQ(grid->AllCells(1, 1), u"hidden");
 }
 
 TEST_F(GridSpinEditorTest, EnterRefusedAnAdvanceOpensTheSpinAgainOnItsCell) {

@@ -184,6 +184,40 @@ TEST_F(EditLinkTest, EnterStoresTheValueAndAdvancesWithTheEditorOpen) {
   EXPECT_EQ(Link->EditCell(), (TPoint{grid->RealCol(), grid->Row()}));
 }
 
+TEST_F(EditLinkTest, BesideAHiddenColumnTheLinkEditsTheRealCell) {
+  grid->HideColumn(1);
+  grid->SetCol(1);
+  for (TEditStyle style : {esInplace, esPopup}) {
+    SCOPED_TRACE(static_cast<int>(style));
+    Link->SetEditStyle(style);
+    Link->SetPopupWidth(100);
+    Link->SetPopupHeight(30);
+    grid->SetAllCells(2, 1, u"pike");
+    grid->SetCol(1);
+    grid->SetRow(1);
+    OpenLink();
+    EXPECT_EQ(Link->EditCell(), (TPoint{2, 1}));
+    EXPECT_EQ(Link->Edit->Text(), u"pike");
+    EXPECT_EQ(Link->GetCellValue(), u"pike");
+    Retype(u"bream");
+    Press(VK_RETURN);
+    EXPECT_EQ(grid->AllCells(2, 1), u"bream");
+    EXPECT_EQ(grid->AllCells(1, 1), u"perch");
+    grid->HideInplaceEdit();
+    Driver.RunUntilIdle();
+  }
+}
+
+TEST_F(EditLinkTest, ShiftEnterStoresTheValueAndAdvancesBackwards) {
+  grid->SetCol(2);
+  OpenLink();
+  Retype(u"bream");
+  Press(VK_RETURN, TShiftState{ssShift});
+  EXPECT_EQ(grid->Cells(2, 1), u"bream");
+  EXPECT_EQ((TPoint{grid->Col(), grid->Row()}), (TPoint{1, 1}));
+  EXPECT_TRUE(grid->EditMode());
+}
+
 TEST_F(EditLinkTest, ARefusedEnterReopensTheEditorOnTheSameCell) {
   RefuseAndReplace(u"carp", u"carp?");
   OpenLink();

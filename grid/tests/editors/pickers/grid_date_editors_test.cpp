@@ -4,6 +4,7 @@
 #include "grid/editors/pickers/grid_date_pickers.h"
 #include "grid/tests/editors/cell_editor_fixture.h"
 #include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
 #include "platform/graphics/colors.h"
 #include "platform/rtl/date_time.h"
 #include "platform/ui/controls/dates/month_calendar.h"
@@ -35,6 +36,19 @@ TEST_F(GridDateEditorsTest, ADigitCompletingTheDayMovesOnButOneCompletingTheYear
   DecodeDate(picker()->DateTime(), y, m, d);
   EXPECT_EQ(y, 2021);
   EXPECT_EQ(picker()->CurrentField(), yearField);
+  EXPECT_TRUE(grid->EditMode());
+}
+
+TEST_F(GridDateEditorsTest, ADigitChangingTheHourMovesTheTimeEditorOn) {
+  OpenEditor(edTimeEdit, TimeToStr(EncodeTime(8, 30, 0, 0)));
+  ASSERT_TRUE(picker()->Visible());
+  Press(VK_HOME);
+  const int32_t hourField = picker()->CurrentField();
+  Type(u"9");
+  uint16_t h, n, s, ms;
+  DecodeTime(picker()->DateTime(), h, n, s, ms);
+  EXPECT_EQ(h, 9);
+  EXPECT_NE(picker()->CurrentField(), hourField);
   EXPECT_TRUE(grid->EditMode());
 }
 
@@ -90,6 +104,28 @@ TEST_F(GridDateEditorsTest, EscapeInTheDateAndTimeEditorPutsBackTheStartValueAnd
   EXPECT_FALSE(editor->Visible());
   EXPECT_EQ(editor->DateTime(), start);
   EXPECT_TRUE(grid->Focused());
+}
+
+TEST_F(GridDateEditorsTest, EnterEndsTheDateAndTimeEditAndMovesOnOnlyWithAdvanceOnEnter) {
+  const TDateTime start = EncodeDate(2020, 3, 5) + EncodeTime(10, 30, 0, 0);
+  const TDateTime typed = EncodeDate(2024, 1, 2) + EncodeTime(8, 0, 0, 0);
+  for (bool advance : {false, true}) {
+    SCOPED_TRACE(advance);
+    grid->Navigation()->SetAdvanceOnEnter(advance);
+    grid->SetCol(1);
+    grid->SetRow(1);
+    OpenEditor(edDateTimeEdit, DateTimeToStr(start));
+    TGridDateTimePicker* editor = grid->DateAndTimePicker();
+    ASSERT_TRUE(editor->Visible());
+    editor->SetDateTime(typed);
+    if (editor->CanFocus()) editor->SetFocus();
+    Press(VK_RETURN);
+    EXPECT_EQ(grid->Cells(1, 1), DateTimeToStr(typed));
+    EXPECT_EQ(grid->Col(), advance ? 2 : 1);
+    // Moving on opens the editor of the next cell.
+    EXPECT_EQ(grid->EditMode(), advance);
+    if (grid->EditMode()) Press(VK_ESCAPE);
+  }
 }
 
 TEST_F(GridDateEditorsTest, TheDateEditorClaimsTabOnlyWhenTheGridKeepsIt) {

@@ -109,7 +109,8 @@ bool TRevUvarorEvurSteps::SelectBaseOfMergedCell(int32_t ACol, int32_t ARow) {
   const int32_t baseCol = G.RealToDisplCol(base.x);
   G.MoveColRow(baseCol, base.y, true, true);
   G.RepaintCell(baseCol, base.y);
-  if (Priv->FMouseActions->DirectEdit() || (Priv->FControlLook->DropDownAlwaysVisible() && G.DoHasComboBox(ACol, ARow)))
+  if (Priv->FMouseActions->DirectEdit() ||
+      (Priv->FControlLook->DropDownAlwaysVisible() && G.DoHasComboBox(realCol, ARow)))
     G.ShowInplaceEdit();
   return true;
 }

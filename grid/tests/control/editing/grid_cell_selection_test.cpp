@@ -10,6 +10,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/model/cell_properties.h"
 #include "grid/model/int_list.h"
+#include "grid/options/control_look.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/navigation.h"
 #include "platform/tests/ui/control_test_support.h"
@@ -88,6 +89,25 @@ TEST_F(GridCellSelectionTest, BehindAHiddenColumnMergedBlocksAndTheCacheUseTheRe
   grid->SetRow(3);
   EXPECT_EQ(grid->CellCache(), u"kept");
   EXPECT_EQ(grid->EditText(), u"kept");
+}
+
+TEST_F(GridCellSelectionTest, BehindAHiddenColumnAMergedMembersPermanentComboIsAskedByItsRealColumn) {
+  SetOption(goRangeSelect, false);
+  SetOption(goEditing, true);
+  grid->ControlLook()->SetDropDownAlwaysVisible(true);
+  grid->OnGetEditorType = [](TObject*, int32_t, int32_t, TEditorType& AEditor) { AEditor = edComboList; };
+  grid->MergeCells(2, 2, 2, 1);  // real columns 2 and 3
+  grid->HideColumn(1);
+  grid->SetRow(2);
+  std::vector<int32_t> asked;
+  grid->OnHasComboBox = [&asked](TObject*, int32_t ACol, int32_t ARow, bool& HasComboBox) {
+    asked.push_back(ACol);
+    HasComboBox = ACol == 3 && ARow == 2;
+  };
+  grid->SetCol(2);  // real column 3, a member of the block
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_EQ(asked, (std::vector<int32_t>{3}));
+  EXPECT_TRUE(grid->EditMode());
 }
 
 TEST_F(GridCellSelectionTest, ADisabledRowIsSkippedOnlyWithSkipDisabledRows) {

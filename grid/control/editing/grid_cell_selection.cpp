@@ -46,8 +46,7 @@ bool TRevUvarorEvur::CanSelectCell(int32_t ACol, int32_t ARow) {
   bool allow = true;
   bool keepCache = false;
   if (!editing || textEditorFocused) {
-    // An advance has asked the changing events itself.
-    if (!Priv->FDisableChange) DoCellChanging(ACol, ARow, allow);
+    DoCellChanging(ACol, ARow, allow);
     // In row-select mode a vetoed move is still answered True.
     if (IsFixed(ACol, ARow) || !allow)
       answer = Options().Contains(goRowSelect);
@@ -55,8 +54,7 @@ bool TRevUvarorEvur::CanSelectCell(int32_t ACol, int32_t ARow) {
       answer = TBaseGrid::SelectCell(ACol, ARow);
   } else {
     const bool valid = ValidateCell(TRevUvarorEvurSteps(*this).StoredTextOf(oldCol, oldRow));
-    // An advance has asked the changing events itself.
-    if (!Priv->FDisableChange) DoCellChanging(ACol, ARow, allow);
+    DoCellChanging(ACol, ARow, allow);
     answer = valid && allow && TBaseGrid::SelectCell(ACol, ARow);
     keepCache = !answer;
   }

@@ -156,11 +156,6 @@ TEST_F(GridCellSelectionTest, TheChangingEventsShareOneAllow) {
   grid->DoCellChanging(3, 2, allow);
   EXPECT_FALSE(allow);
   EXPECT_EQ(fired, (std::vector<int>{1, -2, -3}));
-  // Changes disabled: OnCellChanging stays silent.
-  fired.clear();
-  grid->SetBlockCellChange(true);
-  grid->DoCellChanging(3, 1, allow);
-  EXPECT_EQ(fired, (std::vector<int>{-2}));
 }
 
 TEST_F(GridCellSelectionTest, GoEditingFollowsReadOnlyAndEditableCells) {

@@ -8,6 +8,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/model/int_list.h"
+#include "grid/model/wide_text.h"
 #include "grid/options/control_look.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/mouse_actions.h"
@@ -53,7 +54,10 @@ bool TRevUvarorEvur::CanSelectCell(int32_t ACol, int32_t ARow) {
     else
       answer = TBaseGrid::SelectCell(ACol, ARow);
   } else {
-    const bool valid = ValidateCell(TRevUvarorEvurSteps(*this).StoredTextOf(oldCol, oldRow));
+    // A cell that held wide text when its edit started is validated the wide
+    // way, so that its application hears OnCellValidateWide.
+    const String edited = TRevUvarorEvurSteps(*this).StoredTextOf(oldCol, oldRow);
+    const bool valid = IsPackedWideText(Priv->FValidation.OldText()) ? ValidateCellWide(edited) : ValidateCell(edited);
     DoCellChanging(ACol, ARow, allow);
     answer = valid && allow && TBaseGrid::SelectCell(ACol, ARow);
     keepCache = !answer;

@@ -64,6 +64,9 @@ bool TRevUvarorEvur::CanSelectCell(int32_t ACol, int32_t ARow) {
   }
 
   TRevUvarorEvurSteps(*this).RepaintAfterSelection(oldSel, oldCol, oldRow, ACol, ARow);
+  // The listener and OnRowUpdate hear of moves that happen, with the cell the
+  // move reaches (column and row both new): a refused move leaves the current
+  // cell where it was and tells them nothing.
   if (answer && Priv->FSelListener) Priv->FSelListener->SelectionChanged(ACol, ARow);
   const int32_t lastReported =
       Priv->FLastRowUpdate == TRevUvarorEvurPrivate::kNoRowReported ? oldRow : Priv->FLastRowUpdate;

@@ -198,10 +198,12 @@ void TRevUvarorEvurSteps::RepaintRowIndicators(int32_t OldRow, int32_t NewRow) {
   if (NewRow >= 0 && NewRow < G.RowCount()) G.RepaintCell(0, NewRow);
 }
 
+// Each mark is repainted where it is shown: a grid with fixed rows but no
+// fixed columns (or the other way round) marks the one header it has, and
+// waiting for both left the mark of the cell left behind on screen.
 void TRevUvarorEvurSteps::RepaintActiveCellMarks(int32_t ACol, int32_t ARow) {
-  if (G.FixedRows() == 0 || G.FixedCols() == 0) return;
-  if (ACol >= 0 && ACol < G.ColCount()) G.RepaintCell(ACol, G.FixedRows() - 1);
-  if (ARow >= 0 && ARow < G.RowCount()) G.RepaintCell(G.FixedCols() - 1, ARow);
+  if (G.FixedRows() > 0 && ACol >= 0 && ACol < G.ColCount()) G.RepaintCell(ACol, G.FixedRows() - 1);
+  if (G.FixedCols() > 0 && ARow >= 0 && ARow < G.RowCount()) G.RepaintCell(G.FixedCols() - 1, ARow);
 }
 
 String TRevUvarorEvurSteps::StoredTextOf(int32_t ACol, int32_t ARow) {

@@ -4,6 +4,7 @@
 // OnRowUpdate reports each change of row once.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "grid/options/control_look.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/navigation.h"
+#include "grid/tests/control/painting/pending_repaint.h"
 #include "platform/tests/ui/control_test_support.h"
 
 namespace {
@@ -169,6 +171,25 @@ TEST_F(GridCellSelectionTest, GoEditingFollowsReadOnlyAndEditableCells) {
   EXPECT_FALSE(grid->EditDisable());
   grid->SetCol(2);
   EXPECT_FALSE(grid->Options().Contains(goEditing));
+}
+
+TEST_F(GridCellSelectionTest, WithActiveCellShowAMoveRepaintsTheHeaderMarksThatExist) {
+  struct Case {
+    int32_t fixedCols, fixedRows;
+  };
+  for (const Case& c : {Case{1, 1}, Case{0, 1}, Case{1, 0}}) {
+    SCOPED_TRACE(std::to_string(c.fixedCols) + std::to_string(c.fixedRows));
+    grid->SetFixedCols(c.fixedCols);
+    grid->SetFixedRows(c.fixedRows);
+    grid->SetActiveCellShow(true);
+    grid->MoveCurrentCell(2, 2);
+    Driver.RunUntilIdle();
+    grid->MoveCurrentCell(3, 3);
+    // The marks of the cell left behind are taken off, where they are shown.
+    if (c.fixedRows > 0) EXPECT_TRUE(RepaintCovers(grid, 2, c.fixedRows - 1));
+    if (c.fixedCols > 0) EXPECT_TRUE(RepaintCovers(grid, c.fixedCols - 1, 2));
+    Driver.RunUntilIdle();
+  }
 }
 
 TEST_F(GridCellSelectionTest, OnRowUpdateFiresOncePerChangeOfRow) {

@@ -452,6 +452,9 @@ struct TRevUvarorEvurSteps {
   void PaintEditingFrame();
   void SynchColumnsWithWidth();
   bool StretchOnResize();
+  // Stretches ColumnSize's column after a change of sizes, unless the index
+  // lies beyond the columns.
+  void StretchSetColumn();
   // After the user sized a column: scaling the others and the end-of-sizing events.
   void EndColumnSizing();
   void CreateOptionObjects();

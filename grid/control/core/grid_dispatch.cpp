@@ -336,7 +336,9 @@ void TRevUvarorEvur::DoCellChanging(int32_t NewCol, int32_t NewRow, bool& Allow)
   const int32_t oldCol = Col(), oldRow = Row();
   if (NewRow != oldRow && OnRowChanging) OnRowChanging(this, oldRow, NewRow, Allow);
   if (NewCol != oldCol && OnColChanging) OnColChanging(this, oldCol, NewCol, Allow);
-  if ((NewRow != oldRow || NewCol != oldCol) && !Priv->FBlockCellChange && OnCellChanging)
+  // While an advance moves the current cell it has asked the cell change
+  // itself; the row and column changes are still asked here.
+  if ((NewRow != oldRow || NewCol != oldCol) && !Priv->FDisableChange && OnCellChanging)
     OnCellChanging(this, oldRow, oldCol, NewRow, NewCol, Allow);
 }
 

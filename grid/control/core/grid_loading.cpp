@@ -59,6 +59,5 @@ void TRevUvarorEvur::FinishLoading() {
   if (Priv->FBalloon->Enable()) BalloonInit();
   // Stretching does nothing while loading; a grid that already has a parent
   // stretches now, as a grid sized by its new window does.
-  if (Parent() && Priv->FColumnSize->Stretch() && Priv->FColumnSize->StretchColumn() < ColCount())
-    StretchColumnToFit(Priv->FColumnSize->StretchColumn());
+  if (Parent() && Priv->FColumnSize->Stretch()) TRevUvarorEvurSteps(*this).StretchSetColumn();
 }

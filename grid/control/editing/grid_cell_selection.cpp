@@ -8,6 +8,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/model/int_list.h"
+#include "grid/model/wide_text.h"
 #include "grid/options/control_look.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/mouse_actions.h"
@@ -46,22 +47,26 @@ bool TRevUvarorEvur::CanSelectCell(int32_t ACol, int32_t ARow) {
   bool allow = true;
   bool keepCache = false;
   if (!editing || textEditorFocused) {
-    // An advance has asked the changing events itself.
-    if (!Priv->FDisableChange) DoCellChanging(ACol, ARow, allow);
+    DoCellChanging(ACol, ARow, allow);
     // In row-select mode a vetoed move is still answered True.
     if (IsFixed(ACol, ARow) || !allow)
       answer = Options().Contains(goRowSelect);
     else
       answer = TBaseGrid::SelectCell(ACol, ARow);
   } else {
-    const bool valid = ValidateCell(TRevUvarorEvurSteps(*this).StoredTextOf(oldCol, oldRow));
-    // An advance has asked the changing events itself.
-    if (!Priv->FDisableChange) DoCellChanging(ACol, ARow, allow);
+    // A cell that held wide text when its edit started is validated the wide
+    // way, so that its application hears OnCellValidateWide.
+    const String edited = TRevUvarorEvurSteps(*this).StoredTextOf(oldCol, oldRow);
+    const bool valid = IsPackedWideText(Priv->FValidation.OldText()) ? ValidateCellWide(edited) : ValidateCell(edited);
+    DoCellChanging(ACol, ARow, allow);
     answer = valid && allow && TBaseGrid::SelectCell(ACol, ARow);
     keepCache = !answer;
   }
 
   TRevUvarorEvurSteps(*this).RepaintAfterSelection(oldSel, oldCol, oldRow, ACol, ARow);
+  // The listener and OnRowUpdate hear of moves that happen, with the cell the
+  // move reaches (column and row both new): a refused move leaves the current
+  // cell where it was and tells them nothing.
   if (answer && Priv->FSelListener) Priv->FSelListener->SelectionChanged(ACol, ARow);
   const int32_t lastReported =
       Priv->FLastRowUpdate == TRevUvarorEvurPrivate::kNoRowReported ? oldRow : Priv->FLastRowUpdate;
@@ -109,7 +114,8 @@ bool TRevUvarorEvurSteps::SelectBaseOfMergedCell(int32_t ACol, int32_t ARow) {
   const int32_t baseCol = G.RealToDisplCol(base.x);
   G.MoveColRow(baseCol, base.y, true, true);
   G.RepaintCell(baseCol, base.y);
-  if (Priv->FMouseActions->DirectEdit() || (Priv->FControlLook->DropDownAlwaysVisible() && G.DoHasComboBox(ACol, ARow)))
+  if (Priv->FMouseActions->DirectEdit() ||
+      (Priv->FControlLook->DropDownAlwaysVisible() && G.DoHasComboBox(realCol, ARow)))
     G.ShowInplaceEdit();
   return true;
 }
@@ -192,10 +198,12 @@ void TRevUvarorEvurSteps::RepaintRowIndicators(int32_t OldRow, int32_t NewRow) {
   if (NewRow >= 0 && NewRow < G.RowCount()) G.RepaintCell(0, NewRow);
 }
 
+// Each mark is repainted where it is shown: a grid with fixed rows but no
+// fixed columns (or the other way round) marks the one header it has, and
+// waiting for both left the mark of the cell left behind on screen.
 void TRevUvarorEvurSteps::RepaintActiveCellMarks(int32_t ACol, int32_t ARow) {
-  if (G.FixedRows() == 0 || G.FixedCols() == 0) return;
-  if (ACol >= 0 && ACol < G.ColCount()) G.RepaintCell(ACol, G.FixedRows() - 1);
-  if (ARow >= 0 && ARow < G.RowCount()) G.RepaintCell(G.FixedCols() - 1, ARow);
+  if (G.FixedRows() > 0 && ACol >= 0 && ACol < G.ColCount()) G.RepaintCell(ACol, G.FixedRows() - 1);
+  if (G.FixedCols() > 0 && ARow >= 0 && ARow < G.RowCount()) G.RepaintCell(G.FixedCols() - 1, ARow);
 }
 
 String TRevUvarorEvurSteps::StoredTextOf(int32_t ACol, int32_t ARow) {

@@ -25,9 +25,7 @@ void TRevUvarorEvur::Dispatch(TMessage& Message) {
       // A scroll bar shown or hidden keeps the window's size and changes its
       // client width: the stretch column follows it as it follows a new size.
       const bool clientResized = FrameChangeResizedClient(reinterpret_cast<const WINDOWPOS*>(Message.LParam));
-      const int32_t stretchCol = Priv->FColumnSize->StretchColumn();
-      if (clientResized && Priv->FColumnSize->Stretch() && Parent() && stretchCol < ColCount())
-        StretchColumnToFit(stretchCol);
+      if (clientResized && Priv->FColumnSize->Stretch() && Parent()) TRevUvarorEvurSteps(*this).StretchSetColumn();
       return;
     }
     case WM_SETCURSOR: HandleWmSetCursor(Message); return;

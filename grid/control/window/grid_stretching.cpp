@@ -42,11 +42,19 @@ void TRevUvarorEvur::StretchColumnToFit(int32_t Index) {
   if (Priv->FFloatingFooter->Visible() && Priv->FFooterPanel) Priv->FFooterPanel->SetAlign(alBottom);
 }
 
+// A column index left beyond the columns (they were removed after it was
+// set) stretches nothing here: raising would fail the change of the column or
+// row count, or of a width, that asked, and every later one too.
+void TRevUvarorEvurSteps::StretchSetColumn() {
+  const int32_t column = Priv->FColumnSize->StretchColumn();
+  if (column < G.ColCount()) G.StretchColumnToFit(column);
+}
+
 void TRevUvarorEvur::SizeChanged(int32_t OldColCount, int32_t OldRowCount) {
   if (!Parent() || ComponentState().Contains(csLoading) || ComponentState().Contains(csReading) ||
       Application()->Terminated())
     return;
-  if (Priv->FColumnSize->Stretch()) StretchColumnToFit(Priv->FColumnSize->StretchColumn());
+  if (Priv->FColumnSize->Stretch()) TRevUvarorEvurSteps(*this).StretchSetColumn();
   TBaseGrid::SizeChanged(OldColCount, OldRowCount);
   Priv->FFlatBars.Show(SB_VERT, VisibleRowCount() + FixedRows() < RowCount());
   Priv->FFlatBars.Show(SB_HORZ, VisibleColCount() + FixedCols() < ColCount());
@@ -65,7 +73,7 @@ int32_t Scaled(int32_t size, int32_t newSize, int32_t startSize) {
 void TRevUvarorEvur::ColWidthsChanged() {
   // Stretching and scaling size more columns: the controls follow once.
   const TCellControlsBatch cellControls(*this);
-  if (Priv->FColChangeStretches && Priv->FColumnSize->Stretch()) StretchColumnToFit(Priv->FColumnSize->StretchColumn());
+  if (Priv->FColChangeStretches && Priv->FColumnSize->Stretch()) TRevUvarorEvurSteps(*this).StretchSetColumn();
   if (ComponentState().Contains(csDesigning) && Priv->FScrollHintWnd) Priv->FScrollHintWnd->ReleaseHandle();
   TBaseGrid::ColWidthsChanged();
   const bool userSized = GridState() == gsColSizing && Priv->FColClicked >= 0 && Priv->FColClicked < ColCount();

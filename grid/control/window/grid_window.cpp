@@ -153,7 +153,7 @@ void TRevUvarorEvurSteps::ParentFormResize(TObject* /*Sender*/) {
       Priv->FFormHeight = height;
     }
   }
-  if (Priv->FColumnSize->StretchColumn() < G.ColCount()) G.StretchColumnToFit(Priv->FColumnSize->StretchColumn());
+  StretchSetColumn();
 }
 
 void TRevUvarorEvurSteps::UnsubscribeFromFormResize() {

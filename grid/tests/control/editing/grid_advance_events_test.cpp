@@ -1,8 +1,8 @@
 // The events around an advance and a Tab movement, in the order they come:
 // an advance with the editor that lands on a check box enters it and tells
 // the change once more without flipping it, an advance asks the cell change
-// once, and Tab into the next row asks the row, the cell and the column once
-// each.
+// once and the column and row changes as the current cell moves, and Tab into
+// the next row asks the row, the cell and the column once each.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,8 +74,9 @@ TEST_F(GridAdvanceEventsTest, AnAdvanceWithTheEditorEntersACheckBoxWithoutFlippi
   // The simulated press enters the cell as a click would select it; the
   // box keeps its state (a user's press on it flips it, once).
   EXPECT_FALSE(Checked(2, 1));
-  // The move is asked once and told once more.
-  EXPECT_EQ(log, (std::vector<std::string>{"cell 1,1>2,1", "cell 1,1>2,1"}));
+  // The move is asked once and told once more; the column change is asked
+  // as the current cell moves.
+  EXPECT_EQ(log, (std::vector<std::string>{"cell 1,1>2,1", "col 1>2", "cell 1,1>2,1"}));
   EXPECT_FALSE(grid->EditMode());
 }
 
@@ -89,7 +90,7 @@ TEST_F(GridAdvanceEventsTest, EnterInTheTextEditorMovesOntoACheckBoxWithoutClick
   Press(VK_RETURN);
   EXPECT_EQ(Current(), (TPoint{2, 1}));
   EXPECT_FALSE(Checked(2, 1));
-  EXPECT_EQ(log, (std::vector<std::string>{"cell 1,1>2,1"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"cell 1,1>2,1", "col 1>2"}));
 }
 
 TEST_F(GridAdvanceEventsTest, AWalkFromOneClickCellToTheNextClicksNothing) {
@@ -101,7 +102,7 @@ TEST_F(GridAdvanceEventsTest, AWalkFromOneClickCellToTheNextClicksNothing) {
   EXPECT_EQ(Current(), (TPoint{2, 1}));
   EXPECT_FALSE(Checked(1, 1));
   EXPECT_FALSE(Checked(2, 1));
-  EXPECT_EQ(log, (std::vector<std::string>{"cell 1,1>2,1", "cell 1,1>2,1"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"cell 1,1>2,1", "col 1>2", "cell 1,1>2,1"}));
 }
 
 TEST_F(GridAdvanceEventsTest, AnAdvanceWithoutTheEditorLeavesACheckBoxAlone) {
@@ -117,11 +118,26 @@ TEST_F(GridAdvanceEventsTest, AnAdvanceAsksTheCellChangeOnce) {
   RecordEvents();
   grid->AdvanceCell(1, 1, false, false, true, false, false);
   EXPECT_EQ(Current(), (TPoint{2, 1}));
-  EXPECT_EQ(log, (std::vector<std::string>{"cell 1,1>2,1"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"cell 1,1>2,1", "col 1>2"}));
   // A refusal keeps the current cell.
   grid->OnCellChanging = [](TObject*, int32_t, int32_t, int32_t, int32_t, bool& Allow) { Allow = false; };
   grid->AdvanceCell(2, 1, false, false, true, false, false);
   EXPECT_EQ(Current(), (TPoint{2, 1}));
+}
+
+TEST_F(GridAdvanceEventsTest, AnAdvanceIntoTheNextRowAsksTheColumnAndRowChangeAsItMoves) {
+  MoveTo(3, 1);
+  RecordEvents();
+  grid->AdvanceCell(3, 1, false, false, true, false, false);
+  EXPECT_EQ(Current(), (TPoint{1, 2}));
+  // The advance asks the cell change itself; the column and the row are asked
+  // as the current cell moves, the column first.
+  EXPECT_EQ(log, (std::vector<std::string>{"cell 3,1>1,2", "col 3>1", "row 1>2"}));
+  // A row change refused by the application keeps the row.
+  MoveTo(3, 1);
+  grid->OnRowChanging = [](TObject*, int32_t, int32_t, bool& Allow) { Allow = false; };
+  grid->AdvanceCell(3, 1, false, false, true, false, false);
+  EXPECT_EQ(grid->Row(), 1);
 }
 
 TEST_F(GridAdvanceEventsTest, ARefusedAdvanceShowsTheEditorAgainOnTheCellItStartedFrom) {

@@ -4,14 +4,17 @@
 // OnRowUpdate reports each change of row once.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/model/cell_properties.h"
 #include "grid/model/int_list.h"
+#include "grid/options/control_look.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/navigation.h"
+#include "grid/tests/control/painting/pending_repaint.h"
 #include "platform/tests/ui/control_test_support.h"
 
 namespace {
@@ -90,6 +93,25 @@ TEST_F(GridCellSelectionTest, BehindAHiddenColumnMergedBlocksAndTheCacheUseTheRe
   EXPECT_EQ(grid->EditText(), u"kept");
 }
 
+TEST_F(GridCellSelectionTest, BehindAHiddenColumnAMergedMembersPermanentComboIsAskedByItsRealColumn) {
+  SetOption(goRangeSelect, false);
+  SetOption(goEditing, true);
+  grid->ControlLook()->SetDropDownAlwaysVisible(true);
+  grid->OnGetEditorType = [](TObject*, int32_t, int32_t, TEditorType& AEditor) { AEditor = edComboList; };
+  grid->MergeCells(2, 2, 2, 1);  // real columns 2 and 3
+  grid->HideColumn(1);
+  grid->SetRow(2);
+  std::vector<int32_t> asked;
+  grid->OnHasComboBox = [&asked](TObject*, int32_t ACol, int32_t ARow, bool& HasComboBox) {
+    asked.push_back(ACol);
+    HasComboBox = ACol == 3 && ARow == 2;
+  };
+  grid->SetCol(2);  // real column 3, a member of the block
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_EQ(asked, (std::vector<int32_t>{3}));
+  EXPECT_TRUE(grid->EditMode());
+}
+
 TEST_F(GridCellSelectionTest, ADisabledRowIsSkippedOnlyWithSkipDisabledRows) {
   // Rows 0..3 listed; row 3 disabled; rows past the list are enabled.
   for (int32_t flag : {0, 0, 0, 1}) grid->EnabledRows()->Add(flag);
@@ -136,11 +158,6 @@ TEST_F(GridCellSelectionTest, TheChangingEventsShareOneAllow) {
   grid->DoCellChanging(3, 2, allow);
   EXPECT_FALSE(allow);
   EXPECT_EQ(fired, (std::vector<int>{1, -2, -3}));
-  // Changes disabled: OnCellChanging stays silent.
-  fired.clear();
-  grid->SetBlockCellChange(true);
-  grid->DoCellChanging(3, 1, allow);
-  EXPECT_EQ(fired, (std::vector<int>{-2}));
 }
 
 TEST_F(GridCellSelectionTest, GoEditingFollowsReadOnlyAndEditableCells) {
@@ -154,6 +171,25 @@ TEST_F(GridCellSelectionTest, GoEditingFollowsReadOnlyAndEditableCells) {
   EXPECT_FALSE(grid->EditDisable());
   grid->SetCol(2);
   EXPECT_FALSE(grid->Options().Contains(goEditing));
+}
+
+TEST_F(GridCellSelectionTest, WithActiveCellShowAMoveRepaintsTheHeaderMarksThatExist) {
+  struct Case {
+    int32_t fixedCols, fixedRows;
+  };
+  for (const Case& c : {Case{1, 1}, Case{0, 1}, Case{1, 0}}) {
+    SCOPED_TRACE(std::to_string(c.fixedCols) + std::to_string(c.fixedRows));
+    grid->SetFixedCols(c.fixedCols);
+    grid->SetFixedRows(c.fixedRows);
+    grid->SetActiveCellShow(true);
+    grid->MoveCurrentCell(2, 2);
+    Driver.RunUntilIdle();
+    grid->MoveCurrentCell(3, 3);
+    // The marks of the cell left behind are taken off, where they are shown.
+    if (c.fixedRows > 0) EXPECT_TRUE(RepaintCovers(grid, 2, c.fixedRows - 1));
+    if (c.fixedCols > 0) EXPECT_TRUE(RepaintCovers(grid, c.fixedCols - 1, 2));
+    Driver.RunUntilIdle();
+  }
 }
 
 TEST_F(GridCellSelectionTest, OnRowUpdateFiresOncePerChangeOfRow) {

@@ -164,6 +164,19 @@ TEST_F(GridStretchingTest, WithoutStretchNothingChangesAndABadIndexIsRefused) {
   EXPECT_EQ(grid->ColWidths(2), stretched);
 }
 
+TEST_F(GridStretchingTest, AStretchColumnLeftBeyondRemovedColumnsFailsNoLaterChangeOfSizes) {
+  auto* grid = ThreeColumnGrid();
+  grid->ColumnSize()->SetStretchColumn(2);
+  grid->ColumnSize()->SetStretch(true);
+  EXPECT_NO_THROW(grid->SetColCount(2));
+  EXPECT_EQ(grid->ColCount(), 2);
+  EXPECT_NO_THROW(grid->SetRowCount(grid->RowCount() + 1));
+  EXPECT_NO_THROW(grid->SetColWidths(0, 80));
+  EXPECT_EQ(grid->ColWidths(0), 80);
+  // Asked for by name, the column is still refused.
+  EXPECT_THROW(grid->StretchColumnToFit(2), EDazGridError);
+}
+
 TEST_F(GridStretchingTest, AOneColumnGridTakesTheWholeClientWidth) {
   auto* grid = ThreeColumnGrid();
   grid->SetColCount(1);

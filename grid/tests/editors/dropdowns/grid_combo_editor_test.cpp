@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "grid/editors/dropdowns/grid_combo.h"
+#include "grid/model/wide_text.h"
 #include "grid/options/navigation.h"
 #include "grid/tests/editors/cell_editor_fixture.h"
 #include "platform/rtl/string_list.h"
@@ -42,6 +43,26 @@ TEST_F(GridComboEditorTest, EnterWithAnAcceptedValueEndsTheEditAndStoresIt) {
   EXPECT_FALSE(grid->EditMode());
   EXPECT_FALSE(combo()->Visible());
   EXPECT_EQ(grid->Cells(1, 1), u"pear");
+}
+
+TEST_F(GridComboEditorTest, LeavingTheComboValidatesACellThatHeldWideTextTheWideWay) {
+  struct Case {
+    String cellText;
+    bool wide;
+  };
+  for (const Case& c : {Case{PackWideText(u"\u0416ar"), true}, Case{u"apple", false}}) {
+    SCOPED_TRACE(c.wide);
+    int narrow = 0, wide = 0;
+    grid->OnCellValidate = [&narrow](TObject*, int32_t, int32_t, String&, bool&) { ++narrow; };
+    grid->OnCellValidateWide = [&wide](TObject*, int32_t, int32_t, String&, bool&) { ++wide; };
+    grid->SetCol(1);
+    OpenCombo(edComboEdit, c.cellText);
+    combo()->SetText(u"pear");
+    grid->SetCol(2);
+    EXPECT_EQ(grid->Col(), 2);
+    EXPECT_EQ(wide, c.wide ? 1 : 0);
+    EXPECT_EQ(narrow, c.wide ? 0 : 1);
+  }
 }
 
 TEST_F(GridComboEditorTest, DownInAClosedComboMovesTheGridUnlessAListComboGetsTheArrows) {

@@ -65,6 +65,10 @@ void TRevUvarorEvurSteps::InsertSummaryRow(int32_t ARow) {
   if (!Priv->FGrouping->MergeSummary()) PaintGroupRow(ARow, -1, false);
 }
 
+int32_t TRevUvarorEvurSteps::RowAfterNode(int32_t ARow, int32_t Span) {
+  return G.RealToDisplRow(G.DisplToRealRow(ARow) + Span);
+}
+
 void TRevUvarorEvurSteps::MergeGroupRows() {
   const bool mergeHeader = Priv->FGrouping->MergeHeader();
   const bool mergeSummary = Priv->FGrouping->MergeSummary() && Priv->FGrouping->Summary();
@@ -168,7 +172,7 @@ void TRevUvarorEvur::UnGroup() {
       }
       // Only a summary row where the group ends goes: rows of a grid grouped
       // without summaries stay, whatever the option says now.
-      const int32_t S = r + GetNodeSpan(r);
+      const int32_t S = TRevUvarorEvurSteps(*this).RowAfterNode(r, GetNodeSpan(r));
       if (IsSummary(S)) {
         if (Priv->FGrouping->MergeSummary())
           SplitCells(1, S);

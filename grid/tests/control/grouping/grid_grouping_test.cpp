@@ -169,6 +169,20 @@ TEST_P(HiddenRowGroupTest, CalculationsAndUnGroupKeepToTheGroupsRows) {
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutSummaries, HiddenRowGroupTest, ::testing::Bool());
 
+// A sub-group's node, like a group's, covers the rows hidden inside it:
+// collapsing it hides every row of the sub-group.
+TEST_F(GroupingTest, ASubGroupsNodeCoversTheRowsHiddenInsideIt) {
+  Build({{u"a", u"x"}, {u"a", u"q"}, {u"a", u"x"}, {u"b", u"z"}});
+  grid.SortSettings()->SetAutoSortForGrouping(false);
+  grid.HideRow(2);
+  grid.Group(2);
+  grid.SubGroup(2);
+  EXPECT_EQ(Column(1), (Texts{u"t1", u"a", u"", u"r1", u"r3", u"b", u"", u"r4"}));
+  EXPECT_EQ(grid.GetNodeSpan(2), 4);  // the sub-header, r1, the hidden r2 and r3
+  grid.ContractNode(grid.DisplToRealRow(2));
+  EXPECT_EQ(Column(1), (Texts{u"t1", u"a", u"", u"b", u"", u"r4"}));
+}
+
 TEST_F(GroupingTest, ColumnZeroAndColumnsBelowTheFixedOnesDoNothing) {
   Build({{u"a"}, {u"b"}});
   grid.SetGroupColumn(0);

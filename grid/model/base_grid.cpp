@@ -71,9 +71,12 @@ void TBaseGrid::SetCellEx(int32_t ACol, int32_t ARow, const String& Value) {
     TPoint base = props->GetBaseCell(ACol, ARow);
     SetGridCells(base.x, base.y, Value);
     CellTextChanged(base.x, base.y);
-    if (Parent()) RepaintCell(ACol, ARow);
+    if (Parent()) RepaintCell(DisplColIndex(ACol), ARow);
   } else {
     SetGridCells(ACol, ARow, Value);
+    // The string grid repaints the cell by its storage column; past hidden
+    // columns the cell shows at another one.
+    if (const int32_t shown = DisplColIndex(ACol); shown != ACol && UpdateCount() == 0) RepaintCell(shown, ARow);
   }
   if (FHideLastRow && ARow == RowCount() - 1) LastRowChanged();
 }

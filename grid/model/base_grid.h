@@ -89,6 +89,10 @@ class TBaseGrid : public TObjStringGrid {
   bool RowSpanIdentical(int32_t ARow1, int32_t ARow2) const;
   bool ColSpanIdentical(int32_t ACol1, int32_t ACol2) const;
   int32_t MergeCount() const { return FMergeCount; }
+  // Before the line FromIndex moves to ToIndex (columns by storage column, or
+  // rows) and the lines between shift by one: splits every area the move
+  // would tear apart, keeping those that move whole.
+  void SplitAreasTornByMove(bool Columns, int32_t FromIndex, int32_t ToIndex);
 
   // Geometry: the rectangle of one cell whether in view or not; the
   // rectangle of a cell or its whole merged area; the size of that area.

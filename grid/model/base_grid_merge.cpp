@@ -64,6 +64,24 @@ void TBaseGrid::SplitCells(int32_t c, int32_t r) {
   --FMergeCount;
 }
 
+void TBaseGrid::SplitAreasTornByMove(bool Columns, int32_t FromIndex, int32_t ToIndex) {
+  const int32_t first = std::min(FromIndex, ToIndex), last = std::max(FromIndex, ToIndex);
+  const int32_t across = Columns ? RowCount() : TotalColCount();
+  for (int32_t line = first; line <= last; ++line)
+    for (int32_t k = 0; k < across; ++k) {
+      const int32_t c = Columns ? line : k, r = Columns ? k : line;
+      TCellProperties* base = BaseProps(c, r);
+      if (!base) continue;
+      const TPoint origin = BaseCell(c, r);
+      const int32_t from = Columns ? origin.x : origin.y;
+      const int32_t to = from + (Columns ? base->CellSpanX() : base->CellSpanY());
+      if (from == to) continue;  // one line thick: it moves whole
+      const bool holdsMoved = from <= FromIndex && FromIndex <= to;
+      const bool crossesEdge = (from < first && to >= first) || (from <= last && to > last);
+      if (holdsMoved || crossesEdge) SplitCells(c, r);
+    }
+}
+
 TPoint TBaseGrid::BaseCell(int32_t ACol, int32_t ARow) const {
   TCellProperties* props = PropsAt(ACol, ARow);
   return props ? props->GetBaseCell(ACol, ARow) : TPoint{ACol, ARow};

@@ -1,6 +1,7 @@
 // Keyboard and wheel navigation of the base grid over merged areas: the
 // current cell steps over an area as a whole and always rests on a base cell.
 #include "grid/model/base_grid.h"
+#include "grid/model/shown_arrow_key.h"
 #include "platform/ui/windowing/keyboard.h"
 
 // The merge records lie in the real columns, Col is a displayed one: a base
@@ -19,7 +20,7 @@ void TBaseGrid::KeyDown(WORD& Key, TShiftState Shift) {
   TCellProperties* props = PropsAt(col, Row());
   TPoint base = props ? BaseCell(col, Row()) : TPoint{col, Row()};
   TCellProperties* baseProps = props ? PropsAt(base.x, base.y) : nullptr;
-  switch (Key) {
+  switch (ShownArrowKey(*this, Key)) {
     case VK_NEXT:
       if (VisibleRowCount() + TopRow() - FixedRows() == RowCount() - 1 && FHideLastRow && RowCount() > 1)
         SetRow(RowCount() - 2);

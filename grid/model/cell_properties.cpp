@@ -62,5 +62,7 @@ void TCellProperties::SetWordWrap(bool value) {
 }
 
 void TCellProperties::RepaintOwnerCell() {
-  if (FOwnerGrid) FOwnerGrid->RepaintCell(FOwnerCol, FOwnerRow);
+  // The record is kept by the cell's storage column; the cell shows at its
+  // display column.
+  if (FOwnerGrid) FOwnerGrid->RepaintCell(FOwnerGrid->DisplColIndex(FOwnerCol), FOwnerRow);
 }

@@ -55,9 +55,6 @@ String TRevUvarorEvur::GetCurrentCell() {
 void TRevUvarorEvur::SetCurrentCell(const String& AValue) {
   const TPoint base = BaseCell(RealCol(), Row());
   SetCellEx(base.x, base.y, AValue);
-  // The write repaints by the real column's number; with columns hidden to
-  // its left the cell shows at another display column.
-  if (DisplColIndex(base.x) != base.x) RepaintCell(DisplColIndex(base.x), base.y);
 }
 
 String TRevUvarorEvur::GetCurrentDisplCell() {

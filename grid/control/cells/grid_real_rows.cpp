@@ -25,9 +25,7 @@ void TRevUvarorEvur::SetAllCells(int32_t ACol, int32_t ARow, const String& Value
     store.SetTextAt(place, ACol, Value);
     return;
   }
-  const int32_t row = RealToDisplRow(ARow);
-  SetCellEx(ACol, row, Value);
-  if (DisplColIndex(ACol) != ACol) RepaintCell(DisplColIndex(ACol), row);
+  SetCellEx(ACol, RealToDisplRow(ARow), Value);
 }
 
 String TRevUvarorEvur::AllGridCells(int32_t ACol, int32_t ARow) {

@@ -559,6 +559,9 @@ struct TRevUvarorEvurSteps {
   void ResetGroupRowColors(int32_t ARow);
   void InsertSummaryRow(int32_t ARow);
   void MergeGroupRows();
+  // The displayed row that follows the Span rows of the node at displayed row
+  // ARow: the span counts real rows, hidden ones among them.
+  int32_t RowAfterNode(int32_t ARow, int32_t Span);
   void RestoreCurrentRow(int32_t OldRow, int32_t OldTopRow);
   // Frees a cell's record with its graphic (the shared row check box graphic stays).
   void DeleteRecord(TCellProperties* Props);

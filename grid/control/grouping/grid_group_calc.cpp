@@ -17,9 +17,11 @@ void TRevUvarorEvur::GroupCalc(int32_t Colindex, int32_t Method) {
       ++r;
       continue;
     }
-    const int32_t span = node->CellIndex();
-    const int32_t target = summary ? r + span : r, first = r + 1, last = r + span - 1;
-    r += std::max(span, 1);
+    // The node's span counts the rows hidden inside the group (a filter's):
+    // the group's shown data rows end where the row after the span shows.
+    const int32_t end = std::max(TRevUvarorEvurSteps(*this).RowAfterNode(r, node->CellIndex()), r + 1);
+    const int32_t target = summary ? end : r, first = r + 1, last = end - 1;
+    r = end;
     if (target >= RowCount()) continue;
     double result = 0;
     switch (Method) {
@@ -27,7 +29,7 @@ void TRevUvarorEvur::GroupCalc(int32_t Colindex, int32_t Method) {
       case 2: result = ColumnAvg(Colindex, first, last); break;
       case 3: result = ColumnMin(Colindex, first, last); break;
       case 4: result = ColumnMax(Colindex, first, last); break;
-      case 5: SetInts(Colindex, target, span - 1); continue;
+      case 5: SetInts(Colindex, target, last - first + 1); continue;
       case 6: result = GroupRangeCustomCalc(Colindex, first, last); break;
       case 7: result = ColumnDistinct(Colindex, first, last); break;
       case 8: result = ColumnStdDev(Colindex, first, last); break;

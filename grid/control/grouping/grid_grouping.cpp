@@ -7,6 +7,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
+#include "grid/control/grouping/group_node.h"
 #include "grid/control/window/grid_update_bracket.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/options/grouping.h"
@@ -19,13 +20,6 @@ namespace {
 // The column that shows the group values in the headers: 1, or 2 while
 // column 1 is the grouped one (it becomes column 1 once that is removed).
 int32_t HeaderTextColumn(int32_t GroupedColumn) { return GroupedColumn == 1 ? 2 : 1; }
-
-// A group's node spans its header and its data rows, the displayed rows
-// Header to End - 1, with the hidden rows between them counted.
-void AddGroupNode(TRevUvarorEvur& Grid, int32_t Header, int32_t End) {
-  const int32_t first = Grid.DisplToRealRow(Header);
-  Grid.AddNode(first, Grid.DisplToRealRow(End - 1) + 1 - first);
-}
 
 }  // namespace
 
@@ -63,6 +57,10 @@ void TRevUvarorEvurSteps::InsertSummaryRow(int32_t ARow) {
   G.InsertRows(ARow, 1);
   G.MarkSummaryRow(G.DisplToRealRow(ARow));
   if (!Priv->FGrouping->MergeSummary()) PaintGroupRow(ARow, -1, false);
+}
+
+int32_t TRevUvarorEvurSteps::RowAfterNode(int32_t ARow, int32_t Span) {
+  return G.RealToDisplRow(G.DisplToRealRow(ARow) + Span);
 }
 
 void TRevUvarorEvurSteps::MergeGroupRows() {
@@ -168,7 +166,7 @@ void TRevUvarorEvur::UnGroup() {
       }
       // Only a summary row where the group ends goes: rows of a grid grouped
       // without summaries stay, whatever the option says now.
-      const int32_t S = r + GetNodeSpan(r);
+      const int32_t S = TRevUvarorEvurSteps(*this).RowAfterNode(r, GetNodeSpan(r));
       if (IsSummary(S)) {
         if (Priv->FGrouping->MergeSummary())
           SplitCells(1, S);

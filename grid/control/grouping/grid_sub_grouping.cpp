@@ -5,6 +5,7 @@
 // filled again by SubUnGroup.
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
+#include "grid/control/grouping/group_node.h"
 #include "grid/control/window/grid_update_bracket.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/options/grouping.h"
@@ -28,7 +29,7 @@ void TRevUvarorEvur::SubGroup(int32_t Colindex) {
     }
   };
   const auto closeSubGroup = [this, Colindex](int32_t P, int32_t End) {
-    AddNode(DisplToRealRow(P), End - P);
+    AddGroupNode(*this, P, End);
     if (TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(P)) node->SetCellVar(Colindex);
   };
   // Fresh: no value seen yet in this group, so the next row opens a sub-group.

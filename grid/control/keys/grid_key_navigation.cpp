@@ -6,6 +6,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/model/int_list.h"
+#include "grid/model/shown_arrow_key.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
@@ -182,10 +183,7 @@ void TRevUvarorEvurSteps::SkipDisabledRow(WORD Key) {
   }
 }
 
-WORD TRevUvarorEvurSteps::ShownDirection(WORD Key) const {
-  if (!G.UseRightToLeftAlignment() || (Key != VK_LEFT && Key != VK_RIGHT)) return Key;
-  return Key == VK_LEFT ? VK_RIGHT : VK_LEFT;
-}
+WORD TRevUvarorEvurSteps::ShownDirection(WORD Key) const { return ShownArrowKey(G, Key); }
 
 void TRevUvarorEvurSteps::WrapCursor(WORD Key) {
   const bool snake = Priv->FNavigation->CursorAdvance() == caSnake;

@@ -72,8 +72,10 @@ void TRevUvarorEvur::HandleColumnMoved(int32_t FromIndex, int32_t ToIndex) {
     TRevUvarorEvurSteps(*this).GrowColumnTables(std::max(realFrom, realTo) + 1);
     rotate(Priv->FVisibleCol);
     rotate(Priv->FAllColWidths);
+    SplitAreasTornByMove(true, realFrom, realTo);
     TBaseGrid::ColumnMoved(realFrom, realTo);
   } else {
+    SplitAreasTornByMove(true, FromIndex, ToIndex);
     TBaseGrid::ColumnMoved(FromIndex, ToIndex);
   }
   // Hidden rows keep their texts by real column: they move the same way
@@ -106,6 +108,7 @@ void TRevUvarorEvur::HandleRowMoved(int32_t FromIndex, int32_t ToIndex) {
   {
     // The cells move without the event; it fires once, afterwards.
     TScopedValue<TMovedEvent> held(OnRowMoved, TMovedEvent());
+    SplitAreasTornByMove(false, FromIndex, ToIndex);
     TBaseGrid::RowMoved(FromIndex, ToIndex);
   }
   // The moved row's flags go with it; the rows between shift by one.

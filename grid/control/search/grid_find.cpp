@@ -3,6 +3,8 @@
 // it FindFirst and FindNext, Replace and the keyboard's incremental search
 // on the sort column.
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
@@ -60,15 +62,17 @@ TPoint TRevUvarorEvurSteps::FindCell(TPoint StartCell, const String& s, TFindPar
 
   const TGridRect range = FindRange(G, FindParams);
   // The scan area: the range, or the one row or column the find keeps to.
+  // Over hidden rows (columns) the scan counts real ones: the current row
+  // (column) is the one stored where the current cell shows.
   TGridRect area = range;
   if (FindParams.Contains(fnFindInPresetRow))
     area.Top = area.Bottom = Priv->FFindRow;
   else if (FindParams.Contains(fnFindInCurrentRow))
-    area.Top = area.Bottom = G.Row();
+    area.Top = area.Bottom = FindParams.Contains(fnIncludeHiddenRows) ? G.DisplToRealRow(G.Row()) : G.Row();
   if (FindParams.Contains(fnFindInPresetCol))
     area.Left = area.Right = Priv->FFindCol;
   else if (FindParams.Contains(fnFindInCurrentCol))
-    area.Left = area.Right = G.Col();
+    area.Left = area.Right = FindParams.Contains(fnIncludeHiddenColumns) ? G.DisplToRealCol(G.Col()) : G.Col();
 
   // Row by row (columns inside) or column by column (rows inside).
   const bool byRows = FindParams.Contains(fnDirectionLeftRight);
@@ -179,8 +183,15 @@ int32_t TRevUvarorEvur::Replace(const String& OrigStr, const String& NewStr, TFi
   if (!FindParams.Contains(fnMatchCase)) flags.Include(rfIgnoreCase);
   const bool hiddenRows = FindParams.Contains(fnIncludeHiddenRows);
   int32_t changed = 0;
+  // Every cell of a merged area shows the text of its base cell, which is
+  // replaced once, whichever of the area's cells the scan passes first.
+  std::set<std::pair<int32_t, int32_t>> replacedAreas;
   for (TPoint hit = Find({-1, -1}, OrigStr, FindParams); hit.x >= 0; hit = Find(hit, OrigStr, FindParams)) {
     const int32_t col = FindParams.Contains(fnIncludeHiddenColumns) ? hit.x : DisplToRealCol(hit.x);
+    if (!hiddenRows || !IsHiddenRow(hit.y)) {
+      const TPoint base = BaseCell(col, hiddenRows ? RealToDisplRow(hit.y) : hit.y);
+      if (!replacedAreas.insert({base.x, base.y}).second) continue;
+    }
     const String text = hiddenRows ? AllCells(col, hit.y) : GetCellEx(col, hit.y);
     const String replaced = StringReplace(text, OrigStr, NewStr, flags);
     if (replaced == text) continue;
@@ -188,9 +199,6 @@ int32_t TRevUvarorEvur::Replace(const String& OrigStr, const String& NewStr, TFi
       SetAllCells(col, hit.y, replaced);
     } else {
       SetCellEx(col, hit.y, replaced);
-      // The text was stored by its storage column; the cell showing it is
-      // drawn anew where hidden columns set the two apart.
-      if (NumHiddenColumns() > 0) RepaintCell(RealToDisplCol(col), hit.y);
     }
     ++changed;
     // The modified marks are kept by real row, a hidden row's too.

@@ -49,14 +49,18 @@ void SearchBarFind(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, bool Previous
     params.Include(fnBackward);
   else if (P.FSearchFooter->SearchDirection() == sdLeftRight)
     params.Include(fnDirectionLeftRight);
+  // A hit that typing found over hidden rows names its real row: the find
+  // goes on from it over hidden rows too, so that it counts rows alike.
+  const bool hiddenRows = P.FSearchCell.x >= 0 && P.FFindParams.Contains(fnIncludeHiddenRows);
+  if (hiddenRows) params.Include(fnIncludeHiddenRows);
   P.FSearchCell = Grid.Find(P.FSearchCell, text, params);
-  if (!Previous) ScrollHitIntoView(Grid, P.FSearchCell, false);
+  if (!Previous) ScrollHitIntoView(Grid, P.FSearchCell, hiddenRows);
   // Keeps the found row above the bar (and the floating footer).
   const int32_t g = P.FFloatingFooter->Visible() ? 0 : 1;
   const int32_t visible = Grid.VisibleRowCount();
   if (Grid.Row() > Grid.TopRow() + visible + g - 3 && (1 - g) + visible + Grid.FixedRows() < Grid.RowCount())
     Grid.SetTopRow(Grid.TopRow() + 2);
-  if (Previous) ScrollHitIntoView(Grid, P.FSearchCell, false);
+  if (Previous) ScrollHitIntoView(Grid, P.FSearchCell, hiddenRows);
   Grid.DoSearchFooterAction(text, P.FSearchCell.x, P.FSearchCell.y, Previous ? saFindPrevious : saFindNext);
   P.FSearchPanel->Invalidate();
 }

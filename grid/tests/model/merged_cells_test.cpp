@@ -2,6 +2,7 @@
 
 #include "grid/model/base_grid.h"
 #include "grid/model/cell_graphic.h"
+#include "platform/tests/support/middle_east_scope.h"
 #include "platform/ui/windowing/keyboard.h"
 
 namespace {
@@ -151,6 +152,28 @@ TEST_F(MergedCellsTest, RightAndDownStepOverTheWholeArea) {
   Press(VK_DOWN);
   EXPECT_EQ(grid.Row(), 4);
   EXPECT_EQ(grid.Col(), 2);
+}
+
+// Read right to left, Left goes towards the later columns and Right towards
+// the earlier ones: either way the whole area is stepped over.
+TEST_F(MergedCellsTest, RightToLeftTheKeysStepOverTheWholeAreaTheWayTheyPoint) {
+  MiddleEastScope hebrew;
+  grid.SetBiDiMode(bdRightToLeft);
+  grid.MergeCells(2, 2, 3, 2);
+  struct Case {
+    int col;
+    WORD key;
+    int wantCol;
+  };
+  // The last one steps into the area and is snapped to its base.
+  const Case cases[] = {{2, VK_LEFT, 5}, {2, VK_RIGHT, 1}, {5, VK_RIGHT, 2}};
+  for (const auto& c : cases) {
+    grid.SetCol(c.col);
+    grid.SetRow(2);
+    Press(c.key);
+    EXPECT_EQ(grid.Col(), c.wantCol) << c.col << "," << c.key;
+    EXPECT_EQ(grid.Row(), 2);
+  }
 }
 
 TEST_F(MergedCellsTest, LeftAndUpFromAMemberCellLeaveTheArea) {

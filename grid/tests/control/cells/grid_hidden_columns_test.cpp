@@ -2,7 +2,14 @@
 // grids wider than any fixed column table.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "grid/model/cell_properties.h"
 #include "grid/tests/control/cells/grid_rows_fixture.h"
+#include "grid/tests/control/painting/pending_repaint.h"
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/windowing/painting.h"
 
 namespace {
 
@@ -74,6 +81,38 @@ TEST_F(HiddenColumnsTest, HiddenRowsCarryTheirHiddenColumnsAlong) {
   EXPECT_EQ(grid.GridCells(2, 2), u"c2r3");
   grid.UnHideColumn(2);
   EXPECT_EQ(grid.Cells(2, 2), u"c2r3");
+}
+
+class HiddenColumnsOnScreenTest : public ControlTest {};
+
+// A cell is written and its looks changed by its real column; it is redrawn
+// where it shows, one display column before its real one past a hidden column.
+TEST_F(HiddenColumnsOnScreenTest, ACellChangedPastAHiddenColumnIsRedrawnWhereItShows) {
+  struct Case {
+    const char* what;
+    bool withProperties;
+    std::function<void(TRevUvarorEvur&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"text of a plain cell", false, [](TRevUvarorEvur& g) { g.SetCells(3, 1, u"new"); }},
+      {"text of a cell with properties", true, [](TRevUvarorEvur& g) { g.SetCells(3, 1, u"new"); }},
+      {"brush colour", true, [](TRevUvarorEvur& g) { g.CellProperties(3, 1)->SetBrushColor(clRed); }},
+      {"word wrap", true, [](TRevUvarorEvur& g) { g.CellProperties(3, 1)->SetWordWrap(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* grid = Add<TRevUvarorEvur>({0, 0, 400, 200});
+    grid->SetColCount(6);
+    grid->SetRowCount(4);
+    if (c.withProperties) grid->CellProperties(3, 1);
+    grid->HideColumn(1);
+    ShowForm();
+    Driver.RunUntilIdle();
+    TRect dirty;
+    ASSERT_FALSE(GetUpdateRect(grid->Handle(), &dirty, FALSE));
+    c.change(*grid);
+    EXPECT_TRUE(RepaintCovers(grid, 2, 1));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // ungrouping back to the flat grid, and sub-groups inside groups.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "grid/model/cell_properties.h"
 #include "grid/options/grouping.h"
 #include "grid/options/sort_settings.h"
@@ -136,6 +138,49 @@ TEST_F(GroupingTest, AGroupsNodeCoversTheRowsHiddenInsideIt) {
   EXPECT_EQ(grid.GetNodeSpanType(2), 2);  // the tree line goes on from r1 to r3
   grid.ContractNode(1);
   EXPECT_EQ(Column(1), (Texts{u"t1", u"a", u"b", u"r4"}));
+}
+
+// A group whose node covers a hidden row: the calculations take the group's
+// shown data rows and write into its own header or summary row, and the next
+// group is reached.
+class HiddenRowGroupTest : public GroupGridTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HiddenRowGroupTest, CalculationsAndUnGroupKeepToTheGroupsRows) {
+  const bool summary = GetParam();
+  Build({{u"a", u"1"}, {u"x", u"7"}, {u"a", u"2"}, {u"b", u"5"}});
+  grid.SortSettings()->SetAutoSortForGrouping(false);
+  grid.Grouping()->SetSummary(summary);
+  grid.HideRow(2);
+  grid.Group(2);
+  grid.GroupSum(2);
+  const int32_t targetA = summary ? 4 : 1, targetB = summary ? 7 : 4;
+  EXPECT_EQ(grid.Floats(2, targetA), 3);
+  EXPECT_EQ(grid.Floats(2, targetB), 5);
+  grid.GroupCount(2);
+  EXPECT_EQ(grid.Ints(2, targetA), 2);
+  EXPECT_EQ(grid.Ints(2, targetB), 1);
+  grid.UnGroup();
+  grid.UnHideRowsAll();
+  EXPECT_EQ(Column(1), (Texts{u"t1", u"r1", u"r2", u"r3", u"r4"}));
+  EXPECT_EQ(Column(3), (Texts{u"t3", u"1", u"7", u"2", u"5"}));
+  for (const auto& [row, value] : {std::pair{1, u"a"}, std::pair{3, u"a"}, std::pair{4, u"b"}})
+    EXPECT_EQ(grid.Cells(2, row), value) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutSummaries, HiddenRowGroupTest, ::testing::Bool());
+
+// A sub-group's node, like a group's, covers the rows hidden inside it:
+// collapsing it hides every row of the sub-group.
+TEST_F(GroupingTest, ASubGroupsNodeCoversTheRowsHiddenInsideIt) {
+  Build({{u"a", u"x"}, {u"a", u"q"}, {u"a", u"x"}, {u"b", u"z"}});
+  grid.SortSettings()->SetAutoSortForGrouping(false);
+  grid.HideRow(2);
+  grid.Group(2);
+  grid.SubGroup(2);
+  EXPECT_EQ(Column(1), (Texts{u"t1", u"a", u"", u"r1", u"r3", u"b", u"", u"r4"}));
+  EXPECT_EQ(grid.GetNodeSpan(2), 4);  // the sub-header, r1, the hidden r2 and r3
+  grid.ContractNode(grid.DisplToRealRow(2));
+  EXPECT_EQ(Column(1), (Texts{u"t1", u"a", u"", u"b", u"", u"r4"}));
 }
 
 TEST_F(GroupingTest, ColumnZeroAndColumnsBelowTheFixedOnesDoNothing) {

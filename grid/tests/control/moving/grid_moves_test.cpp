@@ -102,6 +102,46 @@ TEST_F(GridMovesTest, AControlLaidOnACellIsLaidOnItsNewCellAfterAMove) {
   EXPECT_EQ(control->BoundsRect(), (TRect{cell.Left - 1, cell.Top - 1, cell.Right, cell.Bottom}));
 }
 
+// Every cell of a merged area names a base cell whose area holds it.
+void ExpectWholeAreas(TRevUvarorEvur* grid) {
+  for (int32_t c = 0; c < grid->ColCount(); ++c)
+    for (int32_t r = 0; r < grid->RowCount(); ++r) {
+      if (!grid->IsMergedCell(c, r)) continue;
+      const TGridRect area = grid->FullCell(c, r);
+      EXPECT_TRUE(grid->IsBaseCell(area.Left, area.Top)) << c << "," << r;
+      EXPECT_TRUE(c >= area.Left && c <= area.Right && r >= area.Top && r <= area.Bottom) << c << "," << r;
+    }
+}
+
+// A move that would tear a merged area apart splits it first; an area that
+// moves whole stays merged.
+TEST_F(GridMovesTest, AMoveThatTearsAMergedAreaSplitsIt) {
+  struct Case {
+    const char* what;
+    bool columns;
+    int32_t from, to;
+    bool keptWhole;  // the area of cells (2, 2) .. (3, 3) after the move
+  };
+  const Case cases[] = {
+      {"a member row moves out", false, 3, 6, false},    // row 2 stays, row 3 goes
+      {"a row moves in between", false, 5, 3, false},    // row 3 goes down to 4
+      {"the rows beside move past", false, 1, 4, true},  // rows 2 and 3 go up to 1 and 2
+      {"a member column moves out", true, 3, 6, false},  // column 3 goes
+      {"a far row moves", false, 6, 5, true},            // the area's rows stay
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* grid = MakeGrid(8, 8);
+    grid->MergeCells(2, 2, 2, 2);
+    if (c.columns)
+      grid->MoveColumn(c.from, c.to);
+    else
+      grid->MoveRow(c.from, c.to);
+    ExpectWholeAreas(grid);
+    EXPECT_EQ(grid->IsMergedCell(2, 2), c.keptWhole);
+  }
+}
+
 TEST_F(GridMovesTest, TheFirstColumnMoveRecordsTheOrder) {
   TRevUvarorEvur* grid = MakeGrid(5, 3);
   EXPECT_EQ(grid->ColumnOrder()->Count(), 0);

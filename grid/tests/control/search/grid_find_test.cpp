@@ -164,6 +164,25 @@ TEST_F(GridFindTest, HiddenColumnsAndRowsAreSearchedOnRequest) {
   EXPECT_EQ(grid.Row(), 1) << "a row that stays hidden is not made current";
 }
 
+// Over hidden rows (or columns) the scan counts real rows (or columns): the
+// current row (or column) it keeps to is the one shown as current.
+TEST_F(GridFindTest, TheCurrentRowAndColumnAreKeptToOverHiddenOnes) {
+  Fill({{u"x", u""}, {u"", u"x"}, {u"", u""}});
+  grid.HideRow(1);
+  grid.SetRow(1);  // real row 2
+  const TPoint inRow = grid.FindFirst(u"x", {fnIncludeHiddenRows, fnFindInCurrentRow, fnDirectionLeftRight});
+  EXPECT_EQ(inRow.x, 2);
+  EXPECT_EQ(inRow.y, 2);
+  grid.UnHideRowsAll();
+  grid.SetColCount(4);
+  grid.SetCells(3, 3, u"x");
+  grid.HideColumn(2);
+  grid.SetCol(2);  // real column 3
+  const TPoint inCol = grid.FindFirst(u"x", {fnIncludeHiddenColumns, fnFindInCurrentCol});
+  EXPECT_EQ(inCol.x, 3);
+  EXPECT_EQ(inCol.y, 3);
+}
+
 TEST_F(GridFindTest, AHitUnderACollapsedNodeOpensTheNodeAndBecomesCurrent) {
   grid.SetRowCount(6);
   Fill({{u"head"}, {u"a"}, {u"deep"}, {u"b"}, {u"after"}});
@@ -225,6 +244,17 @@ TEST_F(GridFindTest, ReplaceHonoursMatchCase) {
   }
   Fill({{u"Aa"}, {u"c"}, {u""}});
   EXPECT_EQ(grid.Replace(u"a", u"b", {}), 1);
+}
+
+// A merged area shows one text: it is replaced once, however many of the
+// area's cells the scan passes.
+TEST_F(GridFindTest, ReplaceChangesAMergedAreaOnce) {
+  Fill({{u"a", u""}, {u"c", u""}, {u"", u""}});
+  grid.MergeCells(1, 1, 2, 2);
+  EXPECT_EQ(grid.Replace(u"a", u"aa", {}), 1);
+  EXPECT_EQ(grid.Cells(1, 1), u"aa");
+  EXPECT_EQ(grid.Cells(2, 2), u"aa");
+  EXPECT_EQ(grid.GridCells(1, 2), u"c") << "a member's own text stays";
 }
 
 TEST_F(GridFindTest, ReplaceMarksTheChangedRowsModified) {

@@ -93,6 +93,19 @@ TEST_F(GridSearchBarTest, FindNextAndPreviousFollowTheHits) {
   EXPECT_EQ(Actions.back().Row, 3) << "a new text starts from the top";
 }
 
+// Typing finds over hidden rows on request; the next hit is looked for among
+// the shown rows from where the hidden hit lies.
+TEST_F(GridSearchBarTest, FindNextGoesOnAfterAHitInAHiddenRow) {
+  grid.SearchFooter()->SetAutoSearch(true);
+  grid.SearchFooter()->SetSearchHiddenRows(true);
+  grid.HideRow(1);  // apple
+  Panel()->SetSearchText(u"a");
+  ASSERT_EQ(grid.SearchCell().y, 1) << "apple, by its real row";
+  Panel()->OnForwardClick(Panel());
+  EXPECT_EQ(grid.Cells(1, grid.Row()), u"banana");
+  EXPECT_EQ(Actions.back().Row, 2) << "banana, by its real row";
+}
+
 TEST_F(GridSearchBarTest, SearchColumnAndMatchCaseShapeTheFind) {
   grid.SearchFooter()->SetAutoSearch(false);
   grid.SearchFooter()->SetSearchColumn(2);

@@ -63,9 +63,12 @@ void TRevUvarorEvurSteps::HandleWmLButtonUp(TMessage& Message) {
     G.MouseToCell(Priv->FGesture.DownPoint.x, Priv->FGesture.DownPoint.y, pressCol, pressRow);
     if (pressCol >= G.FixedCols() && pressRow >= G.FixedRows()) {
       if (Priv->FMouseActions->DisjunctRowSelect() && Priv->FDragDropSettings->OleDropSource()) {
+        // Without Ctrl only a plain disjunct selection starts over: with
+        // DisjunctRowSelectNoCtrl a click toggles its row among the others.
         if (!shift.Contains(ssCtrl) && !Priv->FMouseActions->DisjunctRowSelectNoCtrl()) G.ClearRowSelect();
         if (shift.Contains(ssCtrl) || Priv->FMouseActions->DisjunctRowSelectNoCtrl()) {
-          G.SetRowSelect(pressRow, !G.RowSelect(pressRow));
+          const int32_t entry = RowSelectIndex(pressRow);
+          G.SetRowSelect(entry, !G.RowSelect(entry));
           if (G.OnMouseUp) G.OnMouseUp(&G, mbLeft, TShiftState{ssCtrl}, X, Y);
           return;
         }

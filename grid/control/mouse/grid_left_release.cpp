@@ -4,6 +4,7 @@
 #include "grid/companions/arrow_window.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
+#include "grid/control/mouse/sizing_edge.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/options/control_look.h"
 #include "grid/options/drag_drop_settings.h"
@@ -108,7 +109,8 @@ void TRevUvarorEvurSteps::ReleaseFixedSizing(int32_t X, int32_t Y) {
   if (const int32_t col = Priv->FGesture.FixedSizingCol; col >= 0) {
     Priv->FGesture.FixedSizingCol = -1;
     G.DrawVertDragLine(Priv->FGesture.FixedSizingLine);
-    const int32_t width = X - sizeBefore(col, [this](int32_t i) { return G.ColWidths(i); });
+    const int32_t layoutX = ClientToLayoutX(X, G.ClientWidth(), G.UseRightToLeftAlignment());
+    const int32_t width = layoutX - sizeBefore(col, [this](int32_t i) { return G.ColWidths(i); });
     if (width > 0) G.SetColWidths(col, width);
     if (G.OnEndColumnSize) G.OnEndColumnSize(&G, col);
     int32_t updated = G.ColWidths(col);

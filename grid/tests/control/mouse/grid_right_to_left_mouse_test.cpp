@@ -129,6 +129,25 @@ TEST_F(RightToLeftMouseTest, ADoubleClickOnAMirroredHeaderBorderSizesTheColumnOf
   }
 }
 
+// The application's sizing veto is asked about the column that the border
+// under the pointer sizes: read right to left, the one whose left end it is.
+TEST_F(RightToLeftMouseTest, TheSizingVetoIsAskedAboutTheColumnOfTheMirroredBorder) {
+  AddOptions({goColSizing});
+  std::vector<int32_t> asked;
+  grid->OnColumnSize = [&](TObject*, int32_t ACol, bool& Allow) {
+    asked.push_back(ACol);
+    Allow = false;
+  };
+  const TRect header = grid->CellRect(2, 0);
+  const int32_t width = grid->ColWidths(2);
+  PressAt({header.Left + 1, header.Top + 5});
+  MoveTo({header.Left - 20, header.Top + 5});
+  ReleaseAt({header.Left - 20, header.Top + 5});
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked, std::vector<int32_t>(asked.size(), 2));
+  EXPECT_EQ(grid->ColWidths(2), width) << "the refused column keeps its width";
+}
+
 // The fixed cell's drop-down button is painted at the cell's left end.
 TEST_F(RightToLeftMouseTest, TheFixedDropDownButtonIsPressedAtTheMirroredCellsLeftEnd) {
   grid->SetHoverFixedCells(hfFixedRows);

@@ -148,6 +148,31 @@ TEST_F(RightToLeftMouseTest, TheSizingVetoIsAskedAboutTheColumnOfTheMirroredBord
   EXPECT_EQ(grid->ColWidths(2), width) << "the refused column keeps its width";
 }
 
+// Cell buttons and expand buttons are painted at their mirrored places:
+// their hit rectangles and clicks are found there.
+TEST_F(RightToLeftMouseTest, CellAndExpandButtonsAreClickedAtTheirMirroredPlaces) {
+  AddOptions({goEditing});
+  grid->AddButton(1, 2, 40, 18, u"Go", haLeft, vaTop);
+  grid->AddExpand(3, 3, 60);
+  grid->Repaint();
+  Driver.RunUntilIdle();
+  const TRect buttonCell = grid->CellRect(1, 2);
+  const TRect button = grid->CellGraphicRect(1, 2);
+  ASSERT_GT(button.Width(), 0);
+  EXPECT_GT(button.Left - buttonCell.Left, buttonCell.Right - button.Right) << "at the cell's right end";
+  int32_t buttonClicks = 0;
+  grid->OnButtonClick = [&](TObject*, int32_t, int32_t) { ++buttonClicks; };
+  ClickAt({buttonCell.Right - 5, buttonCell.Top + 5});
+  EXPECT_EQ(buttonClicks, 1);
+  const TRect expandCell = grid->CellRect(3, 3);
+  EXPECT_EQ(grid->ExpandButtonRect(3, 3),
+            (TRect{expandCell.Left + 2, expandCell.Top + 2, expandCell.Left + 13, expandCell.Top + 13}));
+  std::vector<bool> states;
+  grid->OnExpandClick = [&](TObject*, int32_t, int32_t, bool Expanded) { states.push_back(Expanded); };
+  ClickAt({expandCell.Left + 8, expandCell.Top + 6});
+  EXPECT_EQ(states, std::vector<bool>{true});
+}
+
 // The fixed cell's drop-down button is painted at the cell's left end.
 TEST_F(RightToLeftMouseTest, TheFixedDropDownButtonIsPressedAtTheMirroredCellsLeftEnd) {
   grid->SetHoverFixedCells(hfFixedRows);

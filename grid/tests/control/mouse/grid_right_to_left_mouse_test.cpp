@@ -173,6 +173,32 @@ TEST_F(RightToLeftMouseTest, CellAndExpandButtonsAreClickedAtTheirMirroredPlaces
   EXPECT_EQ(states, std::vector<bool>{true});
 }
 
+// A link in a mark-up cell with a check box is hit where it is painted: read
+// right to left, from the cell's right end, past the check box there.
+TEST_F(RightToLeftMouseTest, ALinkBesideACheckBoxIsHitWhereTheMirrorShowsIt) {
+  grid->ControlLook()->SetCheckAlwaysActive(true);
+  grid->AddCheckBox(2, 3, false, false);
+  grid->SetCells(2, 3, u"<A HREF=\"CELL://R6C1\">go</A>");
+  grid->SetCol(4);
+  grid->SetRow(4);
+  const TRect cell = grid->CellRect(2, 3);
+  const int32_t y = cell.Top + grid->XYOffset().y + 6;
+  // On the check box at the cell's right end: it is clicked, no link there.
+  ClickAt({cell.Right - 1 - (grid->XYOffset().x + 4), y});
+  bool checked = false;
+  EXPECT_TRUE(grid->GetCheckBoxState(2, 3, checked) && checked);
+  EXPECT_EQ(grid->Col(), 2);
+  EXPECT_EQ(grid->Row(), 3);
+  grid->SetCol(4);
+  grid->SetRow(4);
+  // The link's first characters, as far from the cell's right end as they
+  // lie from its left end in a grid read left to right.
+  const int32_t inset = grid->XYOffset().x + 1 + grid->ControlLook()->CheckSize() + 3;
+  ClickAt({cell.Right - 1 - inset, y});
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_EQ(grid->Row(), 6);
+}
+
 // The fixed cell's drop-down button is painted at the cell's left end.
 TEST_F(RightToLeftMouseTest, TheFixedDropDownButtonIsPressedAtTheMirroredCellsLeftEnd) {
   grid->SetHoverFixedCells(hfFixedRows);

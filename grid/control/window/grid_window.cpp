@@ -153,6 +153,8 @@ void TRevUvarorEvurSteps::ParentFormResize(TObject* /*Sender*/) {
       Priv->FFormHeight = height;
     }
   }
+  // A stretch column beyond the columns is refused by the stretch itself; a
+  // resize of the form does not raise that here.
   if (Priv->FColumnSize->StretchColumn() < G.ColCount()) G.StretchColumnToFit(Priv->FColumnSize->StretchColumn());
 }
 

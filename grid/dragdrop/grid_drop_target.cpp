@@ -58,6 +58,9 @@ void TGridDropTarget::AutoScroll(TGridCoord Target, TPoint Client) {
 
 void TGridDropTarget::DragMouseMove(TPoint pt, bool& Allow, TDropFormats DropFormats) {
   TRevUvarorEvur& g = *FGrid;
+  // Data refused on entering stays refused (the effect remains none); its
+  // place is not shown with arrows either.
+  const bool accepted = Allow;
   const bool columnData = DropFormats.Contains(dfCol);
   bool append = false;
   TGridCoord target = TargetCell(pt, !columnData, append);
@@ -76,7 +79,7 @@ void TGridDropTarget::DragMouseMove(TPoint pt, bool& Allow, TDropFormats DropFor
   if (files || DropFormats.Contains(dfGridCells)) Allow = true;
   if (g.OnOleDragOver) g.OnOleDragOver(&g, target.Y, target.X, Allow);
   if (!files && (target.X < 0 || target.Y < 0)) Allow = false;
-  if (Allow && (columnData || realCell))
+  if (accepted && Allow && (columnData || realCell))
     ShowArrows(target, columnData, append);
   else
     HideArrows();

@@ -120,10 +120,10 @@ void TMarkupLinks::TextPieceMeasured(TMarkupLineRun& run, int32_t offsetBefore, 
   TMarkupRenderState& state = run.State;
   const TMarkupCall& call = state.Call;
   if (!state.InsideLink) return;
-  const int32_t d = call.HitX - run.Line.Left;
-  const bool reaches =
-      (state.TextFlags & DT_RTLREADING) ? offsetAfter >= run.Line.Right - call.HitX - run.Line.Left : offsetAfter >= d;
-  if (offsetBefore > d || !reaches) return;
+  // How far into the line the point lies: read right to left, the line's
+  // pieces run from its right end.
+  const int32_t d = (state.TextFlags & DT_RTLREADING) ? run.Line.Right - call.HitX : call.HitX - run.Line.Left;
+  if (offsetBefore > d || offsetAfter < d) return;
   state.LinkTextHit = true;
   if (call.HitY > run.Line.Top) {
     state.Out.Anchor = state.LinkTarget;

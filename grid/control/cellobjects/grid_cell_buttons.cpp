@@ -1,6 +1,7 @@
 // Buttons (with or without a glyph), error markers and expand cells, and where a drawn cell object
 // lies in its cell.
 #include "grid/control/cellobjects/cell_graphic_setup.h"
+#include "grid/control/core/cell_button_edge.h"
 #include "platform/graphics/bitmap.h"
 
 namespace {
@@ -148,7 +149,8 @@ TRect TRevUvarorEvur::ExpandButtonRect(int32_t ACol, int32_t ARow) {
   // ACol is the real column, as for HasExpand; the button lies in the cell that shows it.
   if (!HasExpand(ACol, ARow) || IsHiddenColumn(ACol)) return TRect{};
   const TRect cell = CellRect(RealToDisplCol(ACol), ARow);
-  return TRect{cell.Right - 13, cell.Top + 2, cell.Right - 2, cell.Top + 13};
+  return MirroredInCell(cell, UseRightToLeftAlignment(),
+                        TRect{cell.Right - 13, cell.Top + 2, cell.Right - 2, cell.Top + 13});
 }
 
 TRect TRevUvarorEvur::CellGraphicRect(int32_t ACol, int32_t ARow) {
@@ -168,5 +170,5 @@ TRect TRevUvarorEvur::CellGraphicRect(int32_t ACol, int32_t ARow) {
     rect.Top = cell.Top;
     rect.Bottom = cell.Bottom;
   }
-  return rect;
+  return MirroredInCell(cell, UseRightToLeftAlignment(), rect);
 }

@@ -16,3 +16,10 @@ inline int32_t InsetFromButtonEdge(const TRect& Cell, int32_t X, bool RightToLef
 inline int32_t LeftFromButtonEdge(const TRect& Cell, int32_t Reach, int32_t Width, bool RightToLeft) {
   return RightToLeft ? Cell.Left + Reach - Width : Cell.Right - Reach;
 }
+
+// Where Rect, placed in Cell as laid out, shows on screen: a grid read right
+// to left paints its cells' content through a mirrored canvas.
+inline TRect MirroredInCell(const TRect& Cell, bool RightToLeft, const TRect& Rect) {
+  if (!RightToLeft) return Rect;
+  return TRect{Cell.Left + Cell.Right - Rect.Right, Rect.Top, Cell.Left + Cell.Right - Rect.Left, Rect.Bottom};
+}

@@ -6,7 +6,8 @@
 #include "rendering/markup/markup_text.h"
 
 String TRevUvarorEvur::GetEditText(int32_t ACol, int32_t ARow) {
-  // The fill is not an edit change.
+  // The fill is not an edit change. The text editor's alignment is not set
+  // here: it follows the cell's looks when the editor takes them.
   Priv->FNoEditChange = true;
   const TPoint base = BaseCell(DisplToRealCol(ACol), ARow);
   const String text = TBaseGrid::GetEditText(base.x, base.y);

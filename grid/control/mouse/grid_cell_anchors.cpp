@@ -3,6 +3,7 @@
 // cell of the grid ("CELL://R5C2") or to the desktop, which is only given
 // web and mail addresses and file URLs of documents: a link from an
 // imported file never starts a program.
+#include "grid/control/core/cell_button_edge.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/options/control_look.h"
@@ -32,7 +33,8 @@ bool TRevUvarorEvurSteps::CellAnchorAt(int32_t ACol, int32_t ARow, int32_t X, in
     Hit.Anchor = text;
     return true;
   }
-  TRect r = G.CellRect(ACol, ARow);
+  const TRect cell = G.CellRect(ACol, ARow);
+  TRect r = cell;
   r.Left += Priv->FXYOffset.x + 1;
   r.Top += Priv->FXYOffset.y + 1;
   r.Right -= Priv->FXYOffset.x;
@@ -41,6 +43,9 @@ bool TRevUvarorEvurSteps::CellAnchorAt(int32_t ACol, int32_t ARow, int32_t X, in
     r.Top -= G.GetScrollPosition(realCol, ARow);
   }
   if (G.HasCheckBox(realCol, ARow)) r.Left += Priv->FControlLook->CheckSize();
+  // Measured as laid out; a grid read right to left paints the text, the
+  // check box and the scroll bar at their mirrored places.
+  r = MirroredInCell(cell, G.UseRightToLeftAlignment(), r);
   G.Canvas()->SetFont(G.IsFixed(ACol, ARow) ? Priv->FFixedFont.get() : G.Font());
   TMarkupCall call;
   call.Canvas = G.Canvas();

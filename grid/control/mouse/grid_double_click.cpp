@@ -2,6 +2,7 @@
 // (and the release after it does not sort), a cell reports it and may start
 // an edit, a fixed cell may open its editor.
 #include "grid/control/cells/display_base_cell.h"
+#include "grid/control/core/cell_button_edge.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/options/mouse_actions.h"
@@ -40,10 +41,15 @@ void TRevUvarorEvurSteps::HandleWmLButtonDblClk(TMessage& Message) {
   }
   if (ARow < G.FixedRows() && G.Options().Contains(goColSizing) && Priv->FMouseActions->AutoSizeColOnDblClick()) {
     const TRect cell = G.CellRect(ACol, ARow);
+    // A column's sizing edge is its right end as laid out, which a mirrored
+    // grid shows at the cell's left end; the other end is the previous column's.
+    const bool mirrored = G.UseRightToLeftAlignment();
+    const int32_t toOwnEdge = InsetFromButtonEdge(cell, X, mirrored);
+    const int32_t toPreviousEdge = mirrored ? cell.Right - 1 - X : X - cell.Left;
     int32_t sized = -1;
-    if (X - cell.Left < kBorderMargin && ACol - 1 >= G.FixedCols())
+    if (toPreviousEdge < kBorderMargin && ACol - 1 >= G.FixedCols())
       sized = ACol - 1;
-    else if (cell.Right - X < kBorderMargin && ACol >= G.FixedCols())
+    else if (toOwnEdge < kBorderMargin && ACol >= G.FixedCols())
       sized = ACol;
     if (sized >= 0) {
       DoubleClickHeaderBorder(sized);

@@ -3,6 +3,7 @@
 // headers, check boxes and finally the class library's selection and the
 // direct edit.
 #include "grid/control/cells/display_base_cell.h"
+#include "grid/control/core/cell_button_edge.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/control/mouse/fixed_sizing_border.h"
@@ -189,7 +190,9 @@ void TRevUvarorEvurSteps::PressSelectionGrip(TMessage& Message, bool LibraryHand
 
 bool TRevUvarorEvurSteps::PressFixedSizing(int32_t X, int32_t Y) {
   if (Priv->FMouseActions->SizeFixedCol()) {
-    const int32_t col = FixedBorderNear(G.FixedCols(), X, [this](int32_t i) { return G.ColWidths(i); });
+    // The fixed columns' borders are measured as laid out; the drag line is drawn where the pointer is.
+    const int32_t layoutX = ClientToLayoutX(X, G.ClientWidth(), G.UseRightToLeftAlignment());
+    const int32_t col = FixedBorderNear(G.FixedCols(), layoutX, [this](int32_t i) { return G.ColWidths(i); });
     if (col >= 0) {
       G.DrawVertDragLine(X);
       Priv->FGesture.FixedSizingLine = X;
@@ -225,7 +228,8 @@ void TRevUvarorEvurSteps::PressSpinStrip(int32_t ACol, int32_t ARow, int32_t X, 
   // The buttons are painted by the real column's editor kind.
   if (!Priv->FControlLook->SpinButtonsAlwaysVisible() || !G.DoHasSpinEdit(G.DisplToRealCol(ACol), ARow)) return;
   const TRect cell = G.CellRect(ACol, ARow);
-  if (X <= cell.Right - kSpinStripWidth) return;
+  // The strip lies at the cell's button edge, its left end in a mirrored grid.
+  if (InsetFromButtonEdge(cell, X, G.UseRightToLeftAlignment()) >= kSpinStripWidth) return;
   if (Y <= (cell.Top + cell.Bottom) / 2)
     Priv->FGesture.SpinUpPressed = true;
   else

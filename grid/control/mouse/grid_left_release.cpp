@@ -4,6 +4,7 @@
 #include "grid/companions/arrow_window.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
+#include "grid/control/mouse/sizing_edge.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/options/control_look.h"
 #include "grid/options/drag_drop_settings.h"
@@ -63,9 +64,12 @@ void TRevUvarorEvurSteps::HandleWmLButtonUp(TMessage& Message) {
     G.MouseToCell(Priv->FGesture.DownPoint.x, Priv->FGesture.DownPoint.y, pressCol, pressRow);
     if (pressCol >= G.FixedCols() && pressRow >= G.FixedRows()) {
       if (Priv->FMouseActions->DisjunctRowSelect() && Priv->FDragDropSettings->OleDropSource()) {
+        // Without Ctrl only a plain disjunct selection starts over: with
+        // DisjunctRowSelectNoCtrl a click toggles its row among the others.
         if (!shift.Contains(ssCtrl) && !Priv->FMouseActions->DisjunctRowSelectNoCtrl()) G.ClearRowSelect();
         if (shift.Contains(ssCtrl) || Priv->FMouseActions->DisjunctRowSelectNoCtrl()) {
-          G.SetRowSelect(pressRow, !G.RowSelect(pressRow));
+          const int32_t entry = RowSelectIndex(pressRow);
+          G.SetRowSelect(entry, !G.RowSelect(entry));
           if (G.OnMouseUp) G.OnMouseUp(&G, mbLeft, TShiftState{ssCtrl}, X, Y);
           return;
         }
@@ -105,7 +109,8 @@ void TRevUvarorEvurSteps::ReleaseFixedSizing(int32_t X, int32_t Y) {
   if (const int32_t col = Priv->FGesture.FixedSizingCol; col >= 0) {
     Priv->FGesture.FixedSizingCol = -1;
     G.DrawVertDragLine(Priv->FGesture.FixedSizingLine);
-    const int32_t width = X - sizeBefore(col, [this](int32_t i) { return G.ColWidths(i); });
+    const int32_t layoutX = ClientToLayoutX(X, G.ClientWidth(), G.UseRightToLeftAlignment());
+    const int32_t width = layoutX - sizeBefore(col, [this](int32_t i) { return G.ColWidths(i); });
     if (width > 0) G.SetColWidths(col, width);
     if (G.OnEndColumnSize) G.OnEndColumnSize(&G, col);
     int32_t updated = G.ColWidths(col);

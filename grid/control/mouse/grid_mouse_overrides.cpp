@@ -3,6 +3,7 @@
 // fixed cells' drop-down buttons and editors, the filter lists, the disjunct
 // cell selection and the selection-changed reports.
 #include "grid/control/cells/display_base_cell.h"
+#include "grid/control/core/cell_button_edge.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/options/control_look.h"
@@ -43,9 +44,12 @@ void TRevUvarorEvur::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
   }
   const TRect r = cell ? CellRect(ACol, ARow) : TRect{};
   if (cell && IsHoverFixedCell(ACol, ARow) && Priv->FControlLook->FixedDropDownButton()) {
-    // The border's sizing keeps the last 2 pixels when columns size.
-    const int32_t buttonRight = r.Right - (Options().Contains(goColSizing) ? 2 : 0);
-    if (X > r.Right - kFixedDropDownWidth && X < buttonRight && (Priv->FFixedDropDownMenu || OnFixedDropDownClick)) {
+    // The button sits at the cell's button edge (its left end in a mirrored
+    // grid); the border's sizing keeps the last 2 pixels when columns size.
+    const bool mirrored = UseRightToLeftAlignment();
+    const int32_t inset = InsetFromButtonEdge(r, X, mirrored);
+    const int32_t sizingMargin = Options().Contains(goColSizing) ? 2 : 0;
+    if (inset < kFixedDropDownWidth && inset > sizingMargin && (Priv->FFixedDropDownMenu || OnFixedDropDownClick)) {
       TPopupMenu* menu = Priv->FFixedDropDownMenu;
       bool keepHighlighted = false;
       Priv->FHover.LeaveSuspended = true;
@@ -55,7 +59,7 @@ void TRevUvarorEvur::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
         Priv->FHoverFixedCellAt = {ACol, ARow};
         Priv->FFixedDropDownDown = true;
         RepaintCell(ACol, ARow);
-        const TPoint at = ClientToScreen(TPoint{r.Right - kFixedDropDownWidth, r.Bottom});
+        const TPoint at = ClientToScreen(TPoint{LeftFromButtonEdge(r, kFixedDropDownWidth, 0, mirrored), r.Bottom});
         menu->Popup(at.x, at.y);
       }
       Priv->FFixedDropDownDown = false;

@@ -56,7 +56,10 @@ bool TRevUvarorEvurSteps::PressRating(int32_t ACol, int32_t ARow, int32_t X) {
   const int32_t realCol = G.DisplToRealCol(ACol);
   if (!G.HasRating(realCol, ARow) || !G.IsEditable(ACol, ARow)) return false;
   G.HideInplaceEdit();
-  double rate = std::trunc((X - G.CellRect(ACol, ARow).Left) / kHalfStarPitch) / 2;
+  // The stars run from the cell's right end in a grid read right to left.
+  const TRect cell = G.CellRect(ACol, ARow);
+  const int32_t offset = G.UseRightToLeftAlignment() ? cell.Right - 1 - X : X - cell.Left;
+  double rate = std::trunc(offset / kHalfStarPitch) / 2;
   if (G.DoRatingChange(ACol, ARow, rate)) {
     G.SetFloats(realCol, ARow, rate);
     G.RepaintCell(ACol, ARow);

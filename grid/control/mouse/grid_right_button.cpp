@@ -37,16 +37,18 @@ void TRevUvarorEvurSteps::HandleWmRButtonDown(TMessage& Message) {
     }
     if (Priv->FMouseActions->DisjunctRowSelect()) {
       const TShiftState shift = KeysToShiftState(mouse.Keys());
+      // The clicked row's entry (its real row with RowSelectPersistent).
+      const int32_t entry = RowSelectIndex(ARow);
       if (shift.Contains(ssCtrl) || Priv->FMouseActions->DisjunctRowSelectNoCtrl()) {
-        G.SetRowSelect(ARow, !G.RowSelect(ARow));
+        G.SetRowSelect(entry, !G.RowSelect(entry));
       } else if (G.RowSelectCount() > 1 && G.PopupMenu()) {
-        if (!G.RowSelect(ARow)) {
+        if (!G.RowSelect(entry)) {
           G.ClearRowSelect();
-          G.SetRowSelect(ARow, true);
+          G.SetRowSelect(entry, true);
         }
       } else {
         G.ClearRowSelect();
-        G.SetRowSelect(ARow, true);
+        G.SetRowSelect(entry, true);
       }
     }
   }

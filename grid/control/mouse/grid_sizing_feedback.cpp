@@ -20,7 +20,8 @@ void TRevUvarorEvurSteps::ArmFixedSizing(int32_t X, int32_t Y, bool OverCell) {
   const bool armable = OverCell && !G.IsDesigning();
   Priv->FHover.FixedColSizingArmed =
       armable && G.FixedCols() > 0 && Priv->FMouseActions->SizeFixedCol() &&
-      FixedBorderNear(G.FixedCols(), X, [this](int32_t i) { return G.ColWidths(i); }) >= 0;
+      FixedBorderNear(G.FixedCols(), ClientToLayoutX(X, G.ClientWidth(), G.UseRightToLeftAlignment()),
+                      [this](int32_t i) { return G.ColWidths(i); }) >= 0;
   Priv->FHover.FixedRowSizingArmed =
       armable && G.FixedRows() > 0 && Priv->FMouseActions->SizeFixedRow() &&
       FixedBorderNear(G.FixedRows(), Y, [this](int32_t i) { return G.RowHeights(i); }) >= 0;
@@ -41,7 +42,7 @@ void TRevUvarorEvurSteps::ReportSizing(int32_t X, int32_t Y) {
   const TPoint reference = Priv->FGesture.SizingCell;
   if (G.OnColumnSizing) {
     if (Priv->FGesture.FixedSizingCol >= 0)
-      G.OnColumnSizing(&G, 0, X);
+      G.OnColumnSizing(&G, 0, ClientToLayoutX(X, G.ClientWidth(), G.UseRightToLeftAlignment()));
     else if (G.FGridState == gsColSizing && reference.x >= 0)
       G.OnColumnSizing(
           &G, reference.x,
@@ -70,8 +71,8 @@ void TRevUvarorEvurSteps::ShowSizingHint(int32_t X, int32_t Y) {
   const TRect r = G.CellRect(cell.x, cell.y);
   String text;
   if (columns) {
-    const int32_t width =
-        fixedCol ? X : WidthAtPointer(r, X, Priv->FGesture.PressOffset.x, G.UseRightToLeftAlignment());
+    const int32_t width = fixedCol ? ClientToLayoutX(X, G.ClientWidth(), G.UseRightToLeftAlignment())
+                                   : WidthAtPointer(r, X, Priv->FGesture.PressOffset.x, G.UseRightToLeftAlignment());
     text = u"cw=<b>" + IntToStr(width) + u"</b>";
   } else {
     const int32_t height = fixedRow ? Y : Y - r.Top - Priv->FGesture.PressOffset.y;

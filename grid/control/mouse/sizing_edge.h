@@ -6,6 +6,12 @@
 
 #include "platform/system/geometry.h"
 
+// The x of the left-to-right layout that a client x shows: a right-to-left
+// grid shows layout x at ClientWidth - 1 - x.
+inline int32_t ClientToLayoutX(int32_t X, int32_t ClientWidth, bool RightToLeft) {
+  return RightToLeft ? ClientWidth - 1 - X : X;
+}
+
 // How far the client x lies past the sizing edge of Cell.
 inline int32_t PastSizingEdge(const TRect& Cell, int32_t X, bool RightToLeft) {
   return RightToLeft ? Cell.Left - 1 - X : X - Cell.Right;

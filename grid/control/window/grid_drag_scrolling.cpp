@@ -3,6 +3,7 @@
 // initial delay, then at the repeat delay (the scroller's timer).
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
+#include "grid/control/mouse/sizing_edge.h"
 #include "grid/control/window/drag_scroller.h"
 #include "grid/options/drag_scroll_options.h"
 
@@ -38,8 +39,11 @@ void TRevUvarorEvur::DragOver(TObject* Source, int32_t X, int32_t Y, TDragState 
   if (!Priv->FDragScrollOptions->Active() || State == dsDragLeave) {
     Priv->FDragScroller.Stop();
   } else {
+    // Left and right go by the columns as laid out: read right to left, the
+    // later columns lie beyond the left edge.
+    const int32_t layoutX = ClientToLayoutX(X, ClientWidth(), UseRightToLeftAlignment());
     const int32_t directions =
-        TDragScroller::DirectionsAt(X, Y, Width(), Height(), *Priv->FDragScrollOptions->Margins());
+        TDragScroller::DirectionsAt(layoutX, Y, Width(), Height(), *Priv->FDragScrollOptions->Margins());
     Priv->FDragScroller.Aim(this, directions, Priv->FDragScrollOptions->Delays()->InitialDelay(),
                             [this] { ScrollTowardsDrag(*this, *Priv); });
   }

@@ -134,9 +134,10 @@ void TRevUvarorEvur::CalcSizingState(int32_t X, int32_t Y, TGridState& State, in
                                      int32_t& SizingOfs, const TGridDrawInfo& DrawInfo) {
   TBaseGrid::CalcSizingState(X, Y, State, Index, SizingPos, SizingOfs, DrawInfo);
   // The application may forbid sizing a column from the fixed row (a row from
-  // the fixed column): the cell just left of (above) the sizing line asks.
+  // the fixed column): the cell just left of (above) the sizing line asks; a
+  // mirrored grid shows that cell right of the line.
   if (State == gsColSizing && OnColumnSize) {
-    const TGridCoord cell = MouseCoord(X - 6, Y);
+    const TGridCoord cell = MouseCoord(UseRightToLeftAlignment() ? X + 6 : X - 6, Y);
     bool allow = true;
     if (cell.X >= 0 && cell.Y >= 0 && cell.Y < FixedRows()) OnColumnSize(this, cell.X, allow);
     if (!allow) State = gsNormal;

@@ -123,6 +123,8 @@ bool TRevUvarorEvurSteps::ChildCommand(TMessage& Message) {
   if (code == EN_CHANGE && Priv->FShowEditProcess) {
     // The notification reaches its control once, by the class library's
     // reflection; the running edit then shows in the cell as it is typed.
+    // Filling an editor as it opens (within a press or not) sets its text
+    // from outside, which the editors do not report: only typing comes here.
     G.TBaseGrid::WndProc(Message);
     TDazInplaceEdit* edit = G.NormalEdit();
     const bool redraw = edit && edit->HandleAllocated();

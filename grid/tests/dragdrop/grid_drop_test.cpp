@@ -123,6 +123,27 @@ TEST_F(GridDropTest, AHeaderDragIsRefusedWithoutAcceptingText) {
   EXPECT_EQ(grid->Cells(1, 0), GridDropCellName(1, 0));
 }
 
+// Data the grid refused on entering shows no arrows where it would land.
+TEST_F(GridDropTest, ARefusedDragShowsNoArrows) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  ShowForm();
+  grid->DragDropSettings()->SetOleAcceptText(false);
+  IDropTarget* target = grid->DropTarget();
+  TComPtr<IDataObject> header(new TSourceDataObject(String(), String(), 1, nullptr));
+  TComPtr<IDataObject> text(new TSourceDataObject(u"pike", String(), -1, nullptr));
+  for (IDataObject* data : {header.Get(), text.Get()}) {
+    const TPoint at = CellPoint(grid, 3, data == header.Get() ? 0 : 4);
+    DROPEFFECT effect = DROPEFFECT_MOVE;
+    target->DragEnter(data, MK_LBUTTON, at, &effect);
+    ASSERT_EQ(effect, DROPEFFECT(DROPEFFECT_NONE));
+    effect = DROPEFFECT_MOVE;
+    target->DragOver(MK_LBUTTON, at, &effect);
+    EXPECT_EQ(effect, DROPEFFECT(DROPEFFECT_NONE));
+    for (int32_t arrow : {arrUp, arrDown, arrLeft}) EXPECT_FALSE(grid->ArrowWindow(arrow)->Visible()) << arrow;
+    target->DragLeave();
+  }
+}
+
 TEST_F(GridDropTest, DraggedHeadersShowTheColumnArrowsAndTextTheRowArrow) {
   TRevUvarorEvur* grid = MakeGrid(0);
   ShowForm();

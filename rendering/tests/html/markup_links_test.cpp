@@ -159,21 +159,31 @@ TEST_F(MarkupLinksTest, AHitTestOnALinkReportsItsTargetTitleNumberAndRectangle) 
   EXPECT_TRUE(outside.Anchor.empty());
 }
 
+// Also in a rectangle that does not start at the left edge (a cell further right).
 TEST_F(MarkupLinksTest, ReadRightToLeftALinkIsHitWhereItIsDrawnAtTheLinesRightEnd) {
   const MiddleEastScope hebrew;  // right-to-left modes take effect there
-  const String text = u"<A HREF=\"x\">one</A>ab";
-  auto hits = [&](int32_t x) {
-    TMarkupCall call = Call();
-    call.HitTestOnly = true;
-    call.BiDiMode = bdRightToLeft;
-    call.HitX = x;
-    call.HitY = Gh() / 2;
-    TMarkupResults results;
-    return DrawMarkupText(call, text, results) && results.Anchor == u"x";
-  };
-  EXPECT_TRUE(hits(kWidth - 3)) << "on the link, the line's first piece";
-  EXPECT_FALSE(hits(kWidth - W(u"one") - W(u"ab") / 2)) << "on the plain text left of it";
-  EXPECT_FALSE(hits(3)) << "where the link would stand left to right";
+  for (const int32_t left : {0, 60}) {
+    SCOPED_TRACE(left);
+    for (const bool linkFirst : {true, false}) {
+      SCOPED_TRACE(linkFirst);
+      const String text = linkFirst ? u"<A HREF=\"x\">one</A>ab" : u"ab<A HREF=\"x\">one</A>";
+      auto hits = [&](int32_t x) {
+        TMarkupCall call = Call(TRect{left, 0, kWidth, kHeight});
+        call.HitTestOnly = true;
+        call.BiDiMode = bdRightToLeft;
+        call.HitX = x;
+        call.HitY = Gh() / 2;
+        TMarkupResults results;
+        return DrawMarkupText(call, text, results) && results.Anchor == u"x";
+      };
+      // The line's first piece stands at its right end.
+      const int32_t linkStart = linkFirst ? 0 : W(u"ab");
+      const int32_t plainStart = linkFirst ? W(u"one") : 0;
+      EXPECT_TRUE(hits(kWidth - linkStart - 3)) << "on the link";
+      EXPECT_FALSE(hits(kWidth - plainStart - W(u"ab") / 2)) << "on the plain text";
+      EXPECT_FALSE(hits(left + 3)) << "where the link would stand left to right";
+    }
+  }
 }
 
 TEST_F(MarkupLinksTest, APointBetweenTwoLinesFindsNoLink) {

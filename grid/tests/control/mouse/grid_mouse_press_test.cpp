@@ -246,6 +246,32 @@ TEST_F(MousePressTest, TheSpinStripOfASpinColumnBehindAHiddenColumnStepsItsEdito
   EXPECT_EQ(grid->SpinEdit()->Value(), 4);
 }
 
+// A press on the current cell opens its editor inside the class library's
+// press handling; the editor taking the cell's edit text there is no edit
+// that the running edit writes back to the cell, whatever text the
+// application gave the editor.
+TEST_F(MousePressTest, APressThatOpensTheEditorWritesNothingBackToTheCell) {
+  AddOptions({goEditing});
+  grid->SetShowEditProcess(true);  // as after the text editor's first showing
+  grid->OnGetEditText = [](TObject*, int32_t, int32_t, String& Value) { Value = u"[" + Value + u"]"; };
+  // Each kind twice: the second time its window exists when it is filled.
+  for (const TEditorType kind : {edNormal, edNormal, edSpinEdit, edSpinEdit, edEditBtn, edEditBtn}) {
+    SCOPED_TRACE(int(kind));
+    grid->HideInplaceEdit();
+    grid->SetDefaultEditor(kind);
+    grid->SetCells(2, 3, u"7");
+    grid->SetCol(2);
+    grid->SetRow(3);
+    std::vector<String> written;
+    grid->OnSetEditText = [&](TObject*, int32_t, int32_t, const String& Value) { written.push_back(Value); };
+    ClickCell(2, 3);
+    ASSERT_TRUE(grid->EditMode());
+    EXPECT_TRUE(written.empty());
+    EXPECT_EQ(grid->Cells(2, 3), u"7");
+    grid->OnSetEditText = nullptr;
+  }
+}
+
 TEST_F(MousePressTest, AClickReportsTheChangedSelectionOnce) {
   std::vector<TGridRect> reports;
   grid->OnSelectionChanged = [&](TObject*, int32_t L, int32_t T, int32_t R, int32_t B) {

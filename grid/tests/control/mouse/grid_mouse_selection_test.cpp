@@ -88,6 +88,30 @@ TEST_F(MouseSelectionTest, CtrlClicksToggleRowsOfTheDisjunctSelection) {
   EXPECT_TRUE(grid->RowSelect(7));
 }
 
+// With RowSelectPersistent the row selection is kept by real row: behind
+// hidden rows the clicked displayed row's own entry toggles, by a Ctrl right
+// click and by a Ctrl click on a selected row that could have started a drag.
+TEST_F(MouseSelectionTest, CtrlClicksBelowHiddenRowsToggleTheClickedRowOfAPersistentSelection) {
+  grid->MouseActions()->SetDisjunctRowSelect(true);
+  grid->MouseActions()->SetRowSelectPersistent(true);
+  grid->MouseActions()->SetSelectOnRightClick(true);
+  grid->DragDropSettings()->SetOleDropSource(true);
+  grid->HideRows(2, 3);
+  Driver.RunUntilIdle();
+  // Displayed row 4 is real row 6; displayed row 2 is real row 4.
+  ASSERT_EQ(grid->DisplToRealRow(4), 6);
+  Driver.AdvanceClock(kApart);
+  Driver.KeyDown(VK_CONTROL);
+  Driver.Click(Screen(InCell(2, 4)), MouseButton::Right);
+  Driver.KeyUp(VK_CONTROL);
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(grid->IsSelected(2, 4)) << "the right click selects the clicked row";
+  EXPECT_FALSE(grid->IsSelected(2, 2));
+  ClickWith(InCell(2, 4), VK_CONTROL);
+  EXPECT_FALSE(grid->IsSelected(2, 4)) << "the click on the selected row deselects it";
+  EXPECT_FALSE(grid->IsSelected(2, 2));
+}
+
 TEST_F(MouseSelectionTest, DisjunctCellClicksCollectCells) {
   grid->MouseActions()->SetDisjunctCellSelect(true);
   ClickCell(1, 1);

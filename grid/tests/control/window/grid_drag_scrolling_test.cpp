@@ -5,6 +5,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/options/drag_scroll_options.h"
+#include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
 
 namespace {
@@ -57,6 +58,22 @@ TEST_F(GridDragScrollingTest, EachCornerScrollsBothWays) {
     EXPECT_EQ(grid->TopRow(), c.TopRow) << c.X << "," << c.Y;
     EXPECT_EQ(grid->LeftCol(), c.LeftCol) << c.X << "," << c.Y;
     Drag(c.X, c.Y, dsDragLeave);
+  }
+}
+
+// Read right to left, the columns beyond the left edge are the later ones.
+TEST_F(GridDragScrollingTest, RightToLeftTheLeftEdgeScrollsTowardsTheLaterColumns) {
+  const MiddleEastScope hebrew;
+  grid->SetBiDiMode(bdRightToLeft);
+  struct TCase {
+    int32_t X, LeftCol;
+  } cases[] = {{5, 6}, {295, 4}};
+  for (const TCase& c : cases) {
+    grid->SetLeftCol(5);
+    Drag(c.X, 100, dsDragEnter);
+    Driver.AdvanceClock(1000);
+    EXPECT_EQ(grid->LeftCol(), c.LeftCol) << c.X;
+    Drag(c.X, 100, dsDragLeave);
   }
 }
 

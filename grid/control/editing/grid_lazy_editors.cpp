@@ -405,6 +405,14 @@ void TRevUvarorEvurSteps::ShowDropDownEditor(int32_t ACol, int32_t ARow, const T
   editor->OnDropDownFooterButtonClick = [&G = G](TObject* Sender, int32_t ButtonIndex) {
     if (G.OnDropDownFooterButtonClick) G.OnDropDownFooterButtonClick(Sender, G.Col(), G.Row(), ButtonIndex);
   };
+  const TEditorType kind = Priv->FEditControl;
+  // The list drop-downs are editable and coloured before the property event,
+  // so that its handler sees them as they will show.
+  const bool listDropDown = kind == edGridDropDown || kind == edDazGridDropDown;
+  if (listDropDown) {
+    editor->SetColor(Color);
+    editor->SetEditorEnabled(true);
+  }
   G.DoGetEditorProp(realCol, ARow, nullptr);
   editor->SetBounds(R.Left, R.Top, R.Right - R.Left - 1, R.Bottom - R.Top - 1);
   if (auto* trackBar = dynamic_cast<TGridTrackbarDropDown*>(editor)) {
@@ -424,8 +432,12 @@ void TRevUvarorEvurSteps::ShowDropDownEditor(int32_t ACol, int32_t ARow, const T
   } else {
     editor->SetText(text);
   }
+  // Typing edits these whatever an earlier edit's property event made of them.
+  if (listDropDown || kind == edTimePickerDropDown || kind == edDetailDropDown) editor->SetEditorEnabled(true);
   Priv->FEditMode = true;
-  ShowAndFocus(editor, Color);
+  // A colour or image picker shows the cell's pick, not its background.
+  const bool picker = kind == edColorPickerDropDown || kind == edImagePickerDropDown;
+  ShowAndFocus(editor, picker ? editor->Color() : Color);
   if (Priv->FStartEditChar != 0) PostMessage(editor->Handle(), WM_CHAR, Priv->FStartEditChar, 0);
   if (Priv->FMouseActions->DirectComboDrop()) editor->ShowDropDown();
   Priv->EditCtrl = editor;

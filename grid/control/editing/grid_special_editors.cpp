@@ -178,7 +178,11 @@ void TRevUvarorEvurSteps::ShowComboEditor(int32_t ACol, int32_t ARow, const TRec
     const TGridRect selection = G.Selection();
     G.DoSelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
   }
-  if (Priv->FStartEditChar != 0) PostMessage(combo->Handle(), WM_CHAR, Priv->FStartEditChar, 0);
+  // An editable combo types into its selection field's own edit window.
+  if (Priv->FStartEditChar != 0) {
+    const HWND target = !listOnly && combo->EditHandle() ? combo->EditHandle() : combo->Handle();
+    PostMessage(target, WM_CHAR, Priv->FStartEditChar, 0);
+  }
   Priv->EditCtrl = combo;
   if (firstItemChosen) {
     const String first = items->Strings(0);

@@ -90,7 +90,10 @@ void TDazInplaceEdit::UpdateContents() {
   TakeCellLooks();
   FColE = FGrid->Col();
   FRowE = FGrid->Row();
-  FGrid->DoGetEditorProp(FColE, FRowE, nullptr);
+  // The property event names the cell by its storage column, as it does for
+  // every special editor, so that a handler finds the same cell beside a
+  // hidden column whichever editor the cell uses.
+  FGrid->DoGetEditorProp(FGrid->RealColIndex(FColE), FRowE, nullptr);
 }
 
 void TDazInplaceEdit::BoundsChanged() {

@@ -311,8 +311,12 @@ void TRevUvarorEvurSteps::ShowSpinEditor(int32_t ACol, int32_t ARow, const TRect
   switch (Priv->FEditControl) {
     case edFloatSpinEdit: {
       spin->SetSpinType(sptFloat);
+      // The normalised text writes its decimal separator as ".", whatever
+      // the user's notation: it is read as such, not in the locale's.
       long double value = 0;
-      spin->SetFloatValue(TryStrToFloat(NormalizeDecimalText(text), value) ? static_cast<double>(value) : 0.0);
+      int code = 0;
+      Val(NormalizeDecimalText(text), value, code);
+      spin->SetFloatValue(code == 0 ? static_cast<double>(value) : 0.0);
       break;
     }
     case edTimeSpinEdit:

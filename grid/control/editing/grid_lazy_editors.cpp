@@ -84,6 +84,9 @@ void DateEditorDroppedDown(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, TObje
     SetWindowLong(calendar, GWL_STYLE, static_cast<LONG_PTR>(style));
     TRect required;
     SendMessage(calendar, MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&required));
+    // The calendar is a window of its own, placed on the screen below the
+    // editor: it keeps that place, which moving it to (0, 0) would give up
+    // for the screen's corner.
     SetWindowPos(calendar, nullptr, 0, 0, required.Right - required.Left + 2, required.Bottom - required.Top + 2,
                  SWP_NOZORDER | SWP_NOMOVE);
   }

@@ -156,9 +156,9 @@ TEST_F(GridDateEditorsTest, TheSizedCalendarStaysBelowTheEditorOnTheScreen) {
   TMonthCalendar* calendar = picker()->Calendar();
   TRect required;
   SendMessage(calendar->Handle(), MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&required));
-  EXPECT_EQ(calendar->BoundsRect(), (TRect{editor.x - 2, editor.y + picker()->Height() - 2,
-                                           editor.x - 2 + required.Width() + 2,
-                                           editor.y + picker()->Height() - 2 + required.Height() + 2}));
+  EXPECT_EQ(calendar->BoundsRect(),
+            (TRect{editor.x - 2, editor.y + picker()->Height() - 2, editor.x - 2 + required.Width() + 2,
+                   editor.y + picker()->Height() - 2 + required.Height() + 2}));
   Press(VK_ESCAPE);
 }
 

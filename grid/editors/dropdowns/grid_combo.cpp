@@ -165,9 +165,15 @@ void TGridCombo::Change() {
 
 void TGridCombo::DoEnter() {
   TZezComboBox::DoEnter();
-  if (!FGrid->Navigation()->EditSelectAll() && !ListStyle()) {
-    SetSelStart(static_cast<int32_t>(Text().size()));
-    SetSelLength(0);
+  if (!ListStyle()) {
+    // The selection field selects its whole text on focus, as the system's
+    // combo box does; without EditSelectAll the caret goes to the end.
+    if (FGrid->Navigation()->EditSelectAll()) {
+      SelectAll();
+    } else {
+      SetSelStart(static_cast<int32_t>(Text().size()));
+      SetSelLength(0);
+    }
   }
   PlaceCaretAtClick(FGrid, this, EditHandle());
 }

@@ -10,6 +10,7 @@
 #include "grid/editors/buttons/grid_unit_edit_btn.h"
 #include "grid/editors/dropdowns/grid_combo.h"
 #include "grid/editors/richtext/daz_rich_edit.h"
+#include "grid/options/navigation.h"
 #include "grid/tests/editors/cell_editor_fixture.h"
 
 namespace {
@@ -98,6 +99,25 @@ TEST_F(GridEditorStartTest, ThePickersKeepTheirOwnColourOverAColouredCell) {
     OpenEditor(kind, u"");
     ASSERT_TRUE(grid->DropDownEditor(kind)->Visible());
     EXPECT_EQ(grid->DropDownEditor(kind)->Color(), kind == edMemoDropDown ? clRed : own);
+    grid->HideInplaceEdit();
+    grid->SetFocus();
+    Driver.RunUntilIdle();
+  }
+}
+
+// With EditSelectAll a character typed into a combo that F2 opened replaces
+// the cell's text, as it does in the text editor's typing start; without it
+// the caret waits at the end.
+TEST_F(GridEditorStartTest, AfterF2TheEditableCombosTextIsSelectedAsEditSelectAllAsks) {
+  UseKind(edComboEdit);
+  for (bool selectAll : {true, false}) {
+    SCOPED_TRACE(selectAll);
+    grid->Navigation()->SetEditSelectAll(selectAll);
+    grid->SetCells(1, 1, u"55");
+    Press(VK_F2);
+    ASSERT_TRUE(grid->EditMode());
+    Type(u"7");
+    EXPECT_EQ(grid->Combobox()->Text(), selectAll ? u"7" : u"557");
     grid->HideInplaceEdit();
     grid->SetFocus();
     Driver.RunUntilIdle();

@@ -276,7 +276,8 @@ void TDazInplaceEdit::HandleChar(TMessage& Message) {
   // Enter was handled as it went down: it left the cell or its refused
   // value stays in the editor.
   if (ch == kEnterChar) return;
-  TEditCharContext context{text, SelStart(), SelLength(), GetKeyState(VK_CONTROL) < 0, FGrid->ValidChars()};
+  TEditCharContext context{
+      text, SelStart(), SelLength(), GetKeyState(VK_CONTROL) < 0, FGrid->ValidChars(), FGrid->ValidCharSet()};
   const char16_t accepted = FilterEditChar(kind, ch, context);
   if (accepted == 0) {
     MessageBeep(0);

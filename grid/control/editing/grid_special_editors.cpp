@@ -170,7 +170,10 @@ void TRevUvarorEvurSteps::ShowComboEditor(int32_t ACol, int32_t ARow, const TRec
   const bool flatLook = look == glSoft || (look >= glZUV && look <= glOffice2007);
   combo->SetFlat(flatLook);
   combo->SetEtched(flatLook);
-  if (Priv->FNavigation->AutoComboDropSize()) combo->SizeDropDownWidth();
+  if (Priv->FNavigation->AutoComboDropSize())
+    combo->SizeDropDownWidth();
+  else if (combo->DropWidth() > 0)
+    combo->SetDropWidth(combo->DropWidth());
   FocusEditor(combo);
   if (Priv->FMouseActions->DirectComboDrop() || Priv->FControlLook->DropDownAlwaysVisible())
     combo->SetDroppedDown(true);

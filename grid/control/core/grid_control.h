@@ -1340,6 +1340,9 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetMaxComboLength(int32_t value);
   const String& ValidChars() const;
   void SetValidChars(const String& value);
+  // Used by edValidChars cells while ValidChars is empty.
+  const TValidCharSet& ValidCharSet() const;
+  void SetValidCharSet(const TValidCharSet& value);
   bool OemConvert() const;
   void SetOemConvert(bool value);
   bool ExcelStyleDecimalSeparator() const;

@@ -198,6 +198,7 @@ struct TRevUvarorEvurPrivate {
   int32_t FMaxEditLength = 0;
   int32_t FMaxComboLength = 0;
   String FValidChars;
+  TValidCharSet FValidCharSet;
   bool FOemConvert = false;
   bool FExcelStyleDecimalSeparator = false;
   bool FSelectionRTFKeep = false;

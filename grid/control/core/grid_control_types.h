@@ -124,6 +124,8 @@ enum TSearchAction : uint8_t { saFindFirst, saFindPrevious, saFindNext };
 // The sides of a cell that get a border line.
 enum TCellBorder : uint8_t { cbTop, cbLeft, cbRight, cbBottom };
 using TCellBorders = TSet<TCellBorder, 4>;
+// The 8-bit characters an edValidChars cell takes while ValidChars is empty.
+using TValidCharSet = TSet<char16_t, 256>;
 
 // The stage a long operation (export, import, print, paste) reports.
 // What a run of the print engine does: draw a preview, draw for the

@@ -180,6 +180,8 @@ int32_t TRevUvarorEvur::MaxComboLength() const { return Priv->FMaxComboLength; }
 void TRevUvarorEvur::SetMaxComboLength(int32_t value) { Priv->FMaxComboLength = value; }
 const String& TRevUvarorEvur::ValidChars() const { return Priv->FValidChars; }
 void TRevUvarorEvur::SetValidChars(const String& value) { Priv->FValidChars = value; }
+const TValidCharSet& TRevUvarorEvur::ValidCharSet() const { return Priv->FValidCharSet; }
+void TRevUvarorEvur::SetValidCharSet(const TValidCharSet& value) { Priv->FValidCharSet = value; }
 bool TRevUvarorEvur::OemConvert() const { return Priv->FOemConvert; }
 void TRevUvarorEvur::SetOemConvert(bool value) { Priv->FOemConvert = value; }
 bool TRevUvarorEvur::ExcelStyleDecimalSeparator() const { return Priv->FExcelStyleDecimalSeparator; }

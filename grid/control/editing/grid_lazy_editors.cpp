@@ -84,6 +84,9 @@ void DateEditorDroppedDown(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, TObje
     SetWindowLong(calendar, GWL_STYLE, static_cast<LONG_PTR>(style));
     TRect required;
     SendMessage(calendar, MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&required));
+    // The calendar is a window of its own, placed on the screen below the
+    // editor: it keeps that place, which moving it to (0, 0) would give up
+    // for the screen's corner.
     SetWindowPos(calendar, nullptr, 0, 0, required.Right - required.Left + 2, required.Bottom - required.Top + 2,
                  SWP_NOZORDER | SWP_NOMOVE);
   }
@@ -311,8 +314,12 @@ void TRevUvarorEvurSteps::ShowSpinEditor(int32_t ACol, int32_t ARow, const TRect
   switch (Priv->FEditControl) {
     case edFloatSpinEdit: {
       spin->SetSpinType(sptFloat);
+      // The normalised text writes its decimal separator as ".", whatever
+      // the user's notation: it is read as such, not in the locale's.
       long double value = 0;
-      spin->SetFloatValue(TryStrToFloat(NormalizeDecimalText(text), value) ? static_cast<double>(value) : 0.0);
+      int code = 0;
+      Val(NormalizeDecimalText(text), value, code);
+      spin->SetFloatValue(code == 0 ? static_cast<double>(value) : 0.0);
       break;
     }
     case edTimeSpinEdit:
@@ -405,6 +412,14 @@ void TRevUvarorEvurSteps::ShowDropDownEditor(int32_t ACol, int32_t ARow, const T
   editor->OnDropDownFooterButtonClick = [&G = G](TObject* Sender, int32_t ButtonIndex) {
     if (G.OnDropDownFooterButtonClick) G.OnDropDownFooterButtonClick(Sender, G.Col(), G.Row(), ButtonIndex);
   };
+  const TEditorType kind = Priv->FEditControl;
+  // The list drop-downs are editable and coloured before the property event,
+  // so that its handler sees them as they will show.
+  const bool listDropDown = kind == edGridDropDown || kind == edDazGridDropDown;
+  if (listDropDown) {
+    editor->SetColor(Color);
+    editor->SetEditorEnabled(true);
+  }
   G.DoGetEditorProp(realCol, ARow, nullptr);
   editor->SetBounds(R.Left, R.Top, R.Right - R.Left - 1, R.Bottom - R.Top - 1);
   if (auto* trackBar = dynamic_cast<TGridTrackbarDropDown*>(editor)) {
@@ -424,8 +439,12 @@ void TRevUvarorEvurSteps::ShowDropDownEditor(int32_t ACol, int32_t ARow, const T
   } else {
     editor->SetText(text);
   }
+  // Typing edits these whatever an earlier edit's property event made of them.
+  if (listDropDown || kind == edTimePickerDropDown || kind == edDetailDropDown) editor->SetEditorEnabled(true);
   Priv->FEditMode = true;
-  ShowAndFocus(editor, Color);
+  // A colour or image picker shows the cell's pick, not its background.
+  const bool picker = kind == edColorPickerDropDown || kind == edImagePickerDropDown;
+  ShowAndFocus(editor, picker ? editor->Color() : Color);
   if (Priv->FStartEditChar != 0) PostMessage(editor->Handle(), WM_CHAR, Priv->FStartEditChar, 0);
   if (Priv->FMouseActions->DirectComboDrop()) editor->ShowDropDown();
   Priv->EditCtrl = editor;

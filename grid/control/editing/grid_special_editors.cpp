@@ -170,7 +170,10 @@ void TRevUvarorEvurSteps::ShowComboEditor(int32_t ACol, int32_t ARow, const TRec
   const bool flatLook = look == glSoft || (look >= glZUV && look <= glOffice2007);
   combo->SetFlat(flatLook);
   combo->SetEtched(flatLook);
-  if (Priv->FNavigation->AutoComboDropSize()) combo->SizeDropDownWidth();
+  if (Priv->FNavigation->AutoComboDropSize())
+    combo->SizeDropDownWidth();
+  else if (combo->DropWidth() > 0)
+    combo->SetDropWidth(combo->DropWidth());
   FocusEditor(combo);
   if (Priv->FMouseActions->DirectComboDrop() || Priv->FControlLook->DropDownAlwaysVisible())
     combo->SetDroppedDown(true);
@@ -178,7 +181,11 @@ void TRevUvarorEvurSteps::ShowComboEditor(int32_t ACol, int32_t ARow, const TRec
     const TGridRect selection = G.Selection();
     G.DoSelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
   }
-  if (Priv->FStartEditChar != 0) PostMessage(combo->Handle(), WM_CHAR, Priv->FStartEditChar, 0);
+  // An editable combo types into its selection field's own edit window.
+  if (Priv->FStartEditChar != 0) {
+    const HWND target = !listOnly && combo->EditHandle() ? combo->EditHandle() : combo->Handle();
+    PostMessage(target, WM_CHAR, Priv->FStartEditChar, 0);
+  }
   Priv->EditCtrl = combo;
   if (firstItemChosen) {
     const String first = items->Strings(0);

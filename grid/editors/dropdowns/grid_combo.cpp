@@ -34,6 +34,8 @@ void TGridCombo::KeyDown(WORD& Key, TShiftState Shift) {
   else
     handled = IsNavigationKey(Key);
   WorkMode = KeyKeepsWorkMode(Key);
+  // Alt+Down opens the list and keeps the edit, also when the grid takes the
+  // arrows.
   if ((Key == VK_UP || Key == VK_DOWN) && !alt && !FGrid->Navigation()->ComboGetUpDown() && !DroppedDown()) {
     MoveGridByArrow(Key, Shift);
     return;
@@ -89,6 +91,8 @@ bool TGridCombo::CommitForArrowOrEnter(WORD& Key) {
     return true;
   }
   SetText(FGrid->NewCellText());
+  // The refused key is used up here, so the grid never sees it and does
+  // not advance.
   if (!ListStyle()) {
     SetSelStart(0);
     SetSelLength(static_cast<int32_t>(Text().size()));
@@ -165,9 +169,15 @@ void TGridCombo::Change() {
 
 void TGridCombo::DoEnter() {
   TZezComboBox::DoEnter();
-  if (!FGrid->Navigation()->EditSelectAll() && !ListStyle()) {
-    SetSelStart(static_cast<int32_t>(Text().size()));
-    SetSelLength(0);
+  if (!ListStyle()) {
+    // The selection field selects its whole text on focus, as the system's
+    // combo box does; without EditSelectAll the caret goes to the end.
+    if (FGrid->Navigation()->EditSelectAll()) {
+      SelectAll();
+    } else {
+      SetSelStart(static_cast<int32_t>(Text().size()));
+      SetSelLength(0);
+    }
   }
   PlaceCaretAtClick(FGrid, this, EditHandle());
 }

@@ -40,6 +40,7 @@ char16_t FilterFloatChar(char16_t Ch, const TEditCharContext& Context, bool Allo
 
 char16_t FilterValidChar(char16_t Ch, const TEditCharContext& Context) {
   if (Ch == kBackspace || Ch == kEnter) return Ch;
+  if (Context.ValidChars.empty()) return Ch <= 0xFF && Context.ValidCharSet.Contains(Ch) ? Ch : 0;
   return Contains(Context.ValidChars, Ch) ? Ch : 0;
 }
 

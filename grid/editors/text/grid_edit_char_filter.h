@@ -1,6 +1,7 @@
 #pragma once
 // What a text cell editor lets through, by its editor kind: the characters
 // typed into it and the text a paste would leave in it.
+#include "grid/control/core/grid_control_types.h"
 #include "grid/model/cell_types.h"
 #include "platform/rtl/strings.h"
 
@@ -10,8 +11,10 @@ struct TEditCharContext {
   int32_t SelStart = 0;
   int32_t SelLength = 0;
   bool CtrlHeld = false;
-  // edValidChars: the characters taken besides Backspace and Enter.
+  // edValidChars: the characters taken besides Backspace and Enter; while
+  // it is empty, the 8-bit characters of ValidCharSet.
   String ValidChars;
+  TValidCharSet ValidCharSet;
 };
 
 // The character the editor inserts for a typed one (case kinds convert it),

@@ -90,7 +90,10 @@ void TDazInplaceEdit::UpdateContents() {
   TakeCellLooks();
   FColE = FGrid->Col();
   FRowE = FGrid->Row();
-  FGrid->DoGetEditorProp(FColE, FRowE, nullptr);
+  // The property event names the cell by its storage column, as it does for
+  // every special editor, so that a handler finds the same cell beside a
+  // hidden column whichever editor the cell uses.
+  FGrid->DoGetEditorProp(FGrid->RealColIndex(FColE), FRowE, nullptr);
 }
 
 void TDazInplaceEdit::BoundsChanged() {
@@ -273,7 +276,8 @@ void TDazInplaceEdit::HandleChar(TMessage& Message) {
   // Enter was handled as it went down: it left the cell or its refused
   // value stays in the editor.
   if (ch == kEnterChar) return;
-  TEditCharContext context{text, SelStart(), SelLength(), GetKeyState(VK_CONTROL) < 0, FGrid->ValidChars()};
+  TEditCharContext context{
+      text, SelStart(), SelLength(), GetKeyState(VK_CONTROL) < 0, FGrid->ValidChars(), FGrid->ValidCharSet()};
   const char16_t accepted = FilterEditChar(kind, ch, context);
   if (accepted == 0) {
     MessageBeep(0);

@@ -234,4 +234,23 @@ TEST_F(GridSpinEditorTest, TabIsClaimedOnlyWhenTheGridTabsBetweenCells) {
   EXPECT_TRUE(Claims(spin, VK_TAB));
 }
 
+// A float cell opens at its number in the user's notation, thousands and all.
+TEST_F(GridSpinEditorTest, AFloatCellOpensAtItsNumberInTheUsersNotation) {
+  struct Case {
+    uint32_t locale;
+    const char16_t* text;
+    double value;
+  };
+  for (const Case& c : {Case{kEnglish, u"2.5", 2.5}, Case{kEnglish, u"1,234.75", 1234.75}, Case{kGerman, u"2,5", 2.5},
+                        Case{kGerman, u"1.234,75", 1234.75}, Case{kGerman, u"", 0.0}}) {
+    SCOPED_TRACE(c.locale);
+    grid->SpinEdit()->SetMaxFloatValue(10000);
+    LocaleScope locale(c.locale);
+    OpenEditor(edFloatSpinEdit, c.text);
+    ASSERT_TRUE(grid->SpinEdit()->Visible());
+    EXPECT_DOUBLE_EQ(grid->SpinEdit()->FloatValue(), c.value) << StringToUtf8(c.text);
+    grid->HideInplaceEdit();
+  }
+}
+
 }  // namespace

@@ -184,4 +184,20 @@ TEST_F(GridComboEditorTest, TheDropDownWidthFollowsTheWidestItem) {
   EXPECT_EQ(combo()->DroppedWidth(), 60);
 }
 
+// Each edit sizes the list: to the items while AutoComboDropSize is on, else
+// to the combo's own DropWidth when it has one.
+TEST_F(GridComboEditorTest, EachEditSizesTheListAutomaticallyOrToTheCombosDropWidth) {
+  grid->AddComboString(u"a rather long item that is wider than the combo");
+  combo()->SetDropWidth(150);
+  grid->Navigation()->SetAutoComboDropSize(true);
+  OpenCombo(edComboEdit, u"apple");
+  const int32_t automatic = combo()->DroppedWidth();
+  ASSERT_NE(automatic, 150);
+  grid->HideInplaceEdit();
+  grid->Navigation()->SetAutoComboDropSize(false);
+  OpenEditor(edComboEdit, u"apple");
+  ASSERT_TRUE(combo()->Visible());
+  EXPECT_EQ(combo()->DroppedWidth(), 150);
+}
+
 }  // namespace

@@ -180,4 +180,22 @@ TEST_F(GridDateEditorsTest, TheCalendarTakesTheEditorsLooksAndClosingItCanEndThe
   EXPECT_FALSE(grid->EditMode());
 }
 
+// The calendar drops below the editor on the screen, also on a form away
+// from the screen's origin: sizing it to its content leaves it where it is.
+TEST_F(GridDateEditorsTest, TheSizedCalendarStaysBelowTheEditorOnTheScreen) {
+  Form->SetBounds(300, 200, 400, 300);
+  Driver.RunUntilIdle();
+  OpenEditor(edDateEdit, DateToStr(EncodeDate(2020, 3, 5)));
+  const TPoint editor = picker()->ClientToScreen(TPoint{0, 0});
+  Press(VK_F4);
+  ASSERT_TRUE(picker()->DroppedDown());
+  TMonthCalendar* calendar = picker()->Calendar();
+  TRect required;
+  SendMessage(calendar->Handle(), MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&required));
+  EXPECT_EQ(calendar->BoundsRect(),
+            (TRect{editor.x - 2, editor.y + picker()->Height() - 2, editor.x - 2 + required.Width() + 2,
+                   editor.y + picker()->Height() - 2 + required.Height() + 2}));
+  Press(VK_ESCAPE);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/editors/text/grid_edit_char_filter.h"
 #include "grid/editors/text/grid_inplace_edit.h"
 #include "grid/options/navigation.h"
 #include "grid/settings/size_while_typing.h"
@@ -137,6 +138,23 @@ TEST_F(GridInplaceEditTest, ValidCharsLimitTypingAndPasting) {
   EXPECT_EQ(EditorText(), u"ab");
   Paste(u"ca");
   EXPECT_EQ(EditorText(), u"abca");
+}
+
+// Without ValidChars the 8-bit character set decides; a wider character is
+// never in it.
+TEST_F(GridInplaceEditTest, WithoutValidCharsTheValidCharSetLimitsTyping) {
+  grid->SetValidCharSet(TValidCharSet{u'a', u'b', u'1'});
+  UseKind(edValidChars);
+  OpenEditor(u"");
+  Type(u"a1xb2");
+  EXPECT_EQ(EditorText(), u"a1b");
+  grid->SetValidChars(u"x");
+  Type(u"xa");
+  EXPECT_EQ(EditorText(), u"a1bx");
+  TEditCharContext context;
+  context.ValidCharSet = TValidCharSet{u'a', u'\u00E9'};
+  EXPECT_EQ(FilterEditChar(edValidChars, u'\u00E9', context), u'\u00E9');
+  EXPECT_EQ(FilterEditChar(edValidChars, u'\u0101', context), 0);
 }
 
 TEST_F(GridInplaceEditTest, PastedTextOutsideLatin1ArrivesIntact) {

@@ -193,6 +193,23 @@ TEST_F(DetailDropDownTest, DownInThePopupThenCancelRestoresThePick) {
   EXPECT_EQ(EditText(), u"Apple");
 }
 
+TEST_F(DetailDropDownTest, TypingIntoTheOpenListCompletesAsInTheClosedEdit) {
+  Open();
+  Type(u"ap");
+  EXPECT_EQ(EditText(), u"apple");
+  EXPECT_EQ(SelStart(), 2);
+  EXPECT_EQ(SelLength(), 3);
+  EXPECT_EQ(Detail->ItemIndex(), 0);
+  // The open list shows the completed pick.
+  EXPECT_EQ(Detail->ItemSelector()->ItemIndex(), 0);
+  EXPECT_TRUE(Detail->DroppedDown());
+  EXPECT_EQ(Selects, 0);
+  // Down goes on from the completed pick.
+  Press(VK_DOWN);
+  EXPECT_EQ(Detail->ItemIndex(), 1);
+  EXPECT_EQ(EditText(), u"Apricot");
+}
+
 TEST_F(DetailDropDownTest, AClickOnARowPicksItAndClosesThePopup) {
   Open();
   const TRect cell = Panel()->GetItemRect(2);
@@ -220,6 +237,22 @@ TEST_F(DetailDropDownTest, PageKeysMoveByTheVisibleRowsAndStopAtTheEnds) {
   }
   EXPECT_TRUE(Detail->DroppedDown());
   EXPECT_EQ(Selects, 10);
+}
+
+TEST_F(DetailDropDownTest, PageKeysOfTheClosedEditMoveFromThePick) {
+  AddCaptions({u"Bream", u"Carp", u"Chub", u"Dace", u"Eel"});
+  Open();
+  Detail->HideDropDown(false);
+  Press(VK_DOWN);
+  Press(VK_DOWN);
+  ASSERT_EQ(Detail->ItemIndex(), 1);
+  const int32_t page = Detail->ItemSelector()->GetVisibleItemCount();
+  ASSERT_GT(page, 0);
+  Press(VK_NEXT);
+  EXPECT_EQ(Detail->ItemIndex(), 1 + page);
+  Detail->SetItemIndex(7);
+  Press(VK_PRIOR);
+  EXPECT_EQ(Detail->ItemIndex(), 7 - page);
 }
 
 TEST_F(DetailDropDownTest, ArrowsAndTheWheelMoveThePickOfTheClosedEdit) {

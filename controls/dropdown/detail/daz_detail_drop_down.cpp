@@ -19,8 +19,6 @@
 
 namespace {
 
-// The selector's height before its first sizing.
-constexpr int32_t kDetailSelectorHeight = 150;
 // The list's height when the popup's height is computed.
 constexpr int32_t kDetailListHeight = 100;
 

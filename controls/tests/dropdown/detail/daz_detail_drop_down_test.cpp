@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "controls/tests/dropdown/detail/detail_drop_down_fixture.h"
+#include "platform/tests/streaming/sample_components.h"
 #include "platform/ui/windowing/window_messages.h"
 #include "rendering/styles/style_interfaces.h"
 
@@ -48,6 +49,24 @@ TEST_F(DetailDropDownTest, ItemIndexPicksShowsAndSelectsTheCaption) {
   }
   EXPECT_EQ(SelStart(), 0);
   EXPECT_EQ(SelLength(), 6);
+}
+
+TEST_F(DetailDropDownTest, FormDataBringsBackTheItemsAndThePick) {
+  Detail->Items()->Items(1)->SetNotes(u"<b>sweet</b>");
+  Detail->SetItemIndex(1);
+  Detail->SetItemHeight(30);
+  Detail->SetLayout(ilCaptionTop);
+  TMemoryStream stream;
+  LoadBytes(stream, WriteToBytes(Detail));
+  TDazDetailDropDown* copy = Add<TDazDetailDropDown>(Bounds(0, 0, 100, 20));
+  stream.ReadComponent(copy);
+  EXPECT_EQ(stream.Position(), stream.Size());
+  ASSERT_EQ(copy->Items()->Count(), 3);
+  EXPECT_EQ(copy->Items()->Items(1)->Notes(), u"<b>sweet</b>");
+  EXPECT_EQ(copy->ItemIndex(), 1);
+  EXPECT_EQ(copy->Text(), u"Apricot");
+  EXPECT_EQ(copy->ItemHeight(), 30);
+  EXPECT_EQ(copy->Layout(), ilCaptionTop);
 }
 
 TEST_F(DetailDropDownTest, SelectMovesStopAtTheEnds) {

@@ -69,6 +69,15 @@ TEST_F(DetailDropDownTest, FormDataBringsBackTheItemsAndThePick) {
   EXPECT_EQ(copy->Layout(), ilCaptionTop);
 }
 
+TEST_F(DetailDropDownTest, WritingTheItemsCopiesTheirNotes) {
+  Detail->Items()->Items(2)->SetNotes(u"<i>tropical</i>");
+  TDazDetailDropDown* copy = Add<TDazDetailDropDown>(Bounds(0, 0, 100, 20));
+  copy->SetItems(Detail->Items());
+  ASSERT_EQ(copy->Items()->Count(), 3);
+  EXPECT_EQ(copy->Items()->Items(2)->Caption(), u"Banana");
+  EXPECT_EQ(copy->Items()->Items(2)->Notes(), u"<i>tropical</i>");
+}
+
 TEST_F(DetailDropDownTest, SelectMovesStopAtTheEnds) {
   TDazDetailDropDown* detail = Detail;
   const struct {

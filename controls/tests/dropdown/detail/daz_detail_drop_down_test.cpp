@@ -249,6 +249,21 @@ TEST_F(DetailDropDownTest, AClickOnARowPicksItAndClosesThePopup) {
   EXPECT_FALSE(Detail->DroppedDown());
 }
 
+TEST_F(DetailDropDownTest, RowsFollowThePopupTheUserResizes) {
+  Open();
+  TDazFooter* footer = Detail->DropDownForm()->Footer();
+  ASSERT_TRUE(footer && footer->GripShown());
+  const int32_t before = Panel()->GetItemRect(0).Width();
+  const TPoint grip = footer->ClientToScreen({footer->Width() - 4, footer->Height() - 4});
+  Driver.MouseMove(grip);
+  Driver.MouseDown(grip);
+  Driver.WhenIdle([&] { Driver.MouseMove({grip.x + 50, grip.y + 20}); });
+  Driver.WhenIdle([&] { Driver.MouseUp({grip.x + 50, grip.y + 20}); });
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Panel()->GetItemRect(0).Width(), before + 50);
+  EXPECT_EQ(Panel()->GetItemRect(2).Width(), before + 50);
+}
+
 TEST_F(DetailDropDownTest, PageKeysMoveByTheVisibleRowsAndStopAtTheEnds) {
   AddCaptions({u"Bream", u"Carp", u"Chub", u"Dace", u"Eel"});
   Detail->SetItemIndex(0);

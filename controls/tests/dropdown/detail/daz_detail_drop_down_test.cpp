@@ -238,6 +238,29 @@ TEST_F(DetailDropDownTest, TypingIntoTheOpenListCompletesAsInTheClosedEdit) {
   EXPECT_EQ(EditText(), u"Apricot");
 }
 
+TEST_F(DetailDropDownTest, AFooterCancelButtonRestoresThePickAsEscapeDoes) {
+  TFooterButton* cancel = Detail->DropDownFooter()->Buttons()->Add();
+  cancel->SetCaption(u"Cancel");
+  cancel->SetModalResult(mrCancel);
+  for (bool byMouse : {true, false}) {
+    SCOPED_TRACE(byMouse);
+    Detail->SetItemIndex(0);
+    Open();
+    Press(VK_DOWN);
+    ASSERT_EQ(Detail->ItemIndex(), 1);
+    if (byMouse) {
+      auto* button = static_cast<TDazButton*>(Detail->DropDownForm()->Footer()->ButtonList().ItemsEx(0));
+      Driver.Click(TTestDriver::ScreenPoint(button->Handle(), {3, 3}));
+      Driver.RunUntilIdle();
+    } else {
+      Press(VK_ESCAPE);
+    }
+    EXPECT_FALSE(Detail->DroppedDown());
+    EXPECT_EQ(Detail->ItemIndex(), 0);
+    EXPECT_EQ(EditText(), u"Apple");
+  }
+}
+
 TEST_F(DetailDropDownTest, AClickOnARowPicksItAndClosesThePopup) {
   Open();
   const TRect cell = Panel()->GetItemRect(2);

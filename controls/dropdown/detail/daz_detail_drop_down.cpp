@@ -19,8 +19,6 @@
 
 namespace {
 
-// The selector's height before its first sizing.
-constexpr int32_t kDetailSelectorHeight = 150;
 // The list's height when the popup's height is computed.
 constexpr int32_t kDetailListHeight = 100;
 
@@ -201,7 +199,9 @@ void TDazDetailDropDown::ShowTextUncompleted(const String& text) {
 }
 
 void TDazDetailDropDown::Change() {
-  FItemChange = false;
+  // Writing the completed text comes back here; that pass keeps the
+  // completion for the key-up to take.
+  if (!FWritingText) FItemChange = false;
   TItemSelectorDropDown::Change();
   if (FWritingText || Designing() || !FWorkMode) return;
   const String text = WindowText();
@@ -254,19 +254,21 @@ void TDazDetailDropDown::KeyUp(WORD& Key, TShiftState Shift) {
   if (!FItemChange) return;
   FItemChange = false;
   SetItemIndex(FItemIdx);
-  // The open list follows the completed pick.
-  if (DroppedDown() && FItemSelector && FItemSelector->ItemIndex() != FItemIndex) SelectInSelector(FItemIndex);
+  // The open list follows the completed pick without taking it as a pick of
+  // its own, which would write the whole caption over the typed part.
+  if (DroppedDown() && FItemSelector && FItemSelector->ItemIndex() != FItemIndex) {
+    TScopedValue<TNotifyEvent> quiet(FItemSelector->OnItemSelect, nullptr);
+    FItemSelector->SetItemIndex(FItemIndex);
+  }
 }
 
 // ---- Keys, typing and the wheel. ----
 
 bool TDazDetailDropDown::HandleMovingKey(WORD key) {
   const bool open = DroppedDown();
+  // The page keys move from the pick: the selector is loaded again also when
+  // the keys or the completion of a closed edit moved the pick since it was.
   TSelectorKeyMoves moves = ListKeyMoves();
-  moves.PageFrom = [this] {
-    if (FItemSelector->Items()->Count() != FItems->Count()) LoadSelector();
-    return FItemSelector->ItemIndex();
-  };
   moves.MoveClosed = [this](WORD closedKey) {
     // An editable edit keeps Home and End for its text.
     if (closedKey == VK_HOME && !EditorEnabled()) SelectFirst();

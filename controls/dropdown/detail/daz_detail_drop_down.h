@@ -75,7 +75,8 @@ class TDazDetailDropDown : public TItemSelectorDropDown {
   // Enter goes to the edit's own handling; nothing follows it.
   bool PickHotItem() override { return false; }
   void KeyAfterEdit(WORD, bool) override {}
-  // An editable edit completes what is typed instead.
+  // An editable edit completes what is typed instead: a look-up would pick
+  // an item and write its whole caption over the text being typed.
   void TypeAhead(char16_t ch) override;
 
  private:

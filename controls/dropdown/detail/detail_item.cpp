@@ -29,6 +29,9 @@ void TDetailItem::Assign(TPersistent* Source) {
   SetCaption(item->FCaption);
   SetImageIndex(item->FImageIndex);
   FImage->Assign(item->FImage.get());
+  // The notes are what an item tells beyond its caption: a copy without them
+  // would lose them, e.g. when one drop-down's items are written into another.
+  FNotes = item->FNotes;
 }
 
 const TPropertyTable& TDetailItem::PublishedProperties() const {

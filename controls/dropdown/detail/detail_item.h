@@ -23,8 +23,8 @@ class TDetailItem : public TCollectionItem {
   const String& Notes() const { return FNotes; }
   void SetNotes(const String& value) { FNotes = value; }
 
-  // From another detail item: Caption and ImageIndex through their writers
-  // and the picture; the notes stay as they are.
+  // From another detail item: Caption and ImageIndex through their writers,
+  // then the picture and the notes.
   void Assign(TPersistent* Source) override;
   const TPropertyTable& PublishedProperties() const override;
 

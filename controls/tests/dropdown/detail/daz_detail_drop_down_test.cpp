@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "controls/tests/dropdown/detail/detail_drop_down_fixture.h"
+#include "platform/tests/streaming/sample_components.h"
 #include "platform/ui/windowing/window_messages.h"
 #include "rendering/styles/style_interfaces.h"
 
@@ -48,6 +49,33 @@ TEST_F(DetailDropDownTest, ItemIndexPicksShowsAndSelectsTheCaption) {
   }
   EXPECT_EQ(SelStart(), 0);
   EXPECT_EQ(SelLength(), 6);
+}
+
+TEST_F(DetailDropDownTest, FormDataBringsBackTheItemsAndThePick) {
+  Detail->Items()->Items(1)->SetNotes(u"<b>sweet</b>");
+  Detail->SetItemIndex(1);
+  Detail->SetItemHeight(30);
+  Detail->SetLayout(ilCaptionTop);
+  TMemoryStream stream;
+  LoadBytes(stream, WriteToBytes(Detail));
+  TDazDetailDropDown* copy = Add<TDazDetailDropDown>(Bounds(0, 0, 100, 20));
+  stream.ReadComponent(copy);
+  EXPECT_EQ(stream.Position(), stream.Size());
+  ASSERT_EQ(copy->Items()->Count(), 3);
+  EXPECT_EQ(copy->Items()->Items(1)->Notes(), u"<b>sweet</b>");
+  EXPECT_EQ(copy->ItemIndex(), 1);
+  EXPECT_EQ(copy->Text(), u"Apricot");
+  EXPECT_EQ(copy->ItemHeight(), 30);
+  EXPECT_EQ(copy->Layout(), ilCaptionTop);
+}
+
+TEST_F(DetailDropDownTest, WritingTheItemsCopiesTheirNotes) {
+  Detail->Items()->Items(2)->SetNotes(u"<i>tropical</i>");
+  TDazDetailDropDown* copy = Add<TDazDetailDropDown>(Bounds(0, 0, 100, 20));
+  copy->SetItems(Detail->Items());
+  ASSERT_EQ(copy->Items()->Count(), 3);
+  EXPECT_EQ(copy->Items()->Items(2)->Caption(), u"Banana");
+  EXPECT_EQ(copy->Items()->Items(2)->Notes(), u"<i>tropical</i>");
 }
 
 TEST_F(DetailDropDownTest, SelectMovesStopAtTheEnds) {
@@ -193,6 +221,46 @@ TEST_F(DetailDropDownTest, DownInThePopupThenCancelRestoresThePick) {
   EXPECT_EQ(EditText(), u"Apple");
 }
 
+TEST_F(DetailDropDownTest, TypingIntoTheOpenListCompletesAsInTheClosedEdit) {
+  Open();
+  Type(u"ap");
+  EXPECT_EQ(EditText(), u"apple");
+  EXPECT_EQ(SelStart(), 2);
+  EXPECT_EQ(SelLength(), 3);
+  EXPECT_EQ(Detail->ItemIndex(), 0);
+  // The open list shows the completed pick.
+  EXPECT_EQ(Detail->ItemSelector()->ItemIndex(), 0);
+  EXPECT_TRUE(Detail->DroppedDown());
+  EXPECT_EQ(Selects, 0);
+  // Down goes on from the completed pick.
+  Press(VK_DOWN);
+  EXPECT_EQ(Detail->ItemIndex(), 1);
+  EXPECT_EQ(EditText(), u"Apricot");
+}
+
+TEST_F(DetailDropDownTest, AFooterCancelButtonRestoresThePickAsEscapeDoes) {
+  TFooterButton* cancel = Detail->DropDownFooter()->Buttons()->Add();
+  cancel->SetCaption(u"Cancel");
+  cancel->SetModalResult(mrCancel);
+  for (bool byMouse : {true, false}) {
+    SCOPED_TRACE(byMouse);
+    Detail->SetItemIndex(0);
+    Open();
+    Press(VK_DOWN);
+    ASSERT_EQ(Detail->ItemIndex(), 1);
+    if (byMouse) {
+      auto* button = static_cast<TDazButton*>(Detail->DropDownForm()->Footer()->ButtonList().ItemsEx(0));
+      Driver.Click(TTestDriver::ScreenPoint(button->Handle(), {3, 3}));
+      Driver.RunUntilIdle();
+    } else {
+      Press(VK_ESCAPE);
+    }
+    EXPECT_FALSE(Detail->DroppedDown());
+    EXPECT_EQ(Detail->ItemIndex(), 0);
+    EXPECT_EQ(EditText(), u"Apple");
+  }
+}
+
 TEST_F(DetailDropDownTest, AClickOnARowPicksItAndClosesThePopup) {
   Open();
   const TRect cell = Panel()->GetItemRect(2);
@@ -202,6 +270,21 @@ TEST_F(DetailDropDownTest, AClickOnARowPicksItAndClosesThePopup) {
   EXPECT_EQ(EditText(), u"Banana");
   EXPECT_EQ(Selects, 1);
   EXPECT_FALSE(Detail->DroppedDown());
+}
+
+TEST_F(DetailDropDownTest, RowsFollowThePopupTheUserResizes) {
+  Open();
+  TDazFooter* footer = Detail->DropDownForm()->Footer();
+  ASSERT_TRUE(footer && footer->GripShown());
+  const int32_t before = Panel()->GetItemRect(0).Width();
+  const TPoint grip = footer->ClientToScreen({footer->Width() - 4, footer->Height() - 4});
+  Driver.MouseMove(grip);
+  Driver.MouseDown(grip);
+  Driver.WhenIdle([&] { Driver.MouseMove({grip.x + 50, grip.y + 20}); });
+  Driver.WhenIdle([&] { Driver.MouseUp({grip.x + 50, grip.y + 20}); });
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Panel()->GetItemRect(0).Width(), before + 50);
+  EXPECT_EQ(Panel()->GetItemRect(2).Width(), before + 50);
 }
 
 TEST_F(DetailDropDownTest, PageKeysMoveByTheVisibleRowsAndStopAtTheEnds) {
@@ -220,6 +303,22 @@ TEST_F(DetailDropDownTest, PageKeysMoveByTheVisibleRowsAndStopAtTheEnds) {
   }
   EXPECT_TRUE(Detail->DroppedDown());
   EXPECT_EQ(Selects, 10);
+}
+
+TEST_F(DetailDropDownTest, PageKeysOfTheClosedEditMoveFromThePick) {
+  AddCaptions({u"Bream", u"Carp", u"Chub", u"Dace", u"Eel"});
+  Open();
+  Detail->HideDropDown(false);
+  Press(VK_DOWN);
+  Press(VK_DOWN);
+  ASSERT_EQ(Detail->ItemIndex(), 1);
+  const int32_t page = Detail->ItemSelector()->GetVisibleItemCount();
+  ASSERT_GT(page, 0);
+  Press(VK_NEXT);
+  EXPECT_EQ(Detail->ItemIndex(), 1 + page);
+  Detail->SetItemIndex(7);
+  Press(VK_PRIOR);
+  EXPECT_EQ(Detail->ItemIndex(), 7 - page);
 }
 
 TEST_F(DetailDropDownTest, ArrowsAndTheWheelMoveThePickOfTheClosedEdit) {

@@ -4,7 +4,7 @@
 #include "controls/dropdown/detail/detail_item.h"
 #include "controls/tests/dropdown/itemselector/item_selector_fixture.h"
 
-TEST(DetailItemTest, AssignCopiesCaptionImageIndexAndPictureButLeavesTheNotes) {
+TEST(DetailItemTest, AssignCopiesCaptionImageIndexPictureAndNotes) {
   TDetailItems items(nullptr);
   int changes = 0;
   items.OnChange = [&](TObject*) { ++changes; };
@@ -20,7 +20,7 @@ TEST(DetailItemTest, AssignCopiesCaptionImageIndexAndPictureButLeavesTheNotes) {
   EXPECT_EQ(target->Caption(), u"Grayling");
   EXPECT_EQ(target->ImageIndex(), 4);
   EXPECT_EQ(target->Image()->Width(), 3);
-  EXPECT_EQ(target->Notes(), u"own notes");
+  EXPECT_EQ(target->Notes(), u"<b>river</b>");
   EXPECT_EQ(changes, 2);
   // Writing the same values again reports nothing.
   target->Assign(source);

@@ -169,6 +169,22 @@ TEST_F(ItemSelectorTest, AClickSelectsAndFiresAlsoForTheSelectedItem) {
   EXPECT_EQ(Selections, 2);
 }
 
+TEST_F(ItemSelectorTest, EveryMouseButtonSelects) {
+  AddItems({u"a", u"b", u"c"});
+  FixCellSize(50, 30);
+  ShowForm();
+  const struct {
+    MouseButton button;
+    int32_t item;
+  } presses[] = {{MouseButton::Right, 1}, {MouseButton::Middle, 2}, {MouseButton::Left, 0}};
+  for (const auto& press : presses) {
+    Driver.Click(At(Panel(), {10, 2 + 30 * press.item + 5}), press.button);
+    Driver.RunUntilIdle();
+    EXPECT_EQ(Selector->ItemIndex(), press.item);
+  }
+  EXPECT_EQ(Selections, 3);
+}
+
 TEST_F(ItemSelectorTest, ThePointerMakesItemsHotAndTakesTheirHints) {
   AddItems({u"a", u"b"});
   Selector->Items()->Items(1)->SetHint(u"the second");

@@ -706,7 +706,6 @@ std::string Differences(const TView& first, const TView& second) {
 // asks for that many cases of every operation (scripts/relations.sh),
 // VLM_RELATIONS_CASE for one.
 const std::set<std::string> kPlainRunSample = {"Delete", "Insert, before", "Page Down", "Ctrl+X", "CSV file"};
-bool PlainRun() { return !std::getenv("VLM_RELATIONS_CASES") && !relations::OnlyCase(); }
 
 TView WithoutEvents(TView view, const std::vector<std::string>& names) {
   std::erase_if(view.Events, [&names](const std::string& event) {
@@ -735,7 +734,8 @@ TView RunRoad(TTestDriver& driver, const TScene& scene, TRoadKind kind, const TO
 
 TEST_P(FilterHidingRelationsTest, FilteringAndHidingTheSameRowsAgree) {
   const TOperation& operation = Operations()[GetParam()];
-  if (PlainRun() && !kPlainRunSample.contains(operation.Name)) GTEST_SKIP() << "outside the plain run's sample";
+  if (relations::PlainRun() && !kPlainRunSample.contains(operation.Name))
+    GTEST_SKIP() << "outside the plain run's sample";
   const auto cases = static_cast<int32_t>(relations::EnvNumber("VLM_RELATIONS_CASES", 1));
   auto body = [&](int32_t caseNumber) {
     std::mt19937_64 random = relations::CaseGenerator("filter and hiding " + operation.Name, caseNumber);

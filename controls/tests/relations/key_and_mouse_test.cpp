@@ -8,8 +8,10 @@
 //
 // The pairs come from the controls' own rules: the track bar's arrow keys
 // against its mouse wheel, the spin editor's Up and Down against its spin
-// halves, and a drop-down's Alt+Down and F4 against its button, and Escape
-// and Enter against a click outside its popup.
+// halves, a drop-down's Alt+Down and F4 against its button, and Escape and
+// Enter against a click outside its popup, the date picker's Alt+Down and F4
+// against its button, and Space against a click on the class library's check
+// box, radio button and button.
 //
 // The seed, the number of cases and a single case come from the relations
 // harness (VLM_RELATIONS_SEED, VLM_RELATIONS_CASES, VLM_RELATIONS_CASE).
@@ -24,12 +26,17 @@
 
 #include "controls/dropdown/edit/daz_custom_drop_down.h"
 #include "controls/dropdown/popup/drop_down_edit_button.h"
+#include "controls/datepicker/zez_date_time_picker.h"
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "controls/spin/spin_button.h"
 #include "controls/spin/spin_edit.h"
 #include "controls/trackbar/custom_track_bar.h"
 #include "platform/tests/relations/relations.h"
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/controls/buttons/button.h"
+#include "platform/ui/controls/buttons/check_box.h"
+#include "platform/ui/controls/buttons/radio_button.h"
+#include "platform/ui/controls/dates/month_calendar.h"
 
 namespace control_key_and_mouse {
 
@@ -232,6 +239,72 @@ TPair::TSubject DropDown(TRoad& road, std::mt19937_64& random, TDropDownRoads ro
   return {keys, mouse, state};
 }
 
+// The class library's check box, radio button and button: Space does what a
+// click does, and both report it through OnClick.
+enum class TButtonKind { CheckBox, Radio, Button };
+
+TPair::TSubject ButtonControl(TRoad& road, std::mt19937_64& random, TButtonKind kind) {
+  TButtonControl* control = nullptr;
+  std::function<std::string()> state;
+  if (kind == TButtonKind::CheckBox) {
+    auto* box = new TCheckBox(road.Form);
+    box->SetAllowGrayed(random() % 2);
+    box->SetState(static_cast<TCheckBoxState>(random() % (box->AllowGrayed() ? 3 : 2)));
+    state = [box] { return "state " + N(box->State()); };
+    control = box;
+  } else if (kind == TButtonKind::Radio) {
+    // Two buttons of one group: the subject and its neighbour.
+    auto* neighbour = new TRadioButton(road.Form);
+    neighbour->SetParent(road.Form);
+    neighbour->SetBounds(20, 60, 120, 20);
+    auto* radio = new TRadioButton(road.Form);
+    const bool checked = random() % 2;
+    radio->SetChecked(checked);
+    neighbour->SetChecked(!checked);
+    state = [radio, neighbour] { return "checked " + N(radio->Checked()) + ", neighbour " + N(neighbour->Checked()); };
+    control = radio;
+  } else {
+    control = new TButton(road.Form);
+    state = [] { return std::string("button"); };
+  }
+  control->SetParent(road.Form);
+  control->SetBounds(20, 20, 100 + static_cast<int32_t>(random() % 60), 20 + static_cast<int32_t>(random() % 8));
+  control->SetCaption(u"Weir 3");
+  control->OnClick = [&road, control](TObject* sender) { road.Log(sender, control, "Click"); };
+  road.Show(control);
+  road.Events.clear();
+  return {[&road](TRoad&) { road.Key(VK_SPACE); },
+          [control](TRoad& r) {
+            r.Click(control, {control->Width() / 2, control->Height() / 2});
+          },
+          state};
+}
+
+// The date picker: its calendar drops down on Alt+Down and on F4 as on a
+// click on its button.
+TPair::TSubject DatePicker(TRoad& road, std::mt19937_64& random, UINT key, TShiftState shift) {
+  auto* picker = new TZezDateTimePicker(road.Form);
+  picker->SetParent(road.Form);
+  picker->SetBounds(20 + static_cast<int32_t>(random() % 40), 20, 140 + static_cast<int32_t>(random() % 60), 22);
+  picker->SetDate(TDateTime(45000 + static_cast<double>(random() % 400)));
+  picker->OnDropDown = [&road, picker](TObject* sender) { road.Log(sender, picker, "DropDown"); };
+  picker->OnCloseUp = [&road, picker](TObject* sender) { road.Log(sender, picker, "CloseUp"); };
+  picker->OnChange = [&road, picker](TObject* sender) { road.Log(sender, picker, "Change"); };
+  road.Show(picker);
+  road.Events.clear();
+  return {[&road, key, shift](TRoad&) { road.Key(key, shift); },
+          [picker](TRoad& r) {
+            const TRect button = picker->ButtonRect();
+            r.Click(picker, {(button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2});
+          },
+          [picker] {
+            std::string text = "date " + StringToUtf8(picker->Text());
+            if (!picker->DroppedDown()) return text + " closed";
+            const TRect r = picker->Calendar()->BoundsRect();
+            return text + " open at (" + N(r.Left) + ", " + N(r.Top) + ")-(" + N(r.Right) + ", " + N(r.Bottom) + ")";
+          }};
+}
+
 std::vector<TPair> Catalogue() {
   std::vector<TPair> list;
   const std::string trackRule =
@@ -277,6 +350,26 @@ std::vector<TPair> Catalogue() {
                     return DropDown(road, random, {0, {}, VK_RETURN, false});
                   },
                   "'typed' closed"});
+  for (const auto& [kind, name] :
+       std::vector<std::pair<TButtonKind, const char*>>{{TButtonKind::CheckBox, "check box: Space / click"},
+                                                        {TButtonKind::Radio, "radio button: Space / click"},
+                                                        {TButtonKind::Button, "button: Space / click"}})
+    list.push_back({name,
+                    "Space on a focused check box, radio button or button does what a click on it does (the box "
+                    "steps to its next state, the radio button is checked and its neighbour cleared) and both fire "
+                    "OnClick",
+                    [kind = kind](TRoad& road, std::mt19937_64& random) { return ButtonControl(road, random, kind); },
+                    kind == TButtonKind::Radio ? "checked 1, neighbour 0" : ""});
+  const std::string calendarRule =
+      "the date picker's calendar drops down on Alt+Down and on F4 as on a click on its "
+      "button, with the same events";
+  list.push_back(
+      {"date picker: Alt+Down / button", calendarRule,
+       [](TRoad& road, std::mt19937_64& random) { return DatePicker(road, random, VK_DOWN, TShiftState{ssAlt}); },
+       " open at"});
+  list.push_back({"date picker: F4 / button", calendarRule,
+                  [](TRoad& road, std::mt19937_64& random) { return DatePicker(road, random, VK_F4, TShiftState{}); },
+                  " open at"});
   return list;
 }
 

@@ -9,9 +9,10 @@
 // The pairs come from the controls' own rules: the track bar's arrow keys
 // against its mouse wheel, the spin editor's Up and Down against its spin
 // halves, a drop-down's Alt+Down and F4 against its button, and Escape and
-// Enter against a click outside its popup, the date picker's Alt+Down and F4
-// against its button, and Space against a click on the class library's check
-// box, radio button and button.
+// Enter against a click outside its popup, the styled combo box's keys
+// against its button, a click on an item and a press outside its list, the
+// date picker's Alt+Down and F4 against its button, and Space against a click
+// on the class library's check box, radio button and button.
 //
 // The seed, the number of cases and a single case come from the relations
 // harness (VLM_RELATIONS_SEED, VLM_RELATIONS_CASES, VLM_RELATIONS_CASE).
@@ -26,17 +27,20 @@
 
 #include "controls/dropdown/edit/daz_custom_drop_down.h"
 #include "controls/dropdown/popup/drop_down_edit_button.h"
+#include "controls/combo/custom_combo.h"
 #include "controls/datepicker/zez_date_time_picker.h"
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "controls/spin/spin_button.h"
 #include "controls/spin/spin_edit.h"
 #include "controls/trackbar/custom_track_bar.h"
+#include "platform/rtl/number_format.h"
 #include "platform/tests/relations/relations.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/buttons/button.h"
 #include "platform/ui/controls/buttons/check_box.h"
 #include "platform/ui/controls/buttons/radio_button.h"
 #include "platform/ui/controls/dates/month_calendar.h"
+#include "platform/ui/controls/lists/combo_box.h"
 
 namespace control_key_and_mouse {
 
@@ -305,6 +309,62 @@ TPair::TSubject DatePicker(TRoad& road, std::mt19937_64& random, UINT key, TShif
           }};
 }
 
+// The styled combo box: its list drops down on F4 and Alt+Down as on a press
+// on its button; open, Down and Enter take the next item as a click on it
+// does, and Escape closes it without a choice as a press outside it does.
+enum class TComboAction { OpenByF4, OpenByAltDown, TakeNext, Close };
+
+TPair::TSubject Combo(TRoad& road, std::mt19937_64& random, TComboAction action) {
+  auto* combo = new TZezComboBox(road.Form);
+  combo->SetParent(road.Form);
+  combo->SetStyle(random() % 2 ? csDropDownList : csDropDown);
+  combo->SetBounds(20 + static_cast<int32_t>(random() % 40), 20, 140 + static_cast<int32_t>(random() % 60), 22);
+  const int32_t count = 3 + static_cast<int32_t>(random() % 4);
+  for (int32_t i = 0; i < count; ++i) combo->Items()->Add(u"item " + IntToStr(i));
+  // One before the last at most: there is a next item to take.
+  combo->SetItemIndex(static_cast<int32_t>(random() % static_cast<uint64_t>(count)) - 1);
+  combo->OnChange = [&road, combo](TObject* sender) { road.Log(sender, combo, "Change " + N(combo->ItemIndex())); };
+  combo->OnSelect = [&road, combo](TObject* sender) { road.Log(sender, combo, "Select " + N(combo->ItemIndex())); };
+  combo->OnClick = [&road, combo](TObject* sender) { road.Log(sender, combo, "Click " + N(combo->ItemIndex())); };
+  combo->OnDropDown = [&road, combo](TObject* sender) { road.Log(sender, combo, "DropDown"); };
+  combo->OnCloseUp = [&road, combo](TObject* sender) { road.Log(sender, combo, "CloseUp"); };
+  road.Show(combo);
+  if (action == TComboAction::TakeNext || action == TComboAction::Close) road.Key(VK_F4);
+  road.Events.clear();
+  auto keys = [&road, action](TRoad&) {
+    switch (action) {
+      case TComboAction::OpenByF4: road.Key(VK_F4); break;
+      case TComboAction::OpenByAltDown: road.Key(VK_DOWN, TShiftState{ssAlt}); break;
+      case TComboAction::TakeNext:
+        road.Key(VK_DOWN);
+        road.Key(VK_RETURN);
+        break;
+      case TComboAction::Close: road.Key(VK_ESCAPE); break;
+    }
+  };
+  auto mouse = [combo, action](TRoad& r) {
+    COMBOBOXINFO info;
+    GetComboBoxInfo(combo->Handle(), &info);
+    if (action == TComboAction::OpenByF4 || action == TComboAction::OpenByAltDown) {
+      r.Click(combo, {(info.rcButton.Left + info.rcButton.Right) / 2, (info.rcButton.Top + info.rcButton.Bottom) / 2});
+    } else if (action == TComboAction::Close) {
+      r.Click(r.Other, {5, 5});
+    } else {
+      // The middle of the next item's row in the list.
+      TPoint at{10, (combo->ItemIndex() + 1) * combo->ItemHeight() + combo->ItemHeight() / 2};
+      ClientToScreen(info.hwndList, &at);
+      r.Driver.AdvanceClock(600);
+      r.Driver.Click(at);
+      r.Settle();
+    }
+  };
+  auto state = [combo] {
+    return "item " + N(combo->ItemIndex()) + " text '" + StringToUtf8(combo->Text()) + "'" +
+           (combo->DroppedDown() ? " open" : " closed");
+  };
+  return {keys, mouse, state};
+}
+
 std::vector<TPair> Catalogue() {
   std::vector<TPair> list;
   const std::string trackRule =
@@ -360,6 +420,22 @@ std::vector<TPair> Catalogue() {
                     "OnClick",
                     [kind = kind](TRoad& road, std::mt19937_64& random) { return ButtonControl(road, random, kind); },
                     kind == TButtonKind::Radio ? "checked 1, neighbour 0" : ""});
+  const std::string comboOpenRule =
+      "the combo box's list drops down on F4 and on Alt+Down as on a press on its button, with the same events";
+  list.push_back({"combo box: F4 / button", comboOpenRule,
+                  [](TRoad& road, std::mt19937_64& random) { return Combo(road, random, TComboAction::OpenByF4); },
+                  " open"});
+  list.push_back({"combo box: Alt+Down / button", comboOpenRule,
+                  [](TRoad& road, std::mt19937_64& random) { return Combo(road, random, TComboAction::OpenByAltDown); },
+                  " open"});
+  list.push_back({"combo box: Down and Enter / click on the next item",
+                  "in the open list Enter takes the highlighted item as a click takes the item under the pointer; "
+                  "both close the list and report the new choice",
+                  [](TRoad& road, std::mt19937_64& random) { return Combo(road, random, TComboAction::TakeNext); },
+                  " closed"});
+  list.push_back(
+      {"combo box: Escape / click outside", "Escape closes the open list without a choice as a press outside it does",
+       [](TRoad& road, std::mt19937_64& random) { return Combo(road, random, TComboAction::Close); }, " closed"});
   const std::string calendarRule =
       "the date picker's calendar drops down on Alt+Down and on F4 as on a click on its "
       "button, with the same events";

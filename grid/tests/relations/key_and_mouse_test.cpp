@@ -54,7 +54,7 @@ constexpr int32_t kKeyCol = 1;
 const String kKept = u"pike", kDropped = u"eel";
 const char16_t* const kOptions[] = {u"one", u"two", u"six"};
 
-enum class TObjectKind { None, CheckBox, RadioButton, RadioGroup, Button };
+enum class TObjectKind { None, CheckBox, TriState, RadioButton, RadioGroup, Button };
 enum class THiding { None, ByHand, ByFilter };
 
 // One grid: real rows and columns, the hidden ones, the cell objects of one
@@ -257,9 +257,12 @@ class TRoad {
     for (int32_t r = kFixed; r < Grid->RowCount(); ++r) {
       bool checked = false;
       int32_t option = -1;
+      TCheckBoxState three = cbUnchecked;
       const bool box = Grid->GetCheckBoxState(FScene.ObjectCol, Grid->RealRowIndex(r), checked);
+      const bool triState = Grid->GetCheckBoxState(FScene.ObjectCol, Grid->RealRowIndex(r), three);
       const bool group = Grid->GetRadioIdx(FScene.ObjectCol, r, option);
-      view.Objects += " " + (box ? std::to_string(checked) : "-") + "/" + (group ? std::to_string(option) : "-");
+      view.Objects += " " + (box ? std::to_string(checked) : "-") + "/" + (triState ? std::to_string(three) : "-") +
+                      "/" + (group ? std::to_string(option) : "-");
     }
     view.Objects += " radio column " + std::to_string(Grid->GetRadioButtonColumnIndex(FScene.ObjectCol));
     const TGridRect s = Grid->Selection();
@@ -312,6 +315,7 @@ class TRoad {
       switch (objects) {
         case TObjectKind::None: break;
         case TObjectKind::CheckBox: Grid->AddCheckBox(c, r, state > 0, false); break;
+        case TObjectKind::TriState: Grid->AddCheckBox(c, r, static_cast<TCheckBoxState>(std::max(state, 0))); break;
         case TObjectKind::RadioButton: Grid->AddRadioButton(c, r, state > 0); break;
         case TObjectKind::Button: Grid->AddButton(c, r, 30, 16, u"Go", haLeft, vaTop); break;
         case TObjectKind::RadioGroup: {
@@ -381,7 +385,7 @@ struct TAllowed {
 };
 
 const std::vector<TAllowed> kAllowed = {
-    {{"Space / click on a check box", "Space / click on a radio button",
+    {{"Space / click on a check box", "Space / click on a tri-state check box", "Space / click on a radio button",
       "Space / click on the next option of a radio group", "Enter / double click, edit on double click only",
       "F2 / double click, edit on double click only"},
      {"SelectCell"},
@@ -431,6 +435,12 @@ std::vector<TPair> Catalogue() {
                   "Space on a check box toggles it as a click on the box does, while editing is on, range select and "
                   "edit is on or check boxes are always active, and both report the new state",
                   TObjectKind::CheckBox, 4, [](TRoad& road, const TScene& s) { ActiveBy(road, s.Setting); },
+                  [](TRoad& road, const TScene&) { road.Key(VK_SPACE); },
+                  [onBox](TRoad& road, const TScene&) { road.Click(road.ObjectCell(), onBox); }});
+  list.push_back({"Space / click on a tri-state check box",
+                  "Space on a tri-state check box steps it to its next state as a click on the box does, and both "
+                  "report the new state",
+                  TObjectKind::TriState, 4, [](TRoad& road, const TScene& s) { ActiveBy(road, s.Setting); },
                   [](TRoad& road, const TScene&) { road.Key(VK_SPACE); },
                   [onBox](TRoad& road, const TScene&) { road.Click(road.ObjectCell(), onBox); }});
   list.push_back({"Space / click on a radio button",

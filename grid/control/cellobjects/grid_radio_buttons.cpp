@@ -1,5 +1,7 @@
 // Radio buttons, of which a column's buttons form one group, and radio
 // groups, a list of options shown in one cell.
+#include <cassert>
+
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_graphic.h"
@@ -137,11 +139,32 @@ bool TRevUvarorEvur::CycleRadioCell(int32_t ACol, int32_t ARow, bool AskCanEdit)
   }
   auto* options = dynamic_cast<TStrings*>(graphic->CellBitmap());
   if (!options || options->Count() == 0) return false;
-  const int32_t index = graphic->CellIndex();
-  int32_t next = index >= 0 ? index + 1 : options->IndexOf(Cells(ACol, ARow)) + 1;
-  if (next >= options->Count()) next = 0;
-  if (index >= -1) graphic->SetCellIndex(next);
+  const int32_t next = TRevUvarorEvurSteps(*this).NextRadioOption(*graphic, *options, ACol, ARow);
+  if (graphic->CellIndex() >= -1) graphic->SetCellIndex(next);
   graphic->SetCellVar(next);
   SetCells(ACol, ARow, options->Strings(next));
   return false;
+}
+
+int32_t TRevUvarorEvurSteps::NextRadioOption(const TCellGraphic& Graphic, const TStrings& Options, int32_t ACol,
+                                             int32_t ARow) {
+  const int32_t index = Graphic.CellIndex();
+  const int32_t next = index >= 0 ? index + 1 : Options.IndexOf(G.Cells(ACol, ARow)) + 1;
+  return next >= Options.Count() ? 0 : next;
+}
+
+void TRevUvarorEvurSteps::ChooseRadioOption(TCellGraphic& Graphic, const TStrings& Options, int32_t ACol, int32_t ARow,
+                                            int32_t Option) {
+  assert(Option >= 0 && Option < Options.Count());
+  // The caption is the cell's text, kept by real column like every text;
+  // the display column would write it into the neighbour a hidden column
+  // shows in its place.
+  if (Graphic.CellIndex() != -1)
+    Graphic.SetCellIndex(Option);
+  else
+    G.SetCells(ACol, ARow, Options.Strings(Option));
+  // Written back as read, so that the change notifications fire.
+  G.SetCells(ACol, ARow, G.Cells(ACol, ARow));
+  // The index is the cell's own: it is stored at the real column.
+  G.SetRadioIdx(ACol, ARow, Option);
 }

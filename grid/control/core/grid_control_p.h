@@ -700,6 +700,13 @@ struct TRevUvarorEvurSteps {
   // Space on a radio group steps to its next option; on a radio button it
   // selects that button in its column.
   void SpaceOnRadioCell();
+  // The option after a radio group's chosen one (after the one its text
+  // names when it keeps no index), the first after the last.
+  int32_t NextRadioOption(const TCellGraphic& Graphic, const TStrings& Options, int32_t ACol, int32_t ARow);
+  // Chooses Option of the radio group at its base cell (real column), as a
+  // click and Space choose it: kept as the index, or as the text when the
+  // group keeps none.
+  void ChooseRadioOption(TCellGraphic& Graphic, const TStrings& Options, int32_t ACol, int32_t ARow, int32_t Option);
   // A page or arrow key that went through: the disjunct row (column)
   // selection is cleared, follows the range with Shift or takes the current
   // row (column) with Ctrl. Space toggles the current row (column).

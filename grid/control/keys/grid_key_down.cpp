@@ -4,11 +4,13 @@
 #include "grid/companions/search_panel.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
+#include "grid/model/cell_graphic.h"
 #include "grid/options/control_look.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "grid/options/search_footer.h"
 #include "grid/options/show_modified.h"
+#include "platform/rtl/string_list.h"
 #include "platform/rtl/string_utils.h"
 #include "platform/ui/components/control_messages.h"
 #include "platform/ui/windowing/keyboard.h"
@@ -186,18 +188,26 @@ void TRevUvarorEvurSteps::ClickCellKey(WORD Key) {
     G.DoCheckBoxClick(G.Col(), G.Row(), state);
   }
   if (Key == VK_SPACE && (active || Priv->FControlLook->RadioAlwaysActive())) SpaceOnRadioCell();
-  if (active && G.HasButton(realCol, G.Row())) G.DoButtonClick(realCol, G.Row());
+  // Named as a click on the button names it: by the column it shows in.
+  if (active && G.HasButton(realCol, G.Row())) G.DoButtonClick(G.Col(), G.Row());
   G.RepaintCell(G.Col(), G.Row());
 }
 
 void TRevUvarorEvurSteps::SpaceOnRadioCell() {
   const int32_t realCol = G.RealCol();
   if (G.IsRadio(realCol, G.Row())) {
-    G.CycleRadioCell(realCol, G.Row(), false);
-    int32_t index = -1;
-    G.GetRadioIdx(realCol, G.Row(), index);
+    // The next option, chosen as a click on it chooses it. The cycling
+    // operation would also write the option's caption into the text of a
+    // group that keeps its choice as an index, so that the key and the
+    // mouse would leave different cell texts behind.
+    const TPoint base = G.BaseCell(realCol, G.Row());
+    TCellGraphic* graphic = G.GetCellGraphic(base.x, base.y);
+    auto* options = dynamic_cast<TStrings*>(graphic->CellBitmap());
+    if (!options || options->Count() == 0) return;
+    const int32_t next = NextRadioOption(*graphic, *options, base.x, base.y);
+    ChooseRadioOption(*graphic, *options, base.x, base.y, next);
     // Named as a click on the group names it: by the column it shows in.
-    if (G.OnRadioClick) G.OnRadioClick(&G, G.Col(), G.Row(), index);
+    if (G.OnRadioClick) G.OnRadioClick(&G, G.Col(), G.Row(), next);
   } else if (G.HasRadioButton(realCol, G.Row())) {
     // The same choice as a click on the button: the column's buttons in
     // hidden rows are unchecked too, so that showing them again leaves one

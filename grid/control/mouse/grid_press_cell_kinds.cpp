@@ -119,7 +119,10 @@ bool TRevUvarorEvurSteps::PressCheckBox(int32_t ACol, int32_t ARow, int32_t X, i
   bool state = false;
   G.GetCheckBoxState(realCol, G.DisplToRealRow(ARow), state);
   if (!header && !Priv->FNavigation->AlwaysEdit()) G.MoveColRow(ACol, ARow, true, true);
-  G.DoCheckBoxClick(ACol, ARow, state);
+  // A radio button has been reported above, as Space on it reports it: as a
+  // check box click it would read as an unchecked box, the box state of a
+  // radio button being none.
+  if (!radio) G.DoCheckBoxClick(ACol, ARow, state);
   if (Priv->FHideFocusRect) G.RepaintCell(ACol, ARow);
   if (header && Priv->FMouseActions->CheckAllCheck()) {
     for (int32_t r = G.FixedRows(); r < G.RowCount() - Priv->FFixedFooters; ++r)

@@ -35,16 +35,6 @@ void TRevUvarorEvur::ClickRadioGroupAt(int32_t ACol, int32_t ARow, int32_t DY, i
     if (DY / line < options->Count()) chosen = DY / line;
   }
   if (chosen < 0) return;
-  // The caption is the cell's text, kept by real column like every text;
-  // the display column would write it into the neighbour a hidden column
-  // shows in its place.
-  if (graphic->CellIndex() != -1)
-    graphic->SetCellIndex(chosen);
-  else
-    SetCells(base.x, base.y, options->Strings(chosen));
-  // Written back as read, so that the change notifications fire.
-  SetCells(base.x, base.y, Cells(base.x, base.y));
-  // The index is the cell's own: it is stored at the real column.
-  SetRadioIdx(base.x, base.y, chosen);
+  TRevUvarorEvurSteps(*this).ChooseRadioOption(*graphic, *options, base.x, base.y, chosen);
   if (OnRadioClick) OnRadioClick(this, displCol, base.y, chosen);
 }

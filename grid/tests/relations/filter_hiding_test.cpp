@@ -38,6 +38,7 @@
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "grid/options/search_footer.h"
+#include "grid/tests/relations/grid_event_log.h"
 #include "grid/tests/relations/grid_exports.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/relations/relations.h"
@@ -194,7 +195,9 @@ class TRoad {
     Grid->SetBounds(0, 0, 440, scene.Height);
     Grid->SetParent(Form);
     Build(scene);
-    Listen();
+    // Every column is shown here: the storage columns some events name are
+    // the shown ones.
+    Log.Listen(*Grid, [this](int32_t real) { return ShownOfReal(real); });
     Form->Show();
     Grid->SetFocus();
     Settle();
@@ -250,8 +253,8 @@ class TRoad {
       view.StoredState = "stored rows " + std::to_string(Grid->TotalRowCount()) + " current real row " +
                          std::to_string(Grid->RealRow());
     view.Export = Utf8(Export);
-    view.Events = Events;
-    view.WrongSenders = WrongSenders;
+    view.Events = Log.Events;
+    view.WrongSenders = Log.WrongSenders;
     view.Pixels = TTestDriver::Pixels(Grid->Handle(), view.Width, view.Height);
     return view;
   }
@@ -266,11 +269,6 @@ class TRoad {
     const int32_t shown = FDisplayOfReal[real];
     return shown < 0 ? "h" + std::to_string(real) : std::to_string(shown);
   }
-  void Log(const std::string& text) { Events.push_back(text); }
-  // An event the grid declares with a Sender gets the grid itself.
-  void Sent(TObject* sender, const char* event) {
-    if (sender != Grid) WrongSenders.push_back(event);
-  }
 
   TTestDriver& Driver;
   std::filesystem::path Folder;
@@ -278,8 +276,7 @@ class TRoad {
   TForm* Form = nullptr;
   TRevUvarorEvur* Grid = nullptr;
   String Export;
-  std::vector<std::string> Events;
-  std::vector<std::string> WrongSenders;
+  grid_events::TEventLog Log;
 
  private:
   std::string RowText(int32_t r, bool stored) {
@@ -310,135 +307,6 @@ class TRoad {
         if (scene.Dropped[r]) Grid->HideRow(r);
     }
     Grid->FocusCell(kFixed, kFixed);
-  }
-
-  void Listen() {
-    auto shown = [](int32_t index) { return std::to_string(index); };
-    Grid->OnKeyDown = [this](TObject* sender, WORD& key, TShiftState) {
-      Sent(sender, "KeyDown");
-      Log("KeyDown " + std::to_string(key));
-    };
-    Grid->OnSelectCell = [this, shown](TObject* sender, int32_t c, int32_t r, bool&) {
-      Sent(sender, "SelectCell");
-      Log("SelectCell " + shown(c) + "," + shown(r));
-    };
-    Grid->OnClickCell = [this, shown](TObject* sender, int32_t r, int32_t c) {
-      Sent(sender, "ClickCell");
-      Log("ClickCell " + shown(c) + "," + shown(r));
-    };
-    Grid->OnDblClickCell = [this, shown](TObject* sender, int32_t r, int32_t c) {
-      Sent(sender, "DblClickCell");
-      Log("DblClickCell " + shown(c) + "," + shown(r));
-    };
-    Grid->OnRightClickCell = [this, shown](TObject* sender, int32_t r, int32_t c) {
-      Sent(sender, "RightClickCell");
-      Log("RightClickCell " + shown(c) + "," + shown(r));
-    };
-    Grid->OnSelectionChanged = [this, shown](TObject* sender, int32_t left, int32_t top, int32_t right,
-                                             int32_t bottom) {
-      Sent(sender, "SelectionChanged");
-      Log("SelectionChanged " + shown(left) + "," + shown(top) + "-" + shown(right) + "," + shown(bottom));
-    };
-    Grid->OnCellChanging = [this, shown](TObject* sender, int32_t oldRow, int32_t oldCol, int32_t newRow,
-                                         int32_t newCol, bool&) {
-      Sent(sender, "CellChanging");
-      Log("CellChanging " + shown(oldCol) + "," + shown(oldRow) + " to " + shown(newCol) + "," + shown(newRow));
-    };
-    Grid->OnAutoAdvance = [this, shown](TObject* sender, int32_t oldRow, int32_t oldCol, int32_t& newRow,
-                                        int32_t& newCol, bool&) {
-      Sent(sender, "AutoAdvance");
-      Log("AutoAdvance " + shown(oldCol) + "," + shown(oldRow) + " to " + shown(newCol) + "," + shown(newRow));
-    };
-    Grid->OnRowChanging = [this, shown](TObject* sender, int32_t from, int32_t to, bool&) {
-      Sent(sender, "RowChanging");
-      Log("RowChanging " + shown(from) + " to " + shown(to));
-    };
-    // The row a new one is asked for is the current (shown) row; the rows
-    // inserted, deleted and asked about for deletion are real ones.
-    Grid->OnCanInsertRow = [this, shown](TObject* sender, int32_t r, bool&) {
-      Sent(sender, "CanInsertRow");
-      Log("CanInsertRow " + shown(r));
-    };
-    Grid->OnAutoInsertRow = [this](TObject* sender, int32_t r) {
-      Sent(sender, "AutoInsertRow");
-      Log("AutoInsertRow " + ShownOfReal(r));
-    };
-    Grid->OnCanDeleteRow = [this](TObject* sender, int32_t r, bool&) {
-      Sent(sender, "CanDeleteRow");
-      Log("CanDeleteRow " + ShownOfReal(r));
-    };
-    Grid->OnAutoDeleteRow = [this](TObject* sender, int32_t r) {
-      Sent(sender, "AutoDeleteRow");
-      Log("AutoDeleteRow " + ShownOfReal(r));
-    };
-    Grid->OnCanAddRow = [this](TObject* sender, bool&) {
-      Sent(sender, "CanAddRow");
-      Log("CanAddRow");
-    };
-    Grid->OnAutoAddRow = [this, shown](TObject* sender, int32_t r) {
-      Sent(sender, "AutoAddRow");
-      Log("AutoAddRow " + shown(r));
-    };
-    Grid->OnClipboardCopy = [this](TObject* sender, bool&) {
-      Sent(sender, "ClipboardCopy");
-      Log("ClipboardCopy");
-    };
-    Grid->OnClipboardCut = [this](TObject* sender, bool&) {
-      Sent(sender, "ClipboardCut");
-      Log("ClipboardCut");
-    };
-    Grid->OnClipboardPaste = [this](TObject* sender, bool&) {
-      Sent(sender, "ClipboardPaste");
-      Log("ClipboardPaste");
-    };
-    Grid->OnCheckBoxClick = [this, shown](TObject* sender, int32_t c, int32_t r, bool state) {
-      Sent(sender, "CheckBoxClick");
-      Log("CheckBoxClick " + shown(c) + "," + shown(r) + " " + std::to_string(state));
-    };
-    Grid->OnCellValidate = [this, shown](TObject* sender, int32_t c, int32_t r, String& value, bool&) {
-      Sent(sender, "CellValidate");
-      Log("CellValidate " + shown(c) + "," + shown(r) + " " + Utf8(value));
-    };
-    Grid->OnEditingDone = [this](TObject* sender) {
-      Sent(sender, "EditingDone");
-      Log("EditingDone");
-    };
-    // The columns of the toggle behind a click, of the end of an edit and of
-    // the editor kind asked for are storage columns: here every column is
-    // shown, so they are the shown ones.
-    Grid->OnCheckBoxChange = [this, shown](TObject* sender, int32_t c, int32_t r, bool state) {
-      Sent(sender, "CheckBoxChange");
-      Log("CheckBoxChange " + shown(c) + "," + shown(r) + " " + std::to_string(state));
-    };
-    Grid->OnCheckBoxMouseUp = [this, shown](TObject* sender, int32_t c, int32_t r, bool state) {
-      Sent(sender, "CheckBoxMouseUp");
-      Log("CheckBoxMouseUp " + shown(c) + "," + shown(r) + " " + std::to_string(state));
-    };
-    Grid->OnEditCellDone = [this, shown](TObject* sender, int32_t c, int32_t r) {
-      Sent(sender, "EditCellDone");
-      Log("EditCellDone " + shown(c) + "," + shown(r));
-    };
-    Grid->OnGetEditorType = [this, shown](TObject* sender, int32_t c, int32_t r, TEditorType&) {
-      Sent(sender, "GetEditorType");
-      Log("GetEditorType " + shown(c) + "," + shown(r));
-    };
-    Grid->OnColChanging = [this, shown](TObject* sender, int32_t from, int32_t to, bool&) {
-      Sent(sender, "ColChanging");
-      Log("ColChanging " + shown(from) + " to " + shown(to));
-    };
-    Grid->OnRowDisjunctSelect = [this, shown](TObject* sender, int32_t r, bool state, bool&) {
-      Sent(sender, "RowDisjunctSelect");
-      Log("RowDisjunctSelect " + shown(r) + " " + std::to_string(state));
-    };
-    Grid->OnRowDisjunctSelected = [this, shown](TObject* sender, int32_t r) {
-      Sent(sender, "RowDisjunctSelected");
-      Log("RowDisjunctSelected " + shown(r));
-    };
-    // The cells changed are named by their shown rows.
-    Grid->OnCellsChanged = [this, shown](TObject* sender, TRect r) {
-      Sent(sender, "CellsChanged");
-      Log("CellsChanged " + shown(r.Left) + "," + shown(r.Top) + "-" + shown(r.Right) + "," + shown(r.Bottom));
-    };
   }
 
   std::vector<int32_t> FRows;           // the scene's real row of each row built
@@ -838,7 +706,6 @@ std::string Differences(const TView& first, const TView& second) {
 // asks for that many cases of every operation (scripts/relations.sh),
 // VLM_RELATIONS_CASE for one.
 const std::set<std::string> kPlainRunSample = {"Delete", "Insert, before", "Page Down", "Ctrl+X", "CSV file"};
-bool PlainRun() { return !std::getenv("VLM_RELATIONS_CASES") && !relations::OnlyCase(); }
 
 TView WithoutEvents(TView view, const std::vector<std::string>& names) {
   std::erase_if(view.Events, [&names](const std::string& event) {
@@ -867,7 +734,8 @@ TView RunRoad(TTestDriver& driver, const TScene& scene, TRoadKind kind, const TO
 
 TEST_P(FilterHidingRelationsTest, FilteringAndHidingTheSameRowsAgree) {
   const TOperation& operation = Operations()[GetParam()];
-  if (PlainRun() && !kPlainRunSample.contains(operation.Name)) GTEST_SKIP() << "outside the plain run's sample";
+  if (relations::PlainRun() && !kPlainRunSample.contains(operation.Name))
+    GTEST_SKIP() << "outside the plain run's sample";
   const auto cases = static_cast<int32_t>(relations::EnvNumber("VLM_RELATIONS_CASES", 1));
   auto body = [&](int32_t caseNumber) {
     std::mt19937_64 random = relations::CaseGenerator("filter and hiding " + operation.Name, caseNumber);

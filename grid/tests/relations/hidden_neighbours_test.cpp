@@ -948,8 +948,6 @@ const std::set<std::string> kPlainRunSample = {"copy selection",
                                                "click the second option of A's radio group",
                                                "drag A's cell onto B"};
 
-bool PlainRun() { return !std::getenv("VLM_RELATIONS_CASES") && !relations::OnlyCase(); }
-
 void ForEachCase(const std::function<void(int32_t)>& body) {
   if (const auto only = relations::OnlyCase()) return body(*only);
   const auto cases = static_cast<int32_t>(relations::EnvNumber("VLM_RELATIONS_CASES", 1));
@@ -976,7 +974,8 @@ TView RunRoad(TTestDriver& driver, const TScene& scene, bool withHidden, const T
 
 TEST_P(HiddenNeighboursRelationsTest, HiddenRowsAndColumnsLeaveTheVisibleResultAlone) {
   const TOperation& operation = Operations()[GetParam()];
-  if (PlainRun() && !kPlainRunSample.contains(operation.Name)) GTEST_SKIP() << "outside the plain run's sample";
+  if (relations::PlainRun() && !kPlainRunSample.contains(operation.Name))
+    GTEST_SKIP() << "outside the plain run's sample";
   if (operation.Open) GTEST_SKIP() << operation.Open;
   if (operation.Differs) GTEST_SKIP() << operation.Differs;
   ForEachCase([&](int32_t caseNumber) {

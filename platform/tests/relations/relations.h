@@ -63,6 +63,11 @@ inline std::mt19937_64 CaseGenerator(const std::string& subject, int32_t caseNum
   return std::mt19937_64(hash);
 }
 
+// A plain test run: neither a number of cases nor a single case asked for.
+// Relations whose cases are dear take a sample of their catalogue then, so
+// that a plain run of the suite stays a few seconds.
+inline bool PlainRun() { return !std::getenv("VLM_RELATIONS_CASES") && !OnlyCase(); }
+
 // Runs body for every case number of the run.
 inline void ForEachCase(int32_t fallbackCount, const std::function<void(int32_t)>& body) {
   if (const auto only = OnlyCase()) return body(*only);

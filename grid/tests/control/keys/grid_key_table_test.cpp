@@ -69,7 +69,8 @@ TEST_F(GridKeyTableTest, SpaceStepsARadioGroupToItsNextOptionAndWraps) {
   MoveTo(1, 2);
   for (int i = 0; i < 3; ++i) Press(VK_SPACE);
   EXPECT_EQ(reported, (std::vector<int32_t>{1, 2, 0}));
-  EXPECT_EQ(grid->Cells(1, 2), u"low");
+  // The group keeps its choice as an index: the text stays as a click leaves it.
+  EXPECT_EQ(grid->Cells(1, 2), u"");
 }
 
 TEST_F(GridKeyTableTest, SpaceOnARadioButtonSelectsItInItsColumn) {
@@ -123,6 +124,38 @@ TEST_F(GridKeyTableTest, BehindAHiddenColumnSpaceOnARadioGroupNamesTheColumnItSh
   EXPECT_EQ(index, 1);
   // As a click on the group reports it.
   EXPECT_EQ(clicks, (std::vector<std::vector<int32_t>>{{1, 3, 1}}));
+}
+
+TEST_F(GridKeyTableTest, SpaceKeepsTheTextOfARadioGroupThatKeepsAnIndexAsAClickDoes) {
+  grid->ControlLook()->SetRadioAlwaysActive(true);
+  for (const int32_t keptIndex : {-1, 0}) {
+    SCOPED_TRACE(keptIndex);
+    TStrings* options = grid->CreateRadio(1, 2, 0, keptIndex);
+    options->Add(u"low");
+    options->Add(u"mid");
+    grid->SetCells(1, 2, keptIndex < 0 ? u"low" : u"kept");
+    MoveTo(1, 2);
+    Press(VK_SPACE);
+    int32_t index = -1;
+    ASSERT_TRUE(grid->GetRadioIdx(1, 2, index));
+    EXPECT_EQ(index, 1);
+    // A group without an index keeps its choice as the text.
+    EXPECT_EQ(grid->Cells(1, 2), keptIndex < 0 ? u"mid" : u"kept");
+    grid->RemoveRadio(1, 2);
+  }
+}
+
+TEST_F(GridKeyTableTest, BehindAHiddenColumnSpaceAndEnterOnAButtonCellNameTheColumnItShowsIn) {
+  grid->SetOptions(grid->Options() + TGridOptions{goEditing});
+  grid->AddButton(2, 3, 30, 16, u"Go", haLeft, vaTop);
+  grid->HideColumn(1);
+  std::vector<std::vector<int32_t>> clicks;
+  grid->OnButtonClick = [&](TObject*, int32_t ACol, int32_t ARow) { clicks.push_back({ACol, ARow}); };
+  MoveTo(1, 3);  // real column 2
+  Press(VK_SPACE);
+  Press(VK_RETURN);
+  // As a click on the button reports it.
+  EXPECT_EQ(clicks, (std::vector<std::vector<int32_t>>{{1, 3}, {1, 3}}));
 }
 
 TEST_F(GridKeyTableTest, SpaceOnARadioButtonUnchecksTheButtonOfAHiddenRowAsAClickDoes) {

@@ -173,6 +173,23 @@ TEST_F(MousePressTest, ACheckBoxClickTogglesItWhileEditing) {
   EXPECT_FALSE(grid->IsChecked(2, 2));
 }
 
+// A radio button is no check box: a click on it reports the button chosen,
+// as Space on it does, and no check box click.
+TEST_F(MousePressTest, ARadioButtonClickReportsTheButtonAndNoCheckBoxClick) {
+  AddOptions({goEditing});
+  grid->AddRadioButtonColumn(2);
+  int32_t checkBoxClicks = 0;
+  std::vector<std::vector<int32_t>> radioClicks;
+  grid->OnCheckBoxClick = [&](TObject*, int32_t, int32_t, bool) { ++checkBoxClicks; };
+  grid->OnRadioButtonClick = [&](TObject*, int32_t ACol, int32_t ARow, int32_t AIdx) {
+    radioClicks.push_back({ACol, ARow, AIdx});
+  };
+  ClickCell(2, 3, 6, 6);
+  EXPECT_EQ(grid->GetRadioButtonColumnIndex(2), 3);
+  EXPECT_EQ(radioClicks, (std::vector<std::vector<int32_t>>{{2, 3, 3}}));
+  EXPECT_EQ(checkBoxClicks, 0);
+}
+
 // Rows and columns are hidden before, between and after the boxes: a click
 // on a box reports the state of the clicked row's box, and the header's
 // check-all box sets the boxes of the shown rows and of no hidden one.

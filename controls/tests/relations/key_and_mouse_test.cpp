@@ -1,0 +1,523 @@
+// Key and mouse: where a control gives one action two roads, a key and the
+// mouse, both roads leave the same control and fire the same events with the
+// same arguments and Sender. Each case makes the control with generated
+// settings on a form of its own for each road, runs the key road on one and
+// the mouse road on the other, and compares what the control holds, the
+// events it fired and the pixels of the form (the popup's place and state
+// for a drop-down).
+//
+// The pairs come from the controls' own rules: the track bar's arrow keys
+// against its mouse wheel, the spin editor's Up and Down against its spin
+// halves, a drop-down's Alt+Down and F4 against its button, and Escape and
+// Enter against a click outside its popup, the styled combo box's keys
+// against its button, a click on an item and a press outside its list, the
+// date picker's Alt+Down and F4 against its button, and Space against a click
+// on the class library's check box, radio button and button.
+//
+// The seed, the number of cases and a single case come from the relations
+// harness (VLM_RELATIONS_SEED, VLM_RELATIONS_CASES, VLM_RELATIONS_CASE).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "controls/dropdown/edit/daz_custom_drop_down.h"
+#include "controls/dropdown/popup/drop_down_edit_button.h"
+#include "controls/combo/custom_combo.h"
+#include "controls/datepicker/zez_date_time_picker.h"
+#include "controls/dropdown/popup/drop_down_form.h"
+#include "controls/spin/spin_button.h"
+#include "controls/spin/spin_edit.h"
+#include "controls/trackbar/custom_track_bar.h"
+#include "platform/rtl/number_format.h"
+#include "platform/tests/relations/relations.h"
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/controls/buttons/button.h"
+#include "platform/ui/controls/buttons/check_box.h"
+#include "platform/ui/controls/buttons/radio_button.h"
+#include "platform/ui/controls/dates/month_calendar.h"
+#include "platform/ui/controls/lists/combo_box.h"
+
+namespace control_key_and_mouse {
+
+// What one road left behind.
+struct TView {
+  std::string State;
+  std::vector<std::string> Events;
+  std::vector<COLORREF> Pixels;
+  int32_t Width = 0, Height = 0;
+};
+
+// One road's form with the control on it, and the events it logged.
+class TRoad {
+ public:
+  explicit TRoad(TTestDriver& driver) : Driver(driver), Form(MakeForm<TForm>(nullptr)) {
+    Form->SetBounds(100, 100, 400, 300);
+    Other = new TLoggingControl(Form, "other");
+    Other->SetBounds(20, 230, 60, 20);
+    Other->SetParent(Form);
+  }
+  ~TRoad() { delete Form; }
+  TRoad(const TRoad&) = delete;
+  TRoad& operator=(const TRoad&) = delete;
+
+  void Show(TWinControl* focused) {
+    Form->Show();
+    focused->SetFocus();
+    Park();
+  }
+  void Settle() {
+    Driver.RunUntilIdle();
+    Driver.AdvanceClock(1000);
+    Driver.RunUntilIdle();
+  }
+  // The pointer rests on the form's empty corner, where nothing shows a hover look.
+  void Park() {
+    Driver.MouseMove(Form->ClientToScreen({380, 280}));
+    Settle();
+  }
+  // Every road waits as long before its input as a click does, so that a
+  // blinking caret shows the same phase on both.
+  void Key(UINT key, TShiftState shift = {}) {
+    Driver.AdvanceClock(600);
+    Driver.PressKey(key, shift);
+    Settle();
+  }
+  // A click at a client point of control, apart from any click before.
+  void Click(TControl* control, TPoint client) {
+    Driver.AdvanceClock(600);
+    Driver.Click(control->ClientToScreen(client));
+    Settle();
+  }
+  void Wheel(TControl* control, int32_t notches) {
+    Driver.AdvanceClock(600);
+    Driver.Wheel(notches, control->ClientToScreen({control->Width() / 2, control->Height() / 2}));
+    Settle();
+  }
+  // The event's Sender must be the control.
+  void Log(TObject* sender, TObject* control, const std::string& event) {
+    Events.push_back(event + (sender == control ? "" : " from another Sender"));
+  }
+
+  TView Take(const std::string& state) {
+    Park();
+    TView view;
+    view.State = state;
+    view.Events = Events;
+    view.Pixels = TTestDriver::Pixels(Form->Handle(), view.Width, view.Height);
+    return view;
+  }
+
+  TTestDriver& Driver;
+  TForm* Form;
+  TLoggingControl* Other;
+  std::vector<std::string> Events;
+};
+
+// One action's two roads on a control made from a case's generator.
+struct TPair {
+  std::string Name;
+  // The rule that gives the action both roads.
+  std::string Rule;
+  // Makes the control on the road's form and shows it; the roads act on it
+  // and State describes it afterwards.
+  struct TSubject {
+    std::function<void(TRoad&)> Keys, Mouse;
+    std::function<std::string()> State;
+  };
+  std::function<TSubject(TRoad&, std::mt19937_64&)> Make;
+  // Where the action always shows in the state: a text the state after the
+  // key road holds, so that two roads that both did nothing do not pass.
+  std::string Shows = {};
+};
+
+std::string N(int64_t value) { return std::to_string(value); }
+
+// The track bar: Left and Down step back, Right and Up forward, as the wheel
+// turned toward the user steps back and turned away steps forward.
+TPair::TSubject TrackBar(TRoad& road, std::mt19937_64& random, UINT key, int32_t notches) {
+  auto* bar = new TDazTrackBar(road.Form);
+  bar->SetParent(road.Form);
+  const bool vertical = random() % 2;
+  bar->SetOrientation(vertical ? trackbar::trVertical : trackbar::trHorizontal);
+  bar->SetBounds(20, 20, vertical ? 40 : 240, vertical ? 180 : 40);
+  const int32_t min = static_cast<int32_t>(random() % 5), max = min + 1 + static_cast<int32_t>(random() % 10);
+  bar->SetMin(min);
+  bar->SetMax(max);
+  // Often at a bound, where the step stops.
+  const uint64_t at = random() % 4;
+  bar->SetPosition(at == 0 ? min : at == 1 ? max : min + static_cast<int32_t>(random() % (max - min + 1)));
+  bar->OnChange = [&road, bar](TObject* sender) { road.Log(sender, bar, "Change " + N(bar->Position())); };
+  road.Show(bar);
+  road.Events.clear();
+  return {[&road, key](TRoad&) { road.Key(key); }, [bar, notches](TRoad& r) { r.Wheel(bar, notches); },
+          [bar] {
+            return std::string(bar->Orientation() == trackbar::trVertical ? "vertical" : "horizontal") + " from " +
+                   N(bar->Min()) + " to " + N(bar->Max()) + " at " + N(bar->Position());
+          }};
+}
+
+// The spin editor: Up steps up as a click on the upper half does, Down steps
+// down as the lower half does.
+TPair::TSubject SpinEdit(TRoad& road, std::mt19937_64& random, bool up) {
+  auto* spin = new TZezSpinEdit(road.Form);
+  spin->SetParent(road.Form);
+  spin->SetBounds(20, 20, 120 + static_cast<int32_t>(random() % 60), 24);
+  const bool floats = random() % 2;
+  spin->SetSpinType(floats ? sptFloat : sptNormal);
+  spin->SetMinValue(-5);
+  spin->SetMaxValue(5 + static_cast<int32_t>(random() % 5));
+  spin->SetIncrement(1 + static_cast<int32_t>(random() % 3));
+  spin->SetIncrementFloat(0.5 * static_cast<double>(1 + random() % 3));
+  const int32_t start = static_cast<int32_t>(random() % 16) - 6;
+  if (floats)
+    spin->SetFloatValue(start + 0.25);
+  else
+    spin->SetValue(start);
+  spin->OnChange = [&road, spin](TObject* sender) { road.Log(sender, spin, "Change " + StringToUtf8(spin->Text())); };
+  road.Show(spin);
+  road.Events.clear();
+  return {[&road, up](TRoad&) { road.Key(up ? VK_UP : VK_DOWN); },
+          [spin, up](TRoad& r) {
+            TControl* half = up ? static_cast<TControl*>(spin->Button()->UpButton())
+                                : static_cast<TControl*>(spin->Button()->DownButton());
+            r.Click(half, {half->Width() / 2, half->Height() / 2});
+          },
+          [spin] {
+            return "text '" + StringToUtf8(spin->Text()) + "' selected from " + N(spin->SelStart()) + " for " +
+                   N(spin->SelLength()) + (spin->Focused() ? " focused" : "");
+          }};
+}
+
+// A drop-down with a plain hosted control: opened by a key or its button;
+// closed by a key or a click outside its popup.
+struct TDropDownRoads {
+  UINT OpenKey = 0;
+  TShiftState OpenShift;
+  // Zero: the roads open it (the key against the button); otherwise the
+  // roads close it, the key against a click outside.
+  UINT CloseKey = 0;
+  bool CancelOnDeActivate = true;
+};
+
+TPair::TSubject DropDown(TRoad& road, std::mt19937_64& random, TDropDownRoads roads) {
+  auto* edit = new TDazCustomDropDown(road.Form);
+  edit->SetParent(road.Form);
+  edit->SetBounds(20 + static_cast<int32_t>(random() % 40), 20 + static_cast<int32_t>(random() % 40),
+                  150 + static_cast<int32_t>(random() % 60), 21);
+  auto* hosted = new TLoggingControl(edit, "hosted");
+  hosted->SetBounds(0, 0, 150, 60);
+  edit->SetDropDownControl(hosted);
+  edit->SetText(random() % 2 ? u"Weir 3" : u"pike");
+  edit->OnBeforeDropDown = [&road, edit](TObject* sender) { road.Log(sender, edit, "BeforeDropDown"); };
+  edit->OnDropDown = [&road, edit](TObject* sender, bool&) { road.Log(sender, edit, "DropDown"); };
+  edit->OnDropUp = [&road, edit](TObject* sender, bool cancelled) { road.Log(sender, edit, "DropUp " + N(cancelled)); };
+  road.Show(edit);
+  if (roads.CloseKey) {
+    edit->ShowDropDown();
+    road.Settle();
+    edit->DropDownForm()->SetCancelOnDeActivate(roads.CancelOnDeActivate);
+    // Typed while the popup is open: a cancel puts back the text from before.
+    static_cast<TCustomMaskEdit*>(edit)->SetText(u"typed");
+  }
+  road.Events.clear();
+  auto keys = [&road, roads](TRoad&) {
+    road.Key(roads.CloseKey ? roads.CloseKey : roads.OpenKey, roads.CloseKey ? TShiftState{} : roads.OpenShift);
+  };
+  auto mouse = [edit, roads](TRoad& r) {
+    if (roads.CloseKey)
+      r.Click(r.Other, {5, 5});
+    else
+      r.Click(edit->Button(), {edit->Button()->Width() / 2, edit->Button()->Height() / 2});
+  };
+  auto state = [edit] {
+    std::string text = "text '" + StringToUtf8(edit->Text()) + "'";
+    if (!edit->DroppedDown()) return text + " closed";
+    const TRect r = edit->DropDownForm()->BoundsRect();
+    return text + " open at (" + N(r.Left) + ", " + N(r.Top) + ")-(" + N(r.Right) + ", " + N(r.Bottom) + ")";
+  };
+  return {keys, mouse, state};
+}
+
+// The class library's check box, radio button and button: Space does what a
+// click does, and both report it through OnClick.
+enum class TButtonKind { CheckBox, Radio, Button };
+
+TPair::TSubject ButtonControl(TRoad& road, std::mt19937_64& random, TButtonKind kind) {
+  TButtonControl* control = nullptr;
+  std::function<std::string()> state;
+  if (kind == TButtonKind::CheckBox) {
+    auto* box = new TCheckBox(road.Form);
+    box->SetAllowGrayed(random() % 2);
+    box->SetState(static_cast<TCheckBoxState>(random() % (box->AllowGrayed() ? 3 : 2)));
+    state = [box] { return "state " + N(box->State()); };
+    control = box;
+  } else if (kind == TButtonKind::Radio) {
+    // Two buttons of one group: the subject and its neighbour.
+    auto* neighbour = new TRadioButton(road.Form);
+    neighbour->SetParent(road.Form);
+    neighbour->SetBounds(20, 60, 120, 20);
+    auto* radio = new TRadioButton(road.Form);
+    const bool checked = random() % 2;
+    radio->SetChecked(checked);
+    neighbour->SetChecked(!checked);
+    state = [radio, neighbour] { return "checked " + N(radio->Checked()) + ", neighbour " + N(neighbour->Checked()); };
+    control = radio;
+  } else {
+    control = new TButton(road.Form);
+    state = [] { return std::string("button"); };
+  }
+  control->SetParent(road.Form);
+  control->SetBounds(20, 20, 100 + static_cast<int32_t>(random() % 60), 20 + static_cast<int32_t>(random() % 8));
+  control->SetCaption(u"Weir 3");
+  control->OnClick = [&road, control](TObject* sender) { road.Log(sender, control, "Click"); };
+  road.Show(control);
+  road.Events.clear();
+  return {[&road](TRoad&) { road.Key(VK_SPACE); },
+          [control](TRoad& r) {
+            r.Click(control, {control->Width() / 2, control->Height() / 2});
+          },
+          state};
+}
+
+// The date picker: its calendar drops down on Alt+Down and on F4 as on a
+// click on its button.
+TPair::TSubject DatePicker(TRoad& road, std::mt19937_64& random, UINT key, TShiftState shift) {
+  auto* picker = new TZezDateTimePicker(road.Form);
+  picker->SetParent(road.Form);
+  picker->SetBounds(20 + static_cast<int32_t>(random() % 40), 20, 140 + static_cast<int32_t>(random() % 60), 22);
+  picker->SetDate(TDateTime(45000 + static_cast<double>(random() % 400)));
+  picker->OnDropDown = [&road, picker](TObject* sender) { road.Log(sender, picker, "DropDown"); };
+  picker->OnCloseUp = [&road, picker](TObject* sender) { road.Log(sender, picker, "CloseUp"); };
+  picker->OnChange = [&road, picker](TObject* sender) { road.Log(sender, picker, "Change"); };
+  road.Show(picker);
+  road.Events.clear();
+  return {[&road, key, shift](TRoad&) { road.Key(key, shift); },
+          [picker](TRoad& r) {
+            const TRect button = picker->ButtonRect();
+            r.Click(picker, {(button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2});
+          },
+          [picker] {
+            std::string text = "date " + StringToUtf8(picker->Text());
+            if (!picker->DroppedDown()) return text + " closed";
+            const TRect r = picker->Calendar()->BoundsRect();
+            return text + " open at (" + N(r.Left) + ", " + N(r.Top) + ")-(" + N(r.Right) + ", " + N(r.Bottom) + ")";
+          }};
+}
+
+// The styled combo box: its list drops down on F4 and Alt+Down as on a press
+// on its button; open, Down and Enter take the next item as a click on it
+// does, and Escape closes it without a choice as a press outside it does.
+enum class TComboAction { OpenByF4, OpenByAltDown, TakeNext, Close };
+
+TPair::TSubject Combo(TRoad& road, std::mt19937_64& random, TComboAction action) {
+  auto* combo = new TZezComboBox(road.Form);
+  combo->SetParent(road.Form);
+  combo->SetStyle(random() % 2 ? csDropDownList : csDropDown);
+  combo->SetBounds(20 + static_cast<int32_t>(random() % 40), 20, 140 + static_cast<int32_t>(random() % 60), 22);
+  const int32_t count = 3 + static_cast<int32_t>(random() % 4);
+  for (int32_t i = 0; i < count; ++i) combo->Items()->Add(u"item " + IntToStr(i));
+  // One before the last at most: there is a next item to take.
+  combo->SetItemIndex(static_cast<int32_t>(random() % static_cast<uint64_t>(count)) - 1);
+  combo->OnChange = [&road, combo](TObject* sender) { road.Log(sender, combo, "Change " + N(combo->ItemIndex())); };
+  combo->OnSelect = [&road, combo](TObject* sender) { road.Log(sender, combo, "Select " + N(combo->ItemIndex())); };
+  combo->OnClick = [&road, combo](TObject* sender) { road.Log(sender, combo, "Click " + N(combo->ItemIndex())); };
+  combo->OnDropDown = [&road, combo](TObject* sender) { road.Log(sender, combo, "DropDown"); };
+  combo->OnCloseUp = [&road, combo](TObject* sender) { road.Log(sender, combo, "CloseUp"); };
+  road.Show(combo);
+  if (action == TComboAction::TakeNext || action == TComboAction::Close) road.Key(VK_F4);
+  road.Events.clear();
+  auto keys = [&road, action](TRoad&) {
+    switch (action) {
+      case TComboAction::OpenByF4: road.Key(VK_F4); break;
+      case TComboAction::OpenByAltDown: road.Key(VK_DOWN, TShiftState{ssAlt}); break;
+      case TComboAction::TakeNext:
+        road.Key(VK_DOWN);
+        road.Key(VK_RETURN);
+        break;
+      case TComboAction::Close: road.Key(VK_ESCAPE); break;
+    }
+  };
+  auto mouse = [combo, action](TRoad& r) {
+    COMBOBOXINFO info;
+    GetComboBoxInfo(combo->Handle(), &info);
+    if (action == TComboAction::OpenByF4 || action == TComboAction::OpenByAltDown) {
+      r.Click(combo, {(info.rcButton.Left + info.rcButton.Right) / 2, (info.rcButton.Top + info.rcButton.Bottom) / 2});
+    } else if (action == TComboAction::Close) {
+      r.Click(r.Other, {5, 5});
+    } else {
+      // The middle of the next item's row in the list.
+      TPoint at{10, (combo->ItemIndex() + 1) * combo->ItemHeight() + combo->ItemHeight() / 2};
+      ClientToScreen(info.hwndList, &at);
+      r.Driver.AdvanceClock(600);
+      r.Driver.Click(at);
+      r.Settle();
+    }
+  };
+  auto state = [combo] {
+    return "item " + N(combo->ItemIndex()) + " text '" + StringToUtf8(combo->Text()) + "'" +
+           (combo->DroppedDown() ? " open" : " closed");
+  };
+  return {keys, mouse, state};
+}
+
+std::vector<TPair> Catalogue() {
+  std::vector<TPair> list;
+  const std::string trackRule =
+      "the track bar steps back by one on Left and Down and on the wheel turned toward the user, forward by one on "
+      "Right and Up and on the wheel turned away, stopping at its bounds";
+  for (const auto& [key, notches, name] :
+       std::vector<std::tuple<UINT, int32_t, const char*>>{{VK_LEFT, -1, "track bar: Left / wheel toward the user"},
+                                                           {VK_DOWN, -1, "track bar: Down / wheel toward the user"},
+                                                           {VK_RIGHT, 1, "track bar: Right / wheel away"},
+                                                           {VK_UP, 1, "track bar: Up / wheel away"}})
+    list.push_back({name, trackRule, [key = key, notches = notches](TRoad& road, std::mt19937_64& random) {
+                      return TrackBar(road, random, key, notches);
+                    }});
+  const std::string spinRule =
+      "the spin editor steps up on Up as a click on its upper half does, and down on Down as its lower half does, "
+      "by one increment within its range";
+  for (const bool up : {true, false})
+    list.push_back({up ? "spin editor: Up / upper half" : "spin editor: Down / lower half", spinRule,
+                    [up](TRoad& road, std::mt19937_64& random) { return SpinEdit(road, random, up); }});
+  const std::string openRule =
+      "a closed drop-down opens on Alt+Down and on F4 as on a click on its button, asking the same events";
+  list.push_back({"drop-down: Alt+Down / button", openRule,
+                  [](TRoad& road, std::mt19937_64& random) {
+                    return DropDown(road, random, {VK_DOWN, TShiftState{ssAlt}});
+                  },
+                  " open at"});
+  list.push_back({"drop-down: F4 / button", openRule,
+                  [](TRoad& road, std::mt19937_64& random) {
+                    return DropDown(road, random, {VK_F4, TShiftState{}});
+                  },
+                  " open at"});
+  list.push_back({"drop-down: Escape / click outside",
+                  "an open popup closes with cancel on Escape as on a click outside "
+                  "it while its deactivation cancels (the default): the text from before it opened comes back",
+                  [](TRoad& road, std::mt19937_64& random) {
+                    return DropDown(road, random, {0, {}, VK_ESCAPE, true});
+                  },
+                  " closed"});
+  list.push_back({"drop-down: Enter / click outside",
+                  "an open popup closes keeping the text on Enter as on a click "
+                  "outside it while its deactivation does not cancel",
+                  [](TRoad& road, std::mt19937_64& random) {
+                    return DropDown(road, random, {0, {}, VK_RETURN, false});
+                  },
+                  "'typed' closed"});
+  for (const auto& [kind, name] :
+       std::vector<std::pair<TButtonKind, const char*>>{{TButtonKind::CheckBox, "check box: Space / click"},
+                                                        {TButtonKind::Radio, "radio button: Space / click"},
+                                                        {TButtonKind::Button, "button: Space / click"}})
+    list.push_back({name,
+                    "Space on a focused check box, radio button or button does what a click on it does (the box "
+                    "steps to its next state, the radio button is checked and its neighbour cleared) and both fire "
+                    "OnClick",
+                    [kind = kind](TRoad& road, std::mt19937_64& random) { return ButtonControl(road, random, kind); },
+                    kind == TButtonKind::Radio ? "checked 1, neighbour 0" : ""});
+  const std::string comboOpenRule =
+      "the combo box's list drops down on F4 and on Alt+Down as on a press on its button, with the same events";
+  list.push_back({"combo box: F4 / button", comboOpenRule,
+                  [](TRoad& road, std::mt19937_64& random) { return Combo(road, random, TComboAction::OpenByF4); },
+                  " open"});
+  list.push_back({"combo box: Alt+Down / button", comboOpenRule,
+                  [](TRoad& road, std::mt19937_64& random) { return Combo(road, random, TComboAction::OpenByAltDown); },
+                  " open"});
+  list.push_back({"combo box: Down and Enter / click on the next item",
+                  "in the open list Enter takes the highlighted item as a click takes the item under the pointer; "
+                  "both close the list and report the new choice",
+                  [](TRoad& road, std::mt19937_64& random) { return Combo(road, random, TComboAction::TakeNext); },
+                  " closed"});
+  list.push_back(
+      {"combo box: Escape / click outside", "Escape closes the open list without a choice as a press outside it does",
+       [](TRoad& road, std::mt19937_64& random) { return Combo(road, random, TComboAction::Close); }, " closed"});
+  const std::string calendarRule =
+      "the date picker's calendar drops down on Alt+Down and on F4 as on a click on its "
+      "button, with the same events";
+  list.push_back(
+      {"date picker: Alt+Down / button", calendarRule,
+       [](TRoad& road, std::mt19937_64& random) { return DatePicker(road, random, VK_DOWN, TShiftState{ssAlt}); },
+       " open at"});
+  list.push_back({"date picker: F4 / button", calendarRule,
+                  [](TRoad& road, std::mt19937_64& random) { return DatePicker(road, random, VK_F4, TShiftState{}); },
+                  " open at"});
+  return list;
+}
+
+const std::vector<TPair>& Pairs() {
+  static const std::vector<TPair> list = Catalogue();
+  return list;
+}
+
+std::string Differences(const TView& keys, const TView& mouse) {
+  std::string text;
+  if (keys.State != mouse.State) text += "  state: " + keys.State + "  !=  " + mouse.State + "\n";
+  if (keys.Events != mouse.Events) {
+    text += "  events:";
+    for (const std::string& e : keys.Events) text += " [" + e + "]";
+    text += "\n  !=";
+    for (const std::string& e : mouse.Events) text += " [" + e + "]";
+    text += "\n";
+  }
+  if (keys.Width != mouse.Width || keys.Height != mouse.Height) {
+    text += "  picture sizes differ\n";
+  } else if (keys.Pixels != mouse.Pixels) {
+    size_t differing = 0, at = keys.Pixels.size();
+    for (size_t i = 0; i < keys.Pixels.size(); ++i)
+      if (keys.Pixels[i] != mouse.Pixels[i]) differing++, at = std::min(at, i);
+    const size_t width = static_cast<size_t>(std::max(keys.Width, 1));
+    text += "  " + N(static_cast<int64_t>(differing)) + " pixels differ, the first at (" +
+            N(static_cast<int64_t>(at % width)) + ", " + N(static_cast<int64_t>(at / width)) + ")\n";
+  }
+  return text;
+}
+
+TView RunRoad(TTestDriver& driver, const TPair& pair, int32_t caseNumber, bool keys) {
+  std::mt19937_64 random = relations::CaseGenerator("key and mouse " + pair.Name, caseNumber);
+  TRoad road(driver);
+  const TPair::TSubject subject = pair.Make(road, random);
+  (keys ? subject.Keys : subject.Mouse)(road);
+  return road.Take(subject.State());
+}
+
+// A plain test run takes one case of a sample of the pairs; VLM_RELATIONS_CASES
+// asks for that many cases of every pair (scripts/relations.sh),
+// VLM_RELATIONS_CASE for one.
+const std::set<std::string> kPlainRunSample = {"track bar: Up / wheel away", "spin editor: Down / lower half",
+                                               "drop-down: Escape / click outside"};
+
+class ControlKeyMouseRelationsTest : public ::testing::TestWithParam<size_t> {
+ protected:
+  TTestDriver Driver;
+};
+
+TEST_P(ControlKeyMouseRelationsTest, KeyAndMouseGiveOneStateAndOneReport) {
+  const TPair& pair = Pairs()[GetParam()];
+  if (relations::PlainRun() && !kPlainRunSample.contains(pair.Name)) GTEST_SKIP() << "outside the plain run's sample";
+  relations::ForEachCase(1, [&](int32_t caseNumber) {
+    const TView keys = RunRoad(Driver, pair, caseNumber, true);
+    const TView mouse = RunRoad(Driver, pair, caseNumber, false);
+    std::string differences = Differences(keys, mouse);
+    if (keys.State.find(pair.Shows) == std::string::npos)
+      differences += "  the key road's state lacks" + pair.Shows + "\n";
+    EXPECT_TRUE(differences.empty()) << relations::Reproducer("key and mouse", pair.Name, caseNumber, keys.State + "\n")
+                                     << "  " << pair.Rule << "\n"
+                                     << "  key road / mouse road:\n"
+                                     << differences;
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ControlKeyMouseRelationsTest, ::testing::Range(size_t{0}, Pairs().size()),
+                         [](const auto& info) {
+                           std::string name;
+                           for (char c : Pairs()[info.param].Name)
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
+
+}  // namespace control_key_and_mouse

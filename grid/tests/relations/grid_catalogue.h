@@ -25,6 +25,7 @@
 #include <tuple>
 #include <vector>
 
+#include "grid/companions/search_panel.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/options/filter.h"
 #include "grid/options/mouse_actions.h"
@@ -136,6 +137,12 @@ struct TView {
   // scroll bar is shown.
   TRect Client;
   bool VerticalBar = false;
+  // The client rectangles of the cells shown.
+  std::vector<TRect> Cells;
+  // The client rectangle of the current cell.
+  TRect Current;
+  // The client rectangles of the search bars shown.
+  std::vector<TRect> SearchBars;
   // The points clicked, in the client area, in order.
   std::vector<TPoint> Clicks;
 };
@@ -275,6 +282,13 @@ class TRoad {
     view.Client = {origin.x - window.Left, origin.y - window.Top, origin.x - window.Left + Grid->ClientWidth(),
                    origin.y - window.Top + Grid->ClientHeight()};
     view.VerticalBar = (GetWindowLong(Grid->Handle(), GWL_STYLE) & WS_VSCROLL) != 0;
+    for (int32_t r = 0; r < Grid->RowCount(); ++r)
+      for (int32_t c = 0; c < Grid->ColCount(); ++c)
+        if (const TRect cell = Grid->CellRect(c, r); !IsRectEmpty(cell)) view.Cells.push_back(cell);
+    view.Current = Grid->CellRect(Grid->Col(), Grid->Row());
+    for (int32_t i = 0; i < Grid->ControlCount(); ++i)
+      if (auto* bar = dynamic_cast<TSearchPanel*>(Grid->Controls(i)); bar && bar->Visible())
+        view.SearchBars.push_back(bar->BoundsRect());
     view.Clicks = FClicks;
     return view;
   }

@@ -440,7 +440,8 @@ TEST_F(GridRightToLeftPaintTest, FixedCellsAndTheirLinesAreTheMirrorImage) {
     int32_t differing = 0;
     for (int32_t y = 0; y < height; ++y)
       for (int32_t x = 0; x < width; ++x)
-        differing += fixed(x, y) && TTestDriver::Pixel(grid->Handle(), {width - 1 - x, y}) != leftToRight[y * width + x];
+        differing +=
+            fixed(x, y) && TTestDriver::Pixel(grid->Handle(), {width - 1 - x, y}) != leftToRight[y * width + x];
     EXPECT_EQ(differing, 0) << "look " << static_cast<int>(look);
   }
 }

@@ -647,6 +647,8 @@ inline std::vector<TOperation> Catalogue() {
           road.Grid->OnIsFixedCell = [&road](TObject*, int32_t r, int32_t c, bool& fixed) {
             fixed = r < road.Grid->RowCount() && road.Grid->Cells(road.Grid->RealColIndex(c), r) == u"Weir";
           };
+          // The cells declared fixed are painted so from now on.
+          road.Grid->Invalidate();
         },
         key));
   // Down on the last data row.

@@ -57,9 +57,10 @@ constexpr TAllowed kAllowed[] = {
     {"inside the cells",
      "texts, check boxes and other glyphs are drawn the right way round at their mirrored places, never mirrored "
      "themselves: inside each cell shown, each pixel row is compared by its colours, not by their order"},
-    {"the focus rectangle",
-     "the focus rectangle's dots lie on every other pixel of the screen, not of the mirror image: the outer three "
-     "pixels of the cells in the current cell's row are left out"},
+    {"focus rectangles",
+     "focus rectangles (the current cell's, and the one around a focused check box) invert every other pixel of "
+     "the screen, not of the mirror image: in the cells of the current cell's row a colour and its inverse count "
+     "as one"},
     {"the search bar",
      "the search bar is a panel of controls of its own, laid out mirrored with each control drawn the right way "
      "round (its own tests hold that): its area is left out"},
@@ -121,12 +122,11 @@ std::string PictureDifferences(const TView& plain, const TView& mirrored) {
     for (int32_t y = client.Top + cell.Top; y < std::min(client.Top + cell.Bottom, client.Bottom); ++y) {
       if (underBar[y]) continue;
       std::vector<COLORREF> expected, shown;
-      const bool focusEdge = focusRow && (y < client.Top + cell.Top + 3 || y >= client.Top + cell.Bottom - 3);
+      auto colour = [focusRow](COLORREF c) { return focusRow ? std::min(c, c ^ 0xFFFFFFu) : c; };
       for (int32_t x = left; x < right; ++x) {
         inCell[index(x, y)] = true;
-        if (focusRow && (focusEdge || x < left + 3 || x >= right - 3)) continue;
-        expected.push_back(seen[index(x, y)]);
-        shown.push_back(mirrored.Pixels[index(x, y)]);
+        expected.push_back(colour(seen[index(x, y)]));
+        shown.push_back(colour(mirrored.Pixels[index(x, y)]));
       }
       std::ranges::sort(expected);
       std::ranges::sort(shown);

@@ -131,16 +131,16 @@ std::string PictureDifferences(const TView& plain, const TView& mirrored) {
       std::ranges::sort(expected);
       std::ranges::sort(shown);
       if (expected != shown && text.empty())
-        text = "  the colours of a pixel row inside a cell differ, the first in the cell at (" +
-               std::to_string(left) + ", " + std::to_string(client.Top + cell.Top) + ") of the window, row " +
-               std::to_string(y) + "\n";
+        text = "  the colours of a pixel row inside a cell differ, the first in the cell at (" + std::to_string(left) +
+               ", " + std::to_string(client.Top + cell.Top) + ") of the window, row " + std::to_string(y) + "\n";
     }
   }
   size_t differing = 0, first = 0;
   for (size_t i = 0; i < seen.size(); ++i)
     if (!inCell[i] && seen[i] != mirrored.Pixels[i] && differing++ == 0) first = i;
   if (differing)
-    text += "  " + std::to_string(differing) + " pixels outside the cells differ from the mirror image, the first at (" +
+    text += "  " + std::to_string(differing) +
+            " pixels outside the cells differ from the mirror image, the first at (" +
             std::to_string(first % plain.Width) + ", " + std::to_string(first / plain.Width) + ") of the window, " +
             std::to_string(seen[first]) + " expected, " + std::to_string(mirrored.Pixels[first]) + " shown\n";
   return text;
@@ -157,9 +157,12 @@ TView WithoutPicture(TView view) {
 // relation's share of a test run stays a few seconds; VLM_RELATIONS_CASES
 // asks for that many cases of every operation (scripts/relations.sh),
 // VLM_RELATIONS_CASE for one.
-const std::set<std::string> kPlainRunSample = {"Left",           "Right at the last column, snake",
-                                               "Right, row select", "double click A",
-                                               "right click B",  "Ctrl+A, range select"};
+const std::set<std::string> kPlainRunSample = {"Left",
+                                               "Right at the last column, snake",
+                                               "Right, row select",
+                                               "double click A",
+                                               "right click B",
+                                               "Ctrl+A, range select"};
 
 class MirrorRelationsTest : public ::testing::TestWithParam<size_t> {
  protected:
@@ -183,7 +186,8 @@ TEST_P(MirrorRelationsTest, RightToLeftIsTheMirrorImage) {
     for (const std::string& event : mirrored.WrongSenders)
       differences += "  " + event + " came from another Sender than the grid\n";
     if (!differences.empty())
-      for (const TAllowed& allowed : kAllowed) differences += std::string("  (") + allowed.What + ": " + allowed.Rule + ")\n";
+      for (const TAllowed& allowed : kAllowed)
+        differences += std::string("  (") + allowed.What + ": " + allowed.Rule + ")\n";
     EXPECT_TRUE(differences.empty()) << relations::Reproducer("mirror", operation.Name, caseNumber, Describe(scene))
                                      << "  built " << NameOf(kind) << "; from " << NameOf(operation.Source) << ": "
                                      << operation.Description << "\n  left to right / right to left:\n"

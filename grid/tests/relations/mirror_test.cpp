@@ -157,12 +157,7 @@ TView WithoutPicture(TView view) {
 // relation's share of a test run stays a few seconds; VLM_RELATIONS_CASES
 // asks for that many cases of every operation (scripts/relations.sh),
 // VLM_RELATIONS_CASE for one.
-const std::set<std::string> kPlainRunSample = {"Left",
-                                               "Right at the last column, snake",
-                                               "Right, row select",
-                                               "double click A",
-                                               "right click B",
-                                               "Ctrl+A, range select"};
+const std::set<std::string> kPlainRunSample = {"Left", "Right at the last column, snake", "click A, Shift+click B"};
 
 class MirrorRelationsTest : public ::testing::TestWithParam<size_t> {
  protected:

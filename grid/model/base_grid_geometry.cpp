@@ -66,10 +66,17 @@ TRect TBaseGrid::CellRect(int32_t c, int32_t r) {
   }
   if (TCellProperties* props = PropsAt(RealColIndex(c), r); props && props->Control())
     return LayoutToClient(CellRectAbs(c, r));
+  // A cell cut off by the edge of the client area is given whole, reaching
+  // out past that edge. The cell is widened as the grid lays it out, left to
+  // right, and then mirrored where the grid reads right to left (widened to
+  // the right after the mirror, it lay beside its mirror image and its
+  // editor covered the neighbouring cell).
   TRect rect = TObjStringGrid::CellRect(c, r);
+  if (rect == TRect{}) return {0, 0, ColWidths(c), RowHeights(r)};
+  rect = LayoutToClient(rect);  // mirroring back gives the layout rectangle
   rect.Right = rect.Left + ColWidths(c);
   rect.Bottom = rect.Top + RowHeights(r);
-  return rect;
+  return LayoutToClient(rect);
 }
 
 TSize TBaseGrid::CellSize(int32_t c, int32_t r) {

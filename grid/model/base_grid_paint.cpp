@@ -219,13 +219,17 @@ void TBaseGrid::PaintCellLines(TCanvas* Canvas, int32_t BaseCol, const TRect& AR
   }
   const TGridOptions options = Options();
   const bool nodeColumn = BaseCol == 0 && HasNodes();
+  // A mirrored canvas puts x on the pixel right of its mirror image: the
+  // lines are drawn one pixel further right there, the bottom line as well
+  // as the right one, so that its ends meet the cell's mirror image and not
+  // the neighbour's.
+  const int32_t mirrorShift = UseRightToLeftAlignment() ? 1 : 0;
   if (!nodeColumn && ((options.Contains(goHorzLine) && !Fixed) || (options.Contains(goFixedHorzLine) && Fixed))) {
-    Canvas->MoveTo(ARect.Left - h + 1, ARect.Bottom - h);
-    Canvas->LineTo(ARect.Right - h + 1, ARect.Bottom - h);
+    Canvas->MoveTo(ARect.Left - h + 1 + mirrorShift, ARect.Bottom - h);
+    Canvas->LineTo(ARect.Right - h + 1 + mirrorShift, ARect.Bottom - h);
   }
   if ((options.Contains(goVertLine) && !Fixed) || (options.Contains(goFixedVertLine) && Fixed)) {
-    // A mirrored canvas puts x on the pixel right of its mirror image.
-    const int32_t x = ARect.Right - h + (UseRightToLeftAlignment() ? 1 : 0);
+    const int32_t x = ARect.Right - h + mirrorShift;
     Canvas->MoveTo(x, ARect.Bottom - h);
     Canvas->LineTo(x, ARect.Top - h);
   }

@@ -40,8 +40,11 @@ void TRevUvarorEvur::ShowEditorControl(int32_t ACol, int32_t ARow) {
   Priv->FSpecialEditor = true;
   Priv->FEditActive = true;
   TRect r = CellRect(ACol, ARow);
-  // The grid line of a mirrored cell lies at its left edge.
-  if (UseRightToLeftAlignment()) ++r.Left;
+  // The grid line of a mirrored cell lies at its left edge: the editor starts
+  // right of it and keeps the width it has left to right, the mirror image of
+  // that editor (narrowed as well, it left the cell's pixels at its right edge
+  // showing beside it).
+  if (UseRightToLeftAlignment()) OffsetRect(r, 1, 0);
   const int32_t width = r.Right - r.Left - 1, height = r.Bottom - r.Top - 1;
   const int32_t realCol = DisplToRealCol(ACol);
   // The editor takes the looks the cell is painted with.

@@ -104,13 +104,10 @@ void TDazInplaceEdit::BoundsChanged() {
   FPlacing = true;
   TRect cell = FGrid->CellRect(FGrid->Col(), FGrid->Row());
   // Read right to left, the cell's grid line lies at its left edge: the
-  // editor starts right of it (a merged area's editor keeps its width).
-  if (FGrid->UseRightToLeftReading()) {
-    if (FGrid->IsMergedCell(FGrid->RealCol(), FGrid->Row()))
-      OffsetRect(cell, 1, 0);
-    else
-      ++cell.Left;
-  }
+  // editor starts right of it and keeps the width it has left to right, so
+  // that it is the mirror image of that editor (narrowed as well, it left
+  // the cell's pixels at its right edge showing beside it).
+  if (FGrid->UseRightToLeftReading()) OffsetRect(cell, 1, 0);
   if (!IsRectEmpty(cell)) SetBounds(cell.Left, cell.Top, cell.Width() - 1, cell.Height() - 1);
   TRect format = Rect(3, 3, Width() - 2, Height());
   SendMessage(Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&format));

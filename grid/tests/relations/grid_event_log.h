@@ -16,6 +16,9 @@ class TEventLog {
  public:
   // How an event's real row is written.
   using TRealRowName = std::function<std::string(int32_t real)>;
+  // The key a key event is written with (a mirrored road writes the key of
+  // the road it mirrors).
+  using TKeyName = std::function<WORD(WORD key)>;
 
   std::vector<std::string> Events;
   // Events whose Sender was not the grid.
@@ -26,9 +29,10 @@ class TEventLog {
     if (sender != FGrid) WrongSenders.push_back(event);
   }
 
-  void Listen(TRevUvarorEvur& grid, TRealRowName realRow) {
+  void Listen(TRevUvarorEvur& grid, TRealRowName realRow, TKeyName keyName = [](WORD key) { return key; }) {
     FGrid = &grid;
     FRealRow = std::move(realRow);
+    FKeyName = std::move(keyName);
     ListenToMoves(grid);
     ListenToRows(grid);
     ListenToCells(grid);
@@ -41,7 +45,7 @@ class TEventLog {
   void ListenToMoves(TRevUvarorEvur& grid) {
     grid.OnKeyDown = [this](TObject* sender, WORD& key, TShiftState) {
       Sent(sender, "KeyDown");
-      Log("KeyDown " + N(key));
+      Log("KeyDown " + N(FKeyName(key)));
     };
     grid.OnSelectCell = [this](TObject* sender, int32_t c, int32_t r, bool&) {
       Sent(sender, "SelectCell");
@@ -171,6 +175,7 @@ class TEventLog {
 
   TRevUvarorEvur* FGrid = nullptr;
   TRealRowName FRealRow;
+  TKeyName FKeyName;
 };
 
 }  // namespace grid_events

@@ -419,3 +419,29 @@ TEST_F(GridRightToLeftPaintTest, ATiledPictureShowsEveryTileTheRightWayRoundAtIt
   EXPECT_EQ(wrongPixels(cells(), {width - cellTiles.x, cellTiles.y}), 0) << "in the cells";
   EXPECT_EQ(wrongPixels(strip(true), {width - stripTiles.x, stripTiles.y}), 0) << "in the empty strip";
 }
+
+// Lines drawn with the pen on a mirrored canvas fall one pixel right of the
+// mirror image of their place; the cell lines (bottom and right) and the
+// raised looks of the fixed cells drawn with the pen are set where the mirror
+// puts them. The current cell's focus dots are left out: they follow the
+// screen's pixels.
+TEST_F(GridRightToLeftPaintTest, FixedCellsAndTheirLinesAreTheMirrorImage) {
+  for (const TGridLook look : {glStandard, glXP, glSoft, glZUV}) {
+    grid->SetBiDiMode(bdLeftToRight);
+    grid->SetLook(look);
+    Driver.RunUntilIdle();
+    const int32_t width = grid->ClientWidth(), height = grid->ClientHeight();
+    // The fixed row and column with their lines, clear of the current cell.
+    auto fixed = [](int32_t x, int32_t y) { return y <= 24 || x <= 64; };
+    std::vector<COLORREF> leftToRight;
+    for (int32_t y = 0; y < height; ++y)
+      for (int32_t x = 0; x < width; ++x) leftToRight.push_back(TTestDriver::Pixel(grid->Handle(), {x, y}));
+    Mirror();
+    int32_t differing = 0;
+    for (int32_t y = 0; y < height; ++y)
+      for (int32_t x = 0; x < width; ++x)
+        differing +=
+            fixed(x, y) && TTestDriver::Pixel(grid->Handle(), {width - 1 - x, y}) != leftToRight[y * width + x];
+    EXPECT_EQ(differing, 0) << "look " << static_cast<int>(look);
+  }
+}

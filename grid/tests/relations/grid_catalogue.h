@@ -1,0 +1,771 @@
+#pragma once
+// The grid's operations as the grid relations run them: a scene of real rows
+// (some of them filtered out), the roads that build it, and a catalogue of
+// operations taken from the grid's own tables: every row of the grid's key
+// table and of its editor key navigation, the clicks of its mouse handling
+// and the export entry points. A road runs an operation on a grid of its own
+// and gives back what it shows afterwards: the cell texts, the current cell
+// and selection, the events fired with their arguments, what was exported
+// and the pixels.
+//
+// An entry may carry notes of the filter-and-hiding relation: the scenes it
+// leaves out and the events it does not compare on a filtered grid, each with
+// the rule behind it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cassert>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "grid/companions/search_panel.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/options/filter.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
+#include "grid/options/search_footer.h"
+#include "grid/tests/relations/grid_event_log.h"
+#include "grid/tests/relations/grid_exports.h"
+#include "platform/rtl/number_format.h"
+#include "platform/tests/relations/relations.h"
+#include "platform/ui/components/clipboard_object.h"
+
+namespace grid_catalogue {
+
+inline constexpr int32_t kFixed = 1;
+// The column the filter's condition reads.
+inline constexpr int32_t kKeyCol = 1;
+inline const String kKept = u"pike", kDropped = u"eel";
+
+// A grid of real rows, some of them filtered out, and the shown cells an
+// operation involves.
+struct TScene {
+  int32_t Cols = 0, Rows = 0;
+  std::vector<std::vector<String>> Texts;  // [real row][col]
+  std::vector<bool> Dropped;               // per real row
+  std::vector<bool> Checked;               // per real row: the check box in column 2
+  // The condition either refuses an empty row ("pike") or passes it ("!eel").
+  bool EmptyRowPasses = false;
+  int32_t Height = 0;  // of the grid: short ones scroll
+  TPoint A, B;         // shown cells; A above and left of B
+  int32_t Shown() const {
+    int32_t shown = 0;
+    for (bool dropped : Dropped) shown += !dropped;
+    return shown;
+  }
+};
+
+inline std::string Utf8(const String& text) { return StringToUtf8(text); }
+
+inline std::string Describe(const TScene& scene) {
+  std::ostringstream out;
+  out << "grid " << scene.Cols << " x " << scene.Rows << ", height " << scene.Height << ", condition "
+      << (scene.EmptyRowPasses ? "!eel" : "pike") << ", shown cells A (" << scene.A.x << ", " << scene.A.y << ") B ("
+      << scene.B.x << ", " << scene.B.y << ")\n";
+  for (int32_t r = 0; r < scene.Rows; ++r) {
+    out << "  " << (scene.Dropped[r] ? "- " : "  ");
+    for (int32_t c = 0; c < scene.Cols; ++c) out << (c ? " | " : "") << Utf8(scene.Texts[r][c]);
+    out << (scene.Checked[r] ? "  [x]" : "") << "\n";
+  }
+  return out.str();
+}
+
+inline TScene MakeScene(std::mt19937_64& random) {
+  static const char16_t* const kWords[] = {u"Ab", u"Weir", u"x y", u"trout", u"", u"12", u"Ab"};
+  TScene scene;
+  scene.Cols = 3 + static_cast<int32_t>(random() % 3);
+  scene.Rows = 5 + static_cast<int32_t>(random() % 7);
+  scene.EmptyRowPasses = random() % 2;
+  scene.Height = random() % 2 ? 300 : 110 + static_cast<int32_t>(random() % 4) * 20;
+  scene.Texts.assign(scene.Rows, std::vector<String>(scene.Cols));
+  scene.Dropped.assign(scene.Rows, false);
+  scene.Checked.assign(scene.Rows, false);
+  for (int32_t r = 0; r < scene.Rows; ++r) {
+    const bool data = r >= kFixed;
+    scene.Dropped[r] = data && random() % 5 < 2;
+    scene.Checked[r] = random() % 2;
+    for (int32_t c = 0; c < scene.Cols; ++c) {
+      if (!data || c < kFixed)
+        scene.Texts[r][c] = !data ? u"H" + IntToStr(c) : u"R" + IntToStr(r);
+      else if (c == kKeyCol)
+        scene.Texts[r][c] = scene.Dropped[r] ? kDropped : kKept;
+      else
+        scene.Texts[r][c] = kWords[random() % std::size(kWords)];
+    }
+  }
+  // At least two shown data rows.
+  for (int32_t r = kFixed; r < scene.Rows && scene.Shown() < kFixed + 2; ++r) {
+    scene.Dropped[r] = false;
+    scene.Texts[r][kKeyCol] = kKept;
+  }
+  const int32_t shown = scene.Shown();
+  auto pick = [&](int32_t count) { return kFixed + static_cast<int32_t>(random() % (count - kFixed)); };
+  scene.A = {pick(scene.Cols), pick(shown)};
+  scene.B = {pick(scene.Cols), pick(shown)};
+  // Often the first or the last shown row: where the keys wrap, append and
+  // scroll.
+  if (random() % 3 == 0) scene.A.y = random() % 2 ? kFixed : shown - 1;
+  if (scene.B.x < scene.A.x) std::swap(scene.A.x, scene.B.x);
+  if (scene.B.y < scene.A.y) std::swap(scene.A.y, scene.B.y);
+  return scene;
+}
+
+// The three ways to the same shown grid.
+enum class TRoadKind { Filtered, Hidden, Without };
+inline const char* NameOf(TRoadKind kind) {
+  return kind == TRoadKind::Filtered ? "filtered" : kind == TRoadKind::Hidden ? "hidden" : "without the rows";
+}
+
+// What one road shows after the operation. Stored holds every stored text,
+// hidden rows included: only the filtered and the hidden road have them.
+struct TView {
+  std::vector<std::string> Shown, Stored;
+  std::string State, StoredState;
+  std::string Export;
+  std::vector<std::string> Events;
+  // Events whose Sender was not the grid.
+  std::vector<std::string> WrongSenders;
+  std::vector<COLORREF> Pixels;
+  int32_t Width = 0, Height = 0;
+  // Where the client area lies in the picture, and whether the vertical
+  // scroll bar is shown.
+  TRect Client;
+  bool VerticalBar = false;
+  // The client rectangles of the cells shown.
+  std::vector<TRect> Cells;
+  // The client rectangle of the current cell.
+  TRect Current;
+  // The client rectangles of the search bars shown.
+  std::vector<TRect> SearchBars;
+  // The points clicked, in the client area, in order.
+  std::vector<TPoint> Clicks;
+};
+
+class TRoad;
+
+// Where an entry of the catalogue comes from.
+enum class TSource { KeyTable, EditorKeys, Mouse, Exports };
+inline const char* NameOf(TSource source) {
+  switch (source) {
+    case TSource::KeyTable: return "the grid's key table";
+    case TSource::EditorKeys: return "the grid's editor key navigation";
+    case TSource::Mouse: return "the grid's mouse buttons";
+    case TSource::Exports: return "the grid's export entry points";
+  }
+  return "";
+}
+
+// One entry of the catalogue: its name, where it comes from, what it is and
+// how to apply it. Every operation of the catalogue works on the shown rows,
+// so each is also run on the grid without the filtered-out rows.
+struct TOperation {
+  std::string Name;
+  TSource Source;
+  std::string Description;
+  std::function<void(TRoad&, const TScene&)> Apply;
+  // Where a rule of the grid makes the roads differ for some scenes: the
+  // scenes it leaves out, and the rule.
+  std::function<bool(const TScene&)> LeftOut = nullptr;
+  const char* Rule = nullptr;
+  // Events a rule of the grid makes differ on the filtered grid: they are
+  // left out of the comparison of the filtered and the hidden road, and
+  // FilteredRule is the rule.
+  std::vector<std::string> FilteredEventsLeftOut = {};
+  const char* FilteredRule = nullptr;
+};
+
+// A grid on a form of its own built by one road from a scene, with every
+// event of interest written into a log.
+//
+// A road given the clicks of another is the mirror image of that one: its
+// grid reads right to left, its Left and Right keys are swapped (and so are
+// they in the key events it logs), and it clicks at the mirror images of the
+// other road's points within the client area.
+class TRoad {
+ public:
+  TRoad(TTestDriver& driver, const TScene& scene, TRoadKind kind, const std::filesystem::path& folder,
+        const std::vector<TPoint>* mirrorOf = nullptr)
+      : Driver(driver), Folder(folder), Kind(kind), FMirrorOf(mirrorOf) {
+    for (int32_t r = 0; r < scene.Rows; ++r) {
+      const bool kept = kind != TRoadKind::Without || !scene.Dropped[r];
+      FDisplayOfReal.push_back(scene.Dropped[r] ? -1 : FShown);
+      if (kept) FRows.push_back(r);
+      if (!scene.Dropped[r]) ++FShown;
+    }
+    Form = MakeForm<TForm>(nullptr);
+    Form->SetBounds(100, 100, 460, 340);
+    Grid = new TRevUvarorEvur(Form);
+    Grid->SetBounds(0, 0, 440, scene.Height);
+    Grid->SetParent(Form);
+    if (FMirrorOf) Grid->SetBiDiMode(bdRightToLeft);
+    Build(scene);
+    // Every column is shown here: the storage columns some events name are
+    // the shown ones. A mirrored road logs its keys as the road it mirrors.
+    Log.Listen(*Grid, [this](int32_t real) { return ShownOfReal(real); },
+               [this](WORD key) { return static_cast<WORD>(Mirrored(key)); });
+    Form->Show();
+    Grid->SetFocus();
+    Settle();
+  }
+  ~TRoad() { delete Form; }
+  TRoad(const TRoad&) = delete;
+  TRoad& operator=(const TRoad&) = delete;
+
+  void Settle() {
+    Driver.RunUntilIdle();
+    Driver.AdvanceClock(1000);
+    Driver.RunUntilIdle();
+  }
+  void Option(TGridOption option) {
+    TGridOptions options = Grid->Options();
+    options.Include(option);
+    Grid->SetOptions(options);
+  }
+  void Key(UINT key, TShiftState shift = {}) {
+    Driver.PressKey(Mirrored(key), shift);
+    Settle();
+  }
+  void Type(const String& text) {
+    Driver.TypeText(text);
+    Settle();
+  }
+  // A press and release at offset inside a shown cell's top-left corner,
+  // apart from any click before.
+  void Click(TPoint cell, MouseButton button = MouseButton::Left, TPoint offset = {12, 8}) {
+    const TPoint point = At(cell, offset);
+    Driver.AdvanceClock(600);
+    Driver.Click(Grid->ClientToScreen(point), button);
+    Settle();
+  }
+  void DoubleClick(TPoint cell, TPoint offset = {12, 8}) {
+    const TPoint point = At(cell, offset);
+    Driver.AdvanceClock(600);
+    Driver.DoubleClick(Grid->ClientToScreen(point));
+    Settle();
+  }
+  // Left and Right swapped on a mirror image, other keys as they are.
+  UINT Mirrored(UINT key) const {
+    if (!FMirrorOf || (key != VK_LEFT && key != VK_RIGHT)) return key;
+    return key == VK_LEFT ? VK_RIGHT : VK_LEFT;
+  }
+  void Focus(TPoint cell) {
+    Grid->FocusCell(cell.x, cell.y);
+    Settle();
+  }
+
+  TView Take() {
+    TView view;
+    for (int32_t r = 0; r < Grid->RowCount(); ++r) view.Shown.push_back(RowText(r, false));
+    for (int32_t r = 0; r < Grid->TotalRowCount() && Kind != TRoadKind::Without; ++r)
+      view.Stored.push_back(RowText(r, true));
+    const TGridRect s = Grid->Selection();
+    view.State = "rows " + std::to_string(Grid->RowCount()) + " cell (" + std::to_string(Grid->Col()) + ", " +
+                 std::to_string(Grid->Row()) + ") selection (" + std::to_string(s.Left) + ", " + std::to_string(s.Top) +
+                 ")-(" + std::to_string(s.Right) + ", " + std::to_string(s.Bottom) + ") top " +
+                 std::to_string(Grid->TopRow()) + " left " + std::to_string(Grid->LeftCol()) +
+                 (Grid->EditorMode() ? " editing" : "") + " row selection";
+    for (int32_t r = 0; r < Grid->RowCount(); ++r)
+      if (Grid->RowSelect(r)) view.State += " " + std::to_string(r);
+    if (Kind != TRoadKind::Without)
+      view.StoredState = "stored rows " + std::to_string(Grid->TotalRowCount()) + " current real row " +
+                         std::to_string(Grid->RealRow());
+    view.Export = Utf8(Export);
+    view.Events = Log.Events;
+    view.WrongSenders = Log.WrongSenders;
+    view.Pixels = TTestDriver::Pixels(Grid->Handle(), view.Width, view.Height);
+    TRect window;
+    GetWindowRect(Grid->Handle(), &window);
+    const TPoint origin = Grid->ClientToScreen({0, 0});
+    view.Client = {origin.x - window.Left, origin.y - window.Top, origin.x - window.Left + Grid->ClientWidth(),
+                   origin.y - window.Top + Grid->ClientHeight()};
+    view.VerticalBar = (GetWindowLong(Grid->Handle(), GWL_STYLE) & WS_VSCROLL) != 0;
+    for (int32_t r = 0; r < Grid->RowCount(); ++r)
+      for (int32_t c = 0; c < Grid->ColCount(); ++c)
+        if (const TRect cell = Grid->CellRect(c, r); !IsRectEmpty(cell)) view.Cells.push_back(cell);
+    view.Current = Grid->CellRect(Grid->Col(), Grid->Row());
+    for (int32_t i = 0; i < Grid->ControlCount(); ++i)
+      if (auto* bar = dynamic_cast<TSearchPanel*>(Grid->Controls(i)); bar && bar->Visible())
+        view.SearchBars.push_back(bar->BoundsRect());
+    view.Clicks = FClicks;
+    return view;
+  }
+
+  // A real row as an event gives it, named by the shown row it stands for.
+  std::string ShownOfReal(int32_t real) const {
+    if (Kind == TRoadKind::Without) return std::to_string(real);
+    if (real < 0) return "?" + std::to_string(real);
+    const int32_t total = static_cast<int32_t>(FDisplayOfReal.size());
+    // Past the stored ones: rows the operation added at the end.
+    if (real >= total) return std::to_string(real - total + FShown);
+    const int32_t shown = FDisplayOfReal[real];
+    return shown < 0 ? "h" + std::to_string(real) : std::to_string(shown);
+  }
+
+  TTestDriver& Driver;
+  std::filesystem::path Folder;
+  TRoadKind Kind;
+  TForm* Form = nullptr;
+  TRevUvarorEvur* Grid = nullptr;
+  String Export;
+  grid_events::TEventLog Log;
+
+ private:
+  std::string RowText(int32_t r, bool stored) {
+    std::string line;
+    for (int32_t c = 0; c < Grid->ColCount(); ++c)
+      line += (c ? " | " : "") + Utf8(stored ? Grid->AllCells(c, r) : Grid->Cells(c, r));
+    return line;
+  }
+
+  void Build(const TScene& scene) {
+    const int32_t rows = static_cast<int32_t>(FRows.size());
+    Grid->SetColCount(scene.Cols);
+    Grid->SetRowCount(rows);
+    Grid->SetFixedCols(kFixed);
+    Grid->SetFixedRows(kFixed);
+    for (int32_t c = 0; c < scene.Cols; ++c) Grid->SetColWidths(c, 90);
+    for (int32_t r = 0; r < rows; ++r) {
+      for (int32_t c = 0; c < scene.Cols; ++c) Grid->SetCells(c, r, scene.Texts[FRows[r]][c]);
+      if (r >= kFixed) Grid->AddCheckBox(2, r, scene.Checked[FRows[r]], false);
+    }
+    if (Kind == TRoadKind::Filtered) {
+      TFilterData* data = Grid->Filter()->Add();
+      data->SetColumn(static_cast<int16_t>(kKeyCol));
+      data->SetCondition(scene.EmptyRowPasses ? u"!" + kDropped : kKept);
+      Grid->SetFilterActive(true);
+    } else if (Kind == TRoadKind::Hidden) {
+      for (int32_t r = rows - 1; r >= 0; --r)
+        if (scene.Dropped[r]) Grid->HideRow(r);
+    }
+    Grid->FocusCell(kFixed, kFixed);
+  }
+
+
+  // The client point at offset inside a cell's top-left corner as the grid
+  // lays it out left to right, kept as a click; on a mirror image the mirror
+  // image of the other road's next click.
+  TPoint At(TPoint cell, TPoint offset) {
+    if (FMirrorOf) {
+      assert(FClicks.size() < FMirrorOf->size());
+      const TPoint other = (*FMirrorOf)[FClicks.size()];
+      FClicks.push_back({Grid->ClientWidth() - 1 - other.x, other.y});
+    } else {
+      const TRect r = Grid->CellRect(cell.x, cell.y);
+      FClicks.push_back({r.Left + offset.x, r.Top + offset.y});
+    }
+    return FClicks.back();
+  }
+
+  const std::vector<TPoint>* FMirrorOf;
+  std::vector<TPoint> FClicks;
+  std::vector<int32_t> FRows;           // the scene's real row of each row built
+  std::vector<int32_t> FDisplayOfReal;  // -1 for a filtered-out one
+  int32_t FShown = 0;
+};
+
+inline std::vector<TOperation> Catalogue();
+
+inline const std::vector<TOperation>& Operations() {
+  static const std::vector<TOperation> list = Catalogue();
+  return list;
+}
+
+inline TOperation KeyOperation(std::string name, TSource source, std::string description,
+                               std::function<void(TRoad&, const TScene&)> setup, UINT key, TShiftState shift = {}) {
+  return {std::move(name), source, std::move(description), [setup, key, shift](TRoad& road, const TScene& s) {
+            if (setup) setup(road, s);
+            road.Focus(s.A);
+            road.Key(key, shift);
+          }};
+}
+
+inline void Select(TRoad& road, const TScene& s) {
+  road.Grid->SetSelection(TGridRect{s.A.x, s.A.y, s.B.x, s.B.y});
+  road.Settle();
+}
+
+// The rules behind the events of the Insert and Delete keys on a filtered
+// grid.
+inline constexpr const char* kFilterOffMeanwhile =
+    "the Insert and Delete keys switch the filter off for the change and on again after it: the rows the filter "
+    "shows again are reported as changed, and the change's own rectangle names the rows as they are shown "
+    "while the filter is off, that is by their real rows";
+inline constexpr const char* kDeleteFilterOffMeanwhile =
+    "the Delete key switches the filter off for the change and on again after it: the current row, deleted as "
+    "the last shown row, is no longer the last row while the filter is off and stays where it is; switching the "
+    "filter on again then lowers the row count under it, and the class library's row count keeps the current "
+    "cell inside the grid without asking (no OnSelectCell); the change rectangles differ as for the Insert key";
+
+inline std::vector<TOperation> Catalogue() {
+  std::vector<TOperation> list;
+  const TSource keys = TSource::KeyTable, editorKeys = TSource::EditorKeys;
+  // The class library's navigation the grid's key handling passes keys on to.
+  for (const auto& [key, name] : std::vector<std::pair<UINT, const char*>>{{VK_UP, "Up"},
+                                                                           {VK_DOWN, "Down"},
+                                                                           {VK_LEFT, "Left"},
+                                                                           {VK_RIGHT, "Right"},
+                                                                           {VK_PRIOR, "Page Up"},
+                                                                           {VK_NEXT, "Page Down"}}) {
+    list.push_back(KeyOperation(name, keys, "navigation passed on to the class library", nullptr, key));
+    list.push_back(KeyOperation(
+        std::string("Shift+") + name, keys, "range selection passed on to the class library",
+        [](TRoad& road, const TScene&) { road.Option(goRangeSelect); }, key, TShiftState{ssShift}));
+  }
+  for (const auto& [key, name] :
+       std::vector<std::pair<UINT, const char*>>{{VK_HOME, "Ctrl+Home"}, {VK_END, "Ctrl+End"}})
+    list.push_back(
+        KeyOperation(name, keys, "first or last cell, the class library's", nullptr, key, TShiftState{ssCtrl}));
+  // Scroll only.
+  for (const auto& [key, name] : std::vector<std::pair<UINT, const char*>>{{VK_PRIOR, "Page Up, scroll only"},
+                                                                           {VK_NEXT, "Page Down, scroll only"},
+                                                                           {VK_HOME, "Home, scroll only"},
+                                                                           {VK_END, "End, scroll only"},
+                                                                           {VK_UP, "Up, scroll only"},
+                                                                           {VK_DOWN, "Down, scroll only"}})
+    list.push_back(KeyOperation(
+        name, keys, "scrolls the view, the current cell stays",
+        [](TRoad& road, const TScene&) { road.Grid->Navigation()->SetMoveScrollOnly(true); }, key));
+  // Enter and F2 while editing is off.
+  list.push_back(
+      KeyOperation("Enter, editing off", keys, "swallowed on a cell that is not editable", nullptr, VK_RETURN));
+  list.push_back(KeyOperation(
+      "F2, range select and edit", keys, "switches editing on and opens the editor",
+      [](TRoad& road, const TScene&) { road.Grid->MouseActions()->SetRangeSelectAndEdit(true); }, VK_F2));
+  list.push_back(KeyOperation(
+      "Enter, edit on double click only", keys, "switches editing on for an editable cell",
+      [](TRoad& road, const TScene&) { road.Grid->MouseActions()->SetEditOnDblClickOnly(true); }, VK_RETURN));
+  list.push_back(KeyOperation(
+      "F2 where editing is refused", keys, "swallowed while editing is on and the cell may not be edited",
+      [](TRoad& road, const TScene&) {
+        road.Option(goEditing);
+        // Refused by content, so that a row handed on in the wrong kind
+        // shows.
+        road.Grid->OnCanEditCell = [&road](TObject*, int32_t r, int32_t c, bool& can) {
+          can = road.Grid->Cells(road.Grid->RealColIndex(c), r) != u"Ab";
+        };
+      },
+      VK_F2));
+  // Space and Enter on cell objects: the check boxes stand in column 2.
+  list.push_back({"Space on a check box", keys, "toggles the check box, events", [](TRoad& road, const TScene& s) {
+                    road.Option(goEditing);
+                    road.Focus({2, s.A.y});
+                    road.Key(VK_SPACE);
+                  }});
+  // Home and End by each of the three settings, Shift where it selects.
+  for (const auto& [setting, name] :
+       std::vector<std::pair<THomeEndAction, const char*>>{{heFirstLastColumn, "first or last column"},
+                                                           {heFirstLastRow, "first or last data row"},
+                                                           {heFirstLastCell, "first or last cell"}}) {
+    const THomeEndAction action = setting;
+    auto setup = [action](TRoad& road, const TScene&) {
+      road.Option(goRangeSelect);
+      road.Grid->Navigation()->SetHomeEndKey(action);
+    };
+    for (const auto& [key, keyName] : std::vector<std::pair<UINT, const char*>>{{VK_HOME, "Home"}, {VK_END, "End"}}) {
+      list.push_back(KeyOperation(std::string(keyName) + ", " + name, keys, name, setup, key));
+      if (action != heFirstLastCell)
+        list.push_back(KeyOperation(std::string("Shift+") + keyName + ", " + name, keys,
+                                    std::string(name) + ", selecting", setup, key, TShiftState{ssShift}));
+    }
+  }
+  // Left and Right in row select mode scroll the view by one column.
+  for (const bool leftRight : {false, true})
+    for (const auto& [key, name] : std::vector<std::pair<UINT, const char*>>{{VK_RIGHT, "Right"}, {VK_LEFT, "Left"}}) {
+      list.push_back(KeyOperation(
+          std::string(leftRight ? "Ctrl+" : "") + name + ", row select" + (leftRight ? ", left-right row select" : ""),
+          keys, "scrolls the view one column in row select mode",
+          [leftRight](TRoad& road, const TScene&) {
+            road.Option(goRowSelect);
+            road.Grid->Navigation()->SetLeftRightRowSelect(leftRight);
+            for (int32_t c = 0; c < road.Grid->ColCount(); ++c) road.Grid->SetColWidths(c, 160);
+            road.Grid->SetLeftCol(kFixed + 1 < road.Grid->ColCount() ? kFixed + 1 : kFixed);
+          },
+          key, leftRight ? TShiftState{ssCtrl} : TShiftState{}));
+    }
+  // Tab and Shift+Tab.
+  for (const bool editing : {false, true})
+    for (const bool backward : {false, true})
+      list.push_back(KeyOperation(
+          std::string(backward ? "Shift+Tab" : "Tab") + (editing ? ", editing" : ""), editorKeys,
+          "moves over the cells that take the tab stop",
+          [editing](TRoad& road, const TScene&) {
+            road.Option(goTabs);
+            if (editing) road.Option(goEditing);
+          },
+          VK_TAB, backward ? TShiftState{ssShift} : TShiftState{}));
+  list.push_back({"Tab from the last cell, advance insert", editorKeys,
+                  "appends a row after the last cell of the last data row", [](TRoad& road, const TScene&) {
+                    road.Option(goTabs);
+                    road.Grid->Navigation()->SetAdvanceInsert(true);
+                    road.Focus({road.Grid->ColCount() - 1, road.Grid->RowCount() - 1});
+                    road.Key(VK_TAB);
+                  }});
+  // Arrows over cells declared fixed.
+  for (const auto& [key, name] : std::vector<std::pair<UINT, const char*>>{{VK_DOWN, "Down"}, {VK_UP, "Up"}})
+    list.push_back(KeyOperation(
+        std::string(name) + " over cells declared fixed", keys,
+        "jumps over cells the fixed-cell question declares fixed",
+        [](TRoad& road, const TScene&) {
+          road.Grid->Navigation()->SetSkipFixedCells(true);
+          road.Grid->OnIsFixedCell = [&road](TObject*, int32_t r, int32_t c, bool& fixed) {
+            fixed = r < road.Grid->RowCount() && road.Grid->Cells(road.Grid->RealColIndex(c), r) == u"Weir";
+          };
+          // The cells declared fixed are painted so from now on.
+          road.Grid->Invalidate();
+        },
+        key));
+  // Down on the last data row.
+  list.push_back(
+      {"Down on the last row, append on arrow down", keys, "appends a row", [](TRoad& road, const TScene& s) {
+         road.Grid->Navigation()->SetAppendOnArrowDown(true);
+         road.Focus({s.A.x, road.Grid->RowCount() - 1});
+         road.Key(VK_DOWN);
+       }});
+  // The last row kept clear of the search bar.
+  for (const auto& [key, name] :
+       std::vector<std::pair<UINT, const char*>>{{VK_DOWN, "Down"}, {VK_RIGHT, "Right"}, {VK_LEFT, "Left"}})
+    list.push_back({std::string(name) + " on the last row, search bar shown", keys,
+                    "keeps the last row clear of the search bar", [key = key](TRoad& road, const TScene& s) {
+                      road.Grid->SearchFooter()->SetVisible(true);
+                      road.Settle();
+                      road.Focus({key == VK_RIGHT  ? road.Grid->ColCount() - 1
+                                  : key == VK_LEFT ? kFixed
+                                                   : s.A.x,
+                                  road.Grid->RowCount() - 1});
+                      road.Key(key);
+                    }});
+  // Clipboard keys over the selection A to B.
+  for (const auto& [key, shift, name] :
+       std::vector<std::tuple<UINT, TShiftState, const char*>>{{'C', TShiftState{ssCtrl}, "Ctrl+C"},
+                                                               {VK_INSERT, TShiftState{ssCtrl}, "Ctrl+Insert"},
+                                                               {'X', TShiftState{ssCtrl}, "Ctrl+X"},
+                                                               {VK_DELETE, TShiftState{ssShift}, "Shift+Delete"},
+                                                               {'V', TShiftState{ssCtrl}, "Ctrl+V"},
+                                                               {VK_INSERT, TShiftState{ssShift}, "Shift+Insert"}}) {
+    const UINT k = key;
+    const TShiftState sh = shift;
+    const bool paste = k == 'V' || (k == VK_INSERT && sh.Contains(ssShift));
+    list.push_back({name, keys, paste ? "pastes into the selection" : "copies or cuts the selection",
+                    [k, sh, paste](TRoad& road, const TScene& s) {
+                      road.Option(goEditing);
+                      road.Grid->Navigation()->SetAllowClipboardShortCuts(true);
+                      if (paste) Clipboard()->SetAsText(u"p1\tp2\r\np3\tp4\r\n");
+                      road.Focus(s.A);
+                      Select(road, s);
+                      road.Key(k, sh);
+                      road.Export = Clipboard()->AsText();
+                    }});
+  }
+  // Insert and Delete.
+  for (const TInsertPosition position : {pInsertBefore, pInsertAfter})
+    list.push_back({position == pInsertBefore ? "Insert, before" : "Insert, after",
+                    keys,
+                    "inserts a row at the current row, the filter off meanwhile",
+                    [position](TRoad& road, const TScene& s) {
+                      road.Grid->Navigation()->SetAllowInsertRow(true);
+                      road.Grid->Navigation()->SetInsertPosition(position);
+                      road.Focus(s.A);
+                      road.Key(VK_INSERT);
+                    },
+                    [](const TScene& s) { return !s.EmptyRowPasses; },
+                    "the filter is restored after the insertion and so applied anew: a condition an empty row "
+                    "fails hides the new row on the filtered grid, while a hidden row stays as it was hidden",
+                    {"CellsChanged"},
+                    kFilterOffMeanwhile});
+  TOperation deleteKey = KeyOperation(
+      "Delete", keys, "deletes the current row, the filter off meanwhile",
+      [](TRoad& road, const TScene&) { road.Grid->Navigation()->SetAllowDeleteRow(true); }, VK_DELETE);
+  deleteKey.FilteredEventsLeftOut = {"CellsChanged", "SelectCell"};
+  deleteKey.FilteredRule = kDeleteFilterOffMeanwhile;
+  list.push_back(deleteKey);
+  // Select all.
+  for (const TGridOption option : {goRangeSelect, goRowSelect})
+    list.push_back(KeyOperation(
+        option == goRangeSelect ? "Ctrl+A, range select" : "Ctrl+A, row select", keys, "selects all data cells",
+        [option](TRoad& road, const TScene&) { road.Option(option); }, 'A', TShiftState{ssCtrl}));
+  // The disjunct row selection.
+  for (const auto& [key, shift, name] : std::vector<std::tuple<UINT, TShiftState, const char*>>{
+           {VK_DOWN, TShiftState{}, "Down, disjunct row select"},
+           {VK_DOWN, TShiftState{ssShift}, "Shift+Down, disjunct row select"},
+           {VK_DOWN, TShiftState{ssCtrl}, "Ctrl+Down, disjunct row select"},
+           {VK_SPACE, TShiftState{}, "Space, disjunct row select"}})
+    list.push_back(KeyOperation(
+        name, keys, "updates the disjunct row selection",
+        [](TRoad& road, const TScene&) {
+          road.Option(goRangeSelect);
+          road.Grid->MouseActions()->SetDisjunctRowSelect(true);
+        },
+        key, shift));
+  // Wrapping at the edges.
+  for (const TCursorAdvance advance : {caLoop, caSnake})
+    for (const auto& [key, name] : std::vector<std::pair<UINT, const char*>>{{VK_LEFT, "Left at the first column"},
+                                                                             {VK_RIGHT, "Right at the last column"},
+                                                                             {VK_UP, "Up at the first row"},
+                                                                             {VK_DOWN, "Down at the last row"}}) {
+      const UINT k = key;
+      list.push_back({std::string(name) + (advance == caLoop ? ", loop" : ", snake"), keys, "wraps at the edges",
+                      [k, advance](TRoad& road, const TScene& s) {
+                        road.Grid->Navigation()->SetCursorAdvance(advance);
+                        const int32_t last = road.Grid->RowCount() - 1;
+                        road.Focus({k == VK_LEFT    ? kFixed
+                                    : k == VK_RIGHT ? road.Grid->ColCount() - 1
+                                                    : s.A.x,
+                                    k == VK_UP     ? kFixed
+                                    : k == VK_DOWN ? last
+                                                   : s.A.y});
+                        road.Key(k);
+                      }});
+    }
+  // Disabled rows: the row next to A's in the key's direction is disabled.
+  for (const auto& [key, name] : std::vector<std::pair<UINT, const char*>>{{VK_DOWN, "Down"}, {VK_UP, "Up"}})
+    list.push_back({std::string(name) + " over a disabled row", keys, "skips disabled rows",
+                    [key = key](TRoad& road, const TScene& s) {
+                      road.Grid->Navigation()->SetSkipDisabledRows(true);
+                      const int32_t disabled = key == VK_DOWN ? s.A.y + 1 : s.A.y - 1;
+                      // The enabled flags are kept by real row.
+                      if (disabled >= kFixed && disabled < road.Grid->RowCount())
+                        road.Grid->SetRowEnabled(road.Grid->RealRowIndex(disabled), false);
+                      road.Focus(s.A);
+                      road.Key(key);
+                    }});
+  // Typing.
+  list.push_back(
+      {"type with range select and edit", keys, "starts editing with the character", [](TRoad& road, const TScene& s) {
+         road.Grid->MouseActions()->SetRangeSelectAndEdit(true);
+         road.Focus(s.A);
+         road.Type(u"zq");
+         road.Key(VK_RETURN);
+       }});
+  list.push_back({"F2, type, Escape", keys, "restores the cell", [](TRoad& road, const TScene& s) {
+                    road.Option(goEditing);
+                    road.Focus(s.A);
+                    road.Key(VK_F2);
+                    road.Type(u"w");
+                    road.Key(VK_ESCAPE);
+                  }});
+  list.push_back({"type, incremental search", keys, "makes the first row starting with the typed text current",
+                  [](TRoad& road, const TScene& s) {
+                    road.Grid->Navigation()->SetAutoGotoWhenSorted(true);
+                    road.Grid->Navigation()->SetAutoGotoIncremental(true);
+                    road.Focus(s.A);
+                    road.Type(u"w");
+                  }});
+  // Enter after an edit, by the advance settings.
+  struct TAdvance {
+    const char* Name;
+    TAdvanceDirection Direction;
+    bool Loop, Insert, AtLastCell;
+  };
+  for (const TAdvance& advance :
+       {TAdvance{"Enter after an edit, left to right", adLeftRight, false, false, false},
+        TAdvance{"Enter after an edit, top to bottom", adTopBottom, false, false, false},
+        TAdvance{"Enter after an edit in the last cell, loop", adLeftRight, true, false, true},
+        TAdvance{"Enter after an edit in the last cell, advance insert", adLeftRight, false, true, true},
+        TAdvance{"Enter after an edit in the last cell, top to bottom, loop", adTopBottom, true, false, true}})
+    list.push_back(
+        {advance.Name, editorKeys, "advances the current cell after the edit", [advance](TRoad& road, const TScene& s) {
+           road.Option(goEditing);
+           road.Grid->Navigation()->SetAdvanceOnEnter(true);
+           road.Grid->Navigation()->SetAdvanceDirection(advance.Direction);
+           road.Grid->Navigation()->SetAdvanceOnEnterLoop(advance.Loop);
+           road.Grid->Navigation()->SetAdvanceInsert(advance.Insert);
+           road.Focus(advance.AtLastCell ? TPoint{road.Grid->ColCount() - 1, road.Grid->RowCount() - 1} : s.A);
+           road.Type(u"7");
+           road.Key(VK_RETURN);
+         }});
+  // Mouse buttons.
+  const TSource mouse = TSource::Mouse;
+  list.push_back({"click B", mouse, "makes the cell current", [](TRoad& road, const TScene& s) { road.Click(s.B); }});
+  list.push_back({"click A, Shift+click B", mouse, "selects the range", [](TRoad& road, const TScene& s) {
+                    road.Option(goRangeSelect);
+                    road.Click(s.A);
+                    road.Driver.KeyDown(VK_SHIFT);
+                    road.Click(s.B);
+                    road.Driver.KeyUp(VK_SHIFT);
+                    road.Settle();
+                  }});
+  list.push_back({"double click A", mouse, "opens the editor where editing is on", [](TRoad& road, const TScene& s) {
+                    road.Option(goEditing);
+                    road.DoubleClick(s.A);
+                  }});
+  list.push_back({"right click B", mouse, "the right click on a cell",
+                  [](TRoad& road, const TScene& s) { road.Click(s.B, MouseButton::Right); }});
+  list.push_back({"click A's row header", mouse, "selects the row", [](TRoad& road, const TScene& s) {
+                    road.Click({0, s.A.y});
+                  }});
+  list.push_back({"click the top left cell", mouse, "selects all", [](TRoad& road, const TScene&) {
+                    road.Option(goRangeSelect);
+                    road.Click({0, 0});
+                  }});
+  list.push_back({"click A's check box", mouse, "toggles the check box", [](TRoad& road, const TScene& s) {
+                    road.Option(goEditing);
+                    road.Click({2, s.A.y}, MouseButton::Left, {6, 6});
+                  }});
+  // Exports, of what the grid shows.
+  for (const grid_exports::TExport& exported : grid_exports::Exports())
+    list.push_back({exported.Name, TSource::Exports, exported.Description, [&exported](TRoad& road, const TScene& s) {
+                      if (exported.OfSelection) Select(road, s);
+                      road.Export = exported.Read(*road.Grid, road.Folder);
+                    }});
+  return list;
+}
+
+// How two views differ, one line per difference; empty when they agree.
+// Stored texts are compared only where both roads keep them.
+inline std::string Differences(const TView& first, const TView& second) {
+  std::string text;
+  auto lines = [&](const char* what, const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    for (size_t r = 0; r < std::max(a.size(), b.size()); ++r) {
+      const std::string x = r < a.size() ? a[r] : "(none)", y = r < b.size() ? b[r] : "(none)";
+      if (x != y) text += std::string("  ") + what + " row " + std::to_string(r) + ": " + x + "  !=  " + y + "\n";
+    }
+  };
+  lines("shown", first.Shown, second.Shown);
+  if (!first.Stored.empty() && !second.Stored.empty()) lines("stored", first.Stored, second.Stored);
+  if (first.State != second.State) text += "  state: " + first.State + "  !=  " + second.State + "\n";
+  if (!first.StoredState.empty() && !second.StoredState.empty() && first.StoredState != second.StoredState)
+    text += "  " + first.StoredState + "  !=  " + second.StoredState + "\n";
+  if (first.Export != second.Export) text += "  export:\n" + first.Export + "\n  !=\n" + second.Export + "\n";
+  if (first.Events != second.Events) {
+    text += "  events:";
+    for (const std::string& e : first.Events) text += " [" + e + "]";
+    text += "\n  !=";
+    for (const std::string& e : second.Events) text += " [" + e + "]";
+    text += "\n";
+  }
+  if (first.Width != second.Width || first.Height != second.Height) {
+    text += "  picture sizes differ\n";
+  } else if (first.Pixels != second.Pixels) {
+    size_t differing = 0, at = first.Pixels.size();
+    for (size_t i = 0; i < first.Pixels.size(); ++i)
+      if (first.Pixels[i] != second.Pixels[i]) differing++, at = std::min(at, i);
+    const size_t width = static_cast<size_t>(std::max(first.Width, 1));
+    text += "  " + std::to_string(differing) + " pixels differ, the first at (" + std::to_string(at % width) + ", " +
+            std::to_string(at / width) + ")\n";
+  }
+  return text;
+}
+
+// Builds the scene by one road, runs the operation on it (after prepare, when
+// given) and takes the view; on a mirror image of a road that clicked at
+// mirrorOf.
+inline TView RunRoad(TTestDriver& driver, const TScene& scene, TRoadKind kind, const TOperation& operation,
+                     const std::filesystem::path& folder, const std::vector<TPoint>* mirrorOf = nullptr,
+                     const std::function<void(TRoad&)>& prepare = nullptr) {
+  Clipboard()->Clear();
+  TRoad road(driver, scene, kind, folder, mirrorOf);
+  if (prepare) prepare(road);
+  operation.Apply(road, scene);
+  road.Settle();
+  TView view = road.Take();
+  Clipboard()->Clear();
+  return view;
+}
+
+}  // namespace grid_catalogue

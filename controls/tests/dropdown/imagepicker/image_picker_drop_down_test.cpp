@@ -172,6 +172,49 @@ TEST_F(ImagePickerTest, AClickOnAnItemPicksItAndClosesThePopup) {
   EXPECT_FALSE(Picker->DroppedDown());
 }
 
+// The keys reach the pick a click reaches: each arrow move picks its item
+// (the popup stays open) and Enter closes the popup and announces once more.
+TEST_F(ImagePickerTest, ArrowsAndEnterPickWhatAClickPicks) {
+  AddItems({u"a", u"b", u"c"});
+  Open();
+  const TRect cell = Panel()->GetItemRect(1);
+  Driver.Click(At(Panel(), {cell.Left + 3, cell.Top + 3}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Picker->ItemIndex(), 1);
+  EXPECT_FALSE(Picker->DroppedDown());
+  EXPECT_EQ(Changes, 1);
+  EXPECT_EQ(Selects, 1);
+
+  Picker->SetItemIndex(-1);
+  Changes = Selects = 0;
+  Open();
+  Press(VK_DOWN);  // none picked: the first item
+  Press(VK_DOWN);
+  EXPECT_TRUE(Picker->DroppedDown());
+  Press(VK_RETURN);
+  EXPECT_EQ(Picker->ItemIndex(), 1);
+  EXPECT_FALSE(Picker->DroppedDown());
+  EXPECT_EQ(Changes, 2);
+  EXPECT_EQ(Selects, 3);
+}
+
+// Enter in the open popup takes the item under the wheel (the hot one) and
+// closes; the pick is announced once, not again for the Enter.
+TEST_F(ImagePickerTest, EnterTakesTheHotItemAndAnnouncesItOnce) {
+  AddItems({u"a", u"b", u"c"});
+  Open();
+  Driver.Wheel(-1, At(Picker));
+  Driver.Wheel(-1, At(Picker));
+  Driver.RunUntilIdle();
+  ASSERT_EQ(Picker->ItemSelector()->ItemHot(), 1);
+  EXPECT_EQ(Picker->ItemIndex(), -1);
+  Press(VK_RETURN);
+  EXPECT_EQ(Picker->ItemIndex(), 1);
+  EXPECT_FALSE(Picker->DroppedDown());
+  EXPECT_EQ(Changes, 1);
+  EXPECT_EQ(Selects, 1);
+}
+
 TEST_F(ImagePickerTest, UpAndDownMoveByARowInTheOpenPopup) {
   AddItems({u"a", u"b", u"c", u"d", u"e", u"f"});
   Picker->SetColumns(3);

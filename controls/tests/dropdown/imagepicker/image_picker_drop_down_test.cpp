@@ -162,6 +162,23 @@ TEST_F(ImagePickerTest, DownThenEscapeRestoresThePickOfTheOpening) {
   EXPECT_EQ(Picker->ItemIndex(), 0);
 }
 
+// Escape with the popup closed has no opening to go back to: picks made by
+// the keys since the last opening stay.
+TEST_F(ImagePickerTest, EscapeWithThePopupClosedKeepsThePick) {
+  AddItems({u"a", u"b", u"c"});
+  Open();
+  Press(VK_ESCAPE);
+  ASSERT_FALSE(Picker->DroppedDown());
+  Press(VK_DOWN);
+  Press(VK_DOWN);
+  ASSERT_EQ(Picker->ItemIndex(), 1);
+  Changes = Selects = 0;
+  Press(VK_ESCAPE);
+  EXPECT_EQ(Picker->ItemIndex(), 1);
+  EXPECT_EQ(Changes, 0);
+  EXPECT_EQ(Selects, 0);
+}
+
 TEST_F(ImagePickerTest, AClickOnAnItemPicksItAndClosesThePopup) {
   AddItems({u"a", u"b", u"c"});
   Open();

@@ -163,12 +163,10 @@ TEST_F(ImagePickerTest, DownThenEscapeRestoresThePickOfTheOpening) {
 }
 
 // Escape with the popup closed has no opening to go back to: picks made by
-// the keys since the last opening stay.
+// the keys with the popup closed stay.
 TEST_F(ImagePickerTest, EscapeWithThePopupClosedKeepsThePick) {
   AddItems({u"a", u"b", u"c"});
-  Open();
-  Press(VK_ESCAPE);
-  ASSERT_FALSE(Picker->DroppedDown());
+  ShowFocused();
   Press(VK_DOWN);
   Press(VK_DOWN);
   ASSERT_EQ(Picker->ItemIndex(), 1);

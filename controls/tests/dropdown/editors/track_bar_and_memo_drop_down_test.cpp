@@ -169,6 +169,39 @@ TEST_F(TrackBarDropDownTest, DraggingInTheEditMovesOnePerPageSizePixels) {
   EXPECT_EQ(Track->Position(), 5);
 }
 
+// The keys, a drag in the edit and the track bar in the popup each move the
+// position the same way: the edit shows it, OnChange and OnTrackChange fire
+// once, and the popup's track bar stands on it.
+TEST_F(TrackBarDropDownTest, KeysDragAndTrackBarMoveThePositionAlike) {
+  int changes = 0;
+  Track->OnChange = [&](TObject* Sender) {
+    EXPECT_EQ(Sender, Track);
+    ++changes;
+  };
+  const struct {
+    const char* road;
+    std::function<void()> move;
+    int32_t position;
+  } roads[] = {{"key", [&] { Press(VK_DOWN); }, 6},
+               {"drag", [&] { Track->Drag(10, {14}); }, 8},
+               {"track bar", [&] { Track->TrackBar()->SetPosition(3); }, 3}};
+  ShowForm();
+  Track->SetPosition(5);
+  Track->SetFocus();
+  Driver.RunUntilIdle();
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.road);
+    changes = TrackChanges = 0;
+    road.move();
+    Driver.RunUntilIdle();
+    EXPECT_EQ(Track->Position(), road.position);
+    EXPECT_EQ(Track->Text(), IntToStr(road.position));
+    EXPECT_EQ(Track->TrackBar()->Position(), road.position);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(TrackChanges, 1);
+  }
+}
+
 class MemoDropDownTest : public ControlTest {
  protected:
   void SetUp() override {
@@ -215,6 +248,20 @@ TEST_F(MemoDropDownTest, ALongLineIsCutToTheEditsWidth) {
 // The edit's text and the lines are both in the form data: the lines read
 // after the text leave the text as it was written, a typed text wider than
 // the edit included.
+// Lines given before the edit has its window are cut to the same width as
+// lines given afterwards.
+TEST_F(MemoDropDownTest, ALongLineIsCutAlikeBeforeAndAfterTheWindowExists) {
+  const String line(200, u'W');
+  ASSERT_FALSE(Memo->HandleAllocated());
+  SetLines(line);
+  const String before = Memo->Text();
+  ShowForm();
+  SetLines(u"x");
+  SetLines(line);
+  EXPECT_EQ(Memo->Text(), before);
+  EXPECT_LT(before.size(), line.size());
+}
+
 TEST_F(MemoDropDownTest, TheTextAndTheLinesComeBackThroughAFormStream) {
   ShowForm();
   const String wide(200, u'W');

@@ -162,6 +162,21 @@ TEST_F(ImagePickerTest, DownThenEscapeRestoresThePickOfTheOpening) {
   EXPECT_EQ(Picker->ItemIndex(), 0);
 }
 
+// Escape with the popup closed has no opening to go back to: picks made by
+// the keys with the popup closed stay.
+TEST_F(ImagePickerTest, EscapeWithThePopupClosedKeepsThePick) {
+  AddItems({u"a", u"b", u"c"});
+  ShowFocused();
+  Press(VK_DOWN);
+  Press(VK_DOWN);
+  ASSERT_EQ(Picker->ItemIndex(), 1);
+  Changes = Selects = 0;
+  Press(VK_ESCAPE);
+  EXPECT_EQ(Picker->ItemIndex(), 1);
+  EXPECT_EQ(Changes, 0);
+  EXPECT_EQ(Selects, 0);
+}
+
 TEST_F(ImagePickerTest, AClickOnAnItemPicksItAndClosesThePopup) {
   AddItems({u"a", u"b", u"c"});
   Open();
@@ -170,6 +185,49 @@ TEST_F(ImagePickerTest, AClickOnAnItemPicksItAndClosesThePopup) {
   Driver.RunUntilIdle();
   EXPECT_EQ(Picker->ItemIndex(), 2);
   EXPECT_FALSE(Picker->DroppedDown());
+}
+
+// The keys reach the pick a click reaches: each arrow move picks its item
+// (the popup stays open) and Enter closes the popup and announces once more.
+TEST_F(ImagePickerTest, ArrowsAndEnterPickWhatAClickPicks) {
+  AddItems({u"a", u"b", u"c"});
+  Open();
+  const TRect cell = Panel()->GetItemRect(1);
+  Driver.Click(At(Panel(), {cell.Left + 3, cell.Top + 3}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Picker->ItemIndex(), 1);
+  EXPECT_FALSE(Picker->DroppedDown());
+  EXPECT_EQ(Changes, 1);
+  EXPECT_EQ(Selects, 1);
+
+  Picker->SetItemIndex(-1);
+  Changes = Selects = 0;
+  Open();
+  Press(VK_DOWN);  // none picked: the first item
+  Press(VK_DOWN);
+  EXPECT_TRUE(Picker->DroppedDown());
+  Press(VK_RETURN);
+  EXPECT_EQ(Picker->ItemIndex(), 1);
+  EXPECT_FALSE(Picker->DroppedDown());
+  EXPECT_EQ(Changes, 2);
+  EXPECT_EQ(Selects, 3);
+}
+
+// Enter in the open popup takes the item under the wheel (the hot one) and
+// closes; the pick is announced once, not again for the Enter.
+TEST_F(ImagePickerTest, EnterTakesTheHotItemAndAnnouncesItOnce) {
+  AddItems({u"a", u"b", u"c"});
+  Open();
+  Driver.Wheel(-1, At(Picker));
+  Driver.Wheel(-1, At(Picker));
+  Driver.RunUntilIdle();
+  ASSERT_EQ(Picker->ItemSelector()->ItemHot(), 1);
+  EXPECT_EQ(Picker->ItemIndex(), -1);
+  Press(VK_RETURN);
+  EXPECT_EQ(Picker->ItemIndex(), 1);
+  EXPECT_FALSE(Picker->DroppedDown());
+  EXPECT_EQ(Changes, 1);
+  EXPECT_EQ(Selects, 1);
 }
 
 TEST_F(ImagePickerTest, UpAndDownMoveByARowInTheOpenPopup) {

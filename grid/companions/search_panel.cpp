@@ -1,5 +1,7 @@
 #include "grid/companions/search_panel.h"
 
+#include <initializer_list>
+
 #include "controls/dropdown/appearance/gradient_drawing.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_owner.h"
@@ -137,6 +139,21 @@ void TSearchPanel::LayOutChildren() {
   FHiliteButton->Font()->SetStyle({});
   place(FMatchCase, FHiliteButton->Visible() ? 425 : 330, 8, FMatchCase->Width(), FMatchCase->Height());
   FMatchCase->SetCaption(MatchCaseCaption);
+  FLaidOutWidth = Width();
+}
+
+// The children are mirrored once, for the width the panel has when its
+// window is made; the panel follows the grid's width, so without this a
+// right-to-left find bar would drift away from its right edge as the grid is
+// sized.
+void TSearchPanel::Resize() {
+  TCustomPanel::Resize();
+  const int32_t width = Width();
+  if (FLaidOutWidth >= 0 && width != FLaidOutWidth && UseRightToLeftAlignment())
+    for (TControl* child : std::initializer_list<TControl*>{FEditControl, FExitButton, FForwardButton, FBackwardButton,
+                                                            FHiliteButton, FMatchCase})
+      child->SetLeft(child->Left() + width - FLaidOutWidth);
+  if (FLaidOutWidth >= 0) FLaidOutWidth = width;
 }
 
 void TSearchPanel::Paint() {

@@ -73,6 +73,8 @@ class TSearchPanel : public TCustomPanel {
  protected:
   void CreateWnd() override;
   void Paint() override;
+  // A panel laid out right to left keeps its children at the right edge.
+  void Resize() override;
 
  private:
   // Places, dresses and wires the children (at window creation).
@@ -88,4 +90,6 @@ class TSearchPanel : public TCustomPanel {
   TDazGridButton* FHiliteButton;
   TDazCheckBox* FMatchCase;
   TColor FColorTo = clNone;
+  // The width the children were placed for; -1 before they are laid out.
+  int32_t FLaidOutWidth = -1;
 };

@@ -19,7 +19,9 @@ class TBackGround : public TPersistent {
   ~TBackGround() override;
 
   // From another TBackGround: every property, the bitmap as a copy, then one
-  // repaint. Other sources raise the cannot-assign error.
+  // repaint. Other sources raise the cannot-assign error. The grid's
+  // BackGround setter copies with Assign: without a copy of its own every
+  // such assignment would fail.
   void Assign(TPersistent* Source) override;
   const TPropertyTable& PublishedProperties() const override;
 

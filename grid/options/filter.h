@@ -57,6 +57,9 @@ class TFilter : public TOwnedCollection {
   // foAND otherwise.
   TFilterData* Add();
   // A new item at Index (0 to Count, else EListError), joined with foSHORT.
+  // It goes where it is asked for, not at the end: the conditions chain in
+  // the order of the items, so a condition appended instead of inserted
+  // would join the chain at another place than its caller meant.
   TFilterData* Insert(int32_t Index);
   TFilterData* Items(int32_t Index) const { return static_cast<TFilterData*>(TCollection::Items(Index)); }
   // Copies Value into the item at Index.

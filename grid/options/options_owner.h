@@ -37,7 +37,8 @@ class IGridOptionsOwner {
   // The grid itself: repainting, fixed rows, cell properties, its window and
   // whether it is being designed.
   virtual TBaseGrid* OptionsGrid() = 0;
-  // Stores the grid's painting copy of a fixed-cell gradient colour.
+  // Stores the grid's painting copy of a fixed-cell gradient colour; the
+  // four colours of the normal face resolved to RGB, with a repaint.
   virtual void SetFixedGradientColor(TFixedGradientColor Which, TColor Value) = 0;
 
   // Sorting.

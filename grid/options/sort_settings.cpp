@@ -42,7 +42,10 @@ void TSortSettings::RepaintSortRow() {
 }
 
 void TSortSettings::SetRow(int32_t value) {
-  if (FOwner && value >= FOwner->OptionsGrid()->FixedRows())
+  // A grid being read from a form gets its sort settings before its number
+  // of fixed rows: the row is checked only outside loading.
+  TBaseGrid* grid = FOwner ? FOwner->OptionsGrid() : nullptr;
+  if (grid && !grid->ComponentState().Contains(csLoading) && value >= grid->FixedRows())
     throw Exception(u"Sort row should be smaller than number of fixed rows");
   FRow = value;
 }

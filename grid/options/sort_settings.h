@@ -54,7 +54,8 @@ class TSortSettings : public TPersistent {
   void SetHeaderMirrorColorTo(TColor value) { SetHeaderGradient(FHeaderMirrorColorTo, value); }
   // The fixed row that shows the glyph and takes sort clicks. A row not
   // above the grid's last fixed row raises "Sort row should be smaller than
-  // number of fixed rows" and keeps the old value.
+  // number of fixed rows" and keeps the old value (not checked while the
+  // grid is read from a form).
   int32_t Row() const { return FRow; }
   void SetRow(int32_t value);
   // Copy the picture into the owned bitmap; no repaint.

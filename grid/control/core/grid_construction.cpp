@@ -183,7 +183,8 @@ void TRevUvarorEvurSteps::CreateOptionObjects() {
   Priv->FBalloon = std::make_unique<TBalloonSettings>();
   Priv->FBalloon->OnEnableChange = [&G = G](TObject* sender) { TRevUvarorEvurSteps(G).BalloonEnableChanged(sender); };
   Priv->FShowModified = std::make_unique<TShowModified>();
-  Priv->FShowModified->OnChange = [&G = G](TObject* sender) { TRevUvarorEvurSteps(G).RepaintOnChange(sender); };
+  // The modified rows are marked in column 0.
+  Priv->FShowModified->OnChange = [&G = G](TObject*) { G.InvalidateCol(0); };
   Priv->FProgressAppearance = std::make_unique<TGridProgressAppearance>();
   Priv->FProgressAppearance->OnChange = [&G = G](TObject* sender) { TRevUvarorEvurSteps(G).RepaintOnChange(sender); };
   Priv->FSyncGrid = std::make_unique<TSyncGrid>(&G);

@@ -260,6 +260,9 @@ void TRevUvarorEvurSteps::RepaintOnChange(TObject* /*Sender*/) { G.Invalidate();
 TControl* TRevUvarorEvur::FooterPanel() { return Priv->FFooterPanel; }
 
 void TRevUvarorEvur::SetFixedGradientColor(TFixedGradientColor Which, TColor Value) {
+  // The normal face's four colours are the grid's ZUVGradient properties:
+  // stored resolved to RGB, and the fixed cells repaint with them.
+  if (Which <= fgcMirrorTo) return SetZUVGradient(Which, Value);
   Priv->FFixedGradientColors[Which] = Value;
 }
 

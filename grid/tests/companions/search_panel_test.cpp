@@ -105,6 +105,34 @@ TEST_F(SearchPanelTest, InAGridLaidOutRightToLeftTheMatchCaseBoxStaysMirroredWhe
   EXPECT_NE(GetWindowLong(Panel()->EditControl()->Handle(), GWL_EXSTYLE) & WS_EX_RIGHT, 0);
 }
 
+TEST_F(SearchPanelTest, InAGridLaidOutRightToLeftTheChildrenKeepToTheRightEdgeWhenTheGridResizes) {
+  const MiddleEastScope hebrew;
+  Grid->SetBiDiMode(bdRightToLeft);
+  Show();
+  for (int32_t change : {-100, 150}) {
+    Grid->SetWidth(Grid->Width() + change);
+    Driver.RunUntilIdle();
+    const int32_t width = Panel()->Width();
+    SCOPED_TRACE(width);
+    EXPECT_EQ(Panel()->ForwardButton()->Left(), width - 90 - 140);
+    EXPECT_EQ(Panel()->ExitButton()->Left(), width - 14 - 5);
+    EXPECT_EQ(Panel()->EditControl()->Left(), width - 110 - 25);
+    TControl* box = Panel()->MatchCase();
+    EXPECT_EQ(box->Left(), width - box->Width() - 425);
+  }
+  Footer()->SetShowHighLight(false);
+  TControl* box = Panel()->MatchCase();
+  EXPECT_EQ(box->Left(), Panel()->Width() - box->Width() - 330);
+}
+
+TEST_F(SearchPanelTest, LaidOutLeftToRightTheChildrenStayWhenTheGridResizes) {
+  Show();
+  Grid->SetWidth(Grid->Width() - 100);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Panel()->ForwardButton()->Left(), 140);
+  EXPECT_EQ(Panel()->MatchCase()->Left(), 425);
+}
+
 TEST_F(SearchPanelTest, TypingEnablesTheFindButtonsAndDeletingDisablesThem) {
   Show();
   Driver.TypeText(u"a");

@@ -412,6 +412,17 @@ TEST_F(GridDescription, SettingsALookResetsComeBackThroughAFormStream) {
   EXPECT_EQ(target.ScrollType(), ssFlat);
 }
 
+// The sort row may be any fixed row: one below the first comes back, although
+// the sort settings are read before the grid's number of fixed rows.
+TEST_F(GridDescription, ASortRowBelowTheFirstFixedRowComesBackThroughAFormStream) {
+  TRevUvarorEvur source(nullptr), target(nullptr);
+  source.SetFixedRows(2);
+  source.SortSettings()->SetRow(1);
+  CopyThroughStream(source, target);
+  EXPECT_EQ(target.FixedRows(), 2);
+  EXPECT_EQ(target.SortSettings()->Row(), 1);
+}
+
 // Texts that start other than empty (the number format, the page number
 // separator, the printed date's format) come back emptied, and as they start,
 // through a form stream.

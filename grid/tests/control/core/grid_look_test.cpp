@@ -189,4 +189,34 @@ TEST_F(GridLookTest, LinkSwitchesRepaintWhenTheyMatter) {
   EXPECT_TRUE(Grid.URLFull());
 }
 
+// The control look's normal fixed-cell colours are the grid's own gradient
+// properties: set through the look they reach the grid resolved to RGB and
+// repaint it; the hovered and pressed colours reach it as given, unpainted.
+struct TLookGradientCase {
+  void (TControlLook::*Set)(TColor);
+  TFixedGradientColor Which;
+  TColor GridCopy;
+  int32_t Repaints;
+};
+
+TEST_F(GridLookTest, TheLooksNormalFixedGradientReachesTheGridResolvedAndRepaintsIt) {
+  const TColor face = ColorToRGB(clBtnFace);
+  const TLookGradientCase cases[] = {
+      {&TControlLook::SetFixedGradientFrom, fgcFrom, face, 1},
+      {&TControlLook::SetFixedGradientTo, fgcTo, face, 1},
+      {&TControlLook::SetFixedGradientMirrorFrom, fgcMirrorFrom, face, 1},
+      {&TControlLook::SetFixedGradientMirrorTo, fgcMirrorTo, face, 1},
+      {&TControlLook::SetFixedGradientHoverFrom, fgcHoverFrom, clBtnFace, 0},
+      {&TControlLook::SetFixedGradientDownMirrorTo, fgcDownMirrorTo, clBtnFace, 0},
+  };
+  for (const TLookGradientCase& c : cases) {
+    SCOPED_TRACE(int(c.Which));
+    const int32_t before = Grid.Repaints;
+    (Grid.ControlLook()->*c.Set)(clBtnFace);
+    EXPECT_EQ(Grid.ControlLook()->Gradient(c.Which), clBtnFace);
+    EXPECT_EQ(Grid.FixedGradientColor(c.Which), c.GridCopy);
+    EXPECT_EQ(Grid.Repaints - before, c.Repaints);
+  }
+}
+
 }  // namespace

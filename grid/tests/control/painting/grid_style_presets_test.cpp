@@ -149,7 +149,8 @@ struct SchemeCase {
 
 TEST(GridStylePresetsTest, XPSchemesSetTheHeaderColours) {
   const SchemeCase cases[] = {
-      {xpNone, 0xFFFFFF, clBtnFace, clNone, 0xFFD9B3, 0xFFFFFF},
+      // The grid keeps its gradient colours resolved to RGB.
+      {xpNone, 0xFFFFFF, ColorToRGB(clBtnFace), clNone, 0xFFD9B3, 0xFFFFFF},
       {xpBlue, 0xFCE1CB, 0xE0A57D, clNone, 0xE0A57D, 0x94E6FB},
       {xpGreen, 0xCFF0EA, 0x8CC0B1, clNone, 0x8CC0B1, 0x94E6FB},
       {vistaAero, 0xFFFFFF, 0xFFFFFF, 0xF4F2F1, 0xB39698, 0x94E6FB},

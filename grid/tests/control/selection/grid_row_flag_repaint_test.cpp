@@ -9,6 +9,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/tests/control/painting/pending_repaint.h"
 #include "grid/options/mouse_actions.h"
+#include "grid/options/show_modified.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/windowing/painting.h"
 
@@ -84,6 +85,19 @@ TEST_F(RealRowFlagRepaintTest, DisablingMovesTheCurrentRowOnlyWhenItIsTheRowDisa
   grid->SetRowEnabled(6, false);
   EXPECT_EQ(grid->Row(), 3) << "the first other enabled row: rows 1 and 2 (real 1 and 4) are disabled";
   EXPECT_FALSE(grid->RowEnabled(6));
+}
+
+// The modified rows are marked in column 0: a new mark colour repaints that
+// column, every time, and leaves the others as they are.
+TEST_F(RealRowFlagRepaintTest, TheModifiedMarksColourRepaintsTheFirstColumnOnly) {
+  for (TColor color : {TColor(0x0000FF), TColor(0x0000FF)}) {
+    Driver.RunUntilIdle();
+    grid->ShowModified()->SetColor(color);
+    EXPECT_TRUE(RepaintCovers(grid, 0, 1));
+    EXPECT_TRUE(RepaintCovers(grid, 0, grid->RowCount() - 1));
+    EXPECT_FALSE(RepaintCovers(grid, 1, 1));
+    EXPECT_FALSE(RepaintCovers(grid, 2, 4));
+  }
 }
 
 }  // namespace

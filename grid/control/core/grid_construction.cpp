@@ -183,6 +183,8 @@ void TRevUvarorEvurSteps::CreateOptionObjects() {
   Priv->FBalloon = std::make_unique<TBalloonSettings>();
   Priv->FBalloon->OnEnableChange = [&G = G](TObject* sender) { TRevUvarorEvurSteps(G).BalloonEnableChanged(sender); };
   Priv->FShowModified = std::make_unique<TShowModified>();
+  // The marker stands in the first shown column; repainting the whole grid
+  // covers it, also where a merged area reaches into that column.
   Priv->FShowModified->OnChange = [&G = G](TObject* sender) { TRevUvarorEvurSteps(G).RepaintOnChange(sender); };
   Priv->FProgressAppearance = std::make_unique<TGridProgressAppearance>();
   Priv->FProgressAppearance->OnChange = [&G = G](TObject* sender) { TRevUvarorEvurSteps(G).RepaintOnChange(sender); };

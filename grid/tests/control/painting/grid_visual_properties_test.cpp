@@ -310,3 +310,21 @@ TEST(GridVisualPropertiesTest, BesideHiddenColumnsAndRowsTheEventsGetTheRealColu
   EXPECT_EQ(look.FontColor, TColor(0x999999)) << "real row 3 is disabled";
   EXPECT_NE(ResolveLook(grid, 2, 3).FontColor, TColor(0x999999));
 }
+
+// With disjunct cell selection the cells shown selected are the ones in the
+// selected-cells list: a range the keys stretched is not selected until its
+// cells join the list; a held mouse still shows the range it drags.
+TEST(GridVisualPropertiesTest, WithDisjunctCellSelectionTheListNotTheRangeDecidesWhatShowsSelected) {
+  VisualPropsGrid grid;
+  grid.MouseActions()->SetDisjunctCellSelect(true);
+  // The current cell (2, 2) and the cell right of it in the range.
+  grid.SetSelection(TGridRect{3, 2, 2, 2});
+  ASSERT_EQ(grid.Col(), 2);
+  grid.SetSelectedCells(2, 2, true);
+  EXPECT_EQ(ResolveLook(grid, 2, 2).Brush, TColor(0xC08040)) << "in the list";
+  const TResolvedLook outside = ResolveLook(grid, 3, 2);
+  EXPECT_EQ(outside.Brush, TColor(0xFFFFFF)) << "in the range only";
+  EXPECT_FALSE(outside.State.Contains(gdSelected));
+  grid.SetMouseIsDown(true);
+  EXPECT_EQ(ResolveLook(grid, 3, 2, {gdSelected}).Brush, TColor(0xC08040)) << "dragged over";
+}

@@ -2,9 +2,7 @@
 // application drawn by themselves (interfaced cells) and in-cell scroll
 // bars; and the form such a control sits on.
 #include "grid/control/cellobjects/cell_graphic_setup.h"
-#include "platform/graphics/draw_text.h"
 #include "platform/ui/components/form.h"
-#include "platform/ui/controls/edits/edit_detail.h"
 
 namespace {
 
@@ -83,12 +81,8 @@ void TRevUvarorEvur::CellTextChanged(int32_t ACol, int32_t ARow) {
   if (ACol < 0 || ARow < 0) return;
   TCellGraphic* graphic = GraphicOfKind(*this, ACol, ARow, ctScrollbar);
   if (!graphic || !graphic->CellBoolean()) return;
-  // The bar scrolls the text as the cell wraps it: a page is the row, the
-  // range all of the wrapped text.
-  // Measured on a screen DC: the text may change before the grid has a window.
-  const edit_detail::TMeasureDC dc(Font()->Handle());
-  TRect textRect{0, 0, ColWidths(RealToDisplCol(ACol)), 0};
-  DrawText(dc.Handle(), GridCells(ACol, ARow), &textRect, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  // The bar scrolls the text as the cell wraps it beside the bar: a page is
+  // the row, the range all of the wrapped text.
   graphic->SetCellAngle(RowHeights(ARow));
-  graphic->SetCellErrFrom(textRect.Height());
+  graphic->SetCellErrFrom(GetCellTextSize(ACol, ARow, true, true).cy);
 }

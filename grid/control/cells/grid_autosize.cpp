@@ -88,7 +88,8 @@ void TRevUvarorEvurSteps::AutoSizeRowHeight(int32_t ARow, bool GrowOnly) {
     if (G.IsYMergedCell(real, ARow) || Priv->FIgnoreColumns->HasValue(c)) continue;
     canvas->Font()->Assign(c < G.FixedCols() || ARow < G.FixedRows() ? Priv->FFixedFont.get() : G.Font());
     G.DoGetCellColor(real, ARow, canvas->Font(), canvas->Brush(), TGridDrawState());
-    int32_t textHeight = G.GetCellTextSize(real, ARow, false, G.WordWrap()).cy;
+    // With word wrap the text is measured at its column's width.
+    int32_t textHeight = G.GetCellTextSize(real, ARow, G.WordWrap(), false).cy;
     int32_t graphicHeight = G.GetCellGraphicSize(real, ARow).y;
     // A picture that fills the cell needs no room beside a text, else a default row.
     if (graphicHeight > 0 && FillsCellHeight(G.GetCellGraphic(real, ARow)))

@@ -31,15 +31,14 @@ void TRevUvarorEvurSteps::PaintTreeLines(CellPaintFrame& Frame) {
     canvas->LineTo(Priv->FCellNode->ShowTreeFull() ? r.Right : r.Left + 4, middle);
   }
 
-  // A node row starts its own branch; another row's line goes on down while
-  // the next row (before the footers) is at least as deep.
-  const bool nodeRow = G.IsNode(row);
-  const bool lastRow = row == G.RowCount() - 1;
-  const bool nextDataRow = row + 1 < G.RowCount() - Priv->FFixedFooters;
-  if (!nodeRow) {
+  // A node row starts its own branch; another row's line ends in its middle
+  // or goes on down to the next row, by the row's node span kind.
+  const int32_t spanType = G.GetNodeSpanType(row);
+  if (spanType != 0) {
     canvas->MoveTo(treeX, r.Top);
-    canvas->LineTo(treeX, nextDataRow && levelOf(row + 1) >= level ? r.Bottom + 4 : middle);
+    canvas->LineTo(treeX, spanType == 2 ? r.Bottom + 4 : middle);
   }
+  const bool lastRow = row == G.RowCount() - 1;
 
   const int32_t nextLevel = lastRow ? 0 : levelOf(row + 1);
   for (int32_t i = 1; i <= level; ++i) {

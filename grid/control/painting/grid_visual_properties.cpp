@@ -51,6 +51,8 @@ void TRevUvarorEvur::GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawSt
 
   if (const TCellProperties* props = PropsAt(rCol, ARow)) {
     ABrush->SetColor(props->BrushColor());
+    // The kind is read at the real column, as the properties are: beside a
+    // hidden column the displayed index would name another cell.
     if (IsTextCellType(GetCellType(rCol, ARow)) && props->BrushColor() != clNone) ownColourWins = true;
     ApplyCellFont(*props, AFont);
     WW = props->WordWrap();
@@ -132,7 +134,8 @@ void TRevUvarorEvur::GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawSt
       applySelection();
     }
   }
-  const bool inSelection = Selection().Contains(ACol, ARow);
+  // Under disjunct cell selection the list of selected cells decides, not the range.
+  const bool inSelection = IsSelected(ACol, ARow);
   if ((Select && !Print && Priv->FShowSelection && !isFixedCell && inSelection && !disjunctRows && !disjunctCols) ||
       (AState.Contains(gdSelected) && Priv->FMouseIsDown && Priv->FShowSelection)) {
     const TColor under = ABrush->Color();

@@ -53,6 +53,8 @@ TSize TRevUvarorEvur::MeasureCellContent(int32_t ACol, int32_t DisplCol, bool VS
   int32_t kind = DetectTextKind(text, Priv->FEnableHTML);
   TCanvas* canvas = MeasuringCanvas();
   TGridDrawState noState;
+  // The fixed-cell test takes the displayed column and the cell's own font
+  // the real one, so a cell beside a hidden column measures in its own font.
   GetFontProperties(DisplCol, ACol, ARow, noState, canvas->Font(), canvas->Brush(), true);
   canvas->Font()->SetSize(canvas->Font()->Size() + Priv->FZoomFactor);
   if (kind == tkFormula) {

@@ -380,7 +380,8 @@ TEST_F(CellObjectFamiliesTest, ScrollBarsKeepPositionPageAndRange) {
 }
 
 TEST_F(CellObjectFamiliesTest, AnAutoRangeScrollBarFitsItsRangeToTheText) {
-  Grid.SetCells(2, 1, u"one line");
+  // One word: a line that does not wrap beside the bar in a narrow column.
+  Grid.SetCells(2, 1, u"one");
   Grid.AddScrollBar(2, 1, true);
   EXPECT_TRUE(Grid.HasAutoRangeScrollBar(2, 1));
   const TScrollProp oneLine = Grid.GetScrollProp(2, 1);
@@ -392,6 +393,18 @@ TEST_F(CellObjectFamiliesTest, AnAutoRangeScrollBarFitsItsRangeToTheText) {
   Grid.SetRowHeights(1, 50);
   Grid.SetCells(2, 1, u"");
   EXPECT_EQ(Grid.GetScrollProp(2, 1).PageSize, 50);
+}
+
+// The range covers the text as the cell shows it beside the bar: wrapped in
+// the cell's own font at the column's width less the bar's room.
+TEST_F(CellObjectFamiliesTest, AnAutoRangeScrollBarsRangeIsTheTextWrappedBesideTheBar) {
+  Grid.SetColWidths(2, 80);
+  Grid.CellProperties(2, 1)->SetFontSize(12);
+  Grid.AddScrollBar(2, 1, true);
+  Grid.SetCells(2, 1, u"the brown trout swims upstream in spring to spawn");
+  const int32_t besideTheBar = Grid.GetCellTextSize(2, 1, true, true).cy;
+  ASSERT_GT(besideTheBar, Grid.GetCellTextSize(2, 1, true, false).cy) << "the bar's room wraps more lines";
+  EXPECT_EQ(Grid.GetScrollProp(2, 1).Range, besideTheBar);
 }
 
 TEST(CellGraphicRecordTest, TheVariantStaysUnassignedUntilWrittenAndIsNotAssigned) {

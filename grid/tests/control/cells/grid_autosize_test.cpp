@@ -320,3 +320,22 @@ TEST_F(GridAutoSizeWindowTest, TheControlTakesTheSizeOfItsCells) {
 }
 
 }  // namespace
+
+// With the grid's word wrap a row grows to the lines its text wraps into at
+// the column's width; without it, to the text's own lines.
+TEST(GridAutoSizeTest, AWordWrappedRowGrowsToTheLinesItsTextWrapsInto) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetColCount(3);
+  grid.SetRowCount(3);
+  grid.SetColWidths(1, 60);
+  grid.SetCells(1, 1, u"the brown trout swims upstream in spring");
+  const int32_t oneLine = grid.GetCellTextSize(1, 1, false, false).cy;
+  const int32_t wrapped = grid.GetCellTextSize(1, 1, true, false).cy;
+  ASSERT_GT(wrapped, oneLine);
+  grid.SetWordWrap(true);
+  grid.AutoSizeRow(1, 0);
+  EXPECT_EQ(grid.RowHeights(1), wrapped + kRowExtra);
+  grid.SetWordWrap(false);
+  grid.AutoSizeRow(1, 0);
+  EXPECT_EQ(grid.RowHeights(1), oneLine + kRowExtra);
+}

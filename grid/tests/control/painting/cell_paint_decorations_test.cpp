@@ -92,6 +92,27 @@ TEST(CellPaintDecorationsTest, TreeLinesEndInTheMiddleBeforeAShallowerRow) {
   EXPECT_EQ(target.At(14, 10), kDecorTree) << "the enclosing level turns across to the next";
 }
 
+// The line down a row follows the row's node span kind: it goes on to the
+// next row only when that row has its own node level at least as deep, so a
+// row of level 0 above a row without properties ends in its middle. With an
+// indent of 4 the line of a level-0 row stands at x = 0 - 4 + 2 + 2 = 0.
+TEST(CellPaintDecorationsTest, TreeLinesFollowTheRowsNodeSpanKind) {
+  DecorGrid grid;
+  TreeGrid(grid).CellNode()->SetNodeIndent(4);
+  grid.SetLevel(2, 0);
+  ASSERT_EQ(grid.GetNodeSpanType(2), 1);
+  DecorCanvas ending;
+  ending.Paint(grid, 0, 2, kDecorTreeCell);
+  EXPECT_EQ(ending.At(0, 2), kDecorTree);
+  EXPECT_EQ(ending.At(0, 15), kDecorPaper);
+
+  grid.SetLevel(3, 0);
+  ASSERT_EQ(grid.GetNodeSpanType(2), 2);
+  DecorCanvas goingOn;
+  goingOn.Paint(grid, 0, 2, kDecorTreeCell);
+  EXPECT_EQ(goingOn.At(0, 15), kDecorTree);
+}
+
 TEST(CellPaintDecorationsTest, FullTreeBranchesReachTheCellsRightEdge) {
   DecorGrid grid;
   TreeGrid(grid).CellNode()->SetShowTreeFull(true);

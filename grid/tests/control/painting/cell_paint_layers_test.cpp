@@ -283,6 +283,38 @@ TEST(CellPaintLayersTest, DrawEventsSeeTheContentRectangleAndFireAfterTheBorderE
   EXPECT_EQ(drawCol, 2);
 }
 
+// Displayed column 2 shows real column 3 while column 2 is hidden: every
+// drawing event names the grid, the real column and the displayed row, and
+// the painter's own questions go to the real column too.
+TEST(CellPaintLayersTest, BesideAHiddenColumnTheDrawEventsGetTheGridAndTheRealColumn) {
+  LayersGrid grid;
+  grid.SetColCount(5);
+  grid.HideColumn(2);
+  grid.ControlLook()->SetDropDownAlwaysVisible(true);
+  std::vector<std::string> seen;
+  const auto note = [&](const char* name, TObject* sender, int32_t col, int32_t row) {
+    seen.push_back(std::string(name) + (sender == &grid ? " grid " : " other ") + std::to_string(col) + "," +
+                   std::to_string(row));
+  };
+  grid.OnCustomCellBkgDraw = [&](TObject* s, TCanvas*, int32_t c, int32_t r, TGridDrawState, TRect, bool) {
+    note("background", s, c, r);
+  };
+  grid.OnCanEditCell = [&](TObject* s, int32_t r, int32_t c, bool&) { note("edit", s, c, r); };
+  grid.OnHasComboBox = [&](TObject* s, int32_t c, int32_t r, bool&) { note("combo", s, c, r); };
+  grid.OnGetCellBorderProp = [&](TObject* s, int32_t r, int32_t c, TPen*, TPen*, TPen*, TPen*) {
+    note("border pens", s, c, r);
+  };
+  grid.OnDrawCell = [&](TObject* s, int32_t c, int32_t r, TRect, TGridDrawState) { note("draw", s, c, r); };
+  grid.OnCustomCellDraw = [&](TObject* s, TCanvas*, int32_t c, int32_t r, TGridDrawState, TRect, bool) {
+    note("custom", s, c, r);
+  };
+  LayersCanvas target;
+  target.Paint(grid, 2, 3, {});
+  const std::vector<std::string> expected{"background grid 3,3",  "edit grid 3,3", "combo grid 3,3",
+                                          "border pens grid 3,3", "draw grid 3,3", "custom grid 3,3"};
+  EXPECT_EQ(seen, expected);
+}
+
 TEST(CellPaintLayersTest, ClassicHeadersAreRaisedWithABlackOuterCorner) {
   LayersGrid grid;
   grid.SetLook(glClassic);

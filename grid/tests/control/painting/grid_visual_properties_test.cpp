@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/painting/selection_colors.h"
@@ -274,3 +276,55 @@ TEST(GridVisualPropertiesTest, BlendColorsRoundsHalvesToEven) {
 }
 
 }  // namespace
+
+// Beside a hidden column and under a hidden row: the look events name the
+// grid and the real column with the displayed row; bands count the rows as
+// shown; enabled rows are looked up by real row.
+TEST(GridVisualPropertiesTest, BesideHiddenColumnsAndRowsTheEventsGetTheRealColumnAndBandsCountShownRows) {
+  VisualPropsGrid grid;
+  grid.Bands()->SetActive(true);
+  grid.Bands()->SetPrimaryColor(0x0000AA);
+  grid.Bands()->SetSecondaryColor(0x00AA00);
+  grid.SetUseEnabledRows(true);
+  grid.SetDisabledFontColor(0x999999);
+  for (int32_t flag : {0, 0, 0, 1, 0}) grid.EnabledRows()->Add(flag);
+  grid.HideColumn(2);
+  grid.HideRow(2);
+  std::vector<std::string> seen;
+  const auto note = [&](const char* name, TObject* sender, int32_t col, int32_t row) {
+    seen.push_back(std::string(name) + (sender == &grid ? " grid " : " other ") + std::to_string(col) + "," +
+                   std::to_string(row));
+  };
+  grid.OnGetCellColor = [&](TObject* s, int32_t r, int32_t c, TGridDrawState, TBrush*, TFont*) {
+    note("color", s, c, r);
+  };
+  grid.OnGetCellGradient = [&](TObject* s, int32_t r, int32_t c, TColor&, TColor&, TColor&, TColor&,
+                               TCellGradientDirection&) { note("gradient", s, c, r); };
+  grid.OnGetWordWrap = [&](TObject* s, int32_t c, int32_t r, bool&) { note("wrap", s, c, r); };
+  grid.OnGetAlignment = [&](TObject* s, int32_t r, int32_t c, TAlignment&, TVAlignment&) { note("align", s, c, r); };
+  // Displayed column 2 is real column 3; displayed row 2 is real row 3.
+  const TResolvedLook look = ResolveLook(grid, 2, 2);
+  const std::vector<std::string> expected{"color grid 3,2", "gradient grid 3,2", "wrap grid 3,2", "align grid 3,2"};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(look.Brush, TColor(0x00AA00)) << "the second shown data row";
+  EXPECT_EQ(look.FontColor, TColor(0x999999)) << "real row 3 is disabled";
+  EXPECT_NE(ResolveLook(grid, 2, 3).FontColor, TColor(0x999999));
+}
+
+// With disjunct cell selection the cells shown selected are the ones in the
+// selected-cells list: a range the keys stretched is not selected until its
+// cells join the list; a held mouse still shows the range it drags.
+TEST(GridVisualPropertiesTest, WithDisjunctCellSelectionTheListNotTheRangeDecidesWhatShowsSelected) {
+  VisualPropsGrid grid;
+  grid.MouseActions()->SetDisjunctCellSelect(true);
+  // The current cell (2, 2) and the cell right of it in the range.
+  grid.SetSelection(TGridRect{3, 2, 2, 2});
+  ASSERT_EQ(grid.Col(), 2);
+  grid.SetSelectedCells(2, 2, true);
+  EXPECT_EQ(ResolveLook(grid, 2, 2).Brush, TColor(0xC08040)) << "in the list";
+  const TResolvedLook outside = ResolveLook(grid, 3, 2);
+  EXPECT_EQ(outside.Brush, TColor(0xFFFFFF)) << "in the range only";
+  EXPECT_FALSE(outside.State.Contains(gdSelected));
+  grid.SetMouseIsDown(true);
+  EXPECT_EQ(ResolveLook(grid, 3, 2, {gdSelected}).Brush, TColor(0xC08040)) << "dragged over";
+}

@@ -2,12 +2,16 @@
 // cell range on a floating form.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/editors/buttons/grid_edit_btn.h"
 #include "grid/editors/buttons/grid_unit_edit_btn.h"
+#include "grid/options/bands.h"
+#include "grid/options/show_modified.h"
+#include "grid/tests/control/painting/pending_repaint.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/rtl/exceptions.h"
@@ -128,3 +132,38 @@ TEST_F(GridCellServicesTest, SelectionToFormGivesTheSamePictureForEitherCornerFi
 }
 
 }  // namespace
+
+namespace {
+
+struct RelayRepaintCase {
+  const char* Name;
+  std::function<void(TRevUvarorEvur&)> Change;
+  bool Repaints;
+};
+
+}  // namespace
+
+// The kept picture of the cells goes stale when a band or the modified
+// marker's colour changes: the grid repaints (the first column at least).
+// Band colours of inactive bands change nothing on screen.
+TEST_F(GridCellServicesTest, BandAndModifiedMarkerChangesRepaintTheCellsTheyColour) {
+  const RelayRepaintCase cases[] = {
+      {"bands on", [](TRevUvarorEvur& g) { g.Bands()->SetActive(true); }, true},
+      {"band colour", [](TRevUvarorEvur& g) { g.Bands()->SetPrimaryColor(0x00AA00); }, true},
+      {"band length", [](TRevUvarorEvur& g) { g.Bands()->SetSecondaryLength(3); }, true},
+      {"inactive band colour",
+       [](TRevUvarorEvur& g) {
+         g.Bands()->SetActive(false);
+         ValidateRect(g.Handle(), nullptr);
+         g.Bands()->SetPrimaryColor(0x0000AA);
+       },
+       false},
+      {"marker colour", [](TRevUvarorEvur& g) { g.ShowModified()->SetColor(0x0000FF); }, true},
+  };
+  for (const RelayRepaintCase& c : cases) {
+    Driver.RunUntilIdle();
+    ValidateRect(grid->Handle(), nullptr);
+    c.Change(*grid);
+    EXPECT_EQ(RepaintCovers(grid, 0, 2), c.Repaints) << c.Name;
+  }
+}

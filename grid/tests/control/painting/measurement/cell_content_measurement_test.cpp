@@ -9,6 +9,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/painting/graphics/rotated_text_geometry.h"
+#include "grid/model/cell_properties.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/draw_text.h"
@@ -107,6 +108,25 @@ TEST_F(CellMeasurementTest, WrappedTextTakesTheCellWidthLessTheOffsets) {
   EXPECT_EQ(size.cy, expected.cy);
   EXPECT_LE(size.cx, room);
   EXPECT_GT(size.cy, LineHeight());
+}
+
+// Real column 2 shows as column 1 while column 1 is hidden: the cell is
+// measured in its own font and at the width of the column it shows in.
+TEST_F(CellMeasurementTest, BesideAHiddenColumnACellMeasuresInItsOwnFontAtItsShownWidth) {
+  const String text = u"the brown trout swims upstream in spring to spawn";
+  grid->SetColWidths(2, 120);
+  grid->SetCells(2, 1, text);
+  grid->CellProperties(1, 1)->SetFontSize(6);
+  grid->CellProperties(2, 1)->SetFontSize(14);
+  const TSize shown = grid->GetCellTextSize(2, 1, true, false);
+  const TSize oneLine = grid->GetCellTextSize(2, 1, false, false);
+  grid->HideColumn(1);
+  ASSERT_EQ(grid->RealToDisplCol(2), 1);
+  EXPECT_EQ(grid->GetCellTextSize(2, 1, false, false).cy, oneLine.cy);
+  EXPECT_EQ(grid->GetCellTextSize(2, 1, false, false).cx, oneLine.cx);
+  EXPECT_EQ(grid->GetCellTextSize(2, 1, true, false).cy, shown.cy) << "wrapped at its own column's width";
+  Reference.Canvas()->Font()->SetSize(14);
+  EXPECT_EQ(oneLine.cx, Width(text));
 }
 
 TEST_F(CellMeasurementTest, RoomForTheScrollBarIsSeventeenPixels) {

@@ -344,6 +344,20 @@ TEST_F(GroupingTest, ColumnZeroAndColumnsBelowTheFixedOnesDoNothing) {
   EXPECT_EQ(grid.RowCount(), 3);
 }
 
+// Ungrouping brings back no column 0: a grid without fixed columns is not
+// grouped on it, so that its texts are not taken out for good.
+TEST_F(GroupingTest, WithoutFixedColumnsColumnZeroIsNotGroupedOn) {
+  Build({{u"a"}, {u"b"}});
+  grid.SetFixedCols(0);
+  for (int32_t r = 1; r < 3; ++r) grid.SetCells(0, r, u"k" + IntToStr(r));
+  grid.Group(0);
+  EXPECT_EQ(grid.GroupColumn(), -1);
+  EXPECT_EQ(grid.ColCount(), 3);
+  EXPECT_EQ(grid.NumNodes(), 0);
+  EXPECT_EQ(Column(0), (Texts{u"t0", u"k1", u"k2"}));
+  EXPECT_EQ(Column(2), (Texts{u"t2", u"a", u"b"}));
+}
+
 TEST_F(GroupingTest, GroupingAGroupedGridUngroupsFirst) {
   Build({{u"a", u"x"}, {u"b", u"x"}});
   grid.Group(2);

@@ -312,6 +312,27 @@ int32_t TGridItems::ReleaseParkedAt(int32_t Place) {
   return std::exchange(FRecords[static_cast<size_t>(Place)].Handle, -1);
 }
 
+uint64_t TGridItems::RecordAt(int32_t Place) const {
+  if (TGridItem* item = ItemAt(Place)) return item->Record();
+  const int32_t handle = FRecords[static_cast<size_t>(Place)].Handle;
+  return handle >= 0 ? FCells->ParkedRowKey(handle) : 0;
+}
+
+uint64_t TGridItems::NeedRecordAt(int32_t Place) {
+  if (const uint64_t record = RecordAt(Place)) return record;
+  TGridItem* item = ItemAt(Place);
+  if (!item) {
+    const int32_t handle = FRecords[static_cast<size_t>(Place)].Handle;
+    return handle >= 0 ? FCells->NeedParkedRowKey(handle) : 0;
+  }
+  // An item's record goes back with its row, parked cells or not: both hold it.
+  if (item->IsParked())
+    item->SetRecord(FCells->NeedParkedRowKey(item->Parked()));
+  else if (FCells && item->ColumnCount() > 0)
+    item->SetRecord(FCells->NewRowKey());
+  return item->Record();
+}
+
 TGridItems::TNewRows::TNewRows(TGridItems& Store, size_t Room, bool AsRecords) : FStore(Store), FAsRecords(AsRecords) {
   if (FAsRecords) {
     FRecords.reserve(Room);

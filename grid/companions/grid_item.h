@@ -154,6 +154,11 @@ class TGridItems : public TCollection {
   // Hands a parked row's handle over to whoever puts its cells back into a
   // row; the row stays in the store without cells until it is removed.
   int32_t ReleaseParkedAt(int32_t Place);
+  // The record a row held in the cell area (0 for none), which goes back
+  // with it; NeedRecordAt gives a row that has cells a record when it holds
+  // none (0 for a row whose cells were handed over).
+  uint64_t RecordAt(int32_t Place) const;
+  uint64_t NeedRecordAt(int32_t Place);
 
   class TNewRows;
   // Rows that join the store together, gathered one by one (room for Room

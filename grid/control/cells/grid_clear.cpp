@@ -67,6 +67,9 @@ void TRevUvarorEvur::Clear() {
   // Nodes first: a collapsed node's rows come back to be cleared with the rest.
   if (!Priv->FDestroying && HasNodes()) RemoveAllNodes();
   if (RowCount() > 0 && ColCount() > 0) ClearRect(0, 0, ColCount() + Priv->FNumHidden - 1, RowCount() - 1);
+  // The shown rows keep their records: a text kept for one while grouped
+  // would come back into whatever the row holds next.
+  TRevUvarorEvurSteps(*this).ForgetGroupTextsOfShownRows();
   Priv->FSearchInc.clear();
   if (Priv->FNumHidden > 0) Invalidate();
 }
@@ -74,6 +77,7 @@ void TRevUvarorEvur::Clear() {
 void TRevUvarorEvur::ClearAll() {
   Clear();
   // Hidden rows stay hidden, with empty texts and without properties.
+  Priv->FGroupHiddenTexts.clear();
   TGridItems& store = *Priv->FRowItems;
   for (int32_t place = 0; place < store.Rows(); ++place) {
     for (int32_t c = 0; c < store.ColumnsAt(place); ++c) {

@@ -4,6 +4,7 @@
 // the class's public, protected and virtual surface in grid_control.h.
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/editing/edit_cell_cache.h"
@@ -278,6 +279,8 @@ struct TRevUvarorEvurPrivate {
   int32_t FGroupWidth = 0;
   String FGroupCaption, FGroupFooter;
   uint64_t FGroupColumnRecord = 0;
+  // The grouped column's texts of the rows hidden at grouping, by row record.
+  std::unordered_map<uint64_t, String> FGroupHiddenTexts;
   bool FIsGrouping = false;
   int32_t FComboIdx = -1;
   TOfficeTheme FLastOfficeTheme = otUnknown;
@@ -563,6 +566,12 @@ struct TRevUvarorEvurSteps {
   // The displayed row that follows the Span rows of the node at displayed row
   // ARow: the span counts real rows, hidden ones among them.
   int32_t RowAfterNode(int32_t ARow, int32_t Span);
+  // The grouped column's texts of the hidden rows: kept when the column
+  // leaves, put back into their rows (shown or hidden) when it returns, and
+  // forgotten for the rows that clearing empties.
+  void KeepHiddenGroupTexts(int32_t ACol);
+  void RestoreHiddenGroupTexts(int32_t ACol);
+  void ForgetGroupTextsOfShownRows();
   void RestoreCurrentRow(int32_t OldRow, int32_t OldTopRow);
   // Frees a cell's record with its graphic (the shared row check box graphic stays).
   void DeleteRecord(TCellProperties* Props);

@@ -3,8 +3,10 @@
 // grid and its value shows in the header. With Grouping.Summary a summary
 // row follows each group, outside its node. UnGroup rebuilds the flat grid.
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
+#include "grid/companions/grid_item.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/control/grouping/group_node.h"
@@ -63,6 +65,41 @@ int32_t TRevUvarorEvurSteps::RowAfterNode(int32_t ARow, int32_t Span) {
   return G.RealToDisplRow(G.DisplToRealRow(ARow) + Span);
 }
 
+void TRevUvarorEvurSteps::KeepHiddenGroupTexts(int32_t ACol) {
+  TGridItems& store = *Priv->FRowItems;
+  Priv->FGroupHiddenTexts.clear();
+  for (int32_t place = 0; place < store.Rows(); ++place) {
+    String text = store.TextAt(place, ACol);
+    if (text.empty()) continue;
+    if (const uint64_t record = store.NeedRecordAt(place)) Priv->FGroupHiddenTexts.emplace(record, std::move(text));
+  }
+}
+
+void TRevUvarorEvurSteps::RestoreHiddenGroupTexts(int32_t ACol) {
+  std::unordered_map<uint64_t, String> kept = std::exchange(Priv->FGroupHiddenTexts, {});
+  TGridItems& store = *Priv->FRowItems;
+  for (int32_t place = 0; place < store.Rows() && !kept.empty(); ++place) {
+    const auto held = kept.find(store.RecordAt(place));
+    if (held == kept.end()) continue;
+    store.EnsureColumnsAt(place, ACol + 1);
+    store.SetTextAt(place, ACol, held->second);
+    kept.erase(held);
+  }
+  // Rows shown meanwhile sit in some group whose value is not theirs. A row
+  // removed meanwhile took its record along: its text goes with it.
+  for (const auto& [record, text] : kept) {
+    const int32_t row = G.RowOfRecord(record);
+    if (row >= G.FixedRows() && row < G.RowCount() - Priv->FFixedFooters) G.SetCells(ACol, row, text);
+  }
+}
+
+void TRevUvarorEvurSteps::ForgetGroupTextsOfShownRows() {
+  std::erase_if(Priv->FGroupHiddenTexts, [this](const auto& kept) {
+    const int32_t row = G.RowOfRecord(kept.first);
+    return row >= 0 && row < G.RowCount();
+  });
+}
+
 void TRevUvarorEvurSteps::MergeGroupRows() {
   const bool mergeHeader = Priv->FGrouping->MergeHeader();
   const bool mergeSummary = Priv->FGrouping->MergeSummary() && Priv->FGrouping->Summary();
@@ -76,7 +113,9 @@ void TRevUvarorEvurSteps::MergeGroupRows() {
 }
 
 void TRevUvarorEvur::Group(int32_t Colindex) {
-  if (Colindex < FixedCols()) return;
+  // Column 0 is never grouped on, fixed columns or not: UnGroup brings no
+  // column 0 back, and its texts would be gone for good.
+  if (Colindex < std::max(FixedCols(), 1)) return;
   if (Priv->FGroupColumn != -1) UnGroup();
   if (RowCount() <= FixedRows()) return;
   {
@@ -129,6 +168,11 @@ void TRevUvarorEvur::Group(int32_t Colindex) {
       if (summary) TRevUvarorEvurSteps(*this).InsertSummaryRow(r);
     }
     Priv->FGroupColumnRecord = HeldColumnRecord(Colindex);
+    // The hidden rows took no part in the groups, so no header can give
+    // their texts back when the column returns: each is kept by its row's
+    // record, which follows the row through sorts, inserts, removals and
+    // showing, until UnGroup puts it back.
+    TRevUvarorEvurSteps(*this).KeepHiddenGroupTexts(Colindex);
     RemoveCols(Colindex, 1);
     TRevUvarorEvurSteps(*this).MergeGroupRows();
     if (Priv->FCellNode->ExpandOne())
@@ -184,6 +228,7 @@ void TRevUvarorEvur::UnGroup() {
       ClearRect(0, r, ColCount() - 1, r);
       DropRows(r, 1);
     }
+    TRevUvarorEvurSteps(*this).RestoreHiddenGroupTexts(Priv->FGroupColumn);
   }
   Priv->FGroupColumn = -1;
   Priv->FCellNode->SetExpandOne(expandOne);

@@ -461,6 +461,16 @@ uint64_t TGridCellStore::ParkedRowKey(int32_t handle) const {
   return static_cast<size_t>(handle) < FRowKeys.size() ? FRowKeys[static_cast<size_t>(handle)] : 0;
 }
 
+uint64_t TGridCellStore::NeedParkedRowKey(int32_t handle) {
+  assert(handle >= 0);
+  if (const uint64_t key = ParkedRowKey(handle)) return key;
+  const size_t stored = static_cast<size_t>(handle);
+  if (stored >= FRowKeys.size()) FRowKeys.resize(stored + 1);
+  // A parked row is no row of the table: the look-up by key stays as it is.
+  FRowKeys[stored] = NewRowKey();
+  return FRowKeys[stored];
+}
+
 uint64_t TGridCellStore::RowKey(int32_t row) const {
   if (row < 0) return 0;
   const size_t stored = static_cast<size_t>(Stored(row));

@@ -99,6 +99,10 @@ class TGridCellStore {
   void SetParkedText(int32_t col, int32_t handle, std::u16string_view text);
   void SetParkedObject(int32_t col, int32_t handle, TObject* object);
   uint64_t ParkedRowKey(int32_t handle) const;
+  // Gives parked cells a record when they hold none, as NeedRowKey a row.
+  uint64_t NeedParkedRowKey(int32_t handle);
+  // A new row key, for a row held outside the table (its cells copied out).
+  uint64_t NewRowKey() { return ++FLastKey; }
 
   // Forgets every cell; parked handles end.
   void Clear();

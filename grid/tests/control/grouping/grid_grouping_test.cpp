@@ -2,12 +2,18 @@
 // ungrouping back to the flat grid, and sub-groups inside groups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
 #include <utility>
 
 #include "grid/model/cell_properties.h"
+#include "grid/options/filter.h"
 #include "grid/options/grouping.h"
 #include "grid/options/sort_settings.h"
 #include "grid/tests/control/grouping/group_grid_fixture.h"
+#include "platform/rtl/memory_stream.h"
+#include "platform/rtl/string_list.h"
 
 namespace {
 
@@ -169,6 +175,147 @@ TEST_P(HiddenRowGroupTest, CalculationsAndUnGroupKeepToTheGroupsRows) {
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutSummaries, HiddenRowGroupTest, ::testing::Bool());
 
+// Rows hidden when the grid is grouped take no part in the groups: whether
+// they are shown again before or after ungrouping, each gets back its own
+// text in the grouped column, and nothing else of the grid changes.
+// ByHandHeldAsItem: the hidden row is kept as an item of the row store, its
+// cells still in the cell table; ByHandHeldAsList: as an item with a list of
+// its texts of its own (both ways in which the store is read as a collection).
+enum class THiding { ByHand, ByHandHeldAsItem, ByHandHeldAsList, ByFilter };
+
+const char* HidingName(THiding Hiding) {
+  static const char* const names[] = {"ByHand", "ByHandHeldAsItem", "ByHandHeldAsList", "ByFilter"};
+  return names[static_cast<int>(Hiding)];
+}
+
+struct THiddenGroupCase {
+  THiding Hiding;
+  bool Summary;
+};
+
+class GroupHiddenTextTest : public GroupGridTest, public ::testing::WithParamInterface<THiddenGroupCase> {
+ protected:
+  // Rows 1 to 4 hold "a", "x", "a", "b" in column 2 and 1, 7, 2, 5 in column 3; row 2 is hidden.
+  void BuildAndHide() {
+    Build({{u"a", u"1"}, {u"x", u"7"}, {u"a", u"2"}, {u"b", u"5"}});
+    grid.Grouping()->SetSummary(GetParam().Summary);
+    if (GetParam().Hiding != THiding::ByFilter) {
+      grid.HideRow(2);
+      if (GetParam().Hiding == THiding::ByHandHeldAsItem) ASSERT_EQ(grid.HiddenRowStrings(0), nullptr);
+      if (GetParam().Hiding == THiding::ByHandHeldAsList) ASSERT_EQ(grid.HiddenRowStrings(2)->Strings(2), u"x");
+    } else {
+      TFilterData* data = grid.Filter()->Add();
+      data->SetColumn(3);
+      data->SetCondition(u"!7");
+      grid.SetFilterActive(true);
+    }
+    ASSERT_EQ(grid.RowCount(), 4);
+  }
+  void ShowAgain() {
+    if (GetParam().Hiding != THiding::ByFilter)
+      grid.UnHideRowsAll();
+    else
+      grid.SetFilterActive(false);
+  }
+  void ExpectTheFlatGrid() {
+    EXPECT_EQ(grid.RowCount(), 5);
+    EXPECT_EQ(grid.ColCount(), 4);
+    EXPECT_EQ(grid.NumHiddenRows(), 0);
+    EXPECT_EQ(Column(1), (Texts{u"t1", u"r1", u"r2", u"r3", u"r4"}));
+    EXPECT_EQ(Column(2), (Texts{u"t2", u"a", u"x", u"a", u"b"}));
+    EXPECT_EQ(Column(3), (Texts{u"t3", u"1", u"7", u"2", u"5"}));
+    EXPECT_EQ(grid.NumNodes(), 0);
+  }
+};
+
+TEST_P(GroupHiddenTextTest, UnGroupKeepsTheHiddenRowsTextInTheGroupedColumn) {
+  BuildAndHide();
+  grid.Group(2);
+  grid.UnGroup();
+  EXPECT_EQ(grid.RowCount(), 4);
+  EXPECT_EQ(grid.NumHiddenRows(), 1);
+  EXPECT_TRUE(grid.IsHiddenRow(2));
+  EXPECT_EQ(Column(2), (Texts{u"t2", u"a", u"a", u"b"}));
+  ShowAgain();
+  ExpectTheFlatGrid();
+}
+
+TEST_P(GroupHiddenTextTest, ARowShownWhileGroupedGetsItsOwnTextNotItsGroups) {
+  BuildAndHide();
+  grid.Group(2);
+  ShowAgain();
+  grid.UnGroup();
+  ExpectTheFlatGrid();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HiddenByHandOrByFilter, GroupHiddenTextTest,
+    ::testing::Values(THiddenGroupCase{THiding::ByHand, false}, THiddenGroupCase{THiding::ByHand, true},
+                      THiddenGroupCase{THiding::ByHandHeldAsItem, false},
+                      THiddenGroupCase{THiding::ByHandHeldAsList, true}, THiddenGroupCase{THiding::ByFilter, false},
+                      THiddenGroupCase{THiding::ByFilter, true}),
+    [](const ::testing::TestParamInfo<THiddenGroupCase>& info) {
+      return std::string(HidingName(info.param.Hiding)) + (info.param.Summary ? "WithSummaries" : "");
+    });
+
+// The texts kept for hidden rows follow their rows through rows inserted
+// and removed while grouped; a new row gets none of them.
+TEST_F(GroupingTest, TextsKeptForHiddenRowsFollowTheirRowsThroughInsertsAndRemovals) {
+  Build({{u"a", u"1"}, {u"x", u"7"}, {u"a", u"2"}, {u"y", u"8"}, {u"b", u"5"}});
+  grid.SortSettings()->SetAutoSortForGrouping(false);
+  grid.HideRow(2);
+  grid.HideRow(4);
+  grid.Group(2);
+  // Shown: t, header a, r1, r3, header b, r5.
+  grid.InsertRows(2, 1);
+  grid.SetCells(1, 2, u"new");
+  grid.RemoveRows(3, 1);  // r1
+  grid.UnGroup();
+  grid.UnHideRowsAll();
+  std::vector<std::pair<String, String>> rows;
+  for (int32_t r = 1; r < grid.RowCount(); ++r) rows.emplace_back(grid.Cells(1, r), grid.Cells(2, r));
+  EXPECT_EQ(rows, (std::vector<std::pair<String, String>>{
+                      {u"new", u"a"}, {u"r2", u"x"}, {u"r3", u"a"}, {u"r4", u"y"}, {u"r5", u"b"}}));
+}
+
+// A row that was hidden at grouping and is shown, then emptied or removed,
+// before ungrouping: its kept text goes with its content, and UnGroup puts it
+// into no row, whatever the rows hold by then.
+struct TEmptyingRoad {
+  const char* Name;
+  std::function<void(TRevUvarorEvur&, int32_t ShownRow)> Empty;
+};
+
+class GroupKeptTextEmptiedTest : public GroupGridTest, public ::testing::WithParamInterface<TEmptyingRoad> {};
+
+TEST_P(GroupKeptTextEmptiedTest, UnGroupPutsTheKeptTextNowhere) {
+  Build({{u"a", u"1"}, {u"x", u"7"}, {u"b", u"5"}});
+  grid.HideRow(2);
+  grid.Group(2);
+  grid.UnHideRowsAll();
+  const std::vector<String> names = Column(1);
+  const auto shown = std::find(names.begin(), names.end(), u"r2");
+  ASSERT_NE(shown, names.end());
+  GetParam().Empty(grid, static_cast<int32_t>(shown - names.begin()));
+  grid.UnGroup();
+  EXPECT_EQ(grid.GroupColumn(), -1);
+  for (int32_t r = 0; r < grid.RowCount(); ++r)
+    for (int32_t c = 0; c < grid.ColCount(); ++c) EXPECT_NE(grid.Cells(c, r), u"x") << c << "," << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, GroupKeptTextEmptiedTest,
+    ::testing::Values(TEmptyingRoad{"Clear", [](TRevUvarorEvur& g, int32_t) { g.Clear(); }},
+                      TEmptyingRoad{"RemoveRows", [](TRevUvarorEvur& g, int32_t row) { g.RemoveRows(row, 1); }},
+                      TEmptyingRoad{"BinStreamOfTheGroupedGrid",
+                                    [](TRevUvarorEvur& g, int32_t) {
+                                      TMemoryStream stream;
+                                      g.SaveToBinStream(&stream);
+                                      stream.SetPosition(0);
+                                      g.LoadFromBinStream(&stream);
+                                    }}),
+    [](const ::testing::TestParamInfo<TEmptyingRoad>& info) { return std::string(info.param.Name); });
+
 // A sub-group's node, like a group's, covers the rows hidden inside it:
 // collapsing it hides every row of the sub-group.
 TEST_F(GroupingTest, ASubGroupsNodeCoversTheRowsHiddenInsideIt) {
@@ -195,6 +342,20 @@ TEST_F(GroupingTest, ColumnZeroAndColumnsBelowTheFixedOnesDoNothing) {
   grid.SetGroupColumn(-1);
   EXPECT_EQ(grid.GroupColumn(), -1);
   EXPECT_EQ(grid.RowCount(), 3);
+}
+
+// Ungrouping brings back no column 0: a grid without fixed columns is not
+// grouped on it, so that its texts are not taken out for good.
+TEST_F(GroupingTest, WithoutFixedColumnsColumnZeroIsNotGroupedOn) {
+  Build({{u"a"}, {u"b"}});
+  grid.SetFixedCols(0);
+  for (int32_t r = 1; r < 3; ++r) grid.SetCells(0, r, u"k" + IntToStr(r));
+  grid.Group(0);
+  EXPECT_EQ(grid.GroupColumn(), -1);
+  EXPECT_EQ(grid.ColCount(), 3);
+  EXPECT_EQ(grid.NumNodes(), 0);
+  EXPECT_EQ(Column(0), (Texts{u"t0", u"k1", u"k2"}));
+  EXPECT_EQ(Column(2), (Texts{u"t2", u"a", u"b"}));
 }
 
 TEST_F(GroupingTest, GroupingAGroupedGridUngroupsFirst) {

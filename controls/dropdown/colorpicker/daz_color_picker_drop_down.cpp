@@ -196,6 +196,10 @@ void TDazColorPickerDropDown::SetColorSelectionStyle(TColorSelectionStyle value)
   if (value == FColorSelectionStyle) return;
   FColorSelectionStyle = value;
   if (Designing() || !DropDownForm()) return;
+  // The size the popup was last closed at belongs to the previous style's
+  // control: kept, it would clip the new panel or leave room around it (the
+  // panels' popups cannot be resized, so it is no size the user chose).
+  ForgetUserDropDownSize();
   if (DropDownControl()) DropDownControl()->SetAlign(alNone);
   if (FItemSelector) FItemSelector->SetVisible(false);
   EnsureStyleControl();

@@ -477,3 +477,33 @@ TEST_F(ColorPickerTest, AnUntouchedPickerWritesNoneOfItsOwnSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each style opens at its own panel's size, whatever style the popup showed the time before.
+TEST_F(ColorPickerTest, EachStyleOpensAtItsPanelsSizeAfterAnother) {
+  Picker->AddDefaultColors();
+  const int32_t border = 2 * Picker->DropDownBorderWidth();
+  const struct {
+    TColorSelectionStyle Style;
+    int32_t Width, Height;
+  } steps[] = {{csList, 0, 200},
+               {csColorCube, 182 + border, 160 + border},
+               {csDiscrete, 165 + border, 84 + border},
+               {csSpectrum, 150 + border, 174 + border},
+               {csColorCube, 182 + border, 160 + border}};
+  ShowFocused();
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.Style);
+    Picker->SetColorSelectionStyle(s.Style);
+    Picker->ShowDropDown();
+    Driver.RunUntilIdle();
+    ASSERT_TRUE(Picker->DroppedDown());
+    if (s.Width) EXPECT_EQ(Picker->DropDownForm()->Width(), s.Width);
+    EXPECT_EQ(Picker->DropDownForm()->Height(), s.Height);
+    Picker->CloseDropDownForm(false);
+    Driver.RunUntilIdle();
+  }
+}
+
+}  // namespace

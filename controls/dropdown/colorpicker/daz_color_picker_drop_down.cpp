@@ -74,7 +74,10 @@ void TDazColorPickerDropDown::CreateWnd() {
 void TDazColorPickerDropDown::SetItemIndex(int32_t value) {
   if (value >= FColors->Count()) return;
   FItemIndex = std::max(value, -1);
-  if (FItemIndex >= 0) FSelectedColor = FColors->Items(FItemIndex)->Color();
+  if (FItemIndex >= 0) {
+    FSelectedColor = FColors->Items(FItemIndex)->Color();
+    ShowColourInPalette();
+  }
   Invalidate();
   if (OnSelect) OnSelect(this);
 }
@@ -82,6 +85,7 @@ void TDazColorPickerDropDown::SetItemIndex(int32_t value) {
 void TDazColorPickerDropDown::SetSelectedColor(TColor value) {
   if (value == FSelectedColor) return;
   FSelectedColor = value;
+  ShowColourInPalette();
   for (int32_t i = 0; i < FColors->Count(); ++i)
     if (FColors->Items(i)->Color() == value) return SetItemIndex(i);
   FItemIndex = -1;
@@ -168,9 +172,7 @@ void TDazColorPickerDropDown::PrepareStyleControl() {
       return;
     case csDiscrete:
       if (!FColorSelector) return;
-      // Showing the colour must not count as a pick of it.
-      FColorSelector->OnItemSelect = nullptr;
-      FColorSelector->SetSelectedColor(FSelectedColor);
+      ShowColourInPalette();
       FColorSelector->ArrangeColorBoxes();
       FColorSelector->OnItemSelect = [this](TObject*) { PanelColorSelected(FColorSelector->SelectedColor(), false); };
       FColorSelector->SetItemColorStyle(SelectionColorStyle());
@@ -190,6 +192,14 @@ void TDazColorPickerDropDown::PrepareStyleControl() {
       FSpectrumPanel->OnSelect = [this](TObject*) { PanelColorSelected(FSpectrumPanel->SelectedColor(), true); };
       return;
   }
+}
+
+void TDazColorPickerDropDown::ShowColourInPalette() {
+  if (!FColorSelector) return;
+  // Showing the colour must not count as a pick of it.
+  const TNotifyEvent selected = std::exchange(FColorSelector->OnItemSelect, nullptr);
+  FColorSelector->SetSelectedColor(FSelectedColor);
+  FColorSelector->OnItemSelect = selected;
 }
 
 void TDazColorPickerDropDown::SetColorSelectionStyle(TColorSelectionStyle value) {
@@ -296,11 +306,9 @@ void TDazColorPickerDropDown::CloseDropDownForm(bool CancelChanges) {
   if (FColorSelectionStyle == csList && FItemSelector) {
     SetItemIndex(FOldItemIndex);
   } else if (FColorSelectionStyle == csDiscrete && FColorSelector) {
-    // Put back the palette's pick and the colour the popup opened with.
-    const TNotifyEvent selected = std::exchange(FColorSelector->OnItemSelect, nullptr);
-    FColorSelector->SetSelectedColor(FOldSelectedColor);
-    FColorSelector->OnItemSelect = selected;
+    // Put back the colour the popup opened with, and the palette's pick of it.
     SetSelectedColor(FOldSelectedColor);
+    ShowColourInPalette();
   }
 }
 

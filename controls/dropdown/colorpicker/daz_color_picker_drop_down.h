@@ -102,6 +102,11 @@ class TDazColorPickerDropDown : public TItemSelectorDropDown {
   void HostPanel(TControl* panel);
   // Hides every popup control but the one of the current style.
   void HideOtherControls();
+  // The palette selects the box of the picker's colour, without an event.
+  // Kept in step with every change of the colour (not only when the popup
+  // opens), so that keys and the wheel in the closed edit step on from the
+  // colour it shows.
+  void ShowColourInPalette();
   // Prepares the current style's control for showing the colour.
   void PrepareStyleControl();
   // Gives the hosted panel of the current style its natural size.

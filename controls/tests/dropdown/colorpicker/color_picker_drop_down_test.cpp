@@ -506,4 +506,36 @@ TEST_F(ColorPickerTest, EachStyleOpensAtItsPanelsSizeAfterAnother) {
   }
 }
 
+// With the popup closed, keys and the wheel step through the palette from
+// the colour the edit shows, however it was set.
+TEST_F(ColorPickerTest, ClosedPaletteStepsFromTheColourTheEditShows) {
+  // A key, or wheel notches when Key is 0.
+  const struct {
+    const char* Name;
+    UINT Key;
+    int32_t Notches;
+    TColor Expected;
+  } cases[] = {
+      {"Down", VK_DOWN, 0, 0xBD814F},
+      {"Up", VK_UP, 0, 0xE1ECEE},
+      {"wheel towards the user", 0, -1, 0xBD814F},
+      {"wheel away from the user", 0, 1, 0xE1ECEE},
+  };
+  Picker->SetColorSelectionStyle(csDiscrete);
+  ShowFocused();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Picker->SetSelectedColor(0x7D491F);  // box 3, as the grid sets a cell's colour
+    Selects = 0;
+    if (c.Key)
+      Press(c.Key);
+    else
+      Driver.Wheel(c.Notches, At(Picker));
+    Driver.RunUntilIdle();
+    EXPECT_EQ(Picker->SelectedColor(), c.Expected);
+    EXPECT_EQ(Selects, 1);
+    EXPECT_FALSE(Picker->DroppedDown());
+  }
+}
+
 }  // namespace

@@ -169,6 +169,10 @@ void TDazDateTimePicker::CreateTimePicker() {
   FTimePicker->SetDateTime(TDateTimePicker::DateTime());
   FTimePicker->SetAutoTab(AutoTab());
   FTimePicker->OnChange = [this](TObject*) {
+    // The time part has no range of its own: on a limit's day a time past
+    // the limit is cut off by the date part, and the time part shows the
+    // value that results, as the date part does with its own fields.
+    FTimePicker->SetDateTime(DateTime());
     DoChange();
     if (OnTimeChange) OnTimeChange(this);
   };

@@ -142,4 +142,20 @@ TEST_F(DazEvents, DisablingThePickerDisablesTheTimePart) {
   EXPECT_TRUE(picker->TimePicker()->Enabled());
 }
 
+// On the day of a limit, the time part cannot be edited past it: what it
+// shows is the value the picker gives.
+TEST_F(DazEvents, TheTimePartKeepsWithinTheRangeOnTheLimitsDay) {
+  TDazDateTimePicker* picker = Picker();
+  picker->SetMinDate(EncodeDateTime(2024, 5, 17, 14, 0, 0, 0));
+  picker->SetMaxDate(EncodeDateTime(2024, 5, 17, 15, 0, 0, 0));
+  Focus(picker->TimePicker());
+  Press(VK_DOWN);  // the hour: 13 is before the minimum
+  EXPECT_EQ(picker->DateTime(), EncodeDateTime(2024, 5, 17, 14, 0, 0, 0));
+  EXPECT_EQ(picker->TimePicker()->Text(), u"14:00:00");
+  picker->SetDateTime(EncodeDateTime(2024, 5, 17, 14, 30, 15, 0));
+  Press(VK_UP);  // 15:30 is past the maximum
+  EXPECT_EQ(picker->DateTime(), EncodeDateTime(2024, 5, 17, 15, 0, 0, 0));
+  EXPECT_EQ(picker->TimePicker()->Text(), u"15:00:00");
+}
+
 }  // namespace

@@ -97,6 +97,12 @@ String TDazColorPickerDropDown::SelectedColorText() const {
   return ::ColorValueText(FSelectedColor, FColorValueText);
 }
 
+void TDazColorPickerDropDown::SetColorValueText(TColorValueText value) {
+  if (value == FColorValueText) return;
+  FColorValueText = value;
+  Invalidate();
+}
+
 void TDazColorPickerDropDown::SetShowText(bool value) {
   if (value == FShowText) return;
   FShowText = value;

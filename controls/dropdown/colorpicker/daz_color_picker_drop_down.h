@@ -39,7 +39,8 @@ class TDazColorPickerDropDown : public TItemSelectorDropDown {
   TColorSelectionStyle ColorSelectionStyle() const { return FColorSelectionStyle; }
   void SetColorSelectionStyle(TColorSelectionStyle value);
   TColorValueText ColorValueText() const { return FColorValueText; }
-  void SetColorValueText(TColorValueText value) { FColorValueText = value; }
+  // Repaints the edit, whose text follows it.
+  void SetColorValueText(TColorValueText value);
   // Applied at the next drop-down.
   int32_t Columns() const { return FColumns; }
   void SetColumns(int32_t value) { FColumns = value; }

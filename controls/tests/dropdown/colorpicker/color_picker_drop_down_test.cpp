@@ -538,4 +538,27 @@ TEST_F(ColorPickerTest, ClosedPaletteStepsFromTheColourTheEditShows) {
   }
 }
 
+// A new ColorValueText reaches the painted edit at once, as a full repaint would show it.
+TEST_F(ColorPickerTest, ANewValueTextRepaintsTheEdit) {
+  Picker->SetColorValueText(cvtHex);
+  Picker->SetSelectedColor(0x563412);
+  ShowForm();
+  Driver.RunUntilIdle();
+  auto textArea = [&] {
+    std::vector<COLORREF> pixels;
+    const int32_t right = 140 - Picker->DropDownButtonWidth() - 2;
+    for (int32_t y = 2; y < 22; ++y)
+      for (int32_t x = 24; x < right; ++x) pixels.push_back(TTestDriver::Pixel(Picker->Handle(), {x, y}, true));
+    return pixels;
+  };
+  const std::vector<COLORREF> hex = textArea();
+  Picker->SetColorValueText(cvtHTML);
+  Driver.RunUntilIdle();
+  const std::vector<COLORREF> shown = textArea();
+  Picker->Invalidate();
+  Driver.RunUntilIdle();
+  EXPECT_NE(textArea(), hex) << "the two texts differ";
+  EXPECT_EQ(shown, textArea());
+}
+
 }  // namespace

@@ -86,6 +86,8 @@ class TMetroDateTimePicker : public TDateTimePicker {
   bool Loading() const { return ComponentState().Contains(csLoading); }
   // Redraws the frame on the whole window.
   void DrawBorders();
+  // Repaints the client area and the non-client area.
+  void RepaintWhole();
 
  private:
   // Visual styles are on for this control.

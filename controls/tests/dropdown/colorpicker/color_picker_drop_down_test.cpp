@@ -561,4 +561,24 @@ TEST_F(ColorPickerTest, ANewValueTextRepaintsTheEdit) {
   EXPECT_EQ(shown, textArea());
 }
 
+// Escape after moving through the open popup with the keys puts back the
+// colour it opened with, in the list and in the palette.
+TEST_F(ColorPickerTest, EscapeAfterKeyMovesRestoresTheOpeningColour) {
+  Picker->AddDefaultColors();
+  for (TColorSelectionStyle style : {csList, csDiscrete}) {
+    SCOPED_TRACE(style);
+    Picker->SetColorSelectionStyle(style);
+    Picker->SetSelectedColor(0x008080);  // "Olive", no palette colour
+    Open();
+    Press(VK_DOWN);
+    Press(VK_RIGHT);
+    EXPECT_NE(Picker->SelectedColor(), 0x008080);
+    Press(VK_ESCAPE);
+    EXPECT_FALSE(Picker->DroppedDown());
+    EXPECT_EQ(Picker->SelectedColor(), 0x008080);
+    EXPECT_EQ(Picker->ItemIndex(), 3);
+    EXPECT_EQ(Picker->SelectedColorText(), style == csList ? u"Olive" : u"");
+  }
+}
+
 }  // namespace

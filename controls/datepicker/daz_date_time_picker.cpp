@@ -139,6 +139,11 @@ void TDazDateTimePicker::SetBorderStyle(TBorderStyle value) {
   UpdateTimePicker();
 }
 
+void TDazDateTimePicker::SetMetroStyle(bool value) {
+  TCustomDateTimePicker::SetMetroStyle(value);
+  UpdateTimePicker();
+}
+
 void TDazDateTimePicker::SetChecked(bool value) {
   TDateTimePicker::SetChecked(value);
   FollowCheckBox();

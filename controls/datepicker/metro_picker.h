@@ -35,7 +35,7 @@ class TMetroDateTimePicker : public TDateTimePicker {
   ~TMetroDateTimePicker() override;
 
   bool MetroStyle() const { return FMetroStyle; }
-  void SetMetroStyle(bool value);
+  virtual void SetMetroStyle(bool value);
   TColor BorderColor() const { return FBorderColor; }
   void SetBorderColor(TColor value);
   TBorderStyle BorderStyle() const { return FBorderStyle; }

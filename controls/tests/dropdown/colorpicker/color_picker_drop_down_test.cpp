@@ -5,7 +5,9 @@
 #include "controls/dropdown/colorpicker/daz_color_picker_drop_down.h"
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "platform/tests/streaming/sample_components.h"
+#include "platform/system/platform_profile.h"
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/controls/containers/panel.h"
 #include "platform/ui/windowing/window_messages.h"
 
 namespace {
@@ -19,6 +21,10 @@ class ColorPickerTest : public ControlTest {
       EXPECT_EQ(Sender, Picker);
       ++Selects;
     };
+  }
+  void TearDown() override {
+    ControlTest::TearDown();
+    ResetPlatformProfile();
   }
   void ShowFocused() {
     ShowForm();
@@ -578,6 +584,42 @@ TEST_F(ColorPickerTest, EscapeAfterKeyMovesRestoresTheOpeningColour) {
     EXPECT_EQ(Picker->SelectedColor(), 0x008080);
     EXPECT_EQ(Picker->ItemIndex(), 3);
     EXPECT_EQ(Picker->SelectedColorText(), style == csList ? u"Olive" : u"");
+  }
+}
+
+// The popup of a picker on a panel of a form away from the screen's origin
+// opens under the edit in screen coordinates, and at the work area's bottom
+// edge over it, whatever the style.
+TEST_F(ColorPickerTest, ThePopupOpensAtTheEditInScreenCoordinates) {
+  PlatformProfile().WorkArea = {0, 0, 1920, 1040};
+  auto* panel = Add<TPanel>(Bounds(30, 40, 300, 200));
+  Picker->SetParent(panel);
+  Picker->SetBounds(15, 25, 140, 24);
+  ShowFocused();
+  const struct {
+    TColorSelectionStyle Style;
+    TPoint FormAt;
+    bool Above;
+  } cases[] = {{csColorCube, {300, 200}, false}, {csDiscrete, {300, 200}, false}, {csColorCube, {300, 880}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Style << (c.Above ? " above" : " below"));
+    Form->SetBounds(c.FormAt.x, c.FormAt.y, Form->Width(), Form->Height());
+    Driver.RunUntilIdle();
+    Picker->SetColorSelectionStyle(c.Style);
+    Picker->ShowDropDown();
+    Driver.RunUntilIdle();
+    ASSERT_TRUE(Picker->DroppedDown());
+    TRect popup{}, edit{};
+    GetWindowRect(Picker->DropDownForm()->Handle(), &popup);
+    GetWindowRect(Picker->Handle(), &edit);
+    EXPECT_EQ(popup.Left, edit.Left);
+    if (c.Above)
+      EXPECT_EQ(popup.Bottom, edit.Top);
+    else
+      EXPECT_EQ(popup.Top, edit.Bottom - 1);
+    EXPECT_LE(popup.Bottom, 1040);
+    Picker->CloseDropDownForm(false);
+    Driver.RunUntilIdle();
   }
 }
 

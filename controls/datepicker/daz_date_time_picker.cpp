@@ -29,6 +29,15 @@ TDateTime DayAtTime(TDateTime value, TDateTime timeOfDay) {
   return day < 0 ? day - timeOfDay : day + timeOfDay;
 }
 
+// The value in whole seconds. The day is taken from the same decoding as the
+// time of day: a value a hair before midnight rounds up to the next day's
+// midnight, where its integer part would put that midnight a day early.
+TDateTime WholeSeconds(TDateTime value) {
+  uint16_t year, month, day, hour, minute, second, millisecond;
+  DecodeDateTime(value, year, month, day, hour, minute, second, millisecond);
+  return EncodeDateTime(year, month, day, hour, minute, second, 0);
+}
+
 bool IsDigit(char16_t key) { return key >= u'0' && key <= u'9'; }
 
 }  // namespace
@@ -75,7 +84,7 @@ TDateTime TDazDateTimePicker::WithinRange(TDateTime value) const {
 }
 
 void TDazDateTimePicker::SetDateTime(TDateTime value) {
-  TDateTime whole = WithinRange(DayAtTime(value, TimeOfDay(value)));
+  TDateTime whole = WithinRange(WholeSeconds(value));
   TDateTimePicker::SetDateTime(whole);
   if (FKind == dkDateTime) CreateTimePicker();
   if (FTimePicker) FTimePicker->SetDateTime(whole);
@@ -130,6 +139,11 @@ void TDazDateTimePicker::SetBorderStyle(TBorderStyle value) {
   UpdateTimePicker();
 }
 
+void TDazDateTimePicker::SetMetroStyle(bool value) {
+  TCustomDateTimePicker::SetMetroStyle(value);
+  UpdateTimePicker();
+}
+
 void TDazDateTimePicker::SetChecked(bool value) {
   TDateTimePicker::SetChecked(value);
   FollowCheckBox();
@@ -160,6 +174,10 @@ void TDazDateTimePicker::CreateTimePicker() {
   FTimePicker->SetDateTime(TDateTimePicker::DateTime());
   FTimePicker->SetAutoTab(AutoTab());
   FTimePicker->OnChange = [this](TObject*) {
+    // The time part has no range of its own: on a limit's day a time past
+    // the limit is cut off by the date part, and the time part shows the
+    // value that results, as the date part does with its own fields.
+    FTimePicker->SetDateTime(DateTime());
     DoChange();
     if (OnTimeChange) OnTimeChange(this);
   };

@@ -45,6 +45,8 @@ class TDazDateTimePicker : public TCustomDateTimePicker {
   void SetTimeFormat(const String& value);
   void SetAutoTab(bool value) override;
   void SetBorderStyle(TBorderStyle value) override;
+  // The time part's place depends on the look: it is laid out again.
+  void SetMetroStyle(bool value) override;
   // A new limit that cuts the value off reaches the time part too.
   void SetMinDate(TDateTime value);
   void SetMaxDate(TDateTime value);

@@ -23,19 +23,24 @@ TMetroDateTimePicker::~TMetroDateTimePicker() = default;
 void TMetroDateTimePicker::SetMetroStyle(bool value) {
   if (FMetroStyle == value) return;
   FMetroStyle = value;
-  Invalidate();
+  RepaintWhole();
 }
 
 void TMetroDateTimePicker::SetBorderColor(TColor value) {
   if (FBorderColor == value) return;
   FBorderColor = value;
-  Invalidate();
+  RepaintWhole();
 }
 
 void TMetroDateTimePicker::SetBorderStyle(TBorderStyle value) {
   if (FBorderStyle == value) return;
   FBorderStyle = value;
-  Invalidate();
+  RepaintWhole();
+}
+
+void TMetroDateTimePicker::RepaintWhole() {
+  // The thin border lies in the non-client area, which a client repaint leaves as it was.
+  if (HandleAllocated()) RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
 }
 
 void TMetroDateTimePicker::CreateParams(TCreateParams& Params) {

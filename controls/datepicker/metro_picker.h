@@ -35,7 +35,7 @@ class TMetroDateTimePicker : public TDateTimePicker {
   ~TMetroDateTimePicker() override;
 
   bool MetroStyle() const { return FMetroStyle; }
-  void SetMetroStyle(bool value);
+  virtual void SetMetroStyle(bool value);
   TColor BorderColor() const { return FBorderColor; }
   void SetBorderColor(TColor value);
   TBorderStyle BorderStyle() const { return FBorderStyle; }
@@ -86,6 +86,8 @@ class TMetroDateTimePicker : public TDateTimePicker {
   bool Loading() const { return ComponentState().Contains(csLoading); }
   // Redraws the frame on the whole window.
   void DrawBorders();
+  // Repaints the client area and the non-client area.
+  void RepaintWhole();
 
  private:
   // Visual styles are on for this control.

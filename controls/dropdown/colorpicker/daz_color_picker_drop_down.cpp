@@ -74,7 +74,10 @@ void TDazColorPickerDropDown::CreateWnd() {
 void TDazColorPickerDropDown::SetItemIndex(int32_t value) {
   if (value >= FColors->Count()) return;
   FItemIndex = std::max(value, -1);
-  if (FItemIndex >= 0) FSelectedColor = FColors->Items(FItemIndex)->Color();
+  if (FItemIndex >= 0) {
+    FSelectedColor = FColors->Items(FItemIndex)->Color();
+    ShowColourInPalette();
+  }
   Invalidate();
   if (OnSelect) OnSelect(this);
 }
@@ -82,6 +85,7 @@ void TDazColorPickerDropDown::SetItemIndex(int32_t value) {
 void TDazColorPickerDropDown::SetSelectedColor(TColor value) {
   if (value == FSelectedColor) return;
   FSelectedColor = value;
+  ShowColourInPalette();
   for (int32_t i = 0; i < FColors->Count(); ++i)
     if (FColors->Items(i)->Color() == value) return SetItemIndex(i);
   FItemIndex = -1;
@@ -91,6 +95,12 @@ void TDazColorPickerDropDown::SetSelectedColor(TColor value) {
 String TDazColorPickerDropDown::SelectedColorText() const {
   if (FColorSelectionStyle == csList && FItemIndex >= 0) return FColors->Items(FItemIndex)->Caption();
   return ::ColorValueText(FSelectedColor, FColorValueText);
+}
+
+void TDazColorPickerDropDown::SetColorValueText(TColorValueText value) {
+  if (value == FColorValueText) return;
+  FColorValueText = value;
+  Invalidate();
 }
 
 void TDazColorPickerDropDown::SetShowText(bool value) {
@@ -168,9 +178,7 @@ void TDazColorPickerDropDown::PrepareStyleControl() {
       return;
     case csDiscrete:
       if (!FColorSelector) return;
-      // Showing the colour must not count as a pick of it.
-      FColorSelector->OnItemSelect = nullptr;
-      FColorSelector->SetSelectedColor(FSelectedColor);
+      ShowColourInPalette();
       FColorSelector->ArrangeColorBoxes();
       FColorSelector->OnItemSelect = [this](TObject*) { PanelColorSelected(FColorSelector->SelectedColor(), false); };
       FColorSelector->SetItemColorStyle(SelectionColorStyle());
@@ -192,10 +200,22 @@ void TDazColorPickerDropDown::PrepareStyleControl() {
   }
 }
 
+void TDazColorPickerDropDown::ShowColourInPalette() {
+  if (!FColorSelector) return;
+  // Showing the colour must not count as a pick of it.
+  const TNotifyEvent selected = std::exchange(FColorSelector->OnItemSelect, nullptr);
+  FColorSelector->SetSelectedColor(FSelectedColor);
+  FColorSelector->OnItemSelect = selected;
+}
+
 void TDazColorPickerDropDown::SetColorSelectionStyle(TColorSelectionStyle value) {
   if (value == FColorSelectionStyle) return;
   FColorSelectionStyle = value;
   if (Designing() || !DropDownForm()) return;
+  // The size the popup was last closed at belongs to the previous style's
+  // control: kept, it would clip the new panel or leave room around it (the
+  // panels' popups cannot be resized, so it is no size the user chose).
+  ForgetUserDropDownSize();
   if (DropDownControl()) DropDownControl()->SetAlign(alNone);
   if (FItemSelector) FItemSelector->SetVisible(false);
   EnsureStyleControl();
@@ -292,11 +312,9 @@ void TDazColorPickerDropDown::CloseDropDownForm(bool CancelChanges) {
   if (FColorSelectionStyle == csList && FItemSelector) {
     SetItemIndex(FOldItemIndex);
   } else if (FColorSelectionStyle == csDiscrete && FColorSelector) {
-    // Put back the palette's pick and the colour the popup opened with.
-    const TNotifyEvent selected = std::exchange(FColorSelector->OnItemSelect, nullptr);
-    FColorSelector->SetSelectedColor(FOldSelectedColor);
-    FColorSelector->OnItemSelect = selected;
+    // Put back the colour the popup opened with, and the palette's pick of it.
     SetSelectedColor(FOldSelectedColor);
+    ShowColourInPalette();
   }
 }
 

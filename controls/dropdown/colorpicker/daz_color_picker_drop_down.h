@@ -39,7 +39,8 @@ class TDazColorPickerDropDown : public TItemSelectorDropDown {
   TColorSelectionStyle ColorSelectionStyle() const { return FColorSelectionStyle; }
   void SetColorSelectionStyle(TColorSelectionStyle value);
   TColorValueText ColorValueText() const { return FColorValueText; }
-  void SetColorValueText(TColorValueText value) { FColorValueText = value; }
+  // Repaints the edit, whose text follows it.
+  void SetColorValueText(TColorValueText value);
   // Applied at the next drop-down.
   int32_t Columns() const { return FColumns; }
   void SetColumns(int32_t value) { FColumns = value; }
@@ -102,6 +103,11 @@ class TDazColorPickerDropDown : public TItemSelectorDropDown {
   void HostPanel(TControl* panel);
   // Hides every popup control but the one of the current style.
   void HideOtherControls();
+  // The palette selects the box of the picker's colour, without an event.
+  // Kept in step with every change of the colour (not only when the popup
+  // opens), so that keys and the wheel in the closed edit step on from the
+  // colour it shows.
+  void ShowColourInPalette();
   // Prepares the current style's control for showing the colour.
   void PrepareStyleControl();
   // Gives the hosted panel of the current style its natural size.

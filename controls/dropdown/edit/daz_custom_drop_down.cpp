@@ -173,13 +173,13 @@ void TDazCustomDropDown::SetParent(TWinControl* AParent) {
 void TDazCustomDropDown::SetDropDownWidth(int32_t value) {
   if (value == FDropDownWidth) return;
   FDropDownWidth = value;
-  FUserDropDownWidth = FUserDropDownHeight = -1;
+  ForgetUserDropDownSize();
 }
 
 void TDazCustomDropDown::SetDropDownHeight(int32_t value) {
   if (value == FDropDownHeight) return;
   FDropDownHeight = value;
-  FUserDropDownWidth = FUserDropDownHeight = -1;
+  ForgetUserDropDownSize();
 }
 
 void TDazCustomDropDown::SetBorderColor(TColor value) {

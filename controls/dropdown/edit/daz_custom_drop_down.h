@@ -254,6 +254,8 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
   void Change() override;
   bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos) override;
   bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos) override;
+  // The next opening takes the computed popup size, not the one the popup was last closed at.
+  void ForgetUserDropDownSize() { FUserDropDownWidth = FUserDropDownHeight = -1; }
 
   // Whether the window text holds Prefix and Suffix around the value; a
   // descendant whose window text is a masked value of its own holds neither.

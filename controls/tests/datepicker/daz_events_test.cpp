@@ -2,6 +2,8 @@
 #include "controls/datepicker/daz_date_time_picker.h"
 #include "controls/tests/datepicker/picker_fixture.h"
 #include "platform/rtl/streaming/property_table.h"
+#include "platform/ui/controls/containers/panel.h"
+#include "platform/ui/controls/dates/month_calendar.h"
 
 namespace {
 
@@ -140,6 +142,57 @@ TEST_F(DazEvents, DisablingThePickerDisablesTheTimePart) {
   EXPECT_FALSE(picker->TimePicker()->Enabled());
   picker->SetEnabled(true);
   EXPECT_TRUE(picker->TimePicker()->Enabled());
+}
+
+// On the day of a limit, the time part cannot be edited past it: what it
+// shows is the value the picker gives.
+TEST_F(DazEvents, TheTimePartKeepsWithinTheRangeOnTheLimitsDay) {
+  TDazDateTimePicker* picker = Picker();
+  picker->SetMinDate(EncodeDateTime(2024, 5, 17, 14, 0, 0, 0));
+  picker->SetMaxDate(EncodeDateTime(2024, 5, 17, 15, 0, 0, 0));
+  Focus(picker->TimePicker());
+  Press(VK_DOWN);  // the hour: 13 is before the minimum
+  EXPECT_EQ(picker->DateTime(), EncodeDateTime(2024, 5, 17, 14, 0, 0, 0));
+  EXPECT_EQ(picker->TimePicker()->Text(), u"14:00:00");
+  picker->SetDateTime(EncodeDateTime(2024, 5, 17, 14, 30, 15, 0));
+  Press(VK_UP);  // 15:30 is past the maximum
+  EXPECT_EQ(picker->DateTime(), EncodeDateTime(2024, 5, 17, 15, 0, 0, 0));
+  EXPECT_EQ(picker->TimePicker()->Text(), u"15:00:00");
+}
+
+// The calendar drops down under the date part in screen coordinates, from a
+// picker on a panel of a form away from the screen's origin, and stays on
+// the work area near its bottom and right edges.
+TEST_F(DazEvents, TheCalendarOpensUnderThePickerAndStaysOnTheWorkArea) {
+  PlatformProfile().WorkArea = {0, 0, 1920, 1040};
+  auto* panel = Add<TPanel>(Bounds(30, 20, 400, 300));
+  auto* picker = new TDazDateTimePicker(Form);
+  picker->SetParent(panel);
+  picker->SetBounds(15, 25, 250, 24);
+  ShowForm();
+  const struct {
+    const char* Name;
+    TPoint FormAt;
+  } cases[] = {{"away from the origin", {300, 200}}, {"near the bottom right", {1700, 900}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Form->SetBounds(c.FormAt.x, c.FormAt.y, Form->Width(), Form->Height());
+    Driver.RunUntilIdle();
+    Focus(picker);
+    Press(VK_F4);
+    ASSERT_TRUE(picker->DroppedDown());
+    TRect calendar{}, edit{};
+    GetWindowRect(picker->Calendar()->Handle(), &calendar);
+    GetWindowRect(picker->Handle(), &edit);
+    EXPECT_TRUE(calendar.Top == edit.Bottom || calendar.Bottom == edit.Top)
+        << "under or over the picker: " << calendar.Top << "-" << calendar.Bottom << " against " << edit.Top << "-"
+        << edit.Bottom;
+    EXPECT_GE(calendar.Left, 0);
+    EXPECT_LE(calendar.Right, 1920);
+    EXPECT_LE(calendar.Bottom, 1040);
+    EXPECT_TRUE(calendar.Left == edit.Left || calendar.Right == 1920) << calendar.Left << " against " << edit.Left;
+    Press(VK_ESCAPE);
+  }
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ TEST_F(DazValues, DateTimeKeepsWholeSecondsOnBothParts) {
       {"long before", EncodeDateTime(1720, 3, 2, 6, 5, 4, 999), EncodeDateTime(1720, 3, 2, 6, 5, 4, 0), u"02.03.1720",
        u"06:05:04"},
       {"within the first day", 0.25, 0.25, u"30.12.1899", u"06:00:00"},
+      // A value a hair before midnight rounds to the next day's midnight, not to this day's.
+      {"a hair before midnight", EncodeDate(2024, 5, 18) - 1e-10, EncodeDate(2024, 5, 18), u"18.05.2024", u"00:00:00"},
   };
   TDazDateTimePicker* picker = Picker();
   for (const WholeSecondsCase& c : cases) {

@@ -322,4 +322,30 @@ TEST_F(MetroPainting, TheHotButtonAreaIsFlatWhileTheCalendarIsDown) {
   EXPECT_EQ(Whole(picker, {197, 12}), Sys(COLOR_3DDKSHADOW));
 }
 
+// A change of the border colour or style shows at once on a picker already
+// painted, as a full repaint shows it.
+TEST_F(MetroPainting, ANewBorderSettingRedrawsTheThinBorder) {
+  struct Case {
+    const char* Name;
+    TColor Border;
+    TBorderStyle Style;
+  } cases[] = {{"a border colour switches the thin border on", clRed, bsNone},
+               {"a single border style takes the themed colour", clRed, bsSingle},
+               {"no border colour switches it off again", clNone, bsSingle}};
+  TZezDateTimePicker* picker = AddPicker<TZezDateTimePicker>();
+  picker->SetCtl3D(false);
+  ShowForm();
+  Driver.RunUntilIdle();
+  for (const Case& c : cases) {
+    picker->SetBorderColor(c.Border);
+    picker->SetBorderStyle(c.Style);
+    Driver.RunUntilIdle();
+    const COLORREF outer = Whole(picker, {0, 12}), inner = Whole(picker, {1, 12}), top = Whole(picker, {100, 0});
+    Repaint(picker);
+    EXPECT_EQ(outer, Whole(picker, {0, 12})) << c.Name;
+    EXPECT_EQ(inner, Whole(picker, {1, 12})) << c.Name;
+    EXPECT_EQ(top, Whole(picker, {100, 0})) << c.Name;
+  }
+}
+
 }  // namespace

@@ -94,4 +94,24 @@ TEST_F(TimePartPlacement, ANewValueAfterTheFirstPictureLaysTheTimePartOutAgain) 
   EXPECT_EQ(shownFirst->TimePicker()->BoundsRect(), madeAfter->TimePicker()->BoundsRect());
 }
 
+// Switching the metro look after the first picture moves the time part to
+// where a picker made with that look has it: beside the own button, or clear
+// of the system's wider one.
+TEST_F(TimePartPlacement, ANewMetroStyleLaysTheTimePartOutAgain) {
+  PlatformProfile().VisualStyles = true;
+  auto* shownFirst = AddPicker<TDazDateTimePicker>(Bounds(20, 40, 250, 24));
+  ShowForm();
+  for (bool metro : {true, false}) {
+    SCOPED_TRACE(metro);
+    shownFirst->SetMetroStyle(metro);
+    Driver.RunUntilIdle();
+    auto* madeAfter = AddPicker<TDazDateTimePicker>(Bounds(20, 80, 250, 24));
+    madeAfter->SetMetroStyle(metro);
+    Driver.RunUntilIdle();
+    ASSERT_NE(madeAfter->TimePicker(), nullptr);
+    EXPECT_EQ(shownFirst->TimePicker()->BoundsRect(), madeAfter->TimePicker()->BoundsRect());
+    delete madeAfter;
+  }
+}
+
 }  // namespace

@@ -5,7 +5,9 @@
 #include "controls/dropdown/colorpicker/daz_color_picker_drop_down.h"
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "platform/tests/streaming/sample_components.h"
+#include "platform/system/platform_profile.h"
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/controls/containers/panel.h"
 #include "platform/ui/windowing/window_messages.h"
 
 namespace {
@@ -19,6 +21,10 @@ class ColorPickerTest : public ControlTest {
       EXPECT_EQ(Sender, Picker);
       ++Selects;
     };
+  }
+  void TearDown() override {
+    ControlTest::TearDown();
+    ResetPlatformProfile();
   }
   void ShowFocused() {
     ShowForm();
@@ -474,6 +480,147 @@ TEST_F(ColorPickerTest, AnUntouchedPickerWritesNoneOfItsOwnSettings) {
   for (const char* name : {"ItemIndex", "ColorSelectionStyle", "ColorValueText", "Columns", "Layout", "ColorBoxWidth",
                            "ColorBoxHeight", "ShowText"})
     EXPECT_EQ(bytes.find(Short(name)), std::string::npos) << name;
+}
+
+}  // namespace
+
+namespace {
+
+// Each style opens at its own panel's size, whatever style the popup showed the time before.
+TEST_F(ColorPickerTest, EachStyleOpensAtItsPanelsSizeAfterAnother) {
+  Picker->AddDefaultColors();
+  const int32_t border = 2 * Picker->DropDownBorderWidth();
+  const struct {
+    TColorSelectionStyle Style;
+    int32_t Width, Height;
+  } steps[] = {{csList, 0, 200},
+               {csColorCube, 182 + border, 160 + border},
+               {csDiscrete, 165 + border, 84 + border},
+               {csSpectrum, 150 + border, 174 + border},
+               {csColorCube, 182 + border, 160 + border}};
+  ShowFocused();
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.Style);
+    Picker->SetColorSelectionStyle(s.Style);
+    Picker->ShowDropDown();
+    Driver.RunUntilIdle();
+    ASSERT_TRUE(Picker->DroppedDown());
+    if (s.Width) EXPECT_EQ(Picker->DropDownForm()->Width(), s.Width);
+    EXPECT_EQ(Picker->DropDownForm()->Height(), s.Height);
+    Picker->CloseDropDownForm(false);
+    Driver.RunUntilIdle();
+  }
+}
+
+// With the popup closed, keys and the wheel step through the palette from
+// the colour the edit shows, however it was set.
+TEST_F(ColorPickerTest, ClosedPaletteStepsFromTheColourTheEditShows) {
+  // A key, or wheel notches when Key is 0.
+  const struct {
+    const char* Name;
+    UINT Key;
+    int32_t Notches;
+    TColor Expected;
+  } cases[] = {
+      {"Down", VK_DOWN, 0, 0xBD814F},
+      {"Up", VK_UP, 0, 0xE1ECEE},
+      {"wheel towards the user", 0, -1, 0xBD814F},
+      {"wheel away from the user", 0, 1, 0xE1ECEE},
+  };
+  Picker->SetColorSelectionStyle(csDiscrete);
+  ShowFocused();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Picker->SetSelectedColor(0x7D491F);  // box 3, as the grid sets a cell's colour
+    Selects = 0;
+    if (c.Key)
+      Press(c.Key);
+    else
+      Driver.Wheel(c.Notches, At(Picker));
+    Driver.RunUntilIdle();
+    EXPECT_EQ(Picker->SelectedColor(), c.Expected);
+    EXPECT_EQ(Selects, 1);
+    EXPECT_FALSE(Picker->DroppedDown());
+  }
+}
+
+// A new ColorValueText reaches the painted edit at once, as a full repaint would show it.
+TEST_F(ColorPickerTest, ANewValueTextRepaintsTheEdit) {
+  Picker->SetColorValueText(cvtHex);
+  Picker->SetSelectedColor(0x563412);
+  ShowForm();
+  Driver.RunUntilIdle();
+  auto textArea = [&] {
+    std::vector<COLORREF> pixels;
+    const int32_t right = 140 - Picker->DropDownButtonWidth() - 2;
+    for (int32_t y = 2; y < 22; ++y)
+      for (int32_t x = 24; x < right; ++x) pixels.push_back(TTestDriver::Pixel(Picker->Handle(), {x, y}, true));
+    return pixels;
+  };
+  const std::vector<COLORREF> hex = textArea();
+  Picker->SetColorValueText(cvtHTML);
+  Driver.RunUntilIdle();
+  const std::vector<COLORREF> shown = textArea();
+  Picker->Invalidate();
+  Driver.RunUntilIdle();
+  EXPECT_NE(textArea(), hex) << "the two texts differ";
+  EXPECT_EQ(shown, textArea());
+}
+
+// Escape after moving through the open popup with the keys puts back the
+// colour it opened with, in the list and in the palette.
+TEST_F(ColorPickerTest, EscapeAfterKeyMovesRestoresTheOpeningColour) {
+  Picker->AddDefaultColors();
+  for (TColorSelectionStyle style : {csList, csDiscrete}) {
+    SCOPED_TRACE(style);
+    Picker->SetColorSelectionStyle(style);
+    Picker->SetSelectedColor(0x008080);  // "Olive", no palette colour
+    Open();
+    Press(VK_DOWN);
+    Press(VK_RIGHT);
+    EXPECT_NE(Picker->SelectedColor(), 0x008080);
+    Press(VK_ESCAPE);
+    EXPECT_FALSE(Picker->DroppedDown());
+    EXPECT_EQ(Picker->SelectedColor(), 0x008080);
+    EXPECT_EQ(Picker->ItemIndex(), 3);
+    EXPECT_EQ(Picker->SelectedColorText(), style == csList ? u"Olive" : u"");
+  }
+}
+
+// The popup of a picker on a panel of a form away from the screen's origin
+// opens under the edit in screen coordinates, and at the work area's bottom
+// edge over it, whatever the style.
+TEST_F(ColorPickerTest, ThePopupOpensAtTheEditInScreenCoordinates) {
+  PlatformProfile().WorkArea = {0, 0, 1920, 1040};
+  auto* panel = Add<TPanel>(Bounds(30, 40, 300, 200));
+  Picker->SetParent(panel);
+  Picker->SetBounds(15, 25, 140, 24);
+  ShowFocused();
+  const struct {
+    TColorSelectionStyle Style;
+    TPoint FormAt;
+    bool Above;
+  } cases[] = {{csColorCube, {300, 200}, false}, {csDiscrete, {300, 200}, false}, {csColorCube, {300, 880}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Style << (c.Above ? " above" : " below"));
+    Form->SetBounds(c.FormAt.x, c.FormAt.y, Form->Width(), Form->Height());
+    Driver.RunUntilIdle();
+    Picker->SetColorSelectionStyle(c.Style);
+    Picker->ShowDropDown();
+    Driver.RunUntilIdle();
+    ASSERT_TRUE(Picker->DroppedDown());
+    TRect popup{}, edit{};
+    GetWindowRect(Picker->DropDownForm()->Handle(), &popup);
+    GetWindowRect(Picker->Handle(), &edit);
+    EXPECT_EQ(popup.Left, edit.Left);
+    if (c.Above)
+      EXPECT_EQ(popup.Bottom, edit.Top);
+    else
+      EXPECT_EQ(popup.Top, edit.Bottom - 1);
+    EXPECT_LE(popup.Bottom, 1040);
+    Picker->CloseDropDownForm(false);
+    Driver.RunUntilIdle();
+  }
 }
 
 }  // namespace

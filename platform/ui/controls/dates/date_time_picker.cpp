@@ -7,6 +7,7 @@
 #include "platform/graphics/frame_controls.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/number_format.h"
+#include "platform/ui/components/screen.h"
 #include "platform/ui/controls/dates/month_calendar.h"
 #include "platform/ui/themes/window_theme.h"
 #include "platform/ui/windowing/window.h"
@@ -345,6 +346,22 @@ void TDateTimePicker::TakeHeldDigits() {
   }
 }
 
+TRect TDateTimePicker::CalendarPlace(TSize size) {
+  TPoint at = ClientToScreen({0, 0});
+  at.y += Height() - 2;
+  at.x -= 2;
+  // Below the picker; above it when the work area ends below first and there
+  // is room above; moved left to end at the work area's right edge, but not
+  // past its left edge.
+  TMonitor* monitor = Screen()->MonitorFromPoint(at, mdNearest);
+  const TRect work = monitor ? monitor->WorkareaRect() : Screen()->WorkAreaRect();
+  TRect window{};
+  GetWindowRect(Handle(), &window);
+  if (at.y + size.cy > work.Bottom && window.Top - size.cy >= work.Top) at.y = window.Top - size.cy;
+  at.x = std::max(std::min(at.x, work.Right - size.cx), work.Left);
+  return Bounds(at.x, at.y, size.cx, size.cy);
+}
+
 void TDateTimePicker::DropDown() {
   if (FCalendar || !HasDropButton() || !HandleAllocated()) return;
   FTypedCount = 0;
@@ -353,11 +370,9 @@ void TDateTimePicker::DropDown() {
   FCalendar->SetDate(FDateTime);
   FCalendar->SetRange(FMinDate, FMaxDate);
   FCalendar->OnSelect = [this](TObject*) { CalendarSelected(); };
-  TSize size = FCalendar->MinSize();
-  TPoint at = ClientToScreen({0, 0});
-  at.y += Height() - 2;
-  at.x -= 2;
-  FCalendar->SetBounds(at.x, at.y, size.cx + 2, size.cy + 2);
+  const TSize size = FCalendar->MinSize();
+  const TRect place = CalendarPlace({size.cx + 2, size.cy + 2});
+  FCalendar->SetBounds(place.Left, place.Top, place.Width(), place.Height());
   // The owner may style and size the calendar's window on DTN_DROPDOWN.
   FCalendar->HandleNeeded();
   NotifyParent(DTN_DROPDOWN);

@@ -109,6 +109,8 @@ class TDateTimePicker : public TCustomControl {
   TRect ButtonRect();
   TRect FieldRect(int32_t index);
 
+  // Drops the calendar down under the picker (over it near the work area's
+  // bottom edge), in screen coordinates.
   void DropDown();
   void CloseUp();
 
@@ -130,6 +132,8 @@ class TDateTimePicker : public TCustomControl {
   TDateTime Limited(TDateTime value) const;
 
  private:
+  // The calendar's screen rectangle for its size.
+  TRect CalendarPlace(TSize size);
   bool HasDropButton() const { return FKind == dtkDate && FDateMode == dmComboBox; }
   const std::vector<TDateField>& Fields() const { return FFields; }
   void RebuildFields();

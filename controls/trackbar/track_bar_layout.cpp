@@ -238,7 +238,10 @@ int32_t TCustomTrackBar::ValueFromPixel(TPoint point) {
   if (travel <= 0) return FPosition;
   const long double offset =
       Vertical() ? travel - (point.y - t.Top) : static_cast<long double>(point.x) - t.Left - GetTickInset();
-  const long double exact = offset / travel * ((long double)FMax - FMin) + FMin;
+  // One division of whole numbers (exact in long double), so that a pixel
+  // lying exactly halfway between two values goes to the even one; dividing
+  // first would leave a quotient a hair off the half.
+  const long double exact = (offset * ((long double)FMax - FMin) + (long double)FMin * travel) / travel;
   const long double clamped = std::clamp<long double>(exact, FMin, std::max(FMin, FMax));
   const auto value = static_cast<int32_t>(Round(clamped));
   return IsValidPosition(value) ? value : FPosition;

@@ -472,6 +472,36 @@ TEST_F(TrackBarInput, APixelHalfwayBetweenTwoValuesGoesToTheEvenOne) {
   }
 }
 
+TEST_F(TrackBarInput, APixelWhoseValueIsExactlyHalfwayGoesToTheEvenOneWhateverTheRange) {
+  // 100 pixels of travel. Each of these pixels stands exactly halfway between two
+  // values; the even one is taken, in both orientations.
+  struct {
+    int32_t Min, Max, Pixels, Value;
+  } cases[] = {{0, 50, 59, 30}, {0, 75, 42, 32}, {0, 95, 30, 28}, {2, 52, 59, 32}};
+  Form->SetBounds(100, 100, 300, 300);
+  Bar->SetBounds(10, 10, 116, 26);
+  Bar->SetMoveOnClick(mcMove);
+  ShowAndFocus();
+  for (TTrackBarOrientation orientation : {trHorizontal, trVertical}) {
+    Bar->SetOrientation(orientation);
+    Bar->SetFocus();
+    const TRect track = Bar->GetTrackRect();
+    for (const auto& c : cases) {
+      Bar->SetMin(c.Min);
+      Bar->SetMax(c.Max);
+      Bar->SetPosition(c.Min);
+      const TPoint across = Centre(Bar->ThumbRect());
+      const TPoint at = orientation == trVertical ? TPoint{across.x, track.Bottom - Bar->Thumb()->Width() - c.Pixels}
+                                                  : TPoint{track.Left + Bar->GetTickInset() + c.Pixels, across.y};
+      ASSERT_EQ(orientation == trVertical ? track.Bottom - track.Top : track.Right - track.Left, 110);
+      EXPECT_EQ(Bar->ValueFromPixel(at), c.Value) << orientation << " " << c.Max << " at " << c.Pixels;
+      MouseDown(at);
+      MouseUp(at);
+      EXPECT_EQ(Bar->Position(), c.Value) << orientation << " " << c.Max << " at " << c.Pixels;
+    }
+  }
+}
+
 TEST_F(TrackBarInput, AThumbAsLongAsItsTrackIsNotMovedByThePointer) {
   // With no travel left the pixel maps to no value: the position stays.
   MakeYearSlider();

@@ -151,6 +151,9 @@ void TCustomTrackBar::SetPosition(int32_t Value) {
     Value = FMax;
   TRect oldThumb, newThumb;
   GetThumbRect(false, oldThumb);
+  // The label band is fitted to its text: the old value's text may reach
+  // further than the new one's, so its band is repainted as well.
+  if (!IsRatingMode() && !ComponentState().Contains(csDesigning)) InvalidateTrackLabel();
   const int32_t oldPosition = FPosition;
   FPosition = Value;
   GetThumbRect(false, newThumb);

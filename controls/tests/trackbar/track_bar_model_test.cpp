@@ -3,6 +3,7 @@
 #include "controls/trackbar/track_label_format.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/streaming/published_round_trip.h"
+#include "platform/graphics/gdi_regions.h"
 #include "platform/ui/windowing/painting.h"
 
 namespace {
@@ -112,6 +113,30 @@ TEST_F(TrackBarModel, MovingThePositionInvalidatesTheLabelToo) {
   EXPECT_LE(update.Left, label.Left - 5) << "the label widened by 5";
   EXPECT_GE(update.Right, label.Right + 5);
   EXPECT_GE(update.Bottom, label.Bottom);
+}
+
+TEST_F(TrackBarModel, AShorterLabelTextRepaintsWhereTheLongerOneWas) {
+  MakeYearSlider();
+  Bar->SetMax(100000);
+  for (TLabelPosition position : {lpBottomLeft, lpBottomCenter, lpBottomRight}) {
+    Bar->TrackLabel()->SetPosition(position);
+    Bar->SetPosition(100000);
+    ShowForm();
+    Driver.RunUntilIdle();
+    const TRect before = Bar->GetTrackLabelRect(true);
+    Bar->SetPosition(1);
+    ASSERT_LT(Bar->GetTrackLabelRect(true).Width(), before.Width() - 20);
+    // Every pixel of the longer text's band waits to be repainted.
+    HRGN update = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetUpdateRgn(Bar->Handle(), update, FALSE), NULLREGION);
+    const int32_t y = (before.Top + before.Bottom) / 2;
+    for (int32_t x = before.Left; x < before.Right; ++x) {
+      EXPECT_TRUE(PtInRegion(update, x, y)) << position << " at " << x;
+      if (!PtInRegion(update, x, y)) break;
+    }
+    DeleteObject(update);
+    Driver.RunUntilIdle();
+  }
 }
 
 TEST_F(TrackBarModel, SettingsChangesRepaintAndTickChangesRemeasure) {

@@ -238,6 +238,43 @@ TEST_F(ControlTest, ChangingTheDirectionRecreatesTheWindow) {
   EXPECT_EQ(button->Width(), 15);
 }
 
+// A press on a half and the keys reach the same click events, each naming
+// the spin button; a held key repeats like a held mouse button, in both
+// directions. Without a control to hand it to, a press takes the focus.
+TEST_F(ControlTest, MouseAndKeysClickTheHalvesWithTheButtonAsSender) {
+  for (TSpinDirection direction : {spVertical, spHorizontal}) {
+    auto* button = Add<TZezSpinButton>({20, 20, 35, 45});
+    button->SetDirection(direction);
+    button->SetTabStop(true);
+    std::vector<std::pair<char, TObject*>> clicks;
+    button->OnUpClick = [&](TObject* sender) { clicks.push_back({'u', sender}); };
+    button->OnDownClick = [&](TObject* sender) { clicks.push_back({'d', sender}); };
+    ShowForm();
+    const TPoint up = At(button->UpButton(), {4, 4}), down = At(button->DownButton(), {4, 4});
+    Driver.Click(up);
+    Driver.RunUntilIdle();
+    EXPECT_TRUE(button->Focused()) << direction;
+    Driver.MouseDown(down);
+    Driver.RunUntilIdle();
+    Driver.AdvanceClock(500);
+    Driver.MouseUp(down);
+    Driver.RunUntilIdle();
+    Driver.KeyDown(VK_UP);
+    Driver.KeyDown(VK_UP);
+    Driver.KeyUp(VK_UP);
+    Driver.PressKey(VK_SPACE);
+    Driver.PressKey(VK_DOWN);
+    Driver.RunUntilIdle();
+    const std::vector<std::pair<char, TObject*>> expected = {
+        {'u', button}, {'d', button}, {'d', button}, {'d', button}, {'u', button},
+        {'u', button}, {'u', button}, {'d', button}};
+    EXPECT_EQ(clicks, expected) << direction;
+    EXPECT_EQ(button->FocusedButton(), button->DownButton()) << direction;
+    Form->Hide();
+    delete button;
+  }
+}
+
 class SpinButtonFocusMarkTest : public ControlTest {
  protected:
   void SetUp() override {

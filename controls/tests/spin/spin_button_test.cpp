@@ -265,9 +265,9 @@ TEST_F(ControlTest, MouseAndKeysClickTheHalvesWithTheButtonAsSender) {
     Driver.PressKey(VK_SPACE);
     Driver.PressKey(VK_DOWN);
     Driver.RunUntilIdle();
-    const std::vector<std::pair<char, TObject*>> expected = {
-        {'u', button}, {'d', button}, {'d', button}, {'d', button}, {'u', button},
-        {'u', button}, {'u', button}, {'d', button}};
+    const std::vector<std::pair<char, TObject*>> expected = {{'u', button}, {'d', button}, {'d', button},
+                                                             {'d', button}, {'u', button}, {'u', button},
+                                                             {'u', button}, {'d', button}};
     EXPECT_EQ(clicks, expected) << direction;
     EXPECT_EQ(button->FocusedButton(), button->DownButton()) << direction;
     Form->Hide();

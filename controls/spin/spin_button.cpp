@@ -89,7 +89,10 @@ void TZezSpinButton::SetDirection(TSpinDirection value) {
   const bool horizontal = value == spHorizontal;
   FUpButton->SetButtonDirection(horizontal ? bdRight : bdUp);
   FDownButton->SetButtonDirection(horizontal ? bdLeft : bdDown);
-  SetBounds(Left(), Top(), horizontal ? kMinHorizontalWidth : kMinVerticalWidth, Height());
+  // A form description holds the width it was saved with (read before the
+  // direction): loading keeps it, and Loaded lays the halves out in it.
+  if (!ComponentState().Contains(csLoading))
+    SetBounds(Left(), Top(), horizontal ? kMinHorizontalWidth : kMinVerticalWidth, Height());
   if (HandleAllocated()) RecreateWnd();
 }
 

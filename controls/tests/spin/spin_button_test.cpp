@@ -2,6 +2,7 @@
 #include "controls/tests/spin/spin_edit_fixture.h"
 #include "platform/rtl/number_format.h"
 #include "platform/system/platform_profile.h"
+#include "platform/tests/streaming/published_round_trip.h"
 #include "platform/ui/themes/theme_parts.h"
 #include "platform/ui/themes/visual_styles.h"
 
@@ -273,6 +274,19 @@ TEST_F(ControlTest, MouseAndKeysClickTheHalvesWithTheButtonAsSender) {
     Form->Hide();
     delete button;
   }
+}
+
+// A side-by-side button wider than its minimum keeps its width through a
+// form description.
+TEST_F(ControlTest, AWideSideBySideButtonKeepsItsWidthThroughAFormStream) {
+  auto* source = Add<TZezSpinButton>({0, 0, 15, 25});
+  source->SetDirection(spHorizontal);
+  source->SetBounds(0, 0, 40, 25);
+  auto* target = Add<TZezSpinButton>({0, 50, 15, 25});
+  published_round_trip::CopyThroughStream(*source, *target);
+  EXPECT_EQ(target->Direction(), spHorizontal);
+  EXPECT_EQ(target->Width(), 40);
+  EXPECT_EQ(target->UpButton()->BoundsRect(), source->UpButton()->BoundsRect());
 }
 
 class SpinButtonFocusMarkTest : public ControlTest {

@@ -130,8 +130,8 @@ TEST_F(TrackBarLayout, PixelsMapBackToTheValuesTheThumbShows) {
   Bar->SetOrientation(trVertical);
   for (int32_t value : {0, 1, 7, 25, 49, 50}) {
     Bar->SetPosition(value);
-    // Upright there is no inset: the thumb's top edge lies on its value.
-    EXPECT_EQ(Bar->ValueFromPixel({30, Bar->ThumbRect().Top}), value);
+    // Upright too the thumb's point (its centre) lies on its value.
+    EXPECT_EQ(Bar->ValueFromPixel({30, Bar->ThumbRect().Bottom - 5}), value);
   }
   EXPECT_EQ(Bar->ValueFromPixel({30, 1000}), 0);
   EXPECT_EQ(Bar->ValueFromPixel({30, -100}), 50);

@@ -517,7 +517,8 @@ TEST_F(TrackBarInput, APressOnATickPicksItsValueAndAGrabbedThumbStaysUnderThePoi
       Bar->SetPosition(value < 25 ? 50 : 0);
       const TPoint across = Centre(Bar->ThumbRect());
       const int32_t pos = value * travel / 50;
-      const TPoint tick = orientation == trVertical ? TPoint{across.x, row.Bottom - pos} : TPoint{row.Left + pos, across.y};
+      const TPoint tick =
+          orientation == trVertical ? TPoint{across.x, row.Bottom - pos} : TPoint{row.Left + pos, across.y};
       MouseDown(tick);
       MouseUp(tick);
       EXPECT_EQ(Bar->Position(), value) << orientation;

@@ -195,7 +195,9 @@ void TCustomTrackBar::InvalidateThumbMove(TRect oldThumb, TRect newThumb) {
     DeleteObject(part);
   };
   add(newThumb);
-  if (FSlider->HasCompletedPart()) add(GetSliderRect());
+  // The groove is repainted when the look now shown has a completed part: a
+  // disabled bar may have one of its own.
+  if (FSlider->HasCompletedPart(Enabled())) add(GetSliderRect());
   if (FTickMark->ShowImageAtThumbOnly()) {
     TRect track = GetTrackRect();
     for (const TRect& thumb : {newThumb, oldThumb}) {

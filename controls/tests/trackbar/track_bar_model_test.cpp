@@ -102,6 +102,30 @@ TEST_F(TrackBarModel, MovingThePositionInvalidatesTheOldAndNewThumb) {
   EXPECT_EQ(update, (TRect{oldThumb.Left - 1, oldThumb.Top - 1, newThumb.Right + 1, newThumb.Bottom + 1}));
 }
 
+// A groove that shows a completed part in the bar's present state is
+// repainted between the thumbs, the disabled look's own colour too.
+TEST_F(TrackBarModel, MovingThePositionRepaintsTheCompletedGrooveItShows) {
+  struct {
+    bool Enabled;
+    TColor Completed, CompletedDisabled;
+  } cases[] = {{true, 0x0000FF, clNone}, {false, clNone, 0x0000FF}, {false, 0x00FF00, 0x0000FF}};
+  ShowForm();
+  for (const auto& c : cases) {
+    Bar->SetPosition(0);
+    Bar->Slider()->SetColorCompleted(c.Completed);
+    Bar->Slider()->SetColorCompletedDisabled(c.CompletedDisabled);
+    Bar->SetEnabled(c.Enabled);
+    Driver.RunUntilIdle();
+    Bar->SetPosition(8);
+    const TRect groove = Bar->GetSliderRect();
+    HRGN update = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetUpdateRgn(Bar->Handle(), update, FALSE), NULLREGION);
+    EXPECT_TRUE(PtInRegion(update, 60, groove.Top)) << c.Enabled;
+    DeleteObject(update);
+    Driver.RunUntilIdle();
+  }
+}
+
 TEST_F(TrackBarModel, MovingThePositionInvalidatesTheLabelToo) {
   MakeYearSlider();
   ShowForm();

@@ -130,6 +130,10 @@ void TZezSpinButton::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int3
 
 void TZezSpinButton::Loaded() {
   TWinControl::Loaded();
+  LayOutHalves();
+}
+
+void TZezSpinButton::LayOutHalves() {
   int32_t width = Width(), height = Height();
   AdjustSize(width, height);
   if (width != Width() || height != Height()) TWinControl::SetBounds(Left(), Top(), width, height);
@@ -138,6 +142,11 @@ void TZezSpinButton::Loaded() {
 void TZezSpinButton::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
     case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS; return;
+    case WM_SIZE:
+      // The window may be sized without a bounds change (from outside).
+      TWinControl::Dispatch(Message);
+      LayOutHalves();
+      return;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
       TWinControl::Dispatch(Message);

@@ -289,6 +289,19 @@ TEST_F(ControlTest, AWideSideBySideButtonKeepsItsWidthThroughAFormStream) {
   EXPECT_EQ(target->UpButton()->BoundsRect(), source->UpButton()->BoundsRect());
 }
 
+// A window sized from outside the control lays its halves out in the new
+// size, widened to the minimum like any other bounds change.
+TEST_F(ControlTest, ASizeMessageLaysTheHalvesOutAgain) {
+  auto* button = Add<TZezSpinButton>({10, 10, 25, 35});
+  ShowForm();
+  SetWindowPos(button->Handle(), nullptr, 10, 10, 8, 40, SWP_NOZORDER | SWP_NOACTIVATE);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(button->Width(), 15);
+  EXPECT_EQ(button->Height(), 40);
+  EXPECT_EQ(button->UpButton()->BoundsRect(), (TRect{0, 0, 15, 20}));
+  EXPECT_EQ(button->DownButton()->BoundsRect(), (TRect{0, 19, 15, 40}));
+}
+
 class SpinButtonFocusMarkTest : public ControlTest {
  protected:
   void SetUp() override {

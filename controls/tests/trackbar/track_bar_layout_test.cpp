@@ -117,6 +117,26 @@ TEST_F(TrackBarLayout, TheYearSliderThumbTravelsWithPosition) {
   }
 }
 
+// 100 pixels of travel over 40 values: 2.5 pixels a value, so every odd
+// value lies halfway and its thumb goes to the even pixel, lying and upright.
+TEST_F(TrackBarLayout, AThumbHalfwayBetweenTwoPixelsTakesTheEvenOne) {
+  Bar->SetBounds(10, 10, 116, 26);
+  Bar->SetMax(40);
+  struct {
+    int32_t Position, Offset;
+  } cases[] = {{1, 2}, {3, 8}, {5, 12}, {7, 18}, {39, 98}, {40, 100}};
+  for (TTrackBarOrientation orientation : {trHorizontal, trVertical}) {
+    Bar->SetOrientation(orientation);
+    const TRect track = Bar->GetTrackRect();
+    for (const auto& c : cases) {
+      Bar->SetPosition(c.Position);
+      const TRect thumb = Bar->ThumbRect();
+      EXPECT_EQ(orientation == trVertical ? track.Bottom - thumb.Bottom : thumb.Left - track.Left, c.Offset)
+          << orientation << " " << c.Position;
+    }
+  }
+}
+
 TEST_F(TrackBarLayout, PixelsMapBackToTheValuesTheThumbShows) {
   MakeYearSlider();
   ShowForm();

@@ -89,7 +89,10 @@ void TZezSpinButton::SetDirection(TSpinDirection value) {
   const bool horizontal = value == spHorizontal;
   FUpButton->SetButtonDirection(horizontal ? bdRight : bdUp);
   FDownButton->SetButtonDirection(horizontal ? bdLeft : bdDown);
-  SetBounds(Left(), Top(), horizontal ? kMinHorizontalWidth : kMinVerticalWidth, Height());
+  // A form description holds the width it was saved with (read before the
+  // direction): loading keeps it, and Loaded lays the halves out in it.
+  if (!ComponentState().Contains(csLoading))
+    SetBounds(Left(), Top(), horizontal ? kMinHorizontalWidth : kMinVerticalWidth, Height());
   if (HandleAllocated()) RecreateWnd();
 }
 
@@ -127,6 +130,10 @@ void TZezSpinButton::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int3
 
 void TZezSpinButton::Loaded() {
   TWinControl::Loaded();
+  LayOutHalves();
+}
+
+void TZezSpinButton::LayOutHalves() {
   int32_t width = Width(), height = Height();
   AdjustSize(width, height);
   if (width != Width() || height != Height()) TWinControl::SetBounds(Left(), Top(), width, height);
@@ -135,6 +142,11 @@ void TZezSpinButton::Loaded() {
 void TZezSpinButton::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
     case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS; return;
+    case WM_SIZE:
+      // The window may be sized without a bounds change (from outside).
+      TWinControl::Dispatch(Message);
+      LayOutHalves();
+      return;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
       TWinControl::Dispatch(Message);

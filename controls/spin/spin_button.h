@@ -79,6 +79,8 @@ class TZezSpinButton : public TWinControl {
   // Places the halves in a width x height control, raising the width to the
   // direction's minimum.
   void AdjustSize(int32_t& width, int32_t& height);
+  // Places the halves in the present size, widening the control when needed.
+  void LayOutHalves();
   void Store(TColor& field, TColor value);
 
   TDazTimerSpeedButton* FUpButton = nullptr;

@@ -151,6 +151,9 @@ void TCustomTrackBar::SetPosition(int32_t Value) {
     Value = FMax;
   TRect oldThumb, newThumb;
   GetThumbRect(false, oldThumb);
+  // The label band is fitted to its text: the old value's text may reach
+  // further than the new one's, so its band is repainted as well.
+  if (!IsRatingMode() && !ComponentState().Contains(csDesigning)) InvalidateTrackLabel();
   const int32_t oldPosition = FPosition;
   FPosition = Value;
   GetThumbRect(false, newThumb);
@@ -192,7 +195,9 @@ void TCustomTrackBar::InvalidateThumbMove(TRect oldThumb, TRect newThumb) {
     DeleteObject(part);
   };
   add(newThumb);
-  if (FSlider->HasCompletedPart()) add(GetSliderRect());
+  // The groove is repainted when the look now shown has a completed part: a
+  // disabled bar may have one of its own.
+  if (FSlider->HasCompletedPart(Enabled())) add(GetSliderRect());
   if (FTickMark->ShowImageAtThumbOnly()) {
     TRect track = GetTrackRect();
     for (const TRect& thumb : {newThumb, oldThumb}) {

@@ -236,9 +236,16 @@ int32_t TCustomTrackBar::ValueFromPixel(TPoint point) {
   // A thumb as long as its track (or longer) leaves no travel to divide by: no
   // pixel maps to another value, so a click or drag keeps the position.
   if (travel <= 0) return FPosition;
-  const long double offset =
-      Vertical() ? travel - (point.y - t.Top) : static_cast<long double>(point.x) - t.Left - GetTickInset();
-  const long double exact = offset / travel * ((long double)FMax - FMin) + FMin;
+  // Measured from the thumb's point at Min, as the ticks are: upright that
+  // point is the inset above the track's bottom. (Measured from the track's
+  // top less a whole thumb, a press on a tick picked the value below it and
+  // a grabbed thumb jumped half its length away from the pointer.)
+  const long double offset = Vertical() ? static_cast<long double>(t.Bottom) - GetTickInset() - point.y
+                                        : static_cast<long double>(point.x) - t.Left - GetTickInset();
+  // One division of whole numbers (exact in long double), so that a pixel
+  // lying exactly halfway between two values goes to the even one; dividing
+  // first would leave a quotient a hair off the half.
+  const long double exact = (offset * ((long double)FMax - FMin) + (long double)FMin * travel) / travel;
   const long double clamped = std::clamp<long double>(exact, FMin, std::max(FMin, FMax));
   const auto value = static_cast<int32_t>(Round(clamped));
   return IsValidPosition(value) ? value : FPosition;

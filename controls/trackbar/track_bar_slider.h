@@ -73,8 +73,11 @@ class TTrackBarSlider : public TTrackBarSettings {
   // present orientation (false: there is no picture to take it from).
   bool TakeSizeFromPicture();
   // The part of the groove from its start to the thumb has colours or a
-  // picture of its own.
-  bool HasCompletedPart() const { return FColorCompleted != clNone || !FPictureCompleted->Empty(); }
+  // picture of its own in the enabled (or the disabled) look.
+  bool HasCompletedPart(bool enabled = true) const {
+    return enabled ? FColorCompleted != clNone || !FPictureCompleted->Empty()
+                   : FColorCompletedDisabled != clNone || !FPictureCompletedDisabled->Empty();
+  }
 
   // From another slider: the colours, Size, Rounded and PictureStretched as
   // they are, Border3D and Visible through their setters, the four pictures,

@@ -22,8 +22,12 @@ TColor BlendColor(TColor color1, TColor color2, int32_t percent) {
   if (percent >= 100) return color1;
   if (percent <= 0) return color2;
   const COLORREF c1 = COLORREF(ColorToRGB(color1)), c2 = COLORREF(ColorToRGB(color2));
-  const long double p = percent / 100.0L;
-  return CombineChannels(c1, c2, [p](uint8_t a, uint8_t b) { return Round(p * a + (1 - p) * b); });
+  // The share is taken as one division of whole numbers: a decimal share such
+  // as 0.07 is not exact, and its products missed the halves that go to the
+  // even neighbour.
+  return CombineChannels(c1, c2, [percent](uint8_t a, uint8_t b) {
+    return Round(static_cast<long double>(percent * a + (100 - percent) * b) / 100);
+  });
 }
 
 TColor ShadeColor(TColor color, int32_t redPercent, int32_t greenPercent, int32_t bluePercent) {

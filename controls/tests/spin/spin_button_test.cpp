@@ -2,6 +2,7 @@
 #include "controls/tests/spin/spin_edit_fixture.h"
 #include "platform/rtl/number_format.h"
 #include "platform/system/platform_profile.h"
+#include "platform/tests/streaming/published_round_trip.h"
 #include "platform/ui/themes/theme_parts.h"
 #include "platform/ui/themes/visual_styles.h"
 
@@ -236,6 +237,69 @@ TEST_F(ControlTest, ChangingTheDirectionRecreatesTheWindow) {
   button->SetDirection(spVertical);
   EXPECT_EQ(button->Windows, 3);
   EXPECT_EQ(button->Width(), 15);
+}
+
+// A press on a half and the keys reach the same click events, each naming
+// the spin button; a held key repeats like a held mouse button, in both
+// directions. Without a control to hand it to, a press takes the focus.
+TEST_F(ControlTest, MouseAndKeysClickTheHalvesWithTheButtonAsSender) {
+  for (TSpinDirection direction : {spVertical, spHorizontal}) {
+    auto* button = Add<TZezSpinButton>({20, 20, 35, 45});
+    button->SetDirection(direction);
+    button->SetTabStop(true);
+    std::vector<std::pair<char, TObject*>> clicks;
+    button->OnUpClick = [&](TObject* sender) { clicks.push_back({'u', sender}); };
+    button->OnDownClick = [&](TObject* sender) { clicks.push_back({'d', sender}); };
+    ShowForm();
+    const TPoint up = At(button->UpButton(), {4, 4}), down = At(button->DownButton(), {4, 4});
+    Driver.Click(up);
+    Driver.RunUntilIdle();
+    EXPECT_TRUE(button->Focused()) << direction;
+    Driver.MouseDown(down);
+    Driver.RunUntilIdle();
+    Driver.AdvanceClock(500);
+    Driver.MouseUp(down);
+    Driver.RunUntilIdle();
+    Driver.KeyDown(VK_UP);
+    Driver.KeyDown(VK_UP);
+    Driver.KeyUp(VK_UP);
+    Driver.PressKey(VK_SPACE);
+    Driver.PressKey(VK_DOWN);
+    Driver.RunUntilIdle();
+    const std::vector<std::pair<char, TObject*>> expected = {{'u', button}, {'d', button}, {'d', button},
+                                                             {'d', button}, {'u', button}, {'u', button},
+                                                             {'u', button}, {'d', button}};
+    EXPECT_EQ(clicks, expected) << direction;
+    EXPECT_EQ(button->FocusedButton(), button->DownButton()) << direction;
+    Form->Hide();
+    delete button;
+  }
+}
+
+// A side-by-side button wider than its minimum keeps its width through a
+// form description.
+TEST_F(ControlTest, AWideSideBySideButtonKeepsItsWidthThroughAFormStream) {
+  auto* source = Add<TZezSpinButton>({0, 0, 15, 25});
+  source->SetDirection(spHorizontal);
+  source->SetBounds(0, 0, 40, 25);
+  auto* target = Add<TZezSpinButton>({0, 50, 15, 25});
+  published_round_trip::CopyThroughStream(*source, *target);
+  EXPECT_EQ(target->Direction(), spHorizontal);
+  EXPECT_EQ(target->Width(), 40);
+  EXPECT_EQ(target->UpButton()->BoundsRect(), source->UpButton()->BoundsRect());
+}
+
+// A window sized from outside the control lays its halves out in the new
+// size, widened to the minimum like any other bounds change.
+TEST_F(ControlTest, ASizeMessageLaysTheHalvesOutAgain) {
+  auto* button = Add<TZezSpinButton>({10, 10, 25, 35});
+  ShowForm();
+  SetWindowPos(button->Handle(), nullptr, 10, 10, 8, 40, SWP_NOZORDER | SWP_NOACTIVATE);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(button->Width(), 15);
+  EXPECT_EQ(button->Height(), 40);
+  EXPECT_EQ(button->UpButton()->BoundsRect(), (TRect{0, 0, 15, 20}));
+  EXPECT_EQ(button->DownButton()->BoundsRect(), (TRect{0, 19, 15, 40}));
 }
 
 class SpinButtonFocusMarkTest : public ControlTest {

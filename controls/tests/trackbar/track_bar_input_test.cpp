@@ -461,14 +461,80 @@ TEST_F(TrackBarInput, APixelHalfwayBetweenTwoValuesGoesToTheEvenOne) {
     const TPoint across = Centre(Bar->ThumbRect());
     for (const auto& c : cases) {
       Bar->SetPosition(200);
-      // Upright the travel runs up from one thumb length above the bottom;
-      // lying down it starts at the thumb's pointer.
-      const TPoint at = orientation == trVertical ? TPoint{across.x, track.Bottom - Bar->Thumb()->Width() - c.Pixels}
+      // The travel starts at the thumb's pointer at Min: upright above the
+      // track's bottom, lying down right of its left end.
+      const TPoint at = orientation == trVertical ? TPoint{across.x, track.Bottom - Bar->GetTickInset() - c.Pixels}
                                                   : TPoint{track.Left + Bar->GetTickInset() + c.Pixels, across.y};
       MouseDown(at);
       MouseUp(at);
       EXPECT_EQ(Bar->Position(), c.Value) << orientation << " at " << c.Pixels;
     }
+  }
+}
+
+TEST_F(TrackBarInput, APixelWhoseValueIsExactlyHalfwayGoesToTheEvenOneWhateverTheRange) {
+  // 100 pixels of travel. Each of these pixels stands exactly halfway between two
+  // values; the even one is taken, in both orientations.
+  struct {
+    int32_t Min, Max, Pixels, Value;
+  } cases[] = {{0, 50, 59, 30}, {0, 75, 42, 32}, {0, 95, 30, 28}, {2, 52, 59, 32}};
+  Form->SetBounds(100, 100, 300, 300);
+  Bar->SetBounds(10, 10, 116, 26);
+  Bar->SetMoveOnClick(mcMove);
+  ShowAndFocus();
+  for (TTrackBarOrientation orientation : {trHorizontal, trVertical}) {
+    Bar->SetOrientation(orientation);
+    Bar->SetFocus();
+    const TRect track = Bar->GetTrackRect();
+    for (const auto& c : cases) {
+      Bar->SetMin(c.Min);
+      Bar->SetMax(c.Max);
+      Bar->SetPosition(c.Min);
+      const TPoint across = Centre(Bar->ThumbRect());
+      const TPoint at = orientation == trVertical ? TPoint{across.x, track.Bottom - Bar->GetTickInset() - c.Pixels}
+                                                  : TPoint{track.Left + Bar->GetTickInset() + c.Pixels, across.y};
+      ASSERT_EQ(orientation == trVertical ? track.Bottom - track.Top : track.Right - track.Left, 110);
+      EXPECT_EQ(Bar->ValueFromPixel(at), c.Value) << orientation << " " << c.Max << " at " << c.Pixels;
+      MouseDown(at);
+      MouseUp(at);
+      EXPECT_EQ(Bar->Position(), c.Value) << orientation << " " << c.Max << " at " << c.Pixels;
+    }
+  }
+}
+
+TEST_F(TrackBarInput, APressOnATickPicksItsValueAndAGrabbedThumbStaysUnderThePointerUprightToo) {
+  MakeYearSlider();
+  Form->SetBounds(100, 100, 700, 700);
+  Bar->SetMoveOnClick(mcMove);
+  ShowAndFocus();
+  for (TTrackBarOrientation orientation : {trHorizontal, trVertical}) {
+    Bar->SetOrientation(orientation);
+    Bar->SetFocus();
+    TRect row;
+    Bar->GetBottomRightTickRect(row);
+    const int32_t travel = orientation == trVertical ? row.Bottom - row.Top : row.Right - row.Left;
+    for (int32_t value : {0, 1, 10, 23, 49, 50}) {
+      Bar->SetPosition(value < 25 ? 50 : 0);
+      const TPoint across = Centre(Bar->ThumbRect());
+      const int32_t pos = value * travel / 50;
+      const TPoint tick =
+          orientation == trVertical ? TPoint{across.x, row.Bottom - pos} : TPoint{row.Left + pos, across.y};
+      MouseDown(tick);
+      MouseUp(tick);
+      EXPECT_EQ(Bar->Position(), value) << orientation;
+    }
+    // Grabbed at its point and nudged by a pixel either way, the thumb stays.
+    Bar->SetPosition(25);
+    Changes.clear();
+    const TPoint grip = {Bar->ThumbRect().Left + Bar->GetTickInset(), Bar->ThumbRect().Bottom - Bar->GetTickInset()};
+    const TPoint start = orientation == trVertical ? TPoint{Centre(Bar->ThumbRect()).x, grip.y}
+                                                   : TPoint{grip.x, Centre(Bar->ThumbRect()).y};
+    MouseDown(start);
+    ASSERT_TRUE(Bar->Sliding()) << orientation;
+    MouseMove({start.x + 1, start.y + 1});
+    MouseMove({start.x - 1, start.y - 1});
+    MouseUp({start.x - 1, start.y - 1});
+    EXPECT_EQ(Changes, std::vector<int32_t>()) << orientation;
   }
 }
 

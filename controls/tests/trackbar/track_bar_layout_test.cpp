@@ -117,6 +117,26 @@ TEST_F(TrackBarLayout, TheYearSliderThumbTravelsWithPosition) {
   }
 }
 
+// 100 pixels of travel over 40 values: 2.5 pixels a value, so every odd
+// value lies halfway and its thumb goes to the even pixel, lying and upright.
+TEST_F(TrackBarLayout, AThumbHalfwayBetweenTwoPixelsTakesTheEvenOne) {
+  Bar->SetBounds(10, 10, 116, 26);
+  Bar->SetMax(40);
+  struct {
+    int32_t Position, Offset;
+  } cases[] = {{1, 2}, {3, 8}, {5, 12}, {7, 18}, {39, 98}, {40, 100}};
+  for (TTrackBarOrientation orientation : {trHorizontal, trVertical}) {
+    Bar->SetOrientation(orientation);
+    const TRect track = Bar->GetTrackRect();
+    for (const auto& c : cases) {
+      Bar->SetPosition(c.Position);
+      const TRect thumb = Bar->ThumbRect();
+      EXPECT_EQ(orientation == trVertical ? track.Bottom - thumb.Bottom : thumb.Left - track.Left, c.Offset)
+          << orientation << " " << c.Position;
+    }
+  }
+}
+
 TEST_F(TrackBarLayout, PixelsMapBackToTheValuesTheThumbShows) {
   MakeYearSlider();
   ShowForm();
@@ -130,8 +150,8 @@ TEST_F(TrackBarLayout, PixelsMapBackToTheValuesTheThumbShows) {
   Bar->SetOrientation(trVertical);
   for (int32_t value : {0, 1, 7, 25, 49, 50}) {
     Bar->SetPosition(value);
-    // Upright there is no inset: the thumb's top edge lies on its value.
-    EXPECT_EQ(Bar->ValueFromPixel({30, Bar->ThumbRect().Top}), value);
+    // Upright too the thumb's point (its centre) lies on its value.
+    EXPECT_EQ(Bar->ValueFromPixel({30, Bar->ThumbRect().Bottom - 5}), value);
   }
   EXPECT_EQ(Bar->ValueFromPixel({30, 1000}), 0);
   EXPECT_EQ(Bar->ValueFromPixel({30, -100}), 50);

@@ -3,6 +3,7 @@
 #include "controls/trackbar/track_label_format.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/streaming/published_round_trip.h"
+#include "platform/graphics/gdi_regions.h"
 #include "platform/ui/windowing/painting.h"
 
 namespace {
@@ -101,6 +102,30 @@ TEST_F(TrackBarModel, MovingThePositionInvalidatesTheOldAndNewThumb) {
   EXPECT_EQ(update, (TRect{oldThumb.Left - 1, oldThumb.Top - 1, newThumb.Right + 1, newThumb.Bottom + 1}));
 }
 
+// A groove that shows a completed part in the bar's present state is
+// repainted between the thumbs, the disabled look's own colour too.
+TEST_F(TrackBarModel, MovingThePositionRepaintsTheCompletedGrooveItShows) {
+  struct {
+    bool Enabled;
+    TColor Completed, CompletedDisabled;
+  } cases[] = {{true, 0x0000FF, clNone}, {false, clNone, 0x0000FF}, {false, 0x00FF00, 0x0000FF}};
+  ShowForm();
+  for (const auto& c : cases) {
+    Bar->SetPosition(0);
+    Bar->Slider()->SetColorCompleted(c.Completed);
+    Bar->Slider()->SetColorCompletedDisabled(c.CompletedDisabled);
+    Bar->SetEnabled(c.Enabled);
+    Driver.RunUntilIdle();
+    Bar->SetPosition(8);
+    const TRect groove = Bar->GetSliderRect();
+    HRGN update = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetUpdateRgn(Bar->Handle(), update, FALSE), NULLREGION);
+    EXPECT_TRUE(PtInRegion(update, 60, groove.Top)) << c.Enabled;
+    DeleteObject(update);
+    Driver.RunUntilIdle();
+  }
+}
+
 TEST_F(TrackBarModel, MovingThePositionInvalidatesTheLabelToo) {
   MakeYearSlider();
   ShowForm();
@@ -112,6 +137,30 @@ TEST_F(TrackBarModel, MovingThePositionInvalidatesTheLabelToo) {
   EXPECT_LE(update.Left, label.Left - 5) << "the label widened by 5";
   EXPECT_GE(update.Right, label.Right + 5);
   EXPECT_GE(update.Bottom, label.Bottom);
+}
+
+TEST_F(TrackBarModel, AShorterLabelTextRepaintsWhereTheLongerOneWas) {
+  MakeYearSlider();
+  Bar->SetMax(100000);
+  for (TLabelPosition position : {lpBottomLeft, lpBottomCenter, lpBottomRight}) {
+    Bar->TrackLabel()->SetPosition(position);
+    Bar->SetPosition(100000);
+    ShowForm();
+    Driver.RunUntilIdle();
+    const TRect before = Bar->GetTrackLabelRect(true);
+    Bar->SetPosition(1);
+    ASSERT_LT(Bar->GetTrackLabelRect(true).Width(), before.Width() - 20);
+    // Every pixel of the longer text's band waits to be repainted.
+    HRGN update = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetUpdateRgn(Bar->Handle(), update, FALSE), NULLREGION);
+    const int32_t y = (before.Top + before.Bottom) / 2;
+    for (int32_t x = before.Left; x < before.Right; ++x) {
+      EXPECT_TRUE(PtInRegion(update, x, y)) << position << " at " << x;
+      if (!PtInRegion(update, x, y)) break;
+    }
+    DeleteObject(update);
+    Driver.RunUntilIdle();
+  }
 }
 
 TEST_F(TrackBarModel, SettingsChangesRepaintAndTickChangesRemeasure) {

@@ -1,7 +1,6 @@
 // The track bar's tick marks: how many values get a tick, where each one
 // goes, and its line, image and text.
 #include <algorithm>
-#include <cmath>
 
 #include "controls/dropdown/appearance/color_mixing.h"
 #include "controls/trackbar/custom_track_bar.h"
@@ -41,17 +40,21 @@ void TCustomTrackBar::DrawTicks() {
     }
   }
   const int64_t length = Vertical() ? track.Bottom - track.Top : track.Right - track.Left;
-  const double step = last == FMin ? 0.0 : double(length - GetThumbLength()) / double(last - FMin);
+  // A value's tick lies at the truncated share of the travel, reckoned in
+  // whole numbers: a rounded per-value step multiplied back can fall just
+  // short of a whole pixel and put the tick one pixel before the thumb.
+  const int64_t travel = length - GetThumbLength();
+  const int64_t count = last - FMin;
   const TColor color = Enabled() ? ticks.Color() : ticks.ColorDisabled();
   // Ticks closer than two pixels to the last one drawn are left out, unless a
   // handler or the image steps want every value.
   const bool thinOut = !OnDrawTick && ticks.ShowImageAtSteps() == 1;
   int64_t lastPos = -100;
   for (int64_t value = FMin; value <= last; ++value) {
-    const auto pos = static_cast<int64_t>(std::trunc(double(value - FMin) * step));
+    const int64_t pos = count == 0 ? 0 : (value - FMin) * travel / count;
     if (thinOut && pos <= lastPos + 1) {
       // Straight on to the last value before the next tick that is far enough.
-      if (step > 0) value = std::max(value, static_cast<int64_t>((lastPos + 2) / step) + FMin - 2);
+      if (travel > 0) value = std::max(value, (lastPos + 2) * count / travel + FMin - 1);
       continue;
     }
     lastPos = pos;

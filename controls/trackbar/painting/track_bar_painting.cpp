@@ -80,7 +80,7 @@ void TCustomTrackBar::DrawSlider() {
   // The groove splits at the thumb's middle into the completed part (towards
   // Min) and the rest; the two overlap by one pixel.
   const TRect s = GetSliderRect();
-  const bool hasCompleted = done1 != clNone || !donePic->Empty();
+  const bool hasCompleted = slider.HasCompletedPart(enabled);
   TRect done = kNoneRect, rest = s;
   if (hasCompleted && FPosition == FMax) {
     done = s;

@@ -28,7 +28,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BlendCase{clBlack, clWhite, 50, 0x808080},  // 127.5 rounds to the even 128
                     BlendCase{clWhite, clBlack, 50, 0x808080},
                     BlendCase{clRed, clBlue, 25, 0xBF0040},  // 63.75 and 191.25
-                    BlendCase{clBtnFace, clBlack, 50, 0x64686A}));
+                    BlendCase{clBtnFace, clBlack, 50, 0x64686A},
+                    // Exact halves that a decimal share cannot hold: 244.5, 250.5, 202.5 go to the even one.
+                    BlendCase{0x000069, clWhite, 7, 0xEDEDF4}, BlendCase{0x00001E, clWhite, 2, 0xFAFAFA},
+                    BlendCase{0x000005, clWhite, 21, 0xC9C9CA}));
 
 struct ShadeCase {
   TColor Color;

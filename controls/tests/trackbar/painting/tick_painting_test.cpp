@@ -61,6 +61,28 @@ TEST_F(TickPainting, ABarWithMoreValuesThanRoomDrawsTicksTwoPixelsApart) {
   for (size_t i = 0; i < columns.size(); ++i) EXPECT_EQ(columns[i], 8 + 2 * int32_t(i));
 }
 
+TEST_F(TickPainting, TicksOnWholePixelsLandExactlyThereAndTheLastOneMeetsTheThumbAtMax) {
+  // Travels and ranges whose ticks fall on whole pixels at some values: a
+  // value's tick is at (value * travel) div range, never one pixel short.
+  struct {
+    int32_t Width, Max;
+  } cases[] = {{118, 21}, {118, 42}, {122, 38}, {121, 47}};
+  for (const auto& c : cases) {
+    Bar->SetBounds(10, 10, c.Width, 26);
+    Bar->SetMax(c.Max);
+    Bar->SetPosition(c.Max);
+    Paint();
+    const TRect row = BottomRow();
+    const int32_t travel = row.Right - row.Left;
+    ASSERT_EQ(travel, c.Width - 16);
+    std::vector<int32_t> expected;
+    for (int32_t i = 0; i <= c.Max; ++i) expected.push_back(row.Left + i * travel / c.Max);
+    EXPECT_EQ(ColumnsIn(row.Bottom - 1, 0, Bar->Width(), 0), expected) << c.Width << " / " << c.Max;
+    const TRect thumb = Bar->ThumbRect();
+    EXPECT_EQ(thumb.Left + Bar->Thumb()->Width() / 2, expected.back()) << c.Width << " / " << c.Max;
+  }
+}
+
 TEST_F(TickPainting, TheTickRowsFollowThePositionAndTheStyle) {
   struct Case {
     TTickStyle Style;

@@ -16,7 +16,7 @@ TEST(MoveFeedbackPlacement, ColumnArrowsMarkTheEdgeFacingTheMovedColumn) {
     int32_t Edge;
   } cases[] = {{true, 100 - 5}, {false, 164 - 5}};
   for (const TCase& c : cases) {
-    const TMoveFeedback::TArrowPlacement p = TMoveFeedback::ColumnArrows(target, c.Before);
+    const TMoveFeedback::TArrowPlacement p = TMoveFeedback::ColumnArrows(target, c.Before, false);
     EXPECT_EQ(p.First, arrUp);
     EXPECT_EQ(p.Second, arrDown);
     EXPECT_EQ(p.FirstAt, (TPoint{c.Edge, 20}));   // below the header cell
@@ -82,7 +82,7 @@ TEST_F(MoveFeedbackArrowsTest, ShowingMovesBothArrowsThereAndHidingHidesEvery) {
   TArrowWindow* down = MakeArrow(arrDown);
   TArrowWindow* left = MakeArrow(arrLeft);
   MakeArrow(arrRight);
-  feedback.ShowArrows(TMoveFeedback::ColumnArrows(TRect{100, 0, 164, 20}, false));
+  feedback.ShowArrows(TMoveFeedback::ColumnArrows(TRect{100, 0, 164, 20}, false, false));
   EXPECT_TRUE(up->Visible());
   EXPECT_TRUE(down->Visible());
   EXPECT_FALSE(left->Visible());

@@ -15,8 +15,11 @@ bool TRevUvarorEvur::CheckCell(int32_t Col, int32_t Row) {
   if (Priv->FCellChecker->UseCorrect()) checked = Priv->FCellChecker->Correct(Col, Row, s);
   // Marking starts from the unchanged text, so it replaces a correction.
   if (Priv->FCellChecker->UseMarkError()) checked = Priv->FCellChecker->MarkError(Col, Row, s);
+  // The checker saw the display text: storing it back unchanged would put
+  // the text the grid shows for the cell in place of the stored one.
+  if (checked == s) return true;
   SetCellEx(Col, Row, checked);
-  return checked == s;
+  return false;
 }
 
 bool TRevUvarorEvur::CheckCells(int32_t FromCol, int32_t FromRow, int32_t ToCol, int32_t ToRow) {

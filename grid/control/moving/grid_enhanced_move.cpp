@@ -46,7 +46,7 @@ void ShowMoveArrows(TRevUvarorEvur& Grid, TMoveFeedback& Feedback, bool Columns,
   const bool before = Target < MoveIndex;
   const int32_t lastCol = TMoveFeedback::LastVisible(Grid.ColCount(), Grid.LeftCol(), Grid.VisibleColCount());
   TMoveFeedback::TArrowPlacement placement =
-      Columns ? TMoveFeedback::ColumnArrows(Grid.CellRect(Target, 0), before)
+      Columns ? TMoveFeedback::ColumnArrows(Grid.CellRect(Target, 0), before, Grid.UseRightToLeftAlignment())
               : TMoveFeedback::RowArrows(Grid.CellRect(0, Target), Grid.CellRect(lastCol, Target), before);
   placement.FirstAt = Grid.ClientToScreen(placement.FirstAt);
   placement.SecondAt = Grid.ClientToScreen(placement.SecondAt);

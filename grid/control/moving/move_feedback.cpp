@@ -9,15 +9,21 @@ constexpr int32_t kMoveRowArrowGap = 10;
 constexpr int32_t kMoveDownArrowRise = 8;
 }  // namespace
 
-TMoveFeedback::TArrowPlacement TMoveFeedback::ColumnArrows(const TRect& TargetCell, bool BeforeMoved) {
-  const int32_t edge = (BeforeMoved ? TargetCell.Left : TargetCell.Right) - kMoveArrowHalf;
+TMoveFeedback::TArrowPlacement TMoveFeedback::ColumnArrows(const TRect& TargetCell, bool BeforeMoved,
+                                                           bool RightToLeft) {
+  // Right to left the columns follow each other leftwards: the edge before a
+  // column is its right one.
+  const bool leftEdge = BeforeMoved != RightToLeft;
+  const int32_t edge = (leftEdge ? TargetCell.Left : TargetCell.Right) - kMoveArrowHalf;
   return {arrUp, arrDown, TPoint{edge, TargetCell.Bottom}, TPoint{edge, TargetCell.Top - kMoveDownArrowRise}};
 }
 
 TMoveFeedback::TArrowPlacement TMoveFeedback::RowArrows(const TRect& FirstCell, const TRect& LastCell,
                                                         bool BeforeMoved) {
   const int32_t edge = (BeforeMoved ? FirstCell.Top : FirstCell.Bottom) - kMoveArrowHalf;
-  return {arrLeft, arrRight, TPoint{FirstCell.Left - kMoveRowArrowGap, edge}, TPoint{LastCell.Right, edge}};
+  // Right to left the first cell shows at the right end of the row.
+  const int32_t left = std::min(FirstCell.Left, LastCell.Left), right = std::max(FirstCell.Right, LastCell.Right);
+  return {arrLeft, arrRight, TPoint{left - kMoveRowArrowGap, edge}, TPoint{right, edge}};
 }
 
 int32_t TMoveFeedback::LastVisible(int32_t Count, int32_t FirstVisible, int32_t VisibleCount) {

@@ -18,10 +18,12 @@ class TMoveFeedback {
     TPoint FirstAt, SecondAt;
   };
   // A column drop: the up and down arrows at the target cell's edge that
-  // faces the moved column (its left edge when the target lies before it).
-  static TArrowPlacement ColumnArrows(const TRect& TargetCell, bool BeforeMoved);
+  // faces the moved column (its leading edge when the target lies before it:
+  // the left one, or the right one in a grid read right to left).
+  static TArrowPlacement ColumnArrows(const TRect& TargetCell, bool BeforeMoved, bool RightToLeft);
   // A row drop: the left and right arrows at the target row's edge that
-  // faces the moved row, beside its first and its last visible cell.
+  // faces the moved row, beside the row's two outer visible cells (its first
+  // and its last, whichever shows on the left).
   static TArrowPlacement RowArrows(const TRect& FirstCell, const TRect& LastCell, bool BeforeMoved);
   // The last visible column (row) of Count from FirstVisible on; 0 at least.
   static int32_t LastVisible(int32_t Count, int32_t FirstVisible, int32_t VisibleCount);

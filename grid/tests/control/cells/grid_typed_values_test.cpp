@@ -318,6 +318,29 @@ TEST(GridCellCheckTest, CheckCellsVisitsEveryCellAndTellsWhetherAnyChanged) {
   grid.SetCellChecker(nullptr);
 }
 
+// The base checker changes no text: a check leaves every stored text as it
+// was, also where the grid shows a text of its own for the cell, and where
+// cells are merged or a column is hidden.
+TEST(GridCellCheckTest, TheBaseCheckerLeavesEveryStoredTextAsItWas) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetColCount(4);
+  grid.SetRowCount(4);
+  for (int32_t r = 0; r < 4; ++r)
+    for (int32_t c = 0; c < 4; ++c) grid.SetCells(c, r, IntToStr(c * 10 + r));
+  grid.MergeCells(1, 1, 2, 1);
+  grid.HideColumn(3);
+  grid.OnGetDisplText = [](TObject*, int32_t, int32_t, String& Value) { Value += u" kg"; };
+  TRevUvarorEvurCheck checker(nullptr);
+  checker.SetUseCorrect(true);
+  checker.SetUseMarkError(true);
+  grid.SetCellChecker(&checker);
+  EXPECT_TRUE(grid.CheckGrid(true));
+  EXPECT_TRUE(grid.CheckCells(0, 0, 3, 3));
+  for (int32_t r = 0; r < 4; ++r)
+    for (int32_t c = 0; c < 4; ++c) EXPECT_EQ(grid.AllGridCells(c, r), IntToStr(c * 10 + r)) << c << "," << r;
+  grid.SetCellChecker(nullptr);
+}
+
 class GridTypedRepaintTest : public ControlTest {};
 
 // Every typed writer repaints the cell where it shows: with a column hidden to

@@ -301,6 +301,56 @@ TEST_F(GridEnhancedMoveTest, RightToLeftHangsThePictureFromColumnZerosWidth) {
   EXPECT_EQ(grid->DragImageForm(), nullptr);
 }
 
+// In a grid read right to left a column moved towards the end lands past
+// the target's left edge, and one moved towards the start past its right
+// edge: the arrows mark the edge where the column will show.
+TEST_F(GridEnhancedMoveTest, RightToLeftArrowsMarkTheEdgeWhereTheColumnLands) {
+  const MiddleEastScope hebrew;
+  Form->SetBounds(300, 200, 400, 300);
+  grid->SetBiDiMode(bdRightToLeft);
+  Driver.RunUntilIdle();
+  struct Case {
+    int32_t From, Target;
+    bool LeftEdge;
+  };
+  for (const Case c : {Case{1, 4, true}, Case{4, 2, false}}) {
+    SCOPED_TRACE(c.From);
+    grid->Press(true, c.From, Middle(c.From, 0));
+    const TPoint over = Middle(c.Target, 2);
+    grid->EnhancedMoveMouseMove({}, over.x, over.y);
+    ASSERT_EQ(grid->MoveToCol(), c.Target);
+    const TRect target = grid->CellRect(c.Target, 0);
+    const int32_t edge = (c.LeftEdge ? target.Left : target.Right) - 5;
+    TRect up, down;
+    ASSERT_TRUE(GetWindowRect(grid->ArrowWindow(arrUp)->Handle(), &up));
+    ASSERT_TRUE(GetWindowRect(grid->ArrowWindow(arrDown)->Handle(), &down));
+    EXPECT_EQ((TPoint{up.Left, up.Top}), grid->ClientToScreen({edge, target.Bottom}));
+    EXPECT_EQ((TPoint{down.Left, down.Top}), grid->ClientToScreen({edge, target.Top - 8}));
+    grid->EnhancedMoveEnd(over.x, over.y);
+  }
+}
+
+// In a grid read right to left a row starts at the right: the arrow that
+// points right stands left of the row's last visible cell, the one that
+// points left right of column 0.
+TEST_F(GridEnhancedMoveTest, RightToLeftRowArrowsStandAtTheRowsTwoEnds) {
+  const MiddleEastScope hebrew;
+  Form->SetBounds(300, 200, 400, 300);
+  grid->SetBiDiMode(bdRightToLeft);
+  Driver.RunUntilIdle();
+  grid->Press(false, 5, Middle(0, 5));
+  const TPoint over = Middle(2, 2);
+  grid->EnhancedMoveMouseMove({}, over.x, over.y);
+  ASSERT_EQ(grid->MoveToRow(), 2);
+  const int32_t edge = grid->CellRect(0, 2).Top - 5;
+  TRect left, right;
+  ASSERT_TRUE(GetWindowRect(grid->ArrowWindow(arrLeft)->Handle(), &left));
+  ASSERT_TRUE(GetWindowRect(grid->ArrowWindow(arrRight)->Handle(), &right));
+  EXPECT_EQ((TPoint{left.Left, left.Top}), grid->ClientToScreen({grid->CellRect(5, 2).Left - 10, edge}));
+  EXPECT_EQ((TPoint{right.Left, right.Top}), grid->ClientToScreen({grid->CellRect(0, 2).Right, edge}));
+  grid->EnhancedMoveEnd(over.x, over.y);
+}
+
 TEST_F(GridEnhancedMoveTest, CancelModeEndsTheMoveAndTakesEverythingOffTheScreen) {
   for (bool vetoed : {false, true}) {
     SCOPED_TRACE(vetoed ? "no-drop cursor" : "drag cursor");

@@ -12,11 +12,11 @@ namespace {
 TEST(MoveFeedbackPlacement, ColumnArrowsMarkTheEdgeFacingTheMovedColumn) {
   const TRect target{100, 0, 164, 20};
   struct TCase {
-    bool Before;
+    bool Before, RightToLeft;
     int32_t Edge;
-  } cases[] = {{true, 100 - 5}, {false, 164 - 5}};
+  } cases[] = {{true, false, 100 - 5}, {false, false, 164 - 5}, {true, true, 164 - 5}, {false, true, 100 - 5}};
   for (const TCase& c : cases) {
-    const TMoveFeedback::TArrowPlacement p = TMoveFeedback::ColumnArrows(target, c.Before);
+    const TMoveFeedback::TArrowPlacement p = TMoveFeedback::ColumnArrows(target, c.Before, c.RightToLeft);
     EXPECT_EQ(p.First, arrUp);
     EXPECT_EQ(p.Second, arrDown);
     EXPECT_EQ(p.FirstAt, (TPoint{c.Edge, 20}));   // below the header cell
@@ -36,6 +36,11 @@ TEST(MoveFeedbackPlacement, RowArrowsMarkTheEdgeFacingTheMovedRowBesideTheVisibl
     EXPECT_EQ(p.Second, arrRight);
     EXPECT_EQ(p.FirstAt, (TPoint{-10, c.Edge}));
     EXPECT_EQ(p.SecondAt, (TPoint{300, c.Edge}));
+    // Read right to left the first cell shows at the right end.
+    const TMoveFeedback::TArrowPlacement mirrored =
+        TMoveFeedback::RowArrows(TRect{236, 40, 300, 60}, TRect{0, 40, 40, 60}, c.Before);
+    EXPECT_EQ(mirrored.FirstAt, (TPoint{-10, c.Edge}));
+    EXPECT_EQ(mirrored.SecondAt, (TPoint{300, c.Edge}));
   }
 }
 
@@ -82,7 +87,7 @@ TEST_F(MoveFeedbackArrowsTest, ShowingMovesBothArrowsThereAndHidingHidesEvery) {
   TArrowWindow* down = MakeArrow(arrDown);
   TArrowWindow* left = MakeArrow(arrLeft);
   MakeArrow(arrRight);
-  feedback.ShowArrows(TMoveFeedback::ColumnArrows(TRect{100, 0, 164, 20}, false));
+  feedback.ShowArrows(TMoveFeedback::ColumnArrows(TRect{100, 0, 164, 20}, false, false));
   EXPECT_TRUE(up->Visible());
   EXPECT_TRUE(down->Visible());
   EXPECT_FALSE(left->Visible());

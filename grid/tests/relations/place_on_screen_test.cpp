@@ -119,9 +119,10 @@ class TRoad {
   }
 
   TTestDriver& Driver;
+  // Before the form: an editor closed as the form goes still logs its event.
+  grid_events::TEventLog Log;
   place_on_screen::TPlacedForm Placed;
   TRevUvarorEvur* Grid = nullptr;
-  grid_events::TEventLog Log;
 };
 
 struct TOperation {

@@ -5,9 +5,10 @@
 // at the same place relative to the grid.
 //
 // The catalogue: each drop-down cell editor opened by F2 and Alt+Down, the
-// filter list of a header opened by a click on its button, and a column
-// dragged with the enhanced move (its header picture and its arrows), taken
-// while the button is still down.
+// balloon of an entry the validation refuses, the filter list of a header
+// opened by a click on its button, and a column dragged with the enhanced
+// move (its header picture and its arrows), taken while the button is still
+// down.
 //
 // The seed, the number of cases and a single case come from the relations
 // harness (VLM_RELATIONS_SEED, VLM_RELATIONS_CASES, VLM_RELATIONS_CASE).
@@ -160,6 +161,17 @@ std::vector<TOperation> MakeOperations() {
                       road.Key(VK_DOWN, TShiftState{ssAlt});
                     }});
   }
+  list.push_back({"invalid entry balloon: type, Enter refused", [](TRoad& road, const TScene& s) {
+                    road.Option(goEditing);
+                    road.Grid->SetInvalidEntryTitle(u"Invalid entry");
+                    road.Grid->SetInvalidEntryText(u"Only numbers are allowed");
+                    road.Grid->OnCellValidate = [](TObject*, int32_t, int32_t, String&, bool& valid) { valid = false; };
+                    road.Grid->MoveCurrentCell(s.Col, s.Row);
+                    road.Settle();
+                    road.Driver.TypeText(u"abc");
+                    road.Settle();
+                    road.Key(VK_RETURN);
+                  }});
   list.push_back({"filter list: click on a header's button", [](TRoad& road, const TScene& s) {
                     road.Grid->SetFilterDropDownAuto(true);
                     const TRect cell = road.Grid->CellRect(s.Col, 0);

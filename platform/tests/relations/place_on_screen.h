@@ -11,6 +11,7 @@
 // generator. Both stay far enough from the screen's edges that no popup is
 // flipped or clamped there.
 #include <algorithm>
+#include <iterator>
 #include <random>
 #include <set>
 #include <string>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the relations harness (other roads, window timing and kept pictures
 # over the controls, the grid family, the chart and the components a
-# chart shows; hidden neighbours and filter and hiding over the grid) for
+# chart shows; hidden neighbours and filter and hiding over the grid; the
+# place on the screen over the grid and the controls' popups) for
 # the given number of seconds, round after round, each round on a fresh
 # seed, and prints every failing case with its reproducer.
 #

@@ -71,6 +71,10 @@ bool CountsInColumnCalc(TRevUvarorEvur& Grid, const TRevUvarorEvurPrivate& P, in
   return Grid.IsBaseCell(ACol, ARow);
 }
 
+// The last displayed row is RowCount - 1 whether or not a floating footer
+// shows: a range ending at RowCount already lies past it. Counting that
+// range over displayed rows would read a row that does not exist and leave
+// the hidden rows out.
 bool ReachesRealRows(const TRevUvarorEvur& Grid, const TRevUvarorEvurPrivate& P, int32_t ToRow) {
   return P.FCalcRealRows || ToRow > Grid.RowCount() - 1;
 }

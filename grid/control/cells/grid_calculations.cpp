@@ -30,11 +30,8 @@ struct ValueSum {
     } catch (const EDazGridError&) {
     }
   }
-  // No value to average over raises EZeroDivide, as a division by zero does.
-  double Average() const {
-    if (Count == 0) throw EZeroDivide(Messages::SZeroDivide);
-    return Sum / Count;
-  }
+  // The mean of the values that took part; 0 when none did.
+  double Average() const { return Count == 0 ? 0 : Sum / Count; }
 };
 
 // The base cells of columns FromCol to ToCol of a row.
@@ -151,7 +148,7 @@ double TRevUvarorEvur::ColumnAvg(int32_t ACol, int32_t FromRow, int32_t ToRow) {
   ValueSum values;
   ForEachCalcRow(*this, *Priv, ACol, FromRow, ToRow, true,
                  [&](const TCalcCell& cell) { values.Add([&] { return cell.Value(); }); });
-  return values.Count == 0 ? 0 : values.Sum / values.Count;
+  return values.Average();
 }
 
 double TRevUvarorEvur::ColumnMin(int32_t ACol, int32_t FromRow, int32_t ToRow) {
@@ -203,6 +200,9 @@ double TRevUvarorEvur::RowSum(int32_t ARow, int32_t FromCol, int32_t ToCol) {
 }
 
 double TRevUvarorEvur::RowAvg(int32_t ARow, int32_t FromCol, int32_t ToCol) {
+  // Only an empty column range has no average, and raises as a division by
+  // zero does; a range whose cells were all skipped averages to 0.
+  if (FromCol > ToCol) throw EZeroDivide(Messages::SZeroDivide);
   ValueSum values;
   ForEachRowCell(*this, FromCol, ToCol, ARow, [&](int32_t c) { values.Add([&] { return Floats(c, ARow); }); });
   return values.Average();

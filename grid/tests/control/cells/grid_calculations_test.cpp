@@ -170,6 +170,8 @@ TEST(GridCalculationsTest, RowCalculationsOverBaseCells) {
   EXPECT_DOUBLE_EQ(grid.RowAvg(2, 4, 5), 8);
   EXPECT_DOUBLE_EQ(grid.RowSum(2, 5, 4), 0);
   EXPECT_THROW(grid.RowAvg(2, 5, 4), EZeroDivide) << "an empty range has no average";
+  EXPECT_DOUBLE_EQ(grid.RowAvg(2, 3, 3), 0) << "a range of one unreadable cell is not empty";
+  EXPECT_DOUBLE_EQ(grid.RowAvg(2, 5, 5), 0) << "nor is a range of one merge member";
 }
 
 struct NumberingCase {

@@ -210,6 +210,8 @@ double TRevUvarorEvur::RowAvg(int32_t ARow, int32_t FromCol, int32_t ToCol) {
 
 namespace {
 
+// Starts from the first base cell of the range: an empty range, or one of
+// merge members only, has no cell to start from and gives 0.
 template <typename Better>
 double RowExtreme(TRevUvarorEvur& grid, int32_t ARow, int32_t FromCol, int32_t ToCol, Better better) {
   bool started = false;

@@ -59,6 +59,8 @@ void TSortIndexList::LoadFromString(const String& s) {
     int64_t column = 0;
     for (size_t i = 1; i < piece.size() && piece[i] >= u'0' && piece[i] <= u'9'; ++i)
       column = std::min<int64_t>(column * 10 + (piece[i] - u'0'), kColumnMask);
-    AddIndex(static_cast<int32_t>(column), piece[0] == u'u');
+    // "U" means up as much as "u" does: only lower case is ever written, but
+    // a text typed or kept elsewhere must not sort the other way round.
+    AddIndex(static_cast<int32_t>(column), piece[0] == u'u' || piece[0] == u'U');
   }
 }

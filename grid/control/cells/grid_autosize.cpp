@@ -48,6 +48,8 @@ void TRevUvarorEvurSteps::AutoSizeColumn(int32_t Index, bool GrowOnly) {
     const TPoint graphic = G.GetCellGraphicSize(real, r);
     int32_t width = graphic.x + G.MeasureCellContent(real, Index, false, false, r).cx;
     if (Priv->FControlLook->DropDownAlwaysVisible() && G.DoHasComboBox(real, r)) width += 16;
+    // Only the row that shows the filter button needs room for it; the
+    // other rows' texts do not share their cell with the button.
     if (Priv->FFilterDropDownAuto && r == fromRow && r == Priv->FFilterDropDownRow && G.DoGetColumnFilter(real))
       width += 12;
     // The sort settings keep the sorted column by its real index.
@@ -80,6 +82,8 @@ void TRevUvarorEvur::AutoSizeColumns(bool DoFixedCols, int32_t Padding) {
 
 void TRevUvarorEvurSteps::AutoSizeRowHeight(int32_t ARow, bool GrowOnly) {
   TCanvas* canvas = G.Canvas();
+  // The visible row count leaves the fixed rows out: every row fits when
+  // the fixed and the visible scrolling rows make up the grid.
   const auto allRowsFit = [this] { return G.VisibleRowCount() + G.FixedRows() >= G.RowCount(); };
   const bool typingWithAllRowsShown = G.EditorMode() && Priv->FSizeWhileTyping->Height() && allRowsFit();
   int32_t need = 0;

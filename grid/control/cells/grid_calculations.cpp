@@ -30,11 +30,8 @@ struct ValueSum {
     } catch (const EDazGridError&) {
     }
   }
-  // No value to average over raises EZeroDivide, as a division by zero does.
-  double Average() const {
-    if (Count == 0) throw EZeroDivide(Messages::SZeroDivide);
-    return Sum / Count;
-  }
+  // The mean of the values that took part; 0 when none did.
+  double Average() const { return Count == 0 ? 0 : Sum / Count; }
 };
 
 // The base cells of columns FromCol to ToCol of a row.
@@ -71,6 +68,10 @@ bool CountsInColumnCalc(TRevUvarorEvur& Grid, const TRevUvarorEvurPrivate& P, in
   return Grid.IsBaseCell(ACol, ARow);
 }
 
+// The last displayed row is RowCount - 1 whether or not a floating footer
+// shows: a range ending at RowCount already lies past it. Counting that
+// range over displayed rows would read a row that does not exist and leave
+// the hidden rows out.
 bool ReachesRealRows(const TRevUvarorEvur& Grid, const TRevUvarorEvurPrivate& P, int32_t ToRow) {
   return P.FCalcRealRows || ToRow > Grid.RowCount() - 1;
 }
@@ -147,7 +148,7 @@ double TRevUvarorEvur::ColumnAvg(int32_t ACol, int32_t FromRow, int32_t ToRow) {
   ValueSum values;
   ForEachCalcRow(*this, *Priv, ACol, FromRow, ToRow, true,
                  [&](const TCalcCell& cell) { values.Add([&] { return cell.Value(); }); });
-  return values.Count == 0 ? 0 : values.Sum / values.Count;
+  return values.Average();
 }
 
 double TRevUvarorEvur::ColumnMin(int32_t ACol, int32_t FromRow, int32_t ToRow) {
@@ -199,6 +200,9 @@ double TRevUvarorEvur::RowSum(int32_t ARow, int32_t FromCol, int32_t ToCol) {
 }
 
 double TRevUvarorEvur::RowAvg(int32_t ARow, int32_t FromCol, int32_t ToCol) {
+  // Only an empty column range has no average, and raises as a division by
+  // zero does; a range whose cells were all skipped averages to 0.
+  if (FromCol > ToCol) throw EZeroDivide(Messages::SZeroDivide);
   ValueSum values;
   ForEachRowCell(*this, FromCol, ToCol, ARow, [&](int32_t c) { values.Add([&] { return Floats(c, ARow); }); });
   return values.Average();
@@ -206,6 +210,8 @@ double TRevUvarorEvur::RowAvg(int32_t ARow, int32_t FromCol, int32_t ToCol) {
 
 namespace {
 
+// Starts from the first base cell of the range: an empty range, or one of
+// merge members only, has no cell to start from and gives 0.
 template <typename Better>
 double RowExtreme(TRevUvarorEvur& grid, int32_t ARow, int32_t FromCol, int32_t ToCol, Better better) {
   bool started = false;

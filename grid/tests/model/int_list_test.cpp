@@ -76,8 +76,8 @@ TEST(SortIndexList, LoadsPiecesByTheirFirstLetter) {
   struct Case { String text; std::vector<std::pair<int32_t, bool>> entries; };
   const Case cases[] = {
       {u"u1;;d3", {{1, true}, {3, false}}},
-      {u"U4", {{4, false}}},  // only lower-case "u" is ascending
-      {u"u;d", {}},           // too short
+      {u"U4;D5;x6", {{4, true}, {5, false}, {6, false}}},  // the letter's case does not matter
+      {u"u;d", {}},                                        // too short
       {u"ux;d7z", {{0, true}, {7, false}}},
       {u"", {}},
   };

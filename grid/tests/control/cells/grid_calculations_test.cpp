@@ -42,6 +42,16 @@ TEST(GridCalculationsTest, UnreadableCellsAreSkippedBySumAndAverage) {
   EXPECT_THROW(grid.ColumnStdDev(1, -1, -1), EDazGridError);
 }
 
+TEST(GridCalculationsTest, NumberTextsKeepTheirDigitsAcrossSeparatorsAndSigns) {
+  LocaleScope scope(kGerman);
+  CalcGrid grid({u"1.234,5", u"$ 2", u"-", u"-0,5"});
+  EXPECT_DOUBLE_EQ(grid.ColumnSum(1, -1, -1), 1236) << "thousands dropped, a lone minus is 0";
+  EXPECT_DOUBLE_EQ(grid.ColumnAvg(1, -1, -1), 309);
+  EXPECT_DOUBLE_EQ(grid.ColumnMin(1, -1, -1), -0.5);
+  EXPECT_DOUBLE_EQ(grid.ColumnMax(1, -1, -1), 1234.5);
+  EXPECT_DOUBLE_EQ(grid.RowSum(1, 1, 1), 1234.5);
+}
+
 TEST(GridCalculationsTest, ExtremesStartFromTheFirstValue) {
   LocaleScope scope(kEnglish);
   CalcGrid empties({u"", u"5", u"3"});
@@ -160,6 +170,8 @@ TEST(GridCalculationsTest, RowCalculationsOverBaseCells) {
   EXPECT_DOUBLE_EQ(grid.RowAvg(2, 4, 5), 8);
   EXPECT_DOUBLE_EQ(grid.RowSum(2, 5, 4), 0);
   EXPECT_THROW(grid.RowAvg(2, 5, 4), EZeroDivide) << "an empty range has no average";
+  EXPECT_DOUBLE_EQ(grid.RowAvg(2, 3, 3), 0) << "a range of one unreadable cell is not empty";
+  EXPECT_DOUBLE_EQ(grid.RowAvg(2, 5, 5), 0) << "nor is a range of one merge member";
 }
 
 struct NumberingCase {

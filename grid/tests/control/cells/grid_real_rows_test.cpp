@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/tests/control/cells/grid_rows_fixture.h"
+#include "platform/rtl/exceptions.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ TEST_F(RealRowsTest, HiddenRowsAnswerFromTheirStoredTextsAndTakeNewOnes) {
   EXPECT_EQ(grid.AllCells(7, 2), u"");  // a column the row has no text for reads empty
   EXPECT_EQ(grid.AllGridCells(7, 2), u"");
   grid.SetAllCells(1, 2, u"grayling");
+  EXPECT_THROW(grid.SetAllGridCells(5, 2, u"far"), EStringListError) << "the stored texts are not extended";
   grid.SetAllCells(5, 2, u"far");  // writing extends the row's texts
   grid.SetAllWideCells(2, 4, u"chub");
   EXPECT_EQ(grid.Cells(2, 3), u"chub");

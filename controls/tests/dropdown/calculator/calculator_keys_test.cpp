@@ -78,6 +78,28 @@ TEST_F(CalculatorKeys, SequencesShowTheirResults) {
   }
 }
 
+// Back drops the last digit of the number written out in full, also where the
+// shortest text of the number has an exponent.
+TEST_F(CalculatorKeys, BackDropsTheLastDigitOfLargeAndSmallNumbers) {
+  struct {
+    long double Value;
+    int16_t Precision;
+    const char16_t* Shows;
+  } cases[] = {{1e20L, 2, u"1E19"},       {-1.5e20L, 2, u"-1.5E19"},        {1.5e21L, 2, u"1.5E20"},
+               {1e-7L, 10, u"0.0000000000"}, {1.5e-7L, 10, u"0.0000001000"}, {12.5L, 2, u"12.00"}};
+  for (uint32_t locale : {kEnglish, kGerman}) {
+    LocaleScope scope(locale);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(static_cast<double>(c.Value));
+      TCalculatorProbe calc(nullptr);
+      calc.SetPrecision(c.Precision);
+      calc.SetValue(c.Value);
+      EXPECT_NO_THROW(calc.PressKey(u"Back"));
+      EXPECT_EQ(calc.Text(), Localised(c.Shows));
+    }
+  }
+}
+
 TEST_F(CalculatorKeys, ADivisionByZeroLeavesNothingPending) {
   for (const char16_t* key : {u"5", u"/", u"0", u"="}) Calc->PressKey(key);
   EXPECT_EQ(Calc->PreviousValue(), 0);

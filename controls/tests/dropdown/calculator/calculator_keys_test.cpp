@@ -85,7 +85,7 @@ TEST_F(CalculatorKeys, BackDropsTheLastDigitOfLargeAndSmallNumbers) {
     long double Value;
     int16_t Precision;
     const char16_t* Shows;
-  } cases[] = {{1e20L, 2, u"1E19"},       {-1.5e20L, 2, u"-1.5E19"},        {1.5e21L, 2, u"1.5E20"},
+  } cases[] = {{1e20L, 2, u"1E19"},          {-1.5e20L, 2, u"-1.5E19"},      {1.5e21L, 2, u"1.5E20"},
                {1e-7L, 10, u"0.0000000000"}, {1.5e-7L, 10, u"0.0000001000"}, {12.5L, 2, u"12.00"}};
   for (uint32_t locale : {kEnglish, kGerman}) {
     LocaleScope scope(locale);

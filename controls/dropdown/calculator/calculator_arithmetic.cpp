@@ -74,8 +74,10 @@ void TDazCalculatorDropdown::ZeroUnreadableText() {
   if (text.empty() || text == ErrorText || !TryStrToFloat(StripThousandSeparators(text), ignored)) SetText(u"0");
 }
 
+bool TDazCalculatorDropdown::FitsTheEdit(long double value) { return std::isfinite(value) && std::fabs(value) <= DBL_MAX; }
+
 void TDazCalculatorDropdown::Show(long double value) {
-  if (std::isfinite(value) && std::fabs(value) <= DBL_MAX)
+  if (FitsTheEdit(value))
     SetFloatValue(static_cast<double>(value));
   else
     SetText(ErrorText);
@@ -136,7 +138,7 @@ void TDazCalculatorDropdown::DoEquals() {
 void TDazCalculatorDropdown::DoPercent() {
   ZeroUnreadableText();
   const long double percent = FPrevval * ShownNumber() / 100;
-  if (std::isfinite(percent) && std::fabs(percent) <= DBL_MAX)
+  if (FitsTheEdit(percent))
     SetText(Format(u"%g", {static_cast<double>(percent)}));
   else
     SetText(ErrorText);

@@ -2,6 +2,7 @@
 // percent, the entry of digits and decimals, sign, Back, the memory, the
 // error cases and the length limit, under a full stop and under a comma.
 #include <cfloat>
+#include <cmath>
 
 #include "controls/tests/dropdown/calculator/calculator_fixture.h"
 
@@ -166,6 +167,19 @@ TEST_F(CalculatorKeys, ATextThatIsNoNumberCountsAsZero) {
     EXPECT_EQ(calc.Text(), c.Shows);
     EXPECT_EQ(calc.Memory(), String(c.Key) == u"MS" ? 0 : 7);
   }
+}
+
+// A value written that the edit cannot show is an error, not a silent 0; one
+// below the smallest number shows as 0.
+TEST_F(CalculatorKeys, AValueBeyondWhatTheEditShowsIsAnError) {
+  for (const long double value : {1e400L, -1e400L, static_cast<long double>(NAN)}) {
+    SCOPED_TRACE(static_cast<double>(value));
+    Calc->SetValue(value);
+    EXPECT_EQ(Calc->Text(), u"Error");
+    EXPECT_EQ(Calc->Value(), 0);
+  }
+  Calc->SetValue(1e-400L);
+  EXPECT_EQ(Calc->Text(), u"0.00");
 }
 
 TEST_F(CalculatorKeys, ValueReadsTheShownNumber) {

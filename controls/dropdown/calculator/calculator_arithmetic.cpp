@@ -74,7 +74,9 @@ void TDazCalculatorDropdown::ZeroUnreadableText() {
   if (text.empty() || text == ErrorText || !TryStrToFloat(StripThousandSeparators(text), ignored)) SetText(u"0");
 }
 
-bool TDazCalculatorDropdown::FitsTheEdit(long double value) { return std::isfinite(value) && std::fabs(value) <= DBL_MAX; }
+bool TDazCalculatorDropdown::FitsTheEdit(long double value) {
+  return std::isfinite(value) && std::fabs(value) <= DBL_MAX;
+}
 
 void TDazCalculatorDropdown::Show(long double value) {
   if (FitsTheEdit(value))

@@ -44,6 +44,28 @@ long double Displayable(long double value) {
 
 bool IsDigitTag(int32_t tag) { return tag >= 0 && tag <= 9; }
 
+// A number text with the point moved by its exponent and the exponent dropped:
+// "1.5E20" becomes "150000000000000000000", "-1.5E-7" becomes "-0.00000015".
+// A text without an exponent comes back as it is.
+String WrittenOut(const String& text) {
+  const size_t e = text.find(u'E');
+  if (e == String::npos) return text;
+  const char16_t separator = FormatSettings.DecimalSeparator;
+  const bool negative = text.starts_with(u'-');
+  String digits = text.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+  const size_t point = digits.find(separator);
+  if (point != String::npos) digits.erase(point, 1);
+  const int64_t at = int64_t(point == String::npos ? digits.size() : point) + StrToInt(text.substr(e + 1));
+  String out;
+  if (at <= 0)
+    out = String(u"0") + separator + String(size_t(-at), u'0') + digits;
+  else if (at >= int64_t(digits.size()))
+    out = digits + String(size_t(at) - digits.size(), u'0');
+  else
+    out = digits.substr(0, size_t(at)) + separator + digits.substr(size_t(at));
+  return negative ? u"-" + out : out;
+}
+
 }  // namespace
 
 void TDazCalculatorDropdown::ZeroUnreadableText() {
@@ -52,8 +74,12 @@ void TDazCalculatorDropdown::ZeroUnreadableText() {
   if (text.empty() || text == ErrorText || !TryStrToFloat(StripThousandSeparators(text), ignored)) SetText(u"0");
 }
 
+bool TDazCalculatorDropdown::FitsTheEdit(long double value) {
+  return std::isfinite(value) && std::fabs(value) <= DBL_MAX;
+}
+
 void TDazCalculatorDropdown::Show(long double value) {
-  if (std::isfinite(value) && std::fabs(value) <= DBL_MAX)
+  if (FitsTheEdit(value))
     SetFloatValue(static_cast<double>(value));
   else
     SetText(ErrorText);
@@ -114,7 +140,7 @@ void TDazCalculatorDropdown::DoEquals() {
 void TDazCalculatorDropdown::DoPercent() {
   ZeroUnreadableText();
   const long double percent = FPrevval * ShownNumber() / 100;
-  if (std::isfinite(percent) && std::fabs(percent) <= DBL_MAX)
+  if (FitsTheEdit(percent))
     SetText(Format(u"%g", {static_cast<double>(percent)}));
   else
     SetText(ErrorText);
@@ -213,7 +239,9 @@ void TDazCalculatorDropdown::DecimalPointKey() {
 
 void TDazCalculatorDropdown::BackKey() {
   if (FPrevop >= 0) return;
-  String text = FloatToStr(static_cast<long double>(GetFloatValue()));
+  // Written out in full, the last character is always the last digit: of
+  // "1E20" it would be the exponent's, and Back would make 100 of 10^20.
+  String text = WrittenOut(FloatToStr(static_cast<long double>(GetFloatValue())));
   if (!text.empty()) text.pop_back();
   SetText(text);
 }

@@ -101,7 +101,11 @@ long double TDazCalculatorDropdown::Value() {
   return ShownNumber();
 }
 
-void TDazCalculatorDropdown::SetValue(long double value) { SetText(Format(u"%g", {static_cast<double>(value)})); }
+// A value the edit cannot hold shows "Error" as a result beyond it does; its
+// text as a double ("INF", "NAN") would read as 0.
+void TDazCalculatorDropdown::SetValue(long double value) {
+  SetText(FitsTheEdit(value) ? Format(u"%g", {static_cast<double>(value)}) : String(ErrorText));
+}
 
 long double TDazCalculatorDropdown::ShownNumber() {
   long double value = 0;

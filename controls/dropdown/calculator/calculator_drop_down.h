@@ -24,7 +24,8 @@ class TDazCalculatorDropdown : public TDazCustomDropDown {
   TButtonAppearance* CalcButtonAppearance() const { return FCalcButtonAppearance.get(); }
   void SetCalcButtonAppearance(TButtonAppearance* value) { FCalcButtonAppearance->Assign(value); }
   // The shown number (an empty text becomes "0" first); 0 for a text that
-  // is no number. Writing shows the value's "%g" text.
+  // is no number. Writing shows the value's "%g" text, or "Error" for a value
+  // the edit cannot hold.
   long double Value();
   void SetValue(long double value);
   TCustomButtonPanel* ButtonPanel() const { return FDazButtonPanel; }
@@ -78,6 +79,8 @@ class TDazCalculatorDropdown : public TDazCustomDropDown {
   long double ShownNumber();
   // An empty or unreadable text, and "Error", become "0".
   void ZeroUnreadableText();
+  // Whether the edit can show the value: it holds a double.
+  static bool FitsTheEdit(long double value);
   // The value through the edit type's formatting, or "Error" when it is
   // beyond what the edit can show.
   void Show(long double value);

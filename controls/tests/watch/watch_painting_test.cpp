@@ -86,6 +86,27 @@ TEST_F(WatchPainting, MarkRadii) {
   EXPECT_TRUE(Near(AtAngle(90, 74), kBlack));
 }
 
+// The numbers stand a mark length b inside the dial's edge; without a set
+// length b is 2 more than a tenth of the outer radius, rounded halves to even.
+// On a dial of outer radius 85 that tenth is 8.5: the numbers stand as with
+// a set length of 10, not 11. The marks are drawn in the dial's colour, so
+// only the numbers tell the pictures apart.
+TEST_F(WatchPainting, TheNumbersRingRoundsHalvesToEven) {
+  Watch->SetBounds(20, 20, 194, 194);  // dial side 174, R 87, outer radius 87 - 4 div 2
+  Watch->Appearance()->SetHourColor(kWhite);
+  Watch->Appearance()->SetMinuteColor(kWhite);
+  auto picture = [&](uint8_t markLength) {
+    Watch->Appearance()->SetHourMarkLength(markLength);
+    Watch->Invalidate();
+    Driver.RunUntilIdle();
+    int width = 0, height = 0;
+    return TTestDriver::Pixels(Watch->Handle(), width, height);
+  };
+  const std::vector<COLORREF> unset = picture(0);
+  EXPECT_TRUE(unset == picture(10));
+  EXPECT_FALSE(unset == picture(11));
+}
+
 TEST_F(WatchPainting, NumbersFollowTheTickMarks) {
   Watch->SetShowAMPM(false);
   Watch->Appearance()->SetCenterPointSize(0);

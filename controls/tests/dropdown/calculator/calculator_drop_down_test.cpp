@@ -23,6 +23,37 @@ TEST_F(CalculatorDropDown, ItDropsAKeyPadOf230By152) {
   EXPECT_EQ(Calc->ButtonPanel()->GetButtonRect(3), Bounds(162, 8, 55, 26));
 }
 
+// On a form away from the screen's origin the popup opens under the edit, and
+// clicking its keys reports the pad and the key and computes what the same
+// keys typed into the popup compute.
+TEST_F(CalculatorDropDown, ClickedAndTypedKeysGiveTheSameResult) {
+  Open();
+  const TPoint editAt = Form->ClientToScreen({Calc->Left(), Calc->Top()});
+  EXPECT_EQ(Calc->DropDownForm()->Left(), editAt.x);
+  EXPECT_EQ(Calc->DropDownForm()->Top(), editAt.y + Calc->Height() - 1);
+  TCustomButtonPanel* pad = Calc->ButtonPanel();
+  std::vector<int32_t> clicked;
+  const auto calculate = pad->OnButtonClick;
+  pad->OnButtonClick = [&](TObject* sender, int32_t index) {
+    EXPECT_EQ(sender, pad);
+    clicked.push_back(index);
+    calculate(sender, index);
+  };
+  for (const int32_t key : {11, 23, 14, 24}) {  // 7 + 2 =
+    const TRect r = pad->GetButtonRect(key);
+    Driver.Click(pad->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
+    Driver.RunUntilIdle();
+  }
+  EXPECT_EQ(clicked, (std::vector<int32_t>{11, 23, 14, 24}));
+  EXPECT_EQ(Calc->Text(), u"9.00");
+  const String clickedResult = Calc->Text();
+  Calc->HideDropDown(false);
+  Open();
+  Driver.TypeText(u"7+2=");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Calc->Text(), clickedResult);
+}
+
 TEST_F(CalculatorDropDown, TheKeyLookFollowsTheStyle) {
   struct {
     TZUVStyle Style;

@@ -2,6 +2,7 @@
 // percent, the entry of digits and decimals, sign, Back, the memory, the
 // error cases and the length limit, under a full stop and under a comma.
 #include <cfloat>
+#include <cmath>
 
 #include "controls/tests/dropdown/calculator/calculator_fixture.h"
 
@@ -78,6 +79,28 @@ TEST_F(CalculatorKeys, SequencesShowTheirResults) {
   }
 }
 
+// Back drops the last digit of the number written out in full, also where the
+// shortest text of the number has an exponent.
+TEST_F(CalculatorKeys, BackDropsTheLastDigitOfLargeAndSmallNumbers) {
+  struct {
+    long double Value;
+    int16_t Precision;
+    const char16_t* Shows;
+  } cases[] = {{1e20L, 2, u"1E19"},          {-1.5e20L, 2, u"-1.5E19"},      {1.5e21L, 2, u"1.5E20"},
+               {1e-7L, 10, u"0.0000000000"}, {1.5e-7L, 10, u"0.0000001000"}, {12.5L, 2, u"12.00"}};
+  for (uint32_t locale : {kEnglish, kGerman}) {
+    LocaleScope scope(locale);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(static_cast<double>(c.Value));
+      TCalculatorProbe calc(nullptr);
+      calc.SetPrecision(c.Precision);
+      calc.SetValue(c.Value);
+      EXPECT_NO_THROW(calc.PressKey(u"Back"));
+      EXPECT_EQ(calc.Text(), Localised(c.Shows));
+    }
+  }
+}
+
 TEST_F(CalculatorKeys, ADivisionByZeroLeavesNothingPending) {
   for (const char16_t* key : {u"5", u"/", u"0", u"="}) Calc->PressKey(key);
   EXPECT_EQ(Calc->PreviousValue(), 0);
@@ -144,6 +167,19 @@ TEST_F(CalculatorKeys, ATextThatIsNoNumberCountsAsZero) {
     EXPECT_EQ(calc.Text(), c.Shows);
     EXPECT_EQ(calc.Memory(), String(c.Key) == u"MS" ? 0 : 7);
   }
+}
+
+// A value written that the edit cannot show is an error, not a silent 0; one
+// below the smallest number shows as 0.
+TEST_F(CalculatorKeys, AValueBeyondWhatTheEditShowsIsAnError) {
+  for (const long double value : {1e400L, -1e400L, static_cast<long double>(NAN)}) {
+    SCOPED_TRACE(static_cast<double>(value));
+    Calc->SetValue(value);
+    EXPECT_EQ(Calc->Text(), u"Error");
+    EXPECT_EQ(Calc->Value(), 0);
+  }
+  Calc->SetValue(1e-400L);
+  EXPECT_EQ(Calc->Text(), u"0.00");
 }
 
 TEST_F(CalculatorKeys, ValueReadsTheShownNumber) {

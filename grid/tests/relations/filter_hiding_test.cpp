@@ -38,12 +38,12 @@ using grid_catalogue::Differences;
 using grid_catalogue::MakeScene;
 using grid_catalogue::NameOf;
 using grid_catalogue::Operations;
-using relations::PlainRun;
 using grid_catalogue::RunRoad;
 using grid_catalogue::TOperation;
 using grid_catalogue::TRoadKind;
 using grid_catalogue::TScene;
 using grid_catalogue::TView;
+using relations::PlainRun;
 
 // A plain test run takes one case of a sample of the operations, so that the
 // relation's share of a test run stays a few seconds; VLM_RELATIONS_CASES

@@ -207,8 +207,9 @@ class TRoad {
     Build(scene);
     // Every column is shown here: the storage columns some events name are
     // the shown ones. A mirrored road logs its keys as the road it mirrors.
-    Log.Listen(*Grid, [this](int32_t real) { return ShownOfReal(real); },
-               [this](WORD key) { return static_cast<WORD>(Mirrored(key)); });
+    Log.Listen(
+        *Grid, [this](int32_t real) { return ShownOfReal(real); },
+        [this](WORD key) { return static_cast<WORD>(Mirrored(key)); });
     Form->Show();
     Grid->SetFocus();
     Settle();
@@ -345,7 +346,6 @@ class TRoad {
     }
     Grid->FocusCell(kFixed, kFixed);
   }
-
 
   // The client point at offset inside a cell's top-left corner as the grid
   // lays it out left to right, kept as a click; on a mirror image the mirror

@@ -29,7 +29,8 @@ class TEventLog {
     if (sender != FGrid) WrongSenders.push_back(event);
   }
 
-  void Listen(TRevUvarorEvur& grid, TRealRowName realRow, TKeyName keyName = [](WORD key) { return key; }) {
+  void Listen(
+      TRevUvarorEvur& grid, TRealRowName realRow, TKeyName keyName = [](WORD key) { return key; }) {
     FGrid = &grid;
     FRealRow = std::move(realRow);
     FKeyName = std::move(keyName);

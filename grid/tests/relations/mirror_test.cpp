@@ -39,13 +39,13 @@ using grid_catalogue::Differences;
 using grid_catalogue::MakeScene;
 using grid_catalogue::NameOf;
 using grid_catalogue::Operations;
-using relations::PlainRun;
 using grid_catalogue::RunRoad;
 using grid_catalogue::TOperation;
 using grid_catalogue::TRoad;
 using grid_catalogue::TRoadKind;
 using grid_catalogue::TScene;
 using grid_catalogue::TView;
+using relations::PlainRun;
 
 // The rules of reading right to left that make the mirror image differ from
 // what is shown, and what the comparison does for each.

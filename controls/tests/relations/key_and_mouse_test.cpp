@@ -513,11 +513,6 @@ TEST_P(ControlKeyMouseRelationsTest, KeyAndMouseGiveOneStateAndOneReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ControlKeyMouseRelationsTest, ::testing::Range(size_t{0}, Pairs().size()),
-                         [](const auto& info) {
-                           std::string name;
-                           for (char c : Pairs()[info.param].Name)
-                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
-                         });
+                         [](const auto& info) { return relations::TestName(Pairs()[info.param].Name); });
 
 }  // namespace control_key_and_mouse

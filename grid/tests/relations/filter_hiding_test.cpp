@@ -96,11 +96,6 @@ TEST_P(FilterHidingRelationsTest, FilteringAndHidingTheSameRowsAgree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, FilterHidingRelationsTest, ::testing::Range(size_t{0}, Operations().size()),
-                         [](const auto& info) {
-                           std::string name;
-                           for (char c : Operations()[info.param].Name)
-                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
-                         });
+                         [](const auto& info) { return relations::TestName(Operations()[info.param].Name); });
 
 }  // namespace filter_hiding

@@ -992,10 +992,7 @@ TEST_P(HiddenNeighboursRelationsTest, HiddenRowsAndColumnsLeaveTheVisibleResultA
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, HiddenNeighboursRelationsTest, ::testing::Range(size_t{0}, Operations().size()),
                          [](const auto& info) {
-                           std::string name;
-                           for (char c : std::string(Operations()[info.param].Name))
-                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
+                           return relations::TestName(std::string(Operations()[info.param].Name));
                          });
 
 }  // namespace hidden_neighbours

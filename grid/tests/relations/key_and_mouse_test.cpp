@@ -621,11 +621,6 @@ TEST_P(KeyMouseRelationsTest, KeyAndMouseGiveOneStateAndOneReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, KeyMouseRelationsTest, ::testing::Range(size_t{0}, Pairs().size()),
-                         [](const auto& info) {
-                           std::string name;
-                           for (char c : Pairs()[info.param].Name)
-                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
-                         });
+                         [](const auto& info) { return relations::TestName(Pairs()[info.param].Name); });
 
 }  // namespace key_and_mouse

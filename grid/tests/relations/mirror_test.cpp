@@ -192,11 +192,6 @@ TEST_P(MirrorRelationsTest, RightToLeftIsTheMirrorImage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, MirrorRelationsTest, ::testing::Range(size_t{0}, Operations().size()),
-                         [](const auto& info) {
-                           std::string name;
-                           for (char c : Operations()[info.param].Name)
-                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
-                         });
+                         [](const auto& info) { return relations::TestName(Operations()[info.param].Name); });
 
 }  // namespace mirror

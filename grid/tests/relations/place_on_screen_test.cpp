@@ -14,7 +14,6 @@
 // harness (VLM_RELATIONS_SEED, VLM_RELATIONS_CASES, VLM_RELATIONS_CASE).
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <random>
 #include <set>
@@ -264,11 +263,6 @@ TEST_P(PlaceOnScreenRelationsTest, AGridElsewhereOnTheScreenOpensItsWindowsAtThe
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, PlaceOnScreenRelationsTest, ::testing::Range(size_t{0}, Operations().size()),
-                         [](const ::testing::TestParamInfo<size_t>& info) {
-                           std::string name;
-                           for (char c : Operations()[info.param].Name)
-                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                           return name;
-                         });
+                         [](const auto& info) { return relations::TestName(Operations()[info.param].Name); });
 
 }  // namespace grid_place_on_screen

@@ -11,6 +11,7 @@
 // same run can be made again.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -67,6 +68,14 @@ inline std::mt19937_64 CaseGenerator(const std::string& subject, int32_t caseNum
 // Relations whose cases are dear take a sample of their catalogue then, so
 // that a plain run of the suite stays a few seconds.
 inline bool PlainRun() { return !std::getenv("VLM_RELATIONS_CASES") && !OnlyCase(); }
+
+// A catalogue entry's name as a test's name: letters and digits kept, every
+// other character an underscore.
+inline std::string TestName(const std::string& name) {
+  std::string testName;
+  for (char c : name) testName += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return testName;
+}
 
 // Runs body for every case number of the run.
 inline void ForEachCase(int32_t fallbackCount, const std::function<void(int32_t)>& body) {

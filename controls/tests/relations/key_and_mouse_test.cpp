@@ -70,11 +70,7 @@ class TRoad {
     focused->SetFocus();
     Park();
   }
-  void Settle() {
-    Driver.RunUntilIdle();
-    Driver.AdvanceClock(1000);
-    Driver.RunUntilIdle();
-  }
+  void Settle() { relations::Settle(Driver, 1000); }
   // The pointer rests on the form's empty corner, where nothing shows a hover look.
   void Park() {
     Driver.MouseMove(Form->ClientToScreen({380, 280}));

@@ -218,11 +218,7 @@ class TRoad {
   TRoad(const TRoad&) = delete;
   TRoad& operator=(const TRoad&) = delete;
 
-  void Settle() {
-    Driver.RunUntilIdle();
-    Driver.AdvanceClock(1000);
-    Driver.RunUntilIdle();
-  }
+  void Settle() { relations::Settle(Driver, 1000); }
   void Option(TGridOption option) {
     TGridOptions options = Grid->Options();
     options.Include(option);

@@ -312,11 +312,7 @@ class TGridRoad {
   TGridRoad(const TGridRoad&) = delete;
   TGridRoad& operator=(const TGridRoad&) = delete;
 
-  void Settle() {
-    Driver.RunUntilIdle();
-    Driver.AdvanceClock(1000);
-    Driver.RunUntilIdle();
-  }
+  void Settle() { relations::Settle(Driver, 1000); }
   void AddOption(TGridOption option) {
     TGridOptions options = Grid->Options();
     options.Include(option);

@@ -189,11 +189,7 @@ class TRoad {
   TRoad(const TRoad&) = delete;
   TRoad& operator=(const TRoad&) = delete;
 
-  void Settle() {
-    Driver.RunUntilIdle();
-    Driver.AdvanceClock(1000);
-    Driver.RunUntilIdle();
-  }
+  void Settle() { relations::Settle(Driver, 1000); }
   // The pointer rests beside the grid, where it shows no hover look.
   void Park() {
     Driver.MouseMove(Form->ClientToScreen({450, 330}));

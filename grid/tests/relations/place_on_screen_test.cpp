@@ -71,11 +71,7 @@ class TRoad {
     Park();
   }
 
-  void Settle() {
-    Driver.RunUntilIdle();
-    Driver.AdvanceClock(1000);
-    Driver.RunUntilIdle();
-  }
+  void Settle() { relations::Settle(Driver, 1000); }
   // The pointer rests beside the grid, where it shows no hover look.
   void Park() {
     Driver.MouseMove(Grid->ClientToScreen({kGridSize.cx + place_on_screen::kRoom / 2, kGridSize.cy + 5}));

@@ -77,6 +77,13 @@ inline std::string TestName(const std::string& name) {
   return testName;
 }
 
+// Lets the posted work, and the timers due within the given time, run out.
+inline void Settle(TTestDriver& driver, uint64_t milliseconds) {
+  driver.RunUntilIdle();
+  driver.AdvanceClock(milliseconds);
+  driver.RunUntilIdle();
+}
+
 // Runs body for every case number of the run.
 inline void ForEachCase(int32_t fallbackCount, const std::function<void(int32_t)>& body) {
   if (const auto only = OnlyCase()) return body(*only);
@@ -492,11 +499,7 @@ class TRoadForm {
     Settle(driver);
   }
   // Lets animations and delayed work end.
-  static void Settle(TTestDriver& driver) {
-    driver.RunUntilIdle();
-    driver.AdvanceClock(3000);
-    driver.RunUntilIdle();
-  }
+  static void Settle(TTestDriver& driver) { relations::Settle(driver, 3000); }
 
  private:
   TForm* FForm;

@@ -267,6 +267,9 @@ class TCustomTrackBar : public TCustomControl, public IZUVStyle {
   void InvalidateThumbMove(TRect oldThumb, TRect newThumb);
   // Invalidates the rating cells of the values from one position to another.
   void InvalidateRatingCells(int32_t from, int32_t to);
+  // How far the thumb's leading edge (its left one, or upright its bottom one)
+  // stands from the track's start at the current position.
+  int32_t ThumbOffset();
 
   int32_t FMin = 0, FMax = 10, FPosition = 0, FPageSize = 1;
   trackbar::TTrackBarOrientation FOrientation = trackbar::trHorizontal;

@@ -313,7 +313,8 @@ void TCustomTrackBar::PageStepToPoint() {
   const long double length = Vertical() ? t.Bottom - t.Top : t.Right - t.Left;
   const long double u = FMax == FMin ? 0.0L : (length - GetThumbLength()) / ((long double)FMax - FMin);
   const int32_t a = GetTickInset();
-  const auto thumbAt = static_cast<int32_t>(Round(((long double)FPosition - FMin) * u));
+  // Measured from where the thumb is drawn.
+  const int32_t thumbAt = ThumbOffset();
   if (Vertical()) {
     const int32_t y0 = t.Bottom - thumbAt;
     int32_t p = FSliderDownPt.y;

@@ -122,6 +122,15 @@ void TCustomTrackBar::GetBottomRightTickRect(TRect& R) {
   R = Vertical() ? TRect{e, t.Top + a, e + depth, t.Bottom - a} : TRect{t.Left + a, e, t.Right - a, e + depth};
 }
 
+int32_t TCustomTrackBar::ThumbOffset() {
+  if (FMax == FMin) return 0;
+  const TRect t = GetTrackRect();
+  const long double length = Vertical() ? t.Bottom - t.Top : t.Right - t.Left;
+  // Multiplied before it is divided, so that an exact half stays exact.
+  return static_cast<int32_t>(
+      Round((length - GetThumbLength()) * ((long double)FPosition - FMin) / ((long double)FMax - FMin)));
+}
+
 void TCustomTrackBar::GetThumbRect(bool, TRect& R) {
   const TRect t = GetTrackRect();
   const TRect s = GetSliderRect();
@@ -140,12 +149,7 @@ void TCustomTrackBar::GetThumbRect(bool, TRect& R) {
   } else {
     across = Vertical() ? t.Left : t.Top;
   }
-  int32_t along = 0;
-  if (FMax != FMin) {
-    const long double length = Vertical() ? t.Bottom - t.Top : t.Right - t.Left;
-    along = static_cast<int32_t>(
-        Round((length - GetThumbLength()) * ((long double)FPosition - FMin) / ((long double)FMax - FMin)));
-  }
+  const int32_t along = ThumbOffset();
   const int32_t width = FThumb->Width();
   if (Vertical()) {
     R.Bottom = t.Bottom - along;

@@ -502,6 +502,40 @@ TEST_F(TrackBarInput, APixelWhoseValueIsExactlyHalfwayGoesToTheEvenOneWhateverTh
   }
 }
 
+TEST_F(TrackBarInput, APageStepMeasuresFromWhereTheThumbIsDrawn) {
+  // 233 pixels of travel over 14 values: value 7 lies at exactly 116.5 pixels, so the
+  // thumb is drawn at 116. A press 16 pixels before it (past the tick inset) is within
+  // one value (16.6 pixels) and steps nothing, in both orientations.
+  Form->SetBounds(100, 100, 400, 400);
+  Bar->SetMax(14);
+  ShowAndFocus();
+  for (TTrackBarOrientation orientation : {trHorizontal, trVertical}) {
+    SCOPED_TRACE(orientation);
+    Bar->SetOrientation(orientation);
+    Bar->SetBounds(10, 10, orientation == trVertical ? 26 : 249, orientation == trVertical ? 249 : 26);
+    Bar->SetFocus();
+    Bar->SetPosition(7);
+    const TRect track = Bar->GetTrackRect();
+    const TRect thumb = Bar->ThumbRect();
+    const int32_t inset = Bar->GetTickInset();
+    ASSERT_EQ(Bar->Thumb()->Width(), 10);
+    ASSERT_EQ(orientation == trVertical ? track.Bottom - track.Top : track.Right - track.Left, 243);
+    ASSERT_EQ(orientation == trVertical ? track.Bottom - thumb.Bottom : thumb.Left - track.Left, 116);
+    const TPoint press = orientation == trVertical ? TPoint{Centre(thumb).x, thumb.Bottom + 16 - inset}
+                                                   : TPoint{thumb.Left - 16 + inset, Centre(thumb).y};
+    Changes.clear();
+    MouseDown(press);
+    ASSERT_TRUE(Bar->SliderButtonDown());
+    MouseUp(press);
+    EXPECT_EQ(Changes, std::vector<int32_t>());
+    // One pixel further away is a full value off: the step comes.
+    const TPoint further = orientation == trVertical ? TPoint{press.x, press.y + 1} : TPoint{press.x - 1, press.y};
+    MouseDown(further);
+    MouseUp(further);
+    EXPECT_EQ(Changes, std::vector<int32_t>{6});
+  }
+}
+
 TEST_F(TrackBarInput, APressOnATickPicksItsValueAndAGrabbedThumbStaysUnderThePointerUprightToo) {
   MakeYearSlider();
   Form->SetBounds(100, 100, 700, 700);

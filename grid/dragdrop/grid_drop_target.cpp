@@ -5,6 +5,7 @@
 #include "grid/companions/arrow_window.h"
 #include "grid/companions/header_drag_button.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/moving/move_feedback.h"
 #include "grid/options/drag_drop_settings.h"
 #include "grid/options/mouse_actions.h"
 #include "platform/rtl/file_names.h"
@@ -87,40 +88,44 @@ void TGridDropTarget::DragMouseMove(TPoint pt, bool& Allow, TDropFormats DropFor
 
 void TGridDropTarget::ShowArrows(TGridCoord Target, bool ColumnData, bool Append) {
   TRevUvarorEvur& g = *FGrid;
+  // A grid read right to left shows its columns mirrored: the edge a drop
+  // lands at, and the start of a row, are on the other side.
+  const bool rightToLeft = g.UseRightToLeftAlignment();
   TArrowWindow* up = g.ArrowWindow(arrUp);
   TArrowWindow* down = g.ArrowWindow(arrDown);
-  TArrowWindow* left = g.ArrowWindow(arrLeft);
-  if (!up || !down || !left) return;
+  TArrowWindow* side = g.ArrowWindow(rightToLeft ? arrRight : arrLeft);
+  if (!up || !down || !side) return;
   if (ColumnData) {
-    // Past the last column the arrows stand at its right edge.
-    const int32_t col = std::min(Target.X, g.ColCount() - 1);
-    const TRect cell = g.CellRect(col, Target.Y);
-    const int32_t edge = (Target.X >= g.ColCount() ? cell.Right : cell.Left) - kArrowHalf;
+    HideArrowsBut(up, down);
+    // Past the last column the arrows stand at its far edge.
+    const bool pastLast = Target.X >= g.ColCount();
+    const TRect cell = g.CellRect(std::min(Target.X, g.ColCount() - 1), Target.Y);
+    const TMoveFeedback::TArrowPlacement at = TMoveFeedback::ColumnArrows(cell, !pastLast, rightToLeft);
     // The arrows are pop-up windows: their places go from the grid's client
     // area to the screen.
-    const TPoint downAt = g.ClientToScreen({edge, cell.Top - 8});
-    const TPoint upAt = g.ClientToScreen({edge, cell.Bottom});
-    down->SetBounds(downAt.x, downAt.y, down->Width(), down->Height());
-    up->SetBounds(upAt.x, upAt.y, up->Width(), up->Height());
-    down->Show();
-    up->Show();
-    left->Hide();
+    for (const auto& [arrow, point] : {std::pair{up, at.FirstAt}, std::pair{down, at.SecondAt}}) {
+      const TPoint screen = g.ClientToScreen(point);
+      arrow->SetBounds(screen.x, screen.y, arrow->Width(), arrow->Height());
+      arrow->Show();
+    }
     return;
   }
+  HideArrowsBut(side, side);
   int32_t row = Target.Y;
   if (row == 0 && g.FixedRowAlways()) row = 1;
   const int32_t startCol = g.DragDropSettings()->OleEntireRows() ? g.FixedCols() : Target.X;
   const TRect cell = g.CellRect(startCol, std::min(row, g.RowCount() - 1));
-  const TPoint leftAt = g.ClientToScreen({cell.Left - kRowArrowGap, (Append ? cell.Bottom : cell.Top) - kArrowHalf});
-  left->SetBounds(leftAt.x, leftAt.y, left->Width(), left->Height());
-  left->Show();
-  up->Hide();
-  down->Hide();
+  const int32_t x = rightToLeft ? cell.Right : cell.Left - kRowArrowGap;
+  const TPoint sideAt = g.ClientToScreen({x, (Append ? cell.Bottom : cell.Top) - kArrowHalf});
+  side->SetBounds(sideAt.x, sideAt.y, side->Width(), side->Height());
+  side->Show();
 }
 
-void TGridDropTarget::HideArrows() {
+void TGridDropTarget::HideArrows() { HideArrowsBut(nullptr, nullptr); }
+
+void TGridDropTarget::HideArrowsBut(const TArrowWindow* Kept, const TArrowWindow* AlsoKept) {
   for (int32_t i = arrUp; i <= arrRight; ++i)
-    if (TArrowWindow* arrow = FGrid->ArrowWindow(i)) arrow->Hide();
+    if (TArrowWindow* arrow = FGrid->ArrowWindow(i); arrow && arrow != Kept && arrow != AlsoKept) arrow->Hide();
 }
 
 void TGridDropTarget::DragMouseLeave() { HideArrows(); }

@@ -7,6 +7,7 @@
 #include "grid/dragdrop/dsg_drop_target.h"
 #include "platform/ui/grids/grid_types.h"
 
+class TArrowWindow;
 class TRevUvarorEvur;
 
 class TGridDropTarget : public TDSGDropTarget {
@@ -31,6 +32,8 @@ class TGridDropTarget : public TDSGDropTarget {
   void AutoScroll(TGridCoord Target, TPoint Client);
   void ShowArrows(TGridCoord Target, bool ColumnData, bool Append);
   void HideArrows();
+  // Hides every arrow window but the one or two named.
+  void HideArrowsBut(const TArrowWindow* Kept, const TArrowWindow* AlsoKept);
   void DropCellText(TPoint pt, const String& s, bool Url);
 
   TRevUvarorEvur* FGrid;

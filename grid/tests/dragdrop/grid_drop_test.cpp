@@ -22,6 +22,7 @@
 #include "platform/graphics/canvas.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_format.h"
+#include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/support/test_folder.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/display/image.h"
@@ -560,6 +561,52 @@ TEST_F(GridDropTest, TheRowArrowOfATextDragStandsOnTheScreenAtTheRow) {
   const TRect cell = grid->CellRect(2, 3);
   EXPECT_EQ((TPoint{arrow.Left, arrow.Top}), grid->ClientToScreen({cell.Left - 10, cell.Top - 5}));
   target->DragLeave();
+}
+
+// Read right to left, a dragged header lands before the target column, whose
+// leading edge is its right one, or past the last column at its left edge;
+// text lands at the row's start, which is its right end.
+TEST_F(GridDropTest, RightToLeftDropArrowsMarkTheLeadingEdges) {
+  const MiddleEastScope hebrew;
+  Form->SetBounds(300, 200, 400, 300);
+  TRevUvarorEvur* grid = MakeGrid(0);
+  grid->SetBiDiMode(bdRightToLeft);
+  ShowForm();
+  IDropTarget* target = grid->DropTarget();
+  auto topLeft = [](TArrowWindow* arrow) {
+    TRect r;
+    EXPECT_TRUE(GetWindowRect(arrow->Handle(), &r));
+    return TPoint{r.Left, r.Top};
+  };
+  TComPtr<IDataObject> header(new TSourceDataObject(String(), String(), 1, nullptr));
+  DROPEFFECT effect = DROPEFFECT_MOVE;
+  target->DragEnter(header.Get(), MK_LBUTTON, CellPoint(grid, 3, 0), &effect);
+  effect = DROPEFFECT_MOVE;
+  target->DragOver(MK_LBUTTON, CellPoint(grid, 3, 0), &effect);
+  const TRect column = grid->CellRect(3, 0);
+  EXPECT_EQ(topLeft(grid->ArrowWindow(arrDown)), grid->ClientToScreen({column.Right - 5, column.Top - 8}));
+  EXPECT_EQ(topLeft(grid->ArrowWindow(arrUp)), grid->ClientToScreen({column.Right - 5, column.Bottom}));
+  // Past the last column (left of it, read right to left).
+  const TRect last = grid->CellRect(5, 0);
+  const TPoint beyond = grid->ClientToScreen({last.Left - 20, (last.Top + last.Bottom) / 2});
+  effect = DROPEFFECT_MOVE;
+  target->DragOver(MK_LBUTTON, beyond, &effect);
+  ASSERT_EQ(effect, DROPEFFECT(DROPEFFECT_MOVE));
+  EXPECT_EQ(topLeft(grid->ArrowWindow(arrDown)), grid->ClientToScreen({last.Left - 5, last.Top - 8}));
+  target->DragLeave();
+
+  TComPtr<TGlobalDataObject> text(new TGlobalDataObject());
+  text->SetUnicodeText(u"perch");
+  effect = DROPEFFECT_MOVE;
+  target->DragEnter(text.Get(), MK_LBUTTON, CellPoint(grid, 2, 3), &effect);
+  effect = DROPEFFECT_MOVE;
+  target->DragOver(MK_LBUTTON, CellPoint(grid, 2, 3), &effect);
+  const TRect cell = grid->CellRect(2, 3);
+  EXPECT_TRUE(grid->ArrowWindow(arrRight)->Visible());
+  EXPECT_FALSE(grid->ArrowWindow(arrLeft)->Visible());
+  EXPECT_EQ(topLeft(grid->ArrowWindow(arrRight)), grid->ClientToScreen({cell.Right, cell.Top - 5}));
+  target->DragLeave();
+  EXPECT_FALSE(grid->ArrowWindow(arrRight)->Visible());
 }
 
 TEST_F(GridDragLoopTest, ADragBehindAHiddenColumnCarriesTheShownCells) {

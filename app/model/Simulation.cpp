@@ -299,10 +299,14 @@ void TSectionlist::ClearResults() {
       while (species->ResultList().size() > 1) species->ResultList().pop_back();
 }
 
-void TSectionlist::SimulateYears() { SimulateYears(ReadSimulationInput()); }
+// Without years to simulate nothing is read, so nothing is refused.
+void TSectionlist::SimulateYears() {
+  if (FYearsOfSimulation > 0) SimulateYears(ReadSimulationInput());
+}
 
 void TSectionlist::RunSimulation() {
-  const TSimulationInput input = ReadSimulationInput();
+  // Without years to simulate the run only clears the earlier one's years.
+  const TSimulationInput input = FYearsOfSimulation > 0 ? ReadSimulationInput() : TSimulationInput{};
   // The previous run's years are kept aside until the new run has succeeded.
   std::vector<std::pair<TCycleresultsList*, TCycleresultsList>> previous;
   for (const auto& section : FSections)

@@ -62,12 +62,14 @@ void TMainForm::LoadData() {
 
   // Nothing of the previous river system stays on show, even when this load
   // fails; nor can it be run or exported: a failed load leaves no river
-  // system, and a run on none would show fifty years of nothing.
+  // system, and a run on none would show fifty years of nothing. The section
+  // charts are made anew before the load, so that the detached windows of
+  // the old ones go with them whether or not it succeeds.
   Button2->SetEnabled(false);
   EnableYearSlider(false);
   btnExport->SetEnabled(false);
   ShowTreeRoots();
-  for (const TSectionChart& chart : FSectionCharts) chart.BarSerie->Clear();
+  RebuildSectionCharts();
   Series_Marker->Clear();
   ClearResultDisplay();
   // Loaded or not, the window shows year 0 of what it holds.
@@ -79,8 +81,6 @@ void TMainForm::LoadData() {
 
   FSectionlist->Load_Sections();
   FSectionlist->Load_Species();
-  RebuildSectionCharts();
-  Series_Marker->Clear();
   RebuildTree();
   Button2->SetEnabled(FSectionlist->GetSectioncount() > 0);
 }

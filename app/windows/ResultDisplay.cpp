@@ -17,9 +17,9 @@
 
 namespace {
 
-// The flood markers stand at these fractions of the largest yearly count.
-constexpr double kEggFloodMarkerShare = 1.0 / 50;
-constexpr double kLarvaFloodMarkerShare = 1.0 / 20;
+// The flood markers stand at the largest yearly count divided by these.
+constexpr long double kEggFloodMarkerDivisor = 50;
+constexpr long double kLarvaFloodMarkerDivisor = 20;
 
 // Larvae red, subadults (classes 1 and 2) blue, adults green.
 TColor AgeClassColor(int32_t k) { return k == 0 ? clRed : k <= 2 ? clBlue : clGreen; }
@@ -169,8 +169,8 @@ void TSectionlist::ShowSummarychartAllSectionsPerYear() {
   for (int32_t y = 1; y <= FYearsOfSimulation; ++y) {
     const TYearSummary& year = years[static_cast<size_t>(y - 1)];
     if (year.FloodEgg && FSeries_ImpactFloodEgg)
-      FSeries_ImpactFloodEgg->AddXY(y, top * kEggFloodMarkerShare, u"", clYellow);
+      FSeries_ImpactFloodEgg->AddXY(y, static_cast<double>(top / kEggFloodMarkerDivisor), u"", clYellow);
     if (year.FloodLarve && FSeries_ImpactFloodLarve)
-      FSeries_ImpactFloodLarve->AddXY(y, top * kLarvaFloodMarkerShare, u"", clRed);
+      FSeries_ImpactFloodLarve->AddXY(y, static_cast<double>(top / kLarvaFloodMarkerDivisor), u"", clRed);
   }
 }

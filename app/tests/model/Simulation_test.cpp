@@ -403,6 +403,25 @@ TEST_F(SimulationTest, YearsOfZeroSimulateNothing) {
   EXPECT_EQ(RandSeed, seed);
 }
 
+// Without years to simulate nothing is read, so nothing is refused: a river
+// system that could not be simulated still runs its zero years.
+TEST_F(SimulationTest, YearsOfZeroOrFewerRefuseNothing) {
+  for (const int32_t years : {0, -3}) {
+    SCOPED_TRACE(years);
+    TSectionlist list;
+    list.SetYearsOfSimulation(years);
+    auto section = OpenSection(u"1");
+    TSpecies& species = AddSpecies(*section, UniformRows({100}, 0.5f, 10.0f, 1.0f));
+    species.YearList().pop_back();
+    list.AddSection(std::move(section));
+    const uint32_t seed = RandSeed;
+    EXPECT_NO_THROW(list.SimulateYears());
+    EXPECT_NO_THROW(list.RunSimulation());
+    EXPECT_EQ(species.ResultList().size(), 1u);
+    EXPECT_EQ(RandSeed, seed);
+  }
+}
+
 // Input the run cannot simulate is refused before anything changes.
 class RefusedRunTest : public SimulationTest {
  protected:

@@ -38,6 +38,7 @@
 #include "platform/ui/components/clipboard_object.h"
 #include "platform/ui/controls/buttons/button.h"
 #include "platform/ui/controls/containers/panel.h"
+#include "platform/ui/controls/edits/custom_edit.h"
 #include "platform/ui/controls/edits/memo.h"
 #include "platform/ui/controls/lists/tree_view.h"
 #include "platform/ui/controls/ranges/up_down.h"
@@ -339,6 +340,27 @@ TEST_F(SideWindowsTest, ALoadAfterDetachingClosesTheOldSectionWindows) {
   for (const TSectionChart& entry : Form->SectionCharts()) EXPECT_EQ(entry.ExtForm, nullptr);
   DoubleClickChart(SectionChart(0));
   EXPECT_NE(Form->SectionCharts()[0].ExtForm, nullptr) << "the new charts open windows of their own";
+}
+
+// A load that fails on a damaged workbook leaves no river system, and no
+// detached section window goes on showing the one before.
+TEST_F(SideWindowsTest, AFailedLoadClosesTheOldSectionWindowsToo) {
+  DoubleClickChart(SectionChart(0));
+  DoubleClickChart(SectionChart(3));
+  ASSERT_NE(Form->SectionCharts()[0].ExtForm, nullptr);
+  ASSERT_GT(Form->SectionCharts()[0].ExtForm->Series_AgeClassDistribution->Count(), 0);
+  std::ofstream(ProgramDir / "broken.xls") << "this is no workbook";
+  Form->txtSectionDataFile->SetText(FileIn("broken.xls"));
+  const size_t boxes = TTestDriver::MessageBoxes().size();
+  Form->btnLoadDataClick(Form->btnLoadData);
+  Driver.RunUntilIdle();
+  ASSERT_EQ(TTestDriver::MessageBoxes().size(), boxes + 1);
+  ASSERT_EQ(Form->Sectionlist()->GetSectionsCount(), 0);
+  EXPECT_EQ(ChartWindowsOwned(), 0);
+  for (const TSectionChart& entry : Form->SectionCharts()) {
+    EXPECT_EQ(entry.ExtForm, nullptr);
+    EXPECT_EQ(entry.BarSerie->Count(), 0);
+  }
 }
 
 // Alt+F4 closes a detached window; Alt's release goes to whatever window the

@@ -60,6 +60,7 @@ TEST_F(ResultChartsTest, TheAgeClassChartHasTheMainWindowsSettings) {
   EXPECT_EQ(chart.BackWall()->Color(), clWhite);
   EXPECT_TRUE(chart.BackWall()->Transparent());
   EXPECT_EQ(chart.ColorPaletteIndex(), 13);
+  EXPECT_FALSE(chart.BottomAxis()->Automatic());
   EXPECT_EQ(chart.BottomAxis()->AxisValuesFormat(), u"0");
   EXPECT_EQ(chart.BottomAxis()->LabelsSeparation(), 0);
   EXPECT_EQ(chart.BottomAxis()->MinorTickCount(), 0);

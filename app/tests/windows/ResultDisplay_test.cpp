@@ -217,6 +217,27 @@ TEST_F(ResultDisplayTest, PerYearSeriesHoldEveryYearAndFloodMarkersAtShareOfTheT
     EXPECT_EQ(series->Count(), 0);
 }
 
+// The markers stand at the largest yearly count divided by 50 and by 20, to
+// the last bit: a multiplication by a fiftieth or a twentieth lands beside it.
+TEST_F(ResultDisplayTest, FloodMarkersStandAtTheTopDividedByFiftyAndTwenty) {
+  for (const int32_t top : {3, 7, 35, 41, 1000}) {
+    SCOPED_TRACE(top);
+    TSectionlist list;
+    list.SetSeries_ImpactFloodEgg(&EggFloods);
+    list.SetSeries_ImpactFloodLarve(&LarvaFloods);
+    list.AddSection(StockedSection(u"1", {1}));
+    list.SetYearsOfSimulation(1);
+    AppendYear(*list.GetSectionByIndex(0), {{}, top, 1, 0, true, true});
+    list.ShowSummarychartAllSectionsPerYear();
+    ASSERT_EQ(EggFloods.Count(), 1);
+    ASSERT_EQ(LarvaFloods.Count(), 1);
+    EXPECT_EQ(EggFloods.YValues()->GetValue(0), top / 50.0);
+    EXPECT_EQ(LarvaFloods.YValues()->GetValue(0), top / 20.0);
+    EggFloods.Clear();
+    LarvaFloods.Clear();
+  }
+}
+
 TEST(ResultDisplayWithoutLinksTest, NothingIsShownAndNothingFails) {
   TSectionlist list;
   list.AddSection(StockedSection(u"1", {3}));

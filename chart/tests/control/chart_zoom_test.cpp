@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chart/tests/control/test_chart_mouse.h"
+#include "platform/ui/windowing/painting.h"
 
 namespace {
 
@@ -145,6 +146,44 @@ TEST_F(ChartZoomTest, TheRubberBandInvertsThePixelsUnderItAndLeavesNoneBehind) {
   EXPECT_EQ(PixelAt(inside), insideBefore) << "the default brush is clear";
   Release(b);
   for (size_t i = 0; i < probes.size(); ++i) EXPECT_EQ(PixelAt(probes[i]), before[i]) << "edge " << i;
+  EXPECT_FALSE(Chart->Zoomed()) << "12 pixels are not more than 16";
+}
+
+TEST_F(ChartZoomTest, TheRubberBandOutlivesARepaintDuringTheDragAndLeavesNoGhost) {
+  // The window is painted again while the band is out: once from the kept
+  // picture (another window moved away), once drawn afresh (the data changed).
+  const struct {
+    const char* What;
+    bool Afresh;
+  } cases[] = {{"the kept picture shown again", false}, {"the chart drawn afresh", true}};
+  const TPoint a = InPlot(0.2, 0.2);
+  const TPoint b = {a.x + 12, a.y + 12};
+  const std::vector<TPoint> probes = {{a.x + 6, a.y}, {b.x - 1, a.y + 6}, {a.x + 6, b.y - 1}, {a.x, a.y + 6}};
+  std::vector<COLORREF> before;
+  for (TPoint p : probes) before.push_back(PixelAt(p));
+  const auto expectBand = [&](bool Shown, const char* What, const char* When) {
+    for (size_t i = 0; i < probes.size(); ++i)
+      EXPECT_EQ(PixelAt(probes[i]) != before[i], Shown) << What << ", " << When << ", edge " << i;
+  };
+  const auto showAgain = [&] {
+    InvalidateRect(Chart->Handle(), nullptr, FALSE);
+    Driver.RunUntilIdle();
+  };
+  for (const auto& c : cases) {
+    Press(a);
+    MoveTo(b);
+    if (c.Afresh) {
+      Chart->Invalidate();
+      Driver.RunUntilIdle();
+    } else {
+      showAgain();
+    }
+    expectBand(true, c.What, "during the drag");
+    Release(b);
+    expectBand(false, c.What, "after the release");
+    showAgain();
+    expectBand(false, c.What, "shown again after the release");
+  }
   EXPECT_FALSE(Chart->Zoomed()) << "12 pixels are not more than 16";
 }
 

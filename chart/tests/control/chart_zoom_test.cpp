@@ -284,3 +284,25 @@ TEST_F(ChartZoomTest, ZoomPercentZoomsAboutTheViewAndRefusesAnEmptyOrTurnedRange
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChartZoomBeforeDrawingTest, ZoomPercentZoomsAboutTheRangesTheAxesWillShow) {
+  InitChartMessages();
+  // Never drawn, so its axes have no pixels yet: the left axis is fixed, the
+  // bottom one takes the series' values.
+  TCustomChart chart(nullptr);
+  auto* series = new TChartSeries(&chart);
+  series->AddXY(0, 0);
+  series->AddXY(100, 100);
+  series->SetParentChart(&chart);
+  chart.LeftAxis()->SetMinMax(0, 100);
+  chart.ZoomPercent(110);
+  EXPECT_NEAR(chart.LeftAxis()->Minimum(), 10, 1e-9);
+  EXPECT_NEAR(chart.LeftAxis()->Maximum(), 90, 1e-9);
+  EXPECT_NEAR(chart.BottomAxis()->Minimum(), 10, 1e-9);
+  EXPECT_NEAR(chart.BottomAxis()->Maximum(), 90, 1e-9);
+  EXPECT_TRUE(chart.Zoomed());
+}
+
+}  // namespace

@@ -125,4 +125,24 @@ TEST_F(ChartScrollTest, ToolsHearEachNotchAndTheTurn) {
   tool.SetParentChart(nullptr);
 }
 
+TEST_F(ChartScrollTest, ToolsHearTheWheelWhereTheCursorIsInClientPixels) {
+  // The form and the chart stand away from the screen's origin.
+  struct TPositionTool : TZadCustomTool {
+    TPositionTool() : TZadCustomTool(nullptr) {}
+    void ChartWheel(TChartWheelKind, int32_t, int32_t X, int32_t Y) override { At.push_back({X, Y}); }
+    std::vector<TPoint> At;
+  } tool;
+  tool.SetParentChart(Chart);
+  Chart->SetFocus();
+  const TPoint at = InPlot(0.3, 0.6);
+  Driver.Wheel(1, Screen(at));
+  Driver.RunUntilIdle();
+  ASSERT_EQ(tool.At.size(), 2u) << "the notch and the turn";
+  for (TPoint heard : tool.At) {
+    EXPECT_EQ(heard.x, at.x);
+    EXPECT_EQ(heard.y, at.y);
+  }
+  tool.SetParentChart(nullptr);
+}
+
 }  // namespace

@@ -145,4 +145,18 @@ TEST_F(ChartScrollTest, ToolsHearTheWheelWhereTheCursorIsInClientPixels) {
   tool.SetParentChart(nullptr);
 }
 
+TEST_F(ChartScrollTest, ANotchThatScrollsTheChartDoesNotReachItsParent) {
+  // A chart in a scrolling parent: one notch must not move both.
+  int parentNotches = 0;
+  Form->OnMouseWheel = [&](TObject*, TShiftState, int32_t, TPoint, bool&) { ++parentNotches; };
+  Chart->SetFocus();
+  for (TPanMouseWheel mode : {pmwNormal, pmwNone}) {
+    parentNotches = 0;
+    Chart->Panning()->SetMouseWheel(mode);
+    Driver.Wheel(1, Screen(InPlot(0.5, 0.5)));
+    Driver.RunUntilIdle();
+    EXPECT_EQ(parentNotches > 0, mode == pmwNone) << mode;
+  }
+}
+
 }  // namespace

@@ -46,6 +46,7 @@ String TCustomChart::LegendTextFor(TCustomChartLegend* ALegend, int32_t Index) {
 }
 
 String TCustomChart::FormattedValueLegend(TChartSeries* ASeries, int32_t ValueIndex) {
+  // No series here carries a legend of its own, so the chart's formats.
   return ASeries ? FLegend->FormattedValue(ASeries, ValueIndex) : String();
 }
 

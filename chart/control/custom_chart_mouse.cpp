@@ -135,6 +135,8 @@ void TCustomChart::DragZoomRectangle(int32_t X, int32_t Y) {
   if (X == FZoom->X1 && Y == FZoom->Y1) return;
   DrawZoomRectangle();
   TZadZoom& zoom = *FZoom;
+  // The plot's shape gives the ratio; a plot without width or height has
+  // none (it would divide by zero), and the band follows the mouse.
   if (zoom.KeepAspectRatio() && ChartWidth() > 0 && ChartHeight() > 0) {
     const long double ratio = static_cast<long double>(ChartWidth()) / ChartHeight();
     if (std::abs(Y - zoom.Y1) > std::abs(X - zoom.X1)) {

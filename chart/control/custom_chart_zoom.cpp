@@ -25,7 +25,14 @@ void AnimateAxisStep(TChartAxis* Axis, double TargetMin, double TargetMax) {
 
 // The values at the two ends of the axis, the lower screen edge first for a
 // vertical axis.
-void VisibleRange(const TChartAxis* Axis, double& Low, double& High) {
+void VisibleRange(TChartAxis* Axis, double& Low, double& High) {
+  // An axis that was never laid out has no pixels to read its ends at (every
+  // pixel reads 0, which would zoom it to nothing): its view is the range the
+  // next drawing gives it.
+  if (Axis->IAxisSize < 1) {
+    Axis->CalcMinMax(Low, High);
+    return;
+  }
   const int32_t first = Axis->Horizontal() ? Axis->IStartPos : Axis->IEndPos;
   const int32_t last = Axis->Horizontal() ? Axis->IEndPos : Axis->IStartPos;
   Low = Axis->CalcPosPoint(first);
@@ -103,7 +110,7 @@ void TCustomChart::ZoomPercent(double PercentZoom) {
   // The new range is (100 - 2 (P - 100)) percent of the old one: none at 150,
   // turned over above.
   if (!std::isfinite(PercentZoom) || PercentZoom >= kEmptyZoomPercent) return;
-  const auto zoomed = [&](const TChartAxis* Axis, bool Admitted, double& Low, double& High) {
+  const auto zoomed = [&](TChartAxis* Axis, bool Admitted, double& Low, double& High) {
     VisibleRange(Axis, Low, High);
     if (!Admitted) return;
     const double change = (High - Low) * (PercentZoom - 100) * 0.01;

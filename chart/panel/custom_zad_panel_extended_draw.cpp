@@ -87,4 +87,10 @@ void TCustomZadPanelExtended::DrawZoomRectangle() {
   canvas->AssignVisiblePenColor(pen, inverse ^ (ColorToRGB(pen->Color()) & 0xFFFFFF));
   if (!brush || brush->Style() == bsClear) canvas->SetBackMode(cbmTransparent);
   canvas->Rectangle(FZoom->X0, FZoom->Y0, FZoom->X1, FZoom->Y1);
+  // Drawn on the window during a drag, the rectangle is not in the kept
+  // picture (or an older one is): showing that picture again would hide the
+  // rectangle, and the next inverting draw would leave one behind. The next
+  // paint draws the chart afresh instead, with the rectangle while the drag
+  // is on. Within a paint the shown image becomes the kept one again.
+  canvas->Invalidate();
 }

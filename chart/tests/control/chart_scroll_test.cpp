@@ -125,4 +125,38 @@ TEST_F(ChartScrollTest, ToolsHearEachNotchAndTheTurn) {
   tool.SetParentChart(nullptr);
 }
 
+TEST_F(ChartScrollTest, ToolsHearTheWheelWhereTheCursorIsInClientPixels) {
+  // The form and the chart stand away from the screen's origin.
+  struct TPositionTool : TZadCustomTool {
+    TPositionTool() : TZadCustomTool(nullptr) {}
+    void ChartWheel(TChartWheelKind, int32_t, int32_t X, int32_t Y) override { At.push_back({X, Y}); }
+    std::vector<TPoint> At;
+  } tool;
+  tool.SetParentChart(Chart);
+  Chart->SetFocus();
+  const TPoint at = InPlot(0.3, 0.6);
+  Driver.Wheel(1, Screen(at));
+  Driver.RunUntilIdle();
+  ASSERT_EQ(tool.At.size(), 2u) << "the notch and the turn";
+  for (TPoint heard : tool.At) {
+    EXPECT_EQ(heard.x, at.x);
+    EXPECT_EQ(heard.y, at.y);
+  }
+  tool.SetParentChart(nullptr);
+}
+
+TEST_F(ChartScrollTest, ANotchThatScrollsTheChartDoesNotReachItsParent) {
+  // A chart in a scrolling parent: one notch must not move both.
+  int parentNotches = 0;
+  Form->OnMouseWheel = [&](TObject*, TShiftState, int32_t, TPoint, bool&) { ++parentNotches; };
+  Chart->SetFocus();
+  for (TPanMouseWheel mode : {pmwNormal, pmwNone}) {
+    parentNotches = 0;
+    Chart->Panning()->SetMouseWheel(mode);
+    Driver.Wheel(1, Screen(InPlot(0.5, 0.5)));
+    Driver.RunUntilIdle();
+    EXPECT_EQ(parentNotches > 0, mode == pmwNone) << mode;
+  }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chart/tests/control/test_chart_mouse.h"
+#include "platform/ui/windowing/painting.h"
 
 namespace {
 
@@ -148,6 +149,44 @@ TEST_F(ChartZoomTest, TheRubberBandInvertsThePixelsUnderItAndLeavesNoneBehind) {
   EXPECT_FALSE(Chart->Zoomed()) << "12 pixels are not more than 16";
 }
 
+TEST_F(ChartZoomTest, TheRubberBandOutlivesARepaintDuringTheDragAndLeavesNoGhost) {
+  // The window is painted again while the band is out: once from the kept
+  // picture (another window moved away), once drawn afresh (the data changed).
+  const struct {
+    const char* What;
+    bool Afresh;
+  } cases[] = {{"the kept picture shown again", false}, {"the chart drawn afresh", true}};
+  const TPoint a = InPlot(0.2, 0.2);
+  const TPoint b = {a.x + 12, a.y + 12};
+  const std::vector<TPoint> probes = {{a.x + 6, a.y}, {b.x - 1, a.y + 6}, {a.x + 6, b.y - 1}, {a.x, a.y + 6}};
+  std::vector<COLORREF> before;
+  for (TPoint p : probes) before.push_back(PixelAt(p));
+  const auto expectBand = [&](bool Shown, const char* What, const char* When) {
+    for (size_t i = 0; i < probes.size(); ++i)
+      EXPECT_EQ(PixelAt(probes[i]) != before[i], Shown) << What << ", " << When << ", edge " << i;
+  };
+  const auto showAgain = [&] {
+    InvalidateRect(Chart->Handle(), nullptr, FALSE);
+    Driver.RunUntilIdle();
+  };
+  for (const auto& c : cases) {
+    Press(a);
+    MoveTo(b);
+    if (c.Afresh) {
+      Chart->Invalidate();
+      Driver.RunUntilIdle();
+    } else {
+      showAgain();
+    }
+    expectBand(true, c.What, "during the drag");
+    Release(b);
+    expectBand(false, c.What, "after the release");
+    showAgain();
+    expectBand(false, c.What, "shown again after the release");
+  }
+  EXPECT_FALSE(Chart->Zoomed()) << "12 pixels are not more than 16";
+}
+
 TEST_F(ChartZoomTest, AnAnimatedZoomPassesSevenRangesEachAThirdCloser) {
   Chart->Zoom()->SetAnimated(true);
   Chart->Zoom()->SetDirection(tzdVertical);
@@ -242,6 +281,28 @@ TEST_F(ChartZoomTest, ZoomPercentZoomsAboutTheViewAndRefusesAnEmptyOrTurnedRange
     EXPECT_NEAR(Chart->BottomAxis()->Maximum(), c.Max, 1e-6) << c.Percent;
     EXPECT_EQ(Chart->Zoomed(), c.Zooms) << c.Percent;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChartZoomBeforeDrawingTest, ZoomPercentZoomsAboutTheRangesTheAxesWillShow) {
+  InitChartMessages();
+  // Never drawn, so its axes have no pixels yet: the left axis is fixed, the
+  // bottom one takes the series' values.
+  TCustomChart chart(nullptr);
+  auto* series = new TChartSeries(&chart);
+  series->AddXY(0, 0);
+  series->AddXY(100, 100);
+  series->SetParentChart(&chart);
+  chart.LeftAxis()->SetMinMax(0, 100);
+  chart.ZoomPercent(110);
+  EXPECT_NEAR(chart.LeftAxis()->Minimum(), 10, 1e-9);
+  EXPECT_NEAR(chart.LeftAxis()->Maximum(), 90, 1e-9);
+  EXPECT_NEAR(chart.BottomAxis()->Minimum(), 10, 1e-9);
+  EXPECT_NEAR(chart.BottomAxis()->Maximum(), 90, 1e-9);
+  EXPECT_TRUE(chart.Zoomed());
 }
 
 }  // namespace

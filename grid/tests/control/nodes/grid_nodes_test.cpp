@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/model/cell_graphic.h"
+#include "grid/options/sort_settings.h"
 #include "grid/settings/cell_node.h"
 #include "grid/tests/control/nodes/node_grid_fixture.h"
 
@@ -251,5 +252,21 @@ INSTANTIATE_TEST_SUITE_P(Rows, NodeSpanTypeTest,
                                            TSpanTypeCase{4, 1},                       // level 2 followed by level 1
                                            TSpanTypeCase{5, 2}, TSpanTypeCase{6, 1},  // followed by level 0
                                            TSpanTypeCase{8, 1}));                     // the last row
+
+TEST_F(NodesTest, SortingInsideGroupsEndsEachGroupAtItsSpanPastARowHiddenInside) {
+  Build(8);
+  grid.AddNode(1, 4);
+  grid.AddNode(5, 3);
+  const char16_t* texts[] = {u"", u"", u"c", u"b", u"a", u"b0", u"z", u"y"};
+  for (int32_t r = 0; r < 8; ++r) grid.SetCells(2, r, texts[r]);
+  grid.HideRow(3);  // "b", inside the first group
+  grid.SortSettings()->SetColumn(2);
+  grid.SortSettings()->SetDirection(sdAscending);
+  grid.QSortGroup();
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 4, 2, 5, 7, 6}));
+  EXPECT_TRUE(grid.IsNode(4));
+  grid.UnHideRowsAll();
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 4, 3, 2, 5, 7, 6}));
+}
 
 }  // namespace

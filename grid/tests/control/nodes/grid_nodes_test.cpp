@@ -132,6 +132,21 @@ TEST_F(NodesTest, ExpandOneCollapsesTheOtherExpandedNodes) {
   EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 4, 5, 6, 7, 8, 9}));
 }
 
+TEST_F(NodesTest, ExpandOneKeepsTheNodesAroundTheExpandedOneOpen) {
+  Build(10);
+  grid.AddNode(1, 5);  // outer: rows 1 .. 5
+  grid.AddNode(2, 2);  // inner: rows 2 .. 3
+  grid.AddNode(6, 3);  // sibling: rows 6 .. 8
+  grid.ContractNode(2);
+  grid.ContractNode(6);
+  grid.CellNode()->SetExpandOne(true);
+  grid.ExpandNode(2);
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 9}));
+  EXPECT_FALSE(grid.NodeState(1)) << "the enclosing node stays open";
+  EXPECT_FALSE(grid.NodeState(2));
+  EXPECT_TRUE(grid.NodeState(6)) << "the sibling stays collapsed";
+}
+
 TEST_F(NodesTest, RemovingACollapsedNodeShowsItsRowsFirst) {
   Build(8);
   grid.AddNode(1, 4);

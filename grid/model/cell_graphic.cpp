@@ -23,28 +23,41 @@ TPoint FitWithAspectRatio(int32_t w, int32_t h, int32_t cw, int32_t rh, bool shr
 
 }  // namespace
 
-TCellGraphic::~TCellGraphic() {
+TCellGraphic::~TCellGraphic() { FreeOwnedObjects(); }
+
+void TCellGraphic::FreeOwnedObjects() {
   switch (FCellType) {
     case ctBitmap:
     case ctRadio:
     case ctPicture:
     case ctFilePicture:
     case ctBitButton:
-      if (FCellCreated) delete FCellBitmap;
+      if (!FCellCreated) return;
+      delete FCellBitmap;
+      FCellBitmap = nullptr;
       break;
     case ctImages:
-    case ctBalloon: delete FCellBitmap; break;
+    case ctBalloon:
+      delete FCellBitmap;
+      FCellBitmap = nullptr;
+      break;
     case ctIcon:
-      if (FCellCreated) delete FCellIcon;
+      if (!FCellCreated) return;
+      delete FCellIcon;
+      FCellIcon = nullptr;
       break;
     case ctCheckBox:
     case ctDataCheckBox:
     case ctRadioButton:
       // An attached balloon keeps its title and text list in the bitmap slot.
-      if (FCellAngle == 1) delete FCellBitmap;
+      if (FCellAngle != 1) return;
+      delete FCellBitmap;
+      FCellBitmap = nullptr;
+      FCellAngle = 0;
       break;
-    default: break;
+    default: return;
   }
+  FCellCreated = false;
 }
 
 const Variant& TCellGraphic::CellVar() const {

@@ -38,6 +38,11 @@ class TCellGraphic : public TPersistent {
   TCellGraphic(const TCellGraphic&) = delete;
   TCellGraphic& operator=(const TCellGraphic&) = delete;
 
+  // Frees the objects the record owns by its kind (those the destructor
+  // frees) and empties their slots, so that the kind can change without
+  // leaking them.
+  void FreeOwnedObjects();
+
   // From another TCellGraphic: kind, alignments, index, transparency, value,
   // angle, Boolean, marker range, text and the created flag; the objects in
   // the slots, the check-box state and the variant stay.

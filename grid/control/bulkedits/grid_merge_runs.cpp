@@ -1,6 +1,9 @@
 // Runs of equal cells merged down a column or across a row, splitting them
 // again, keeping the columns listed in MergedColumns merged, and joining two
 // columns into one.
+#include <algorithm>
+
+#include "grid/companions/grid_item.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/control/window/grid_update_bracket.h"
@@ -91,5 +94,13 @@ void TRevUvarorEvur::MergeCols(int32_t ColIndex1, int32_t ColIndex2, const Strin
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
   for (int32_t r = FixedRows(); r < RowCount(); ++r)
     SetCells(ColIndex1, r, Trim(Cells(ColIndex1, r) + Separator + Cells(ColIndex2, r)));
+  // Hidden rows are joined as well: the removal below takes the second
+  // column out of them too, which would lose their texts.
+  TGridItems& store = *Priv->FRowItems;
+  for (int32_t place = 0; place < store.Rows(); ++place) {
+    store.EnsureColumnsAt(place, std::max(ColIndex1, ColIndex2) + 1);
+    store.SetTextAt(place, ColIndex1,
+                    Trim(store.TextAt(place, ColIndex1) + Separator + store.TextAt(place, ColIndex2)));
+  }
   RemoveCols(ColIndex2, 1);
 }

@@ -3,6 +3,7 @@
 #include "grid/control/cellobjects/cell_graphic_setup.h"
 #include "grid/control/core/cell_button_edge.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/rtl/math.h"
 
 namespace {
 
@@ -157,7 +158,8 @@ TRect TRevUvarorEvur::CellGraphicRect(int32_t ACol, int32_t ARow) {
   const TCellGraphic* graphic = GetCellGraphic(RealColIndex(ACol), ARow);
   if (!graphic) return TRect{};
   const TRect cell = CellRect(ACol, ARow);
-  const auto offsets = static_cast<uint32_t>(static_cast<int64_t>(graphic->CellValue() + 0.5));
+  // The stored place is a real number: rounded with halves to the even neighbour.
+  const auto offsets = static_cast<uint32_t>(Round(graphic->CellValue()));
   const auto sizes = static_cast<uint32_t>(graphic->CellIndex());
   const int32_t left = cell.Left + static_cast<int32_t>(offsets & 0xFFFF);
   const int32_t top = cell.Top + static_cast<int32_t>(offsets >> 16);

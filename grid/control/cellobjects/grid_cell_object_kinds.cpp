@@ -64,9 +64,13 @@ void TRevUvarorEvur::SetRotated(int32_t ACol, int32_t ARow, int32_t AAngle) {
     AAngle %= 360;
     if (AAngle == 0) AAngle = 360;
   }
-  // A cell that already has an object keeps it and changes its kind.
+  // A cell that already has an object keeps it and changes its kind; what
+  // the old kind owned is freed first, as a rotated record frees nothing.
   TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
-  if (!graphic) graphic = CreateCellGraphic(ACol, ARow);
+  if (graphic)
+    graphic->FreeOwnedObjects();
+  else
+    graphic = CreateCellGraphic(ACol, ARow);
   graphic->SetCellType(ctRotated);
   graphic->SetCellAngle(AAngle);
   RepaintCell(RealToDisplCol(ACol), ARow);

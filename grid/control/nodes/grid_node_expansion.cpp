@@ -51,9 +51,16 @@ void ShowNodeRuns(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P,
 }  // namespace
 
 void TRevUvarorEvur::ExpandNode(int32_t ARow) {
+  // The nodes whose blocks hold the node being expanded stay open: collapsing
+  // them would hide it, and the expansion would then open whichever node
+  // shows in its place.
+  const auto encloses = [&](int32_t Real, const TCellGraphic& Node) {
+    return Real < ARow && ARow < Real + Node.CellIndex();
+  };
   if (Priv->FCellNode->ExpandOne())
     for (int32_t r = FixedRows(); r < RowCount(); ++r)
-      if (const TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(r); node && !node->CellBoolean())
+      if (const TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(r);
+          node && !node->CellBoolean() && !encloses(DisplToRealRow(r), *node))
         ContractNode(DisplToRealRow(r));
   TRevUvarorEvurSteps(*this).DoExpandNode(ARow);
 }

@@ -29,7 +29,11 @@ void TRevUvarorEvurSteps::SortInsideGroups(bool Indexed) {
   Priv->FSortRow = startRow;
   for (int32_t r = first; r <= last; ++r) {
     if (G.GetNodeLevel(r) != deepest || G.GetNodeState(r)) continue;
-    const int32_t from = r + 1, to = std::min(r + G.GetNodeSpan(r) - 1, last);
+    // The span counts real rows: the group ends before the shown row where
+    // the real row after it shows, so rows hidden inside (by hand or a
+    // filter) do not pull the next group's rows into this one.
+    const int32_t from = r + 1;
+    const int32_t to = std::min(G.RealToDisplRow(G.DisplToRealRow(r) + G.GetNodeSpan(r)) - 1, last);
     if (to - from + 1 < 2) continue;
     ReorderKeepingFirstColumn(
         from, Indexed ? SortedRowsIndexed(from, to) : SortedRows(Priv->FSortSettings->Column(), from, to));

@@ -6,6 +6,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/model/int_list.h"
+#include "platform/rtl/number_format.h"
 
 namespace {
 
@@ -100,6 +101,23 @@ TEST_F(MergeRunsTest, MergeColsJoinsTheTextsAndRemovesTheSecondColumn) {
   Grid.MergeCols(1, 1, u"-");
   EXPECT_EQ(Grid.ColCount(), 3) << "a column is not joined onto itself";
   EXPECT_EQ(Grid.Cells(1, 1), u"John Smith");
+}
+
+TEST_F(MergeRunsTest, MergeColsJoinsTheTextsOfHiddenRowsToo) {
+  Grid.SetColCount(4);
+  Grid.SetRowCount(4);
+  for (int32_t r = 1; r <= 3; ++r) {
+    Grid.SetCells(1, r, u"a" + IntToStr(r));
+    Grid.SetCells(2, r, u"b" + IntToStr(r));
+    Grid.SetCells(3, r, u"c" + IntToStr(r));
+  }
+  Grid.HideRow(2);
+  Grid.MergeCols(1, 2, u"+");
+  Grid.UnHideRowsAll();
+  for (int32_t r = 1; r <= 3; ++r) {
+    EXPECT_EQ(Grid.Cells(1, r), u"a" + IntToStr(r) + u"+b" + IntToStr(r)) << r;
+    EXPECT_EQ(Grid.Cells(2, r), u"c" + IntToStr(r)) << r;
+  }
 }
 
 }  // namespace

@@ -87,4 +87,30 @@ TEST_F(CellButtonsTest, TheDrawnPlaceComesFromTheStoredOffsetsAndSizes) {
   EXPECT_EQ(Grid.CellGraphicRect(1, 1), cell);
 }
 
+TEST_F(CellButtonsTest, TheStoredPlaceRoundsHalvesToTheEvenNeighbour) {
+  Grid.AddButton(1, 1, 40, 18, u"Go", haLeft, vaTop);
+  const TRect cell = Grid.CellRect(1, 1);
+  const struct {
+    double value;
+    int32_t left;
+  } cases[] = {{3 * 65536 + 4.5, 4}, {3 * 65536 + 5.5, 6}, {3 * 65536 + 4.4, 4}, {3 * 65536 + 4.6, 5}};
+  for (const auto& c : cases) {
+    Grid.GetCellGraphic(1, 1)->SetCellValue(c.value);
+    EXPECT_EQ(Grid.CellGraphicRect(1, 1),
+              (TRect{cell.Left + c.left, cell.Top + 3, cell.Left + c.left + 40, cell.Top + 21}))
+        << c.value;
+  }
+}
+
+TEST_F(CellButtonsTest, TheDrawnPlaceOfAColumnBehindAHiddenOneTakesItsDisplayColumn) {
+  Grid.AddButton(3, 1, 40, 18, u"Go", haLeft, vaTop);
+  Grid.GetCellGraphic(3, 1)->SetCellValue(2 * 65536 + 1);
+  Grid.HideColumn(1);
+  const TRect cell = Grid.CellRect(2, 1);  // real column 3 shows as column 2
+  EXPECT_EQ(Grid.CellGraphicRect(2, 1), (TRect{cell.Left + 1, cell.Top + 2, cell.Left + 41, cell.Top + 20}));
+  EXPECT_EQ(Grid.GetButtonText(2, 1), u"Go");
+  Grid.PushButton(2, 1, true);
+  EXPECT_TRUE(Grid.GetCellGraphic(3, 1)->CellBoolean());
+}
+
 }  // namespace

@@ -70,6 +70,32 @@ TEST_F(CellObjectsTest, RotatedAnglesAreBroughtIntoOneTurn) {
   }
 }
 
+TEST_F(CellObjectsTest, RotatingACellFreesTheObjectsItsOldKindOwned) {
+  using TSetUp = void (*)(TRevUvarorEvur&);
+  const std::pair<const char*, TSetUp> cases[] = {
+      {"made bitmap", [](TRevUvarorEvur& g) { g.CreateBitmap(1, 1, false, haLeft, vaTop); }},
+      {"made icon", [](TRevUvarorEvur& g) { g.CreateIcon(1, 1, haLeft, vaTop); }},
+      {"made radio group", [](TRevUvarorEvur& g) { g.CreateRadio(1, 1, 0, 0)->Add(u"one"); }},
+      {"balloon", [](TRevUvarorEvur& g) { g.AddBalloon(1, 1, u"Title", u"Text", biInfo); }},
+      {"balloon on a radio button",
+       [](TRevUvarorEvur& g) {
+         g.AddRadioButton(1, 1, true);
+         g.AddBalloon(1, 1, u"Title", u"Text", biInfo);
+       }},
+  };
+  for (const auto& [name, setUp] : cases) {
+    setUp(Grid);
+    Grid.SetRotated(1, 1, 90);
+    int32_t angle = -1;
+    ASSERT_TRUE(Grid.IsRotated(1, 1, angle)) << name;
+    EXPECT_EQ(angle, 90) << name;
+    // The rotated record keeps nothing of the old kind (nor leaks it).
+    EXPECT_EQ(Grid.GetCellGraphic(1, 1)->CellBitmap(), nullptr) << name;
+    EXPECT_EQ(Grid.GetCellGraphic(1, 1)->CellIcon(), nullptr) << name;
+    Grid.RemoveRotated(1, 1);
+  }
+}
+
 TEST_F(CellObjectsTest, BalloonOnARadioButtonIsDetachedAgain) {
   Grid.AddRadioButton(1, 2, true);
   Grid.AddBalloon(1, 2, u"Title", u"Text", biWarning);

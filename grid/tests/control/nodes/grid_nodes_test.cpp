@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/model/cell_graphic.h"
+#include "grid/options/sort_settings.h"
 #include "grid/settings/cell_node.h"
 #include "grid/tests/control/nodes/node_grid_fixture.h"
 
@@ -131,6 +132,21 @@ TEST_F(NodesTest, ExpandOneCollapsesTheOtherExpandedNodes) {
   EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 4, 5, 6, 7, 8, 9}));
 }
 
+TEST_F(NodesTest, ExpandOneKeepsTheNodesAroundTheExpandedOneOpen) {
+  Build(10);
+  grid.AddNode(1, 5);  // outer: rows 1 .. 5
+  grid.AddNode(2, 2);  // inner: rows 2 .. 3
+  grid.AddNode(6, 3);  // sibling: rows 6 .. 8
+  grid.ContractNode(2);
+  grid.ContractNode(6);
+  grid.CellNode()->SetExpandOne(true);
+  grid.ExpandNode(2);
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 9}));
+  EXPECT_FALSE(grid.NodeState(1)) << "the enclosing node stays open";
+  EXPECT_FALSE(grid.NodeState(2));
+  EXPECT_TRUE(grid.NodeState(6)) << "the sibling stays collapsed";
+}
+
 TEST_F(NodesTest, RemovingACollapsedNodeShowsItsRowsFirst) {
   Build(8);
   grid.AddNode(1, 4);
@@ -251,5 +267,21 @@ INSTANTIATE_TEST_SUITE_P(Rows, NodeSpanTypeTest,
                                            TSpanTypeCase{4, 1},                       // level 2 followed by level 1
                                            TSpanTypeCase{5, 2}, TSpanTypeCase{6, 1},  // followed by level 0
                                            TSpanTypeCase{8, 1}));                     // the last row
+
+TEST_F(NodesTest, SortingInsideGroupsEndsEachGroupAtItsSpanPastARowHiddenInside) {
+  Build(8);
+  grid.AddNode(1, 4);
+  grid.AddNode(5, 3);
+  const char16_t* texts[] = {u"", u"", u"c", u"b", u"a", u"b0", u"z", u"y"};
+  for (int32_t r = 0; r < 8; ++r) grid.SetCells(2, r, texts[r]);
+  grid.HideRow(3);  // "b", inside the first group
+  grid.SortSettings()->SetColumn(2);
+  grid.SortSettings()->SetDirection(sdAscending);
+  grid.QSortGroup();
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 4, 2, 5, 7, 6}));
+  EXPECT_TRUE(grid.IsNode(4));
+  grid.UnHideRowsAll();
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 4, 3, 2, 5, 7, 6}));
+}
 
 }  // namespace

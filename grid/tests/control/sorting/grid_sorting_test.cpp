@@ -572,4 +572,28 @@ TEST_F(GridSortTest, SortedAndUnsortedRowIndices) {
   EXPECT_EQ(grid.Cells(1, 3), u"C");
 }
 
+TEST_F(GridSortTest, AHiddenRowStaysHiddenAtItsRealPlaceWhileTheShownRowsSort) {
+  Fill(1, {u"e", u"b", u"d", u"a", u"c"});
+  grid.HideRow(2);  // "b"
+  SortOn(1, sdAscending);
+  EXPECT_EQ(Column(1), (Texts{u"a", u"c", u"d", u"e"}));
+  // The sorted position 1 holds "a", which stood at the shown row 3, real row 4.
+  EXPECT_EQ(grid.SortedRowIndex(1), 4);
+  EXPECT_TRUE(grid.IsHiddenRow(2));
+  grid.UnHideRowsAll();
+  EXPECT_EQ(Column(1), (Texts{u"a", u"b", u"c", u"d", u"e"}));
+}
+
+TEST_F(GridSortTest, CheckBoxesBelowAHiddenRowAreReadAtTheirRealRows) {
+  grid.SetRowCount(6);
+  const bool states[] = {true, true, false, true, false};
+  for (int32_t r = 1; r <= 5; ++r) {
+    grid.SetCells(2, r, u"row" + IntToStr(r));
+    grid.AddCheckBox(1, r, states[r - 1], false);
+  }
+  grid.HideRow(1);
+  SortOn(1, sdAscending);
+  EXPECT_EQ(Column(2), (Texts{u"row3", u"row5", u"row2", u"row4"}));
+}
+
 }  // namespace

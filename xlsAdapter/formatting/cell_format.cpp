@@ -63,7 +63,7 @@ String TCellFormat::RunNumberSteps(const TCompiledSection& section, double value
   const bool absolute = dropSign && value < 0;
   const long double number = absolute ? -static_cast<long double>(value) : value;
   TFormatSettings* dateSettings = nullptr;  // the thread locale's unless a locale tag names another
-  bool signWritten = false;  // by the first number run; later runs show the magnitude ("0 %")
+  bool signWritten = false;                 // by the first number run; later runs show the magnitude ("0 %")
   TTextBuffer out;
   for (const TFormatStep& step : section.Steps) {
     if (const auto* literal = std::get_if<TLiteralStep>(&step)) {

@@ -288,9 +288,7 @@ class TSectionReader {
       }
     }
     FPosition = i;
-    if (!pattern.empty())
-      FResult.Steps.push_back(
-          TNumberRunStep{TNumberPattern(CommasShown(std::move(pattern))), 1});
+    if (!pattern.empty()) FResult.Steps.push_back(TNumberRunStep{TNumberPattern(CommasShown(std::move(pattern))), 1});
   }
 
   static bool IsPlaceholder(char16_t c) { return c == u'#' || c == u'0' || c == u'?'; }

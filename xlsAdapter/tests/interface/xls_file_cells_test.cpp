@@ -165,16 +165,22 @@ TEST_F(CellsTest, LongTextsAndNumbersBesideTheRKFormsReadTheSameInXlrd) {
   File.Save(false, Utf8ToString(path), nullptr, nullptr, nullptr);
   const std::string script =
       "import xlrd\n"
-      "s = xlrd.open_workbook('" + path + "').sheet_by_index(0)\n"
+      "s = xlrd.open_workbook('" +
+      path +
+      "').sheet_by_index(0)\n"
       "def text(i):\n"
       "  out = []\n"
       "  for k in range(20 + (37 * i) % 9000):\n"
       "    wide = (0 if (i % 8 == 0 and (k // 50) % 2 == 0) else 1) if i % 4 == 0 else 0\n"
       "    out.append(chr(0x400 + (i + k) % 200 if wide else 0x20 + (i + k) % 200))\n"
       "  return ''.join(out)\n"
-      "bad = [i for i in range(" + std::to_string(texts) + ") if s.cell_value(i, 0) != text(i)]\n"
+      "bad = [i for i in range(" +
+      std::to_string(texts) +
+      ") if s.cell_value(i, 0) != text(i)]\n"
       "print(bad)\n"
-      "numbers = [float.fromhex(h) for h in '" + expectedNumbers + "'.split()]\n"
+      "numbers = [float.fromhex(h) for h in '" +
+      expectedNumbers +
+      "'.split()]\n"
       "print([i for i in range(len(numbers)) if s.cell_value(i, 1) != numbers[i]])\n";
   const std::string out = RunCommand("/usr/bin/python3 -c \"" + script + "\" 2>&1");
   std::filesystem::remove(path);

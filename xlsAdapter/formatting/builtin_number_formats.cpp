@@ -13,7 +13,7 @@ const char16_t* TableFormat(int32_t id) {
     case 9: return u"0%";
     case 10: return u"0.00%";
     case 11: return u"0.00E+00";
-    case 12: return u"# ?/?";
+    case 12: return u"# ?/?";  // as other programs read id 12: "?/?" alone showed 7.25 as 29/4
     case 13: return u"# ?\?/??";
     case 14: return u"mm/dd/YYYY";
     case 15: return u"DD-MMM-YY";

@@ -13,6 +13,15 @@ namespace {
 
 constexpr std::u16string_view LongDateCode = u"[$-F800]";
 constexpr std::u16string_view LongTimeCode = u"[$-F400]";
+constexpr long double MillisecondsPerDay = 86400000;
+
+// Whole hours, minutes or seconds of a value. Counted from the value rounded
+// to the millisecond, as the date codes beside them count: truncating the
+// product itself would show 47 hours beside the "00:00" of 1.9999999999 days,
+// and 12 minutes for the 13 minutes that 13/1440 holds just below 13.
+long double ElapsedUnits(double value, long double unitsPerDay) {
+  return std::trunc(std::nearbyint(value * MillisecondsPerDay) / (MillisecondsPerDay / unitsPerDay));
+}
 
 }  // namespace
 
@@ -54,6 +63,7 @@ String TCellFormat::RunNumberSteps(const TCompiledSection& section, double value
   const bool absolute = dropSign && value < 0;
   const long double number = absolute ? -static_cast<long double>(value) : value;
   TFormatSettings* dateSettings = nullptr;  // the thread locale's unless a locale tag names another
+  bool signWritten = false;                 // by the first number run; later runs show the magnitude ("0 %")
   TTextBuffer out;
   for (const TFormatStep& step : section.Steps) {
     if (const auto* literal = std::get_if<TLiteralStep>(&step)) {
@@ -61,13 +71,14 @@ String TCellFormat::RunNumberSteps(const TCompiledSection& section, double value
     } else if (const auto* locale = std::get_if<TLocaleStep>(&step)) {
       if (TFormatSettings* localeSettings = LocaleIdFormatSettings(locale->LocaleId)) dateSettings = localeSettings;
     } else if (const auto* elapsed = std::get_if<TElapsedTimeStep>(&step)) {
-      elapsed->Pattern.FormatInto(out, std::trunc(value * elapsed->UnitsPerDay), FormatSettings);
+      elapsed->Pattern.FormatInto(out, ElapsedUnits(value, elapsed->UnitsPerDay), FormatSettings);
     } else if (const auto* date = std::get_if<TDateRunStep>(&step)) {
       TFormatSettings& settings = dateSettings ? *dateSettings : ThreadLocaleFormatSettings();
       EnsureAmPmStrings(settings);
       out.Append(FormatDateTimeSafe(date->Pattern, dates1904, settings, value));
     } else if (const auto* run = std::get_if<TNumberRunStep>(&step)) {
-      run->Pattern.FormatInto(out, number * run->Multiplier, FormatSettings);
+      run->Pattern.FormatInto(out, (signWritten ? std::fabs(number) : number) * run->Multiplier, FormatSettings);
+      signWritten = true;
     } else if (std::holds_alternative<TPlainTextStep>(step)) {
       return plainText(absolute);
     }

@@ -86,6 +86,11 @@ class TSectionReader {
         break;
       }
     }
+    // A "%" scales the whole section, not only its own run: in "0 %" the blank
+    // parts the "%" from the digits, which would otherwise show the unscaled value.
+    const long double multiplier = std::pow(100.0L, FPercents);
+    for (TFormatStep& step : FResult.Steps)
+      if (auto* run = std::get_if<TNumberRunStep>(&step)) run->Multiplier = multiplier;
     return std::move(FResult);
   }
 
@@ -256,7 +261,6 @@ class TSectionReader {
     // handler at all, and the value would show as plain text.
     if (At(u'"')) return;
     String pattern;
-    int percents = 0;
     size_t i = FPosition;
     while (i < FText.size()) {
       const char16_t c = FText[i];
@@ -275,7 +279,7 @@ class TSectionReader {
       if (!Contains(NumberRunCharacters, c)) break;
       ++i;
       if (c == u'%') {
-        ++percents;
+        ++FPercents;
         pattern += c;
       } else if (c == u'\\') {
         if (i < FText.size()) AppendNumberCode(FText[i++], i, pattern);
@@ -284,9 +288,7 @@ class TSectionReader {
       }
     }
     FPosition = i;
-    if (!pattern.empty())
-      FResult.Steps.push_back(
-          TNumberRunStep{TNumberPattern(CommasShown(std::move(pattern))), std::pow(100.0L, percents)});
+    if (!pattern.empty()) FResult.Steps.push_back(TNumberRunStep{TNumberPattern(CommasShown(std::move(pattern))), 1});
   }
 
   static bool IsPlaceholder(char16_t c) { return c == u'#' || c == u'0' || c == u'?'; }
@@ -332,6 +334,7 @@ class TSectionReader {
   const String& FText;
   size_t FPosition = 0;
   bool FHourFlag = false;
+  int FPercents = 0;  // of every number run read so far
   TCompiledSection FResult;
 };
 

@@ -29,7 +29,7 @@ struct TDateRunStep {
   String Pattern;
 };
 // Number codes, as a pattern of the number pattern formatter; `Multiplier` is
-// 100 for every "%" of the run.
+// 100 for every "%" of the section.
 struct TNumberRunStep {
   TNumberPattern Pattern;
   long double Multiplier;

@@ -56,14 +56,20 @@ double DecodeRK(uint32_t rk) {
   return (rk & 1) ? value / 100 : value;
 }
 
+// A form counts only when it reads back as the value itself: times 100 and
+// rounded, a number one step off 1999.91 lands on the form of 1999.91, and
+// storing it so would change the cell's value.
 std::optional<uint32_t> TryEncodeRK(double value) {
   for (int factor : {1, 100}) {
     const double d = value * factor;
     const uint32_t hundred = factor == 100 ? 1 : 0;
     const uint64_t bits = std::bit_cast<uint64_t>(d);
-    if ((bits & 0x3FFFFFFFFull) == 0) return static_cast<uint32_t>(bits >> 32) + hundred;
-    if (d == std::floor(d) && d >= -536870912.0 && d <= 536870911.0)
-      return (static_cast<uint32_t>(static_cast<int32_t>(d)) << 2) + 2 + hundred;
+    std::optional<uint32_t> rk;
+    if ((bits & 0x3FFFFFFFFull) == 0)
+      rk = static_cast<uint32_t>(bits >> 32) + hundred;
+    else if (d == std::floor(d) && d >= -536870912.0 && d <= 536870911.0)
+      rk = (static_cast<uint32_t>(static_cast<int32_t>(d)) << 2) + 2 + hundred;
+    if (rk && DecodeRK(*rk) == value) return rk;
   }
   return std::nullopt;
 }

@@ -147,6 +147,20 @@ INSTANTIATE_TEST_SUITE_P(QuotedTextAndCommas, FormatCellValueTest,
                              TCellCase{u"mmm d, yyyy", April1st2012, 1033, u"Apr 1, 2012", {}},
                              TCellCase{u"dddd, mmmm dd, yyyy", April1st2012, 1033, u"Sunday, April 01, 2012", {}}));
 
+// The runs of one section format one value: a "%" anywhere in the section
+// scales every number run, the sign is written once, and an elapsed time
+// counts the same whole milliseconds as the date codes beside it.
+INSTANTIATE_TEST_SUITE_P(RunsOfOneSection, FormatCellValueTest,
+                         ::testing::Values(TCellCase{u"0 %", 0.25, 1033, u"25 %", {}},
+                                           TCellCase{u"0 %", -0.25, 1033, u"-25 %", {}},
+                                           TCellCase{u"0.0 %", 0.5, 1031, u"50,0 %", {}},
+                                           TCellCase{u"#,##0 \"x\" %%", 12.5, 1033, u"125,000 x %%", {}},
+                                           TCellCase{u"0 \"%\"", 0.25, 1033, u"0 %", {}},
+                                           TCellCase{u"[h]:mm:ss", 1.9999999999, 1033, u"48:00:00", {}},
+                                           TCellCase{u"[mm]", 13.0 / 1440, 1033, u"13", {}},
+                                           TCellCase{u"[s]", 11.0 / 86400, 1033, u"11", {}},
+                                           TCellCase{u"[h]:mm", -1.25, 1033, u"-30:00", {}}));
+
 struct TFractionCase {
   const char16_t* Format;
   double Value;

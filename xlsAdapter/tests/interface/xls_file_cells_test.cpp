@@ -1,7 +1,10 @@
 // Cells, values, formats, fonts, palette, merged ranges and options through TXLSFile.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <functional>
 
 #include "platform/tests/support/needs_tool.h"
@@ -128,6 +131,67 @@ TEST_F(CellsTest, AFileWrittenHereReadsTheSameInXlrd) {
   EXPECT_EQ(out,
             "[[(1, 'Grayling \xc3\xa4'), (0, ''), (0, '')], [(2, 0.1), (2, -7.0), (0, '')], [(0, ''), (0, ''), (4, 0)], "
             "[(2, 0.12), (0, ''), (0, '')]]\n");
+}
+
+// Texts long enough to go on in CONTINUE records, in one and two bytes per
+// character and mixed, many short texts across the record ends, and numbers
+// beside the RK forms: another reader gets every character and every bit.
+TEST_F(CellsTest, LongTextsAndNumbersBesideTheRKFormsReadTheSameInXlrd) {
+  VLM_NEEDS_TOOL(PythonHas("xlrd"), "python3-xlrd is not installed");
+  // Text i: length 20 + 37 * i % 9000 characters from a span of the code
+  // points, every fourth text in two bytes per character, every other one of
+  // those with runs of ASCII.
+  const auto text = [](int i) {
+    const int length = 20 + (37 * i) % 9000;
+    String s;
+    for (int k = 0; k < length; ++k) {
+      const int wide = i % 4 == 0 ? ((i % 8 == 0 && (k / 50) % 2 == 0) ? 0 : 1) : 0;
+      s += static_cast<char16_t>(wide ? 0x400 + (i + k) % 200 : 0x20 + (i + k) % 200);
+    }
+    return s;
+  };
+  const int texts = 160;
+  for (int i = 0; i < texts; ++i) File.SetCellValue(i + 1, 1, Variant(text(i)));
+  const double numbers[] = {std::nextafter(1999.91, 0.0), 1999.91, 0.01, 536870911, 536870912, -2.5, 1e300, 3.14159,
+                            std::nextafter(0.29, 1.0)};
+  std::string expectedNumbers;
+  for (size_t i = 0; i < std::size(numbers); ++i) {
+    File.SetCellValue(static_cast<int32_t>(i) + 1, 2, Variant(numbers[i]));
+    char hex[64];
+    std::snprintf(hex, sizeof hex, "%a", numbers[i]);
+    expectedNumbers += std::string(expectedNumbers.empty() ? "" : " ") + hex;
+  }
+  const std::string path = TempPath("long_texts.xls");
+  File.Save(false, Utf8ToString(path), nullptr, nullptr, nullptr);
+  const std::string script =
+      "import xlrd\n"
+      "s = xlrd.open_workbook('" +
+      path +
+      "').sheet_by_index(0)\n"
+      "def text(i):\n"
+      "  out = []\n"
+      "  for k in range(20 + (37 * i) % 9000):\n"
+      "    wide = (0 if (i % 8 == 0 and (k // 50) % 2 == 0) else 1) if i % 4 == 0 else 0\n"
+      "    out.append(chr(0x400 + (i + k) % 200 if wide else 0x20 + (i + k) % 200))\n"
+      "  return ''.join(out)\n"
+      "bad = [i for i in range(" +
+      std::to_string(texts) +
+      ") if s.cell_value(i, 0) != text(i)]\n"
+      "print(bad)\n"
+      "numbers = [float.fromhex(h) for h in '" +
+      expectedNumbers +
+      "'.split()]\n"
+      "print([i for i in range(len(numbers)) if s.cell_value(i, 1) != numbers[i]])\n";
+  const std::string out = RunCommand("/usr/bin/python3 -c \"" + script + "\" 2>&1");
+  std::filesystem::remove(path);
+  EXPECT_EQ(out, "[]\n[]\n");
+
+  Probe again;
+  Reopen(again);
+  for (int i = 0; i < texts; ++i) EXPECT_EQ(again.GetCellValue(i + 1, 1).AsString(), text(i)) << i;
+  for (size_t i = 0; i < std::size(numbers); ++i)
+    EXPECT_EQ(again.GetCellValue(static_cast<int32_t>(i) + 1, 2).AsDouble(), numbers[i]) << i;
+  again.Disconnect();
 }
 
 // A formula's given result, read back by the engine and by xlrd, also when

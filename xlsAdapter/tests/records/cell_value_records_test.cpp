@@ -44,6 +44,20 @@ TEST(RKValue, EncodesFloatFormBeforeIntegerFormAndRoundTripsExactly) {
   }
 }
 
+// A number one step off a value with an RK form (as sums and products give)
+// lands on that form too when multiplied by 100; it has no RK form of its own,
+// so the cell store keeps it in a NUMBER record instead of changing it.
+TEST(RKValue, NumbersThatWouldNotReadBackUnchangedHaveNoRKForm) {
+  for (double near : {1999.91, 0.29, 12.34, 99999.99, -1999.85, 199.985}) {
+    for (double value : {std::nextafter(near, 0.0), std::nextafter(near, 1e9)}) {
+      const std::optional<uint32_t> rk = TryEncodeRK(value);
+      if (rk) EXPECT_EQ(DecodeRK(*rk), value) << std::hexfloat << value;
+    }
+  }
+  EXPECT_FALSE(IsRKValue(std::nextafter(1999.91, 0.0)));
+  EXPECT_TRUE(IsRKValue(1999.91));
+}
+
 TEST(RKRecord, ValueThatHasNoRKFormIsRefusedAndTheOldValueKept) {
   auto cell = TRKRecord::CreateFromData(1, 2, 15);
   cell->SetValue(Variant(12.34));

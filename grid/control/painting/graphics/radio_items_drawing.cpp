@@ -84,6 +84,9 @@ void TRevUvarorEvur::DrawRadioItems(TCanvas* Canvas, TRect Rect, int32_t Count, 
       T = Rect.Top + (Rect.Height() - button) / 2;
     } else {
       L = Items ? Rect.Left + 2 : Rect.Left + (Rect.Width() - button) / 2;
+      // The 2-pixel margin and the text's 2 pixels above its button follow
+      // the step direction, so that on an upward canvas (the printer) the
+      // items stay inside the rectangle and keep their look.
       T = Rect.Top + (lineHeight * (i - 1) + 2) * direction;
     }
     if (classic) {

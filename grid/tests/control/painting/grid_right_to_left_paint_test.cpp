@@ -14,13 +14,14 @@
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/model/int_list.h"
 #include "grid/options/background.h"
 #include "grid/options/sort_settings.h"
+#include "grid/settings/cell_node.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/ico_codec.h"
 #include "platform/graphics/icon.h"
 #include "platform/graphics/image_list.h"
-#include "grid/model/int_list.h"
 #include "platform/graphics/picture.h"
 #include "platform/rtl/string_list.h"
 #include "platform/tests/support/middle_east_scope.h"
@@ -253,6 +254,33 @@ TEST_F(GridRightToLeftPaintTest, ImagesOfTheImageListTakeTheMirroredPlaceTheRigh
     EXPECT_EQ(rightToLeft.Top, leftToRight.Top);
     EXPECT_EQ(Picture(rightToLeft), drawn) << "not mirrored";
   }
+}
+
+// A node's own glyph is drawn the right way round at the mirrored place.
+TEST_F(GridRightToLeftPaintTest, ANodeGlyphTakesTheMirroredPlaceTheRightWayRound) {
+  // An "L" of dark pixels, 10 x 11, in a bitmap whose top-left pixel (the key) is white.
+  TBitmap shape(11, 12);
+  shape.Canvas()->Brush()->SetColor(clWhite);
+  shape.Canvas()->FillRect({0, 0, 11, 12});
+  shape.Canvas()->Brush()->SetColor(clBlack);
+  shape.Canvas()->FillRect({1, 1, 4, 12});
+  shape.Canvas()->FillRect({1, 9, 11, 12});
+  grid->CellNode()->SetExpandGlyph(&shape);
+  grid->CellNode()->SetContractGlyph(&shape);
+  grid->CellNode()->SetShowTree(false);
+  grid->CellNode()->SetNodeType(cnGlyph);
+  grid->AddNode(1, 2);
+  Driver.RunUntilIdle();
+  const TRect leftToRight = InkBox(Inside(0, 1));
+  ASSERT_EQ(leftToRight.Width(), 10);
+  ASSERT_EQ(leftToRight.Height(), 11);
+  const std::string drawn = Picture(leftToRight);
+  Mirror();
+  const TRect rightToLeft = InkBox(Inside(0, 1));
+  // The glyph's blank first column lies right of its ink once mirrored.
+  EXPECT_EQ(rightToLeft.Left, grid->ClientWidth() - leftToRight.Right + 1);
+  EXPECT_EQ(rightToLeft.Top, leftToRight.Top);
+  EXPECT_EQ(Picture(rightToLeft), drawn) << "not mirrored";
 }
 
 // A button keeps its caption centred on its face: both are drawn the right

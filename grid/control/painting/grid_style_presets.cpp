@@ -22,9 +22,10 @@ struct TColorQuad {
 
 // Where the control look's fixed gradient ends up.
 enum class TFixedGradientRule : uint8_t {
-  Cleared,     // clNone
-  AsGradient,  // the grid's header gradient
-  ClearedLate  // the mirror colours, then from and to cleared at the end
+  Cleared,      // clNone
+  AsGradient,   // the grid's header gradient
+  ClearedLate,  // the mirror colours, then from and to cleared at the end
+  ClearedLast   // from and to cleared at the end, the mirror colours left unset
 };
 
 struct TSelectionColors {
@@ -71,7 +72,7 @@ TStylePreset Office2003(TColorPair gradient) {
 
 TStylePreset Office2010(TColor face, TColor fixedLine, TColor sortHeader) {
   return {glOffice2007,           {face, face},
-          TColorPair{face, face}, TFixedGradientRule::ClearedLate,
+          TColorPair{face, face}, TFixedGradientRule::ClearedLast,
           kOffice2010Active,      TSelectionColors{0xFFDBB7, clNone, clBlack, ssDefault},
           {0xC0C0C0, fixedLine},  kOffice2010Hover,
           kOffice2010Down,        Uniform(sortHeader)};
@@ -212,10 +213,12 @@ void TRevUvarorEvur::SetStyle(TDazGridStyle AStyle) {
       Priv->FControlLook->SetFixedGradientMirrorFrom(FixedGradientColor(fgcMirrorFrom));
       Priv->FControlLook->SetFixedGradientMirrorTo(FixedGradientColor(fgcMirrorTo));
       break;
+    case TFixedGradientRule::ClearedLast: break;
   }
   if (preset->Hover) SetFace(*Priv->FControlLook, fgcHoverFrom, *preset->Hover);
   if (preset->Down) SetFace(*Priv->FControlLook, fgcDownFrom, *preset->Down);
-  if (preset->FixedGradient == TFixedGradientRule::ClearedLate) {
+  if (preset->FixedGradient == TFixedGradientRule::ClearedLate ||
+      preset->FixedGradient == TFixedGradientRule::ClearedLast) {
     Priv->FControlLook->SetFixedGradientFrom(clNone);
     Priv->FControlLook->SetFixedGradientTo(clNone);
   }

@@ -23,8 +23,9 @@ const TColorTone& ToneOfState(const TColorTones& Tones, int32_t State) {
   }
 }
 
-void DrawChevron(TCanvas* Canvas, const TRect& GR, bool Expanded) {
-  const int32_t right = GR.Right, top = GR.Top;
+// The chevron of the expand button whose face is Button.
+void DrawChevron(TCanvas* Canvas, const TRect& Button, bool Expanded) {
+  const int32_t right = Button.Right, top = Button.Top;
   Canvas->Pen()->SetColor(clBlack);
   if (!Expanded) {
     Canvas->MoveTo(right - 10, top + 5);
@@ -45,9 +46,8 @@ void DrawButtonGraphic(TCellGraphicContext& C) {
   const TCellType kind = C.Graphic.CellType();
   // The expand button keeps to the room's top-right corner whatever the placement.
   if (kind == ctExpand) C.G = {C.GR.Right - kExpandButton, C.GR.Top, C.GR.Right, C.GR.Top + kExpandButton};
-  TRect G = C.G;
   // The button's place in the cell, kept for hit testing.
-  const int32_t dx = G.Left - C.Frame.R.Left, dy = G.Top - C.Frame.R.Top;
+  const int32_t dx = C.G.Left - C.Frame.R.Left, dy = C.G.Top - C.Frame.R.Top;
   if (C.Frame.Graphic == &C.Graphic)
     C.Frame.Graphic->SetCellValue(double((int64_t(dy & 0xFFFF) << 16) | (dx & 0xFFFF)));
 
@@ -62,13 +62,17 @@ void DrawButtonGraphic(TCellGraphicContext& C) {
   if (state == bfsNormal && grid.HoverButton() == TPoint{C.Frame.DCol, C.Frame.ARow}) state = bfsHot;
   if (!enabled && kind != ctExpand) state = bfsDisabled;
   HWND window = grid.HandleAllocated() ? grid.Handle() : nullptr;
-  DrawPlainButtonFace(C.Canvas, window, G, uint8_t(style), uint8_t(state), grid.ColorTones());
-  if (state == bfsDown) G = {G.Left + 1, G.Top + 1, G.Right + 1, G.Bottom + 1};
-
-  if (kind == ctExpand) {
-    const Variant& expanded = C.Graphic.CellVar();
-    DrawChevron(C.Canvas, C.GR, !(expanded.VType() == varBoolean && !expanded.AsBoolean()));
-  } else {
+  // A mirrored grid draws the button, its caption and its chevron the right
+  // way round at the mirrored place; the offset kept above stays as laid out.
+  grid.DrawUnmirrored(C.G, [&](const TRect& face) {
+    DrawPlainButtonFace(C.Canvas, window, face, uint8_t(style), uint8_t(state), grid.ColorTones());
+    if (kind == ctExpand) {
+      const Variant& expanded = C.Graphic.CellVar();
+      DrawChevron(C.Canvas, face, !(expanded.VType() == varBoolean && !expanded.AsBoolean()));
+      return;
+    }
+    TRect G = face;
+    if (state == bfsDown) G = {G.Left + 1, G.Top + 1, G.Right + 1, G.Bottom + 1};
     if (kind == ctBitButton) {
       if (auto* bitmap = dynamic_cast<TBitmap*>(C.Graphic.CellBitmap()); bitmap && !bitmap->Empty()) {
         DrawGlyphTransparent(C.Canvas, bitmap, G.Left + 1, G.Top + 1);
@@ -82,6 +86,6 @@ void DrawButtonGraphic(TCellGraphicContext& C) {
     TRect text{G.Left + 1, G.Top, G.Right, G.Bottom};
     const bool multiline = caption.find(u'\r') != String::npos;
     DrawText(dc, caption, &text, DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS | (multiline ? DT_WORDBREAK : DT_SINGLELINE));
-  }
+  });
   C.Canvas->Brush()->SetColor(oldBrush);
 }

@@ -13,6 +13,19 @@ namespace {
 
 constexpr int32_t kNodeBox = 8;
 
+// A node glyph at (X, Y), its top-left pixel's colour showing the background;
+// a mirrored grid draws it the right way round at the mirrored place.
+void DrawNodeGlyph(TCellGraphicContext& C, TBitmap& Glyph, TColor Background, int32_t X, int32_t Y) {
+  C.Grid.DrawUnmirrored({X, Y, X + Glyph.Width(), Y + Glyph.Height()},
+                        [&](const TRect& at) { DrawBitmapKeyed(C.Canvas, &Glyph, Background, at); });
+}
+
+void DrawResourceNodeGlyph(TCellGraphicContext& C, const String& Name, TColor Background, int32_t X, int32_t Y) {
+  TBitmap glyph;
+  glyph.LoadFromResourceName(Name);
+  DrawNodeGlyph(C, glyph, Background, X, Y);
+}
+
 // The glyph's background: the cell brush, or where that is unset the fixed
 // or normal colour; the selection colour for selected cells.
 TColor NodeBackground(TCellGraphicContext& C) {
@@ -102,12 +115,12 @@ void DrawNodeGraphic(TCellGraphicContext& C) {
   switch (node.NodeType()) {
     case cnLeaf:
       GR.Top += (GR.Height() - 12) / 2;
-      DrawResourceBitmapKeyed(C.Canvas, background, GR, collapsed ? u"DSGLEAFCLOSE" : u"DSGLEAFOPEN");
+      DrawResourceNodeGlyph(C, collapsed ? u"DSGLEAFCLOSE" : u"DSGLEAFOPEN", background, GR.Left, GR.Top);
       return;
     case cnXP:
       GR.Left += 4;
       GR.Top += (GR.Height() - 10) / 2;
-      DrawResourceBitmapKeyed(C.Canvas, background, GR, collapsed ? u"XPNODEC" : u"XPNODEO");
+      DrawResourceNodeGlyph(C, collapsed ? u"XPNODEC" : u"XPNODEO", background, GR.Left, GR.Top);
       return;
     case cnGlyph: {
       TBitmap* contract = node.ContractGlyph();
@@ -115,7 +128,7 @@ void DrawNodeGraphic(TCellGraphicContext& C) {
       if (contract && !contract->Empty() && expand && !expand->Empty()) {
         TBitmap* glyph = collapsed ? contract : expand;
         GR.Top += (GR.Height() - glyph->Height()) / 2;
-        DrawBitmapKeyed(C.Canvas, glyph, background, GR);
+        DrawNodeGlyph(C, *glyph, background, GR.Left, GR.Top);
         return;
       }
       break;

@@ -11,8 +11,18 @@
 #include "platform/graphics/image_list.h"
 #include "platform/graphics/picture.h"
 
-// Bitmaps, icons and pictures of a mirrored grid keep their own direction
-// and take the mirrored place.
+namespace {
+
+// Image Index of the list with its top-left at (X, Y).
+void DrawListImage(TCellGraphicContext& C, TCustomImageList& Images, int32_t Index, int32_t X, int32_t Y) {
+  C.Grid.DrawUnmirrored({X, Y, X + Images.Width(), Y + Images.Height()},
+                        [&](const TRect& at) { Images.Draw(C.Canvas, at.Left, at.Top, Index, true); });
+}
+
+}  // namespace
+
+// Bitmaps, icons, images of the image list and pictures of a mirrored grid
+// keep their own direction and take the mirrored place.
 void DrawBitmapGraphic(TCellGraphicContext& C) {
   auto* bitmap = dynamic_cast<TBitmap*>(C.Graphic.CellBitmap());
   if (!bitmap || bitmap->Empty()) return;
@@ -32,7 +42,7 @@ void DrawIconGraphic(TCellGraphicContext& C) {
 void DrawImageListGraphic(TCellGraphicContext& C, int32_t Index) {
   TCustomImageList* images = C.Grid.CellImageList();
   if (!images || Index < 0 || Index >= images->Count()) return;
-  images->Draw(C.Canvas, C.G.Left, C.G.Top, Index, true);
+  DrawListImage(C, *images, Index, C.G.Left, C.G.Top);
 }
 
 void DrawImagesGraphic(TCellGraphicContext& C) {
@@ -42,7 +52,7 @@ void DrawImagesGraphic(TCellGraphicContext& C) {
   int32_t x = C.G.Left, y = C.G.Top;
   for (int32_t i = 0; i < indexes->Count(); ++i) {
     const int32_t index = indexes->Items(i);
-    if (index >= 0 && index < images->Count()) images->Draw(C.Canvas, x, y, index, true);
+    if (index >= 0 && index < images->Count()) DrawListImage(C, *images, index, x, y);
     if (C.Graphic.CellBoolean())
       x += images->Width();
     else

@@ -49,6 +49,15 @@ int32_t Scaled(double Scale, int32_t Value) { return static_cast<int32_t>(Round(
 void TRevUvarorEvur::DrawRadioItems(TCanvas* Canvas, TRect Rect, int32_t Count, int32_t CheckedIndex, bool Horizontal,
                                     bool Disabled, TStrings* Items, bool Selected, int32_t ACol, int32_t ARow,
                                     gridlook::TControlStyle Style, double Scale, bool YUp) {
+  // A mirrored grid lays the group out as left to right in the mirrored
+  // place, as a check box: buttons and item texts the right way round.
+  if (Canvas->CanvasOrientation() == coRightToLeft) {
+    DrawUnmirrored(Rect, [&](const TRect& shown) {
+      DrawRadioItems(Canvas, shown, Count, CheckedIndex, Horizontal, Disabled, Items, Selected, ACol, ARow, Style,
+                     Scale, YUp);
+    });
+    return;
+  }
   const TControlLook& look = *Priv->FControlLook;
   if (look.NoDisabledCheckRadioLook() || look.RadioAlwaysActive()) Disabled = false;
   if (Style == gridlook::csTheme && !Priv->FIsWinXP) Style = gridlook::csClassic;
@@ -75,6 +84,9 @@ void TRevUvarorEvur::DrawRadioItems(TCanvas* Canvas, TRect Rect, int32_t Count, 
       T = Rect.Top + (Rect.Height() - button) / 2;
     } else {
       L = Items ? Rect.Left + 2 : Rect.Left + (Rect.Width() - button) / 2;
+      // The 2-pixel margin and the text's 2 pixels above its button follow
+      // the step direction, so that on an upward canvas (the printer) the
+      // items stay inside the rectangle and keep their look.
       T = Rect.Top + (lineHeight * (i - 1) + 2) * direction;
     }
     if (classic) {

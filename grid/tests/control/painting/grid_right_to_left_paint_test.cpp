@@ -14,11 +14,14 @@
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/model/int_list.h"
 #include "grid/options/background.h"
 #include "grid/options/sort_settings.h"
+#include "grid/settings/cell_node.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/ico_codec.h"
 #include "platform/graphics/icon.h"
+#include "platform/graphics/image_list.h"
 #include "platform/graphics/picture.h"
 #include "platform/rtl/string_list.h"
 #include "platform/tests/support/middle_east_scope.h"
@@ -207,6 +210,112 @@ TEST_F(GridRightToLeftPaintTest, CellPicturesTakeTheMirroredPlaceTheRightWayRoun
     EXPECT_EQ(rightToLeft.Top, leftToRight.Top);
     EXPECT_EQ(Picture(rightToLeft), drawn) << "not mirrored";
   }
+}
+
+TEST_F(GridRightToLeftPaintTest, ImagesOfTheImageListTakeTheMirroredPlaceTheRightWayRound) {
+  // An "L" of dark pixels: the left column and the bottom row of a 10 x 12 square.
+  TBitmap shape(10, 12);
+  shape.Canvas()->Brush()->SetColor(clWhite);
+  shape.Canvas()->FillRect({0, 0, 10, 12});
+  shape.Canvas()->Brush()->SetColor(clBlack);
+  shape.Canvas()->FillRect({0, 0, 3, 12});
+  shape.Canvas()->FillRect({0, 9, 10, 12});
+  TCustomImageList images(10, 12);
+  images.Add(&shape, nullptr);
+  grid->SetGridImages(&images);
+  struct Case {
+    const char* Name;
+    std::function<void()> Add;
+    int32_t Width;
+  };
+  const Case cases[] = {
+      {"one image", [&] { grid->AddImageIdx(2, 2, 0, haLeft, vaTop); }, 10},
+      {"images side by side",
+       [&] {
+         grid->AddMultiImage(2, 2, 0, haLeft, vaTop);
+         grid->GetCellImages(2, 2)->Add(0);
+         grid->GetCellImages(2, 2)->Add(0);
+       },
+       20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    grid->SetBiDiMode(bdLeftToRight);
+    grid->RemoveCellGraphic(2, 2);
+    c.Add();
+    grid->Invalidate();
+    Driver.RunUntilIdle();
+    const TRect leftToRight = InkBox(Inside(2, 2));
+    ASSERT_EQ(leftToRight.Width(), c.Width);
+    const std::string drawn = Picture(leftToRight);
+    Mirror();
+    const TRect rightToLeft = InkBox(Inside(2, 2));
+    EXPECT_EQ(rightToLeft.Left, grid->ClientWidth() - leftToRight.Right);
+    EXPECT_EQ(rightToLeft.Top, leftToRight.Top);
+    EXPECT_EQ(Picture(rightToLeft), drawn) << "not mirrored";
+  }
+}
+
+// A node's own glyph is drawn the right way round at the mirrored place.
+TEST_F(GridRightToLeftPaintTest, ANodeGlyphTakesTheMirroredPlaceTheRightWayRound) {
+  // An "L" of dark pixels, 10 x 11, in a bitmap whose top-left pixel (the key) is white.
+  TBitmap shape(11, 12);
+  shape.Canvas()->Brush()->SetColor(clWhite);
+  shape.Canvas()->FillRect({0, 0, 11, 12});
+  shape.Canvas()->Brush()->SetColor(clBlack);
+  shape.Canvas()->FillRect({1, 1, 4, 12});
+  shape.Canvas()->FillRect({1, 9, 11, 12});
+  grid->CellNode()->SetExpandGlyph(&shape);
+  grid->CellNode()->SetContractGlyph(&shape);
+  grid->CellNode()->SetShowTree(false);
+  grid->CellNode()->SetNodeType(cnGlyph);
+  grid->AddNode(1, 2);
+  Driver.RunUntilIdle();
+  const TRect leftToRight = InkBox(Inside(0, 1));
+  ASSERT_EQ(leftToRight.Width(), 10);
+  ASSERT_EQ(leftToRight.Height(), 11);
+  const std::string drawn = Picture(leftToRight);
+  Mirror();
+  const TRect rightToLeft = InkBox(Inside(0, 1));
+  // The glyph's blank first column lies right of its ink once mirrored.
+  EXPECT_EQ(rightToLeft.Left, grid->ClientWidth() - leftToRight.Right + 1);
+  EXPECT_EQ(rightToLeft.Top, leftToRight.Top);
+  EXPECT_EQ(Picture(rightToLeft), drawn) << "not mirrored";
+}
+
+// A button keeps its caption centred on its face: both are drawn the right
+// way round where the mirror puts the button.
+TEST_F(GridRightToLeftPaintTest, AButtonTakesTheMirroredPlaceWithItsCaptionCentred) {
+  grid->SetDefaultColWidth(90);
+  grid->AddButton(2, 2, 60, 18, u"Go", haLeft, vaTop);
+  Driver.RunUntilIdle();
+  const TRect leftToRight = InkBox(Inside(2, 2));
+  ASSERT_EQ(leftToRight.Width(), 60);
+  const std::string drawn = Picture(leftToRight);
+  Mirror();
+  const TRect rightToLeft = InkBox(Inside(2, 2));
+  EXPECT_EQ(rightToLeft.Left, grid->ClientWidth() - leftToRight.Right);
+  EXPECT_EQ(Picture(rightToLeft), drawn);
+}
+
+// A radio group is laid out as left to right inside the mirrored cell, as a
+// check box is: buttons and item texts the right way round.
+TEST_F(GridRightToLeftPaintTest, ARadioGroupIsDrawnTheRightWayRoundInTheMirroredCell) {
+  grid->SetDefaultColWidth(90);
+  TStringList items;
+  items.Add(u"Ab");
+  items.Add(u"Cd");
+  grid->AddRadio(2, 2, 1, 0, &items);
+  Driver.RunUntilIdle();
+  const TRect cell = Inside(2, 2);
+  const TRect leftToRight = InkBox(cell);
+  ASSERT_LT(leftToRight.Left, leftToRight.Right);
+  const std::string drawn = Picture(leftToRight);
+  Mirror();
+  const TRect mirroredCell = Inside(2, 2);
+  const TRect rightToLeft = InkBox(mirroredCell);
+  EXPECT_EQ(rightToLeft.Left - mirroredCell.Left, leftToRight.Left - cell.Left);
+  EXPECT_EQ(Picture(rightToLeft), drawn);
 }
 
 TEST_F(GridRightToLeftPaintTest, TheSortMarkerIsDrawnTheRightWayRoundLeftOfItsMirroredPoint) {

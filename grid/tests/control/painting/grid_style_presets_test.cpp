@@ -109,6 +109,25 @@ TEST(GridStylePresetsTest, VistaKeepsTheGridsHoverBorderAndClearsTheControlLookG
   EXPECT_EQ(grid.SortSettings()->HeaderColor(), TColor(0xFCF9F2));
 }
 
+// Only the Vista and Windows 7 styles hand their mirror colours to the control
+// look; the Office 2010 styles set them on the grid and leave the control
+// look's as its reset left them.
+TEST(GridStylePresetsTest, Office2010StylesLeaveTheControlLooksMirrorColoursUnset) {
+  const std::pair<TDazGridStyle, TColor> cases[] = {
+      {gsOffice2010Blue, 0xF5E7DA}, {gsOffice2010Silver, 0xE8E3DF}, {gsOffice2010Black, 0x6A6A6A}};
+  for (const auto& [style, face] : cases) {
+    SCOPED_TRACE(int(style));
+    StylePresetGrid grid;
+    grid.SetStyle(gsWindows7);
+    grid.SetStyle(style);
+    EXPECT_EQ(grid.ControlLook()->FixedGradientMirrorFrom(), TColor(clNone));
+    EXPECT_EQ(grid.ControlLook()->FixedGradientMirrorTo(), TColor(clNone));
+    EXPECT_EQ(grid.ControlLook()->FixedGradientFrom(), TColor(clNone));
+    EXPECT_EQ(grid.FixedGradientColor(fgcMirrorFrom), face);
+    EXPECT_EQ(grid.FixedGradientColor(fgcMirrorTo), face);
+  }
+}
+
 TEST(GridStylePresetsTest, Office2007LunaEndsWithTheOffice2007SelectionFace) {
   StylePresetGrid grid;
   grid.SetStyle(gsOffice2007Luna);

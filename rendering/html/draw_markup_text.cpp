@@ -181,7 +181,9 @@ bool DrawMarkupText(const TMarkupCall& Call, const String& Text, TMarkupResults&
       start.RestoreEffects(state);
       TMarkupLineRun draw(state);
       draw.Drawing = !Call.HitTestOnly;
+      draw.Placed = true;
       draw.Line = lineRect;
+      draw.TextBand = gh;
       draw.Width = measure.Width;
       draw.Height = measure.Height;
       draw.SuperscriptExtent = measure.SuperscriptExtent;
@@ -191,9 +193,7 @@ bool DrawMarkupText(const TMarkupCall& Call, const String& Text, TMarkupResults&
       std::u16string_view line = consumed;
       RenderMarkupLine(draw, line);
       state.DrawFont.Assign(canvas->Font());
-      const int32_t textBottom = lineRect.Bottom - draw.TextOffset;
-      if ((state.LinkTextHit && Call.HitY > textBottom - gh && Call.HitY < textBottom) || state.ObjectHit)
-        result = true;
+      if (state.LinkTextHit || state.ObjectHit) result = true;
     }
 
     measureRect.Top += lineHeight;

@@ -126,7 +126,9 @@ void PlaceMarkupControl(TMarkupLineRun& run, std::u16string_view tag, TMarkupCon
   const int32_t x = call.HitX - run.Line.Left;
   const bool under = run.LineOffset < x && x < run.LineOffset + size.Width && run.Line.Top < call.HitY &&
                      call.HitY < run.Line.Top + size.Height;
-  if (under || (call.HitTestOnly && state.Out.ControlID == control.ID)) {
+  // Reported only as the line is placed: found in the unaligned first layout,
+  // the control's ID would name it to the second run as the one to locate.
+  if (run.Placed && (under || (call.HitTestOnly && state.Out.ControlID == control.ID))) {
     state.ObjectHit = true;
     state.Out.Anchor = u"ctrl";
     const int32_t left = run.Line.Left + run.LineOffset;

@@ -106,7 +106,13 @@ struct TMarkupLineRun {
   TMarkupRenderState& State;
   bool Drawing = false;
   bool FirstRun = false;  // the measuring run that decides the line
-  TRect Line;             // the line rectangle
+  // The run that lays the line out where it stands (aligned and indented):
+  // only what the point finds in it is reported.
+  bool Placed = false;
+  TRect Line;  // the line rectangle
+  // The height of "gh" in the font the line began with: links are found in
+  // the band of that height above the line's text bottom.
+  int32_t TextBand = 0;
   // In/out for the line: width, height (only grows), extents, text offset.
   int32_t Width = 0, Height = 0, SuperscriptExtent = 0, SubscriptExtent = 0, TextOffset = 0;
   // Local state of the run.

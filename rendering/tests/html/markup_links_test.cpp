@@ -186,6 +186,68 @@ TEST_F(MarkupLinksTest, ReadRightToLeftALinkIsHitWhereItIsDrawnAtTheLinesRightEn
   }
 }
 
+// A line aligned right or centred in a rectangle away from the canvas's
+// origin: the link is found where it is drawn, and only there.
+TEST_F(MarkupLinksTest, InAnAlignedLineALinkIsFoundOnlyWhereItIsDrawn) {
+  const TRect rect{40, 20, kWidth, kHeight};
+  const int32_t room = rect.Right - (rect.Left + 1), width = W(u"link");
+  struct Case {
+    const char16_t* Align;
+    int32_t Left;
+  } cases[] = {
+      {u"RIGHT", rect.Right - width},
+      {u"CENTER", rect.Left + 1 + (room - width) / 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Left);
+    const String text = u"<P ALIGN=\"" + String(c.Align) + u"\"><A HREF=\"x\" TITLE=\"t\">link</A></P>";
+    const int32_t y = rect.Top + Gh() / 2;
+    TMarkupResults drawn;
+    EXPECT_TRUE(HitTest(text, c.Left + 3, y, drawn, rect));
+    EXPECT_EQ(drawn.Anchor, u"x");
+    EXPECT_EQ(drawn.LinkIndex, 1);
+    EXPECT_EQ(drawn.LinkRect, (TRect{c.Left, rect.Top, c.Left + width, rect.Top + Gh()}));
+
+    // Where the link would stand were the line not aligned.
+    TMarkupResults unaligned;
+    EXPECT_FALSE(HitTest(text, rect.Left + 4, y, unaligned, rect));
+    EXPECT_TRUE(unaligned.Anchor.empty());
+    EXPECT_TRUE(unaligned.AnchorTitle.empty());
+    EXPECT_EQ(unaligned.LinkIndex, -1);
+  }
+}
+
+// A link on the line above, at the same distance from the left, is no link
+// under the point: the control found there reports no link number or title.
+TEST_F(MarkupLinksTest, AControlBelowALinkReportsNoLink) {
+  const String text = u"<A HREF=\"x\" TITLE=\"t\">linked</A><BR><CONTROL TYPE=\"CHECK\" ID=\"c\" WIDTH=\"20\">";
+  TMarkupResults results;
+  EXPECT_TRUE(HitTest(text, 8, Gh() + 8, results));
+  EXPECT_EQ(results.Anchor, u"ctrl");
+  EXPECT_EQ(results.ControlID, u"c");
+  EXPECT_TRUE(results.AnchorTitle.empty());
+  EXPECT_EQ(results.LinkIndex, -1);
+}
+
+// A control in a centred line is found where it is drawn; a point where it
+// would stand were the line not centred finds nothing, by point or by ID.
+TEST_F(MarkupLinksTest, InACentredLineAControlIsFoundOnlyWhereItIsDrawn) {
+  const TRect rect{40, 20, kWidth, kHeight};
+  const String text = u"<P ALIGN=\"CENTER\"><CONTROL TYPE=\"CHECK\" ID=\"c\" WIDTH=\"20\"></P>";
+  const int32_t left = rect.Left + 1 + (rect.Right - rect.Left - 1 - 16) / 2;
+  TMarkupResults drawn;
+  EXPECT_TRUE(HitTest(text, left + 8, rect.Top + 8, drawn, rect));
+  EXPECT_EQ(drawn.ControlID, u"c");
+  EXPECT_EQ(drawn.ControlRect, (TRect{left, rect.Top, left + 16, rect.Top + 16}));
+
+  TMarkupResults unaligned;
+  unaligned.ControlID = u"other";
+  EXPECT_FALSE(HitTest(text, rect.Left + 8, rect.Top + 8, unaligned, rect));
+  EXPECT_EQ(unaligned.ControlID, u"other");
+  EXPECT_TRUE(unaligned.Anchor.empty());
+  EXPECT_EQ(unaligned.ControlRect, (TRect{0, 0, 0, 0}));
+}
+
 TEST_F(MarkupLinksTest, APointBetweenTwoLinesFindsNoLink) {
   const String text = u"<A HREF=\"x\">aaa</A><BR><A HREF=\"y\">bbb</A>";
   TMarkupResults results;

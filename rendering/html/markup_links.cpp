@@ -128,8 +128,8 @@ void TMarkupLinks::TextPieceMeasured(TMarkupLineRun& run, int32_t offsetBefore, 
   // text band counts.
   if (!run.Placed || !state.InsideLink) return;
   // How far into the line the point lies: read right to left, the line's
-  // pieces run from its right end.
-  const int32_t d = (state.TextFlags & DT_RTLREADING) ? run.Line.Right - call.HitX : call.HitX - run.Line.Left;
+  // pieces run from where its first piece ends as drawn.
+  const int32_t d = (state.TextFlags & DT_RTLREADING) ? run.LineEnd - call.HitX : call.HitX - run.Line.Left;
   if (offsetBefore > d || offsetAfter < d) return;
   const int32_t textBottom = run.Line.Bottom - run.TextOffset;
   if (call.HitY <= run.Line.Top || call.HitY <= textBottom - run.TextBand || call.HitY >= textBottom) return;

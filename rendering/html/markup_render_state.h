@@ -117,6 +117,8 @@ struct TMarkupLineRun {
   int32_t Width = 0, Height = 0, SuperscriptExtent = 0, SubscriptExtent = 0, TextOffset = 0;
   // Local state of the run.
   int32_t PenX = 0, RightEdge = 0, TextTop = 0, TextBottom = 0;
+  // Read right to left: where the line's first piece ends as drawn.
+  int32_t LineEnd = 0;
   int32_t LineOffset = 0;
   bool LineFull = false, Break = false, BulletSeen = false;
   // Read right to left: the text pieces the measuring run laid out, handed

@@ -248,6 +248,32 @@ TEST_F(MarkupLinksTest, InACentredLineAControlIsFoundOnlyWhereItIsDrawn) {
   EXPECT_EQ(unaligned.ControlRect, (TRect{0, 0, 0, 0}));
 }
 
+// Read right to left without right alignment the line keeps its place at the
+// left, its first piece rightmost there: the link is found where it is drawn.
+TEST_F(MarkupLinksTest, ReadRightToLeftWithoutAlignmentALinkIsHitWhereItIsDrawn) {
+  const MiddleEastScope hebrew;
+  for (const TBiDiMode mode : {bdRightToLeftNoAlign, bdRightToLeftReadingOnly}) {
+    SCOPED_TRACE(int(mode));
+    for (const int32_t left : {0, 60}) {
+      SCOPED_TRACE(left);
+      auto hit = [&](int32_t x) {
+        TMarkupCall call = Call(TRect{left, 0, kWidth, kHeight});
+        call.HitTestOnly = true;
+        call.BiDiMode = mode;
+        call.HitX = x;
+        call.HitY = Gh() / 2;
+        TMarkupResults results;
+        return DrawMarkupText(call, u"<A HREF=\"x\">one</A>ab", results) && results.Anchor == u"x";
+      };
+      // "ab" at the line's left, "one" right of it.
+      const int32_t lineLeft = left + 1;
+      EXPECT_TRUE(hit(lineLeft + W(u"ab") + W(u"one") / 2)) << "on the link";
+      EXPECT_FALSE(hit(lineLeft + W(u"ab") / 2)) << "on the plain text";
+      EXPECT_FALSE(hit(kWidth - 3)) << "where a right-aligned line would end";
+    }
+  }
+}
+
 TEST_F(MarkupLinksTest, APointBetweenTwoLinesFindsNoLink) {
   const String text = u"<A HREF=\"x\">aaa</A><BR><A HREF=\"y\">bbb</A>";
   TMarkupResults results;

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr int32_t kMaxLayoutHeight = 1 << 30;
+
 TColor gHighlightBackground = clHighlight;
 TColor gHighlightText = clHighlightText;
 
@@ -199,6 +201,10 @@ bool DrawMarkupText(const TMarkupCall& Call, const String& Text, TMarkupResults&
     measureRect.Top += lineHeight;
     Results.MeasuredHeight += lineHeight;
     if (!Call.MeasureOnly && measureRect.Top + gh > Call.Rect.Bottom) remaining = {};
+    // Lines this far down show nowhere, and each line's height is bounded
+    // (tags' sizes are clamped): stopping here keeps the sums of the heights
+    // within the integer range.
+    if (Results.MeasuredHeight > kMaxLayoutHeight) remaining = {};
   }
 
   Results.LinkCount = state.LinkCount;

@@ -10,6 +10,7 @@
 #include "rendering/drawing/button_faces.h"
 #include "rendering/html/markup_links.h"
 #include "rendering/html/markup_piece_measure.h"
+#include "rendering/html/markup_syntax.h"
 #include "rendering/markup/markup_controls.h"
 
 namespace {
@@ -104,12 +105,13 @@ void PlaceMarkupControl(TMarkupLineRun& run, std::u16string_view tag, TMarkupCon
   const TMarkupControlTag control = ParseMarkupControlTag(String(tag.substr(std::min<size_t>(8, tag.size()))));
   int32_t height = kDefaultControlHeight;
   if (!TryStrToInt(control.Height, height)) height = kDefaultControlHeight;
+  height = ClampedMarkupExtent(height);
   // A control without a width is no control: it takes no space and no point.
   if (control.Width.empty()) return;
   const int32_t gh = MarkupFontHeight(MarkupTextDC(canvas));
   int32_t width = 0;
   if (TryStrToInt(control.Width, width)) {
-    size.Width = width;
+    size.Width = ClampedMarkupExtent(width);
     size.Height = gh + 10;
   }
   const bool small = control.Type == u"CHECK" || control.Type == u"RADIO";

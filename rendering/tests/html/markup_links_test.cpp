@@ -274,6 +274,57 @@ TEST_F(MarkupLinksTest, ReadRightToLeftWithoutAlignmentALinkIsHitWhereItIsDrawn)
   }
 }
 
+// Sizes at the ends of the integer range draw, measure and hit-test
+// without failing.
+TEST_F(MarkupLinksTest, ExtremeSizesInTagsAreLaidOutWithoutFailing) {
+  AddPicture(u"pic", clRed);
+  const char16_t* texts[] = {
+      u"<IMG SRC=\"pic\" WIDTH=\"2147483647\">x",
+      u"<IMG SRC=\"pic\" HEIGHT=\"2147483647\">x<BR>y",
+      u"<IMG SRC=\"pic\" WIDTH=\"2147483647\" HEIGHT=\"2147483647\" ALIGN=\"MIDDLE\">x<BR>y",
+      u"<IMG SRC=\"pic\" WIDTH=\"-2147483648\" HEIGHT=\"-2147483648\">x",
+      u"a<CONTROL TYPE=\"EDIT\" ID=\"a\" WIDTH=\"2147483647\">x",
+      u"a<CONTROL TYPE=\"EDIT\" ID=\"a\" WIDTH=\"-2147483648\">x",
+      u"<CONTROL TYPE=\"BUTTON\" ID=\"a\" WIDTH=\"2147483647\" HEIGHT=\"2147483647\">x<BR>y",
+      u"<CONTROL TYPE=\"COMBO\" ID=\"a\" WIDTH=\"9\" HEIGHT=\"2147483647\"><BR>"
+      u"<CONTROL TYPE=\"EDIT\" ID=\"b\" WIDTH=\"9\" HEIGHT=\"2147483647\"><BR>z",
+      u"<FONT SIZE=\"2147483647\">x</FONT><FONT SIZE=\"-2147483648\">y",
+      u"<R a=\"2147483647\">x</R><R a=\"-2147483648\">y",
+      u"<IND x=\"2147483647\">x<IND x=\"-2147483648\">y",
+      u"<P INDENT=\"2147483647\">x</P><P INDENT=\"-2147483648\">y",
+      u"<UL><UL><UL><LI>x<IMG SRC=\"IDX:2147483647\">",
+  };
+  for (const char16_t* text : texts) {
+    SCOPED_TRACE(StringToUtf8(text));
+    for (const bool wrap : {false, true}) {
+      Draw(text, [wrap](TMarkupCall& c) {
+        c.WordWrap = wrap;
+        c.HitX = 5;
+        c.HitY = 5;
+      });
+      TMarkupResults hit;
+      hit.ControlID = u"b";
+      HitTest(text, 5, 5, hit, TRect{0, 0, kWidth, kHeight}, wrap);
+      TMarkupCall measure = Call();
+      measure.MeasureOnly = true;
+      measure.WordWrap = wrap;
+      TMarkupResults measured;
+      EXPECT_FALSE(DrawMarkupText(measure, text, measured));
+      EXPECT_GE(measured.MeasuredWidth, 0);
+      EXPECT_GT(measured.MeasuredHeight, 0);
+    }
+  }
+  // So many lines of the greatest height a tag may give that their heights
+  // add up beyond the integer range: measured without failing.
+  String tall;
+  for (int i = 0; i < 2100; ++i) tall += u"<CONTROL TYPE=\"EDIT\" ID=\"t\" WIDTH=\"9\" HEIGHT=\"2147483647\"><BR>";
+  TMarkupCall measure = Call();
+  measure.MeasureOnly = true;
+  TMarkupResults measured;
+  EXPECT_FALSE(DrawMarkupText(measure, tall, measured));
+  EXPECT_GT(measured.MeasuredHeight, 0);
+}
+
 TEST_F(MarkupLinksTest, APointBetweenTwoLinesFindsNoLink) {
   const String text = u"<A HREF=\"x\">aaa</A><BR><A HREF=\"y\">bbb</A>";
   TMarkupResults results;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/rtl/math.h"
 #include "platform/rtl/thread_locale.h"
 #include "rendering/html/markup_line.h"
 #include "rendering/html/markup_links.h"
@@ -169,8 +170,10 @@ bool DrawMarkupText(const TMarkupCall& Call, const String& Text, TMarkupResults&
     TRect lineRect = measureRect;
     if (state.Alignment == 1 && lineRect.Right - measure.Width > lineRect.Left) {
       lineRect.Left = lineRect.Right - measure.Width;
-    } else if (state.Alignment == 2 && (lineRect.Right - lineRect.Left - measure.Width) / 2 > 0) {
-      lineRect.Left += (lineRect.Right - lineRect.Left - measure.Width) / 2;
+    } else if (state.Alignment == 2) {
+      // Half the free room, halves to the even neighbour.
+      const int32_t shift = int32_t(Round((lineRect.Right - lineRect.Left - measure.Width) / 2.0L));
+      if (shift > 0) lineRect.Left += shift;
     }
     lineRect.Left += state.Indent;
     const int32_t lineHeight = measure.Height + measure.SubscriptExtent + measure.SuperscriptExtent;

@@ -10,6 +10,7 @@
 
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/frame_controls.h"
+#include "platform/rtl/math.h"
 #include "platform/system/platform_profile.h"
 #include "platform/tests/support/middle_east_scope.h"
 #include "platform/ui/themes/visual_styles.h"
@@ -196,7 +197,7 @@ TEST_F(MarkupLinksTest, InAnAlignedLineALinkIsFoundOnlyWhereItIsDrawn) {
     int32_t Left;
   } cases[] = {
       {u"RIGHT", rect.Right - width},
-      {u"CENTER", rect.Left + 1 + (room - width) / 2},
+      {u"CENTER", rect.Left + 1 + int32_t(Round((room - width) / 2.0L))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Left);
@@ -234,7 +235,7 @@ TEST_F(MarkupLinksTest, AControlBelowALinkReportsNoLink) {
 TEST_F(MarkupLinksTest, InACentredLineAControlIsFoundOnlyWhereItIsDrawn) {
   const TRect rect{40, 20, kWidth, kHeight};
   const String text = u"<P ALIGN=\"CENTER\"><CONTROL TYPE=\"CHECK\" ID=\"c\" WIDTH=\"20\"></P>";
-  const int32_t left = rect.Left + 1 + (rect.Right - rect.Left - 1 - 16) / 2;
+  const int32_t left = rect.Left + 1 + int32_t(Round((rect.Right - rect.Left - 1 - 16) / 2.0L));
   TMarkupResults drawn;
   EXPECT_TRUE(HitTest(text, left + 8, rect.Top + 8, drawn, rect));
   EXPECT_EQ(drawn.ControlID, u"c");
@@ -271,6 +272,21 @@ TEST_F(MarkupLinksTest, ReadRightToLeftWithoutAlignmentALinkIsHitWhereItIsDrawn)
       EXPECT_FALSE(hit(lineLeft + W(u"ab") / 2)) << "on the plain text";
       EXPECT_FALSE(hit(kWidth - 3)) << "where a right-aligned line would end";
     }
+  }
+}
+
+// A centred line's free room is halved with halves going to the even
+// neighbour: 1.5 and 2.5 pixels both give 2, 3.5 gives 4.
+TEST_F(MarkupLinksTest, ACentredLineTakesHalfItsFreeRoomRoundedToEven) {
+  const String text = u"<P ALIGN=\"CENTER\"><A HREF=\"x\">link</A></P>";
+  const int32_t width = W(u"link");
+  const struct { int32_t Free, Shift; } cases[] = {{3, 2}, {5, 2}, {7, 4}, {4, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Free);
+    const TRect rect{10, 0, 10 + 1 + width + c.Free, kHeight};
+    TMarkupResults results;
+    EXPECT_TRUE(HitTest(text, rect.Left + 1 + c.Shift + width / 2, Gh() / 2, results, rect));
+    EXPECT_EQ(results.LinkRect.Left, rect.Left + 1 + c.Shift);
   }
 }
 

@@ -249,6 +249,32 @@ TEST_F(MarkupLinksTest, InACentredLineAControlIsFoundOnlyWhereItIsDrawn) {
   EXPECT_EQ(unaligned.ControlRect, (TRect{0, 0, 0, 0}));
 }
 
+// Read right to left, a control after a piece of text stands left of it, and
+// the point finds it there.
+TEST_F(MarkupLinksTest, ReadRightToLeftAControlIsFoundWhereItIsDrawn) {
+  const MiddleEastScope hebrew;
+  const String text = u"abc<CONTROL TYPE=\"CHECK\" ID=\"c\" VALUE=\"TRUE\" WIDTH=\"20\">";
+  const int32_t left = kWidth - W(u"abc") - 16;
+  Draw(text, [](TMarkupCall& c) { c.BiDiMode = bdRightToLeft; });
+  TBitmap reference;
+  Clear(reference);
+  TRect box{left + 2, 1, left + 15, 16};
+  DrawFrameControl(reference.Canvas()->Handle(), &box, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_FLAT | DFCS_CHECKED);
+  for (int32_t y = 0; y < 16; ++y)
+    for (int32_t x = left; x < left + 16; ++x)
+      ASSERT_EQ(Canvas()->Pixels(x, y), reference.Canvas()->Pixels(x, y)) << x << "," << y;
+  EXPECT_EQ(Count(TRect{0, 0, left, kHeight}, clWhite), left * kHeight) << "nothing at the line's left";
+  TMarkupCall call = Call();
+  call.HitTestOnly = true;
+  call.BiDiMode = bdRightToLeft;
+  call.HitX = left + 8;
+  call.HitY = 8;
+  TMarkupResults results;
+  EXPECT_TRUE(DrawMarkupText(call, text, results));
+  EXPECT_EQ(results.ControlID, u"c");
+  EXPECT_EQ(results.ControlRect, (TRect{left, 0, left + 16, 16}));
+}
+
 // Read right to left without right alignment the line keeps its place at the
 // left, its first piece rightmost there: the link is found where it is drawn.
 TEST_F(MarkupLinksTest, ReadRightToLeftWithoutAlignmentALinkIsHitWhereItIsDrawn) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/rtl/math.h"
 #include "platform/rtl/thread_locale.h"
 #include "rendering/html/markup_line.h"
 #include "rendering/html/markup_links.h"
@@ -11,6 +12,8 @@
 #include "rendering/styles/visual_style_binding.h"
 
 namespace {
+
+constexpr int32_t kMaxLayoutHeight = 1 << 30;
 
 TColor gHighlightBackground = clHighlight;
 TColor gHighlightText = clHighlightText;
@@ -167,8 +170,10 @@ bool DrawMarkupText(const TMarkupCall& Call, const String& Text, TMarkupResults&
     TRect lineRect = measureRect;
     if (state.Alignment == 1 && lineRect.Right - measure.Width > lineRect.Left) {
       lineRect.Left = lineRect.Right - measure.Width;
-    } else if (state.Alignment == 2 && (lineRect.Right - lineRect.Left - measure.Width) / 2 > 0) {
-      lineRect.Left += (lineRect.Right - lineRect.Left - measure.Width) / 2;
+    } else if (state.Alignment == 2) {
+      // Half the free room, halves to the even neighbour.
+      const int32_t shift = int32_t(Round((lineRect.Right - lineRect.Left - measure.Width) / 2.0L));
+      if (shift > 0) lineRect.Left += shift;
     }
     lineRect.Left += state.Indent;
     const int32_t lineHeight = measure.Height + measure.SubscriptExtent + measure.SuperscriptExtent;
@@ -181,7 +186,9 @@ bool DrawMarkupText(const TMarkupCall& Call, const String& Text, TMarkupResults&
       start.RestoreEffects(state);
       TMarkupLineRun draw(state);
       draw.Drawing = !Call.HitTestOnly;
+      draw.Placed = true;
       draw.Line = lineRect;
+      draw.TextBand = gh;
       draw.Width = measure.Width;
       draw.Height = measure.Height;
       draw.SuperscriptExtent = measure.SuperscriptExtent;
@@ -191,14 +198,16 @@ bool DrawMarkupText(const TMarkupCall& Call, const String& Text, TMarkupResults&
       std::u16string_view line = consumed;
       RenderMarkupLine(draw, line);
       state.DrawFont.Assign(canvas->Font());
-      const int32_t textBottom = lineRect.Bottom - draw.TextOffset;
-      if ((state.LinkTextHit && Call.HitY > textBottom - gh && Call.HitY < textBottom) || state.ObjectHit)
-        result = true;
+      if (state.LinkTextHit || state.ObjectHit) result = true;
     }
 
     measureRect.Top += lineHeight;
     Results.MeasuredHeight += lineHeight;
     if (!Call.MeasureOnly && measureRect.Top + gh > Call.Rect.Bottom) remaining = {};
+    // Lines this far down show nowhere, and each line's height is bounded
+    // (tags' sizes are clamped): stopping here keeps the sums of the heights
+    // within the integer range.
+    if (Results.MeasuredHeight > kMaxLayoutHeight) remaining = {};
   }
 
   Results.LinkCount = state.LinkCount;

@@ -54,8 +54,8 @@ void PlaceMarkupImage(TMarkupLineRun& run, std::u16string_view tag) {
   String source = MarkupAttribute(attributes, u"SRC");
   if (HasMarkupAttribute(upper, u"ALT") && state.ImageCounter == state.ImageUnderPoint)
     source = MarkupAttribute(attributes, u"ALT");
-  const int32_t givenWidth = LeadingInteger(MarkupAttribute(upper, u"WIDTH"));
-  const int32_t givenHeight = LeadingInteger(MarkupAttribute(upper, u"HEIGHT"));
+  const int32_t givenWidth = ClampedMarkupExtent(LeadingInteger(MarkupAttribute(upper, u"WIDTH")));
+  const int32_t givenHeight = ClampedMarkupExtent(LeadingInteger(MarkupAttribute(upper, u"HEIGHT")));
   const int32_t ppiX = CanvasPixelsPerInchX(canvas), ppiY = CanvasPixelsPerInchY(canvas);
   const int32_t top = run.Line.Top;
   int32_t width = 0, height = 0;

@@ -10,6 +10,7 @@
 #include "rendering/drawing/button_faces.h"
 #include "rendering/html/markup_links.h"
 #include "rendering/html/markup_piece_measure.h"
+#include "rendering/html/markup_syntax.h"
 #include "rendering/markup/markup_controls.h"
 
 namespace {
@@ -104,18 +105,26 @@ void PlaceMarkupControl(TMarkupLineRun& run, std::u16string_view tag, TMarkupCon
   const TMarkupControlTag control = ParseMarkupControlTag(String(tag.substr(std::min<size_t>(8, tag.size()))));
   int32_t height = kDefaultControlHeight;
   if (!TryStrToInt(control.Height, height)) height = kDefaultControlHeight;
+  height = ClampedMarkupExtent(height);
   // A control without a width is no control: it takes no space and no point.
   if (control.Width.empty()) return;
   const int32_t gh = MarkupFontHeight(MarkupTextDC(canvas));
   int32_t width = 0;
   if (TryStrToInt(control.Width, width)) {
-    size.Width = width;
+    size.Width = ClampedMarkupExtent(width);
     size.Height = gh + 10;
   }
   const bool small = control.Type == u"CHECK" || control.Type == u"RADIO";
   run.Height = height > kDefaultControlHeight ? height - 2 : small ? 16 : 23;
+  // Read right to left the line runs from its end: the control stands left
+  // of what came before it, as the text does.
+  const bool rightToLeft = state.TextFlags & DT_RTLREADING;
+  const int32_t placedWidth = small ? 16 : size.Width;
 
-  if (run.Drawing) DrawControl(run, control, height, TControlPlace{run.PenX, run.TextBottom, run.Height}, size);
+  if (run.Drawing) {
+    const int32_t x = rightToLeft ? run.RightEdge - placedWidth : run.PenX;
+    DrawControl(run, control, height, TControlPlace{x, run.TextBottom, run.Height}, size);
+  }
   // The size the control takes in the line and for the point.
   if (control.Type == u"BUTTON" || control.Type == u"COMBO") {
     size.Height = kDefaultControlHeight;
@@ -123,13 +132,17 @@ void PlaceMarkupControl(TMarkupLineRun& run, std::u16string_view tag, TMarkupCon
     size.Width = size.Height = 16;
   }
 
-  const int32_t x = call.HitX - run.Line.Left;
+  // How far into the line the point lies, from the end the line starts at.
+  const int32_t x = rightToLeft ? run.LineEnd - call.HitX : call.HitX - run.Line.Left;
   const bool under = run.LineOffset < x && x < run.LineOffset + size.Width && run.Line.Top < call.HitY &&
                      call.HitY < run.Line.Top + size.Height;
-  if (under || (call.HitTestOnly && state.Out.ControlID == control.ID)) {
+  // Reported only as the line is placed: found in the unaligned first layout,
+  // the control's ID would name it to the second run as the one to locate.
+  if (run.Placed && (under || (call.HitTestOnly && state.Out.ControlID == control.ID))) {
     state.ObjectHit = true;
     state.Out.Anchor = u"ctrl";
-    const int32_t left = run.Line.Left + run.LineOffset;
+    const int32_t left =
+        rightToLeft ? run.LineEnd - run.LineOffset - size.Width : run.Line.Left + run.LineOffset;
     state.Out.ControlRect = TRect{left, run.Line.Top, left + size.Width, run.Line.Top + size.Height};
     state.Out.ControlValue = control.Value;
     state.Out.ControlID = control.ID;
@@ -141,7 +154,10 @@ void PlaceMarkupControl(TMarkupLineRun& run, std::u16string_view tag, TMarkupCon
     run.Break = true;
   } else {
     run.LineOffset += size.Width;
-    run.PenX += size.Width;
+    if (rightToLeft)
+      run.RightEdge -= size.Width;
+    else
+      run.PenX += size.Width;
     run.Height = std::max(run.Height, size.Height);
   }
 }

@@ -148,11 +148,15 @@ std::u16string_view RenderMarkupLine(TMarkupLineRun& run, std::u16string_view& t
   TCanvas* canvas = call.Canvas;
   TMarkupScanner scan(text);
   run.PenX = run.Line.Left;
-  // A line read right to left but not aligned right keeps its measured width
-  // at the left: its first piece ends where that width does.
-  const bool unalignedRightToLeft = (state.TextFlags & DT_RTLREADING) && !(state.TextFlags & DT_RIGHT);
-  run.RightEdge =
-      run.Drawing && unalignedRightToLeft ? std::min(run.Line.Right, run.Line.Left + run.Width) : run.Line.Right;
+  // Read right to left, a line aligned right (as the right-to-left mode
+  // aligns it) ends at its right edge; a centred line, or one not aligned
+  // right, keeps its measured width from its left edge, and its first piece
+  // ends where that width does. The line's alignment is the one the
+  // measuring run left, before this run's tags set it again.
+  const bool rightToLeft = state.TextFlags & DT_RTLREADING;
+  const bool flushRight = (state.TextFlags & DT_RIGHT) && state.Alignment != 2;
+  run.LineEnd = flushRight ? run.Line.Right : std::min(run.Line.Right, run.Line.Left + run.Width);
+  run.RightEdge = run.Drawing && rightToLeft ? run.LineEnd : run.Line.Right;
   run.TextTop = run.Line.Top;
   run.TextBottom = run.Line.Bottom - run.SubscriptExtent;
   run.LineOffset = 0;

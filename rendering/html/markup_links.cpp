@@ -88,7 +88,9 @@ void TMarkupLinks::CloseLink(TMarkupLineRun& run) {
     if (!call.KeepColors) canvas->Font()->SetColor(state.StartFont.Color());
   }
   state.InsideLink = false;
-  if (FLinkHitPending) {
+  // A link found on an earlier line and closed on this one is reported where
+  // this line stands.
+  if (FLinkHitPending && run.Placed) {
     TRect rect{run.Line.Left + FLinkStartOffset, FLinkStartTop, run.Line.Left + run.LineOffset, run.TextBottom};
     // A link begun on an earlier line is reported from this line's start.
     if (FLinkStartTop != run.Line.Top) {
@@ -119,17 +121,22 @@ void TMarkupLinks::Control(TMarkupLineRun& run, std::u16string_view tag) {
 void TMarkupLinks::TextPieceMeasured(TMarkupLineRun& run, int32_t offsetBefore, int32_t offsetAfter) {
   TMarkupRenderState& state = run.State;
   const TMarkupCall& call = state.Call;
-  if (!state.InsideLink) return;
+  // The run that decides the line lays it out before it is aligned, and a
+  // line above or below the point has the point beside its text: a link
+  // found there would report a target, title and number under a point that
+  // is on no link (or on a control further down). Only the placed line's
+  // text band counts.
+  if (!run.Placed || !state.InsideLink) return;
   // How far into the line the point lies: read right to left, the line's
-  // pieces run from its right end.
-  const int32_t d = (state.TextFlags & DT_RTLREADING) ? run.Line.Right - call.HitX : call.HitX - run.Line.Left;
+  // pieces run from where its first piece ends as drawn.
+  const int32_t d = (state.TextFlags & DT_RTLREADING) ? run.LineEnd - call.HitX : call.HitX - run.Line.Left;
   if (offsetBefore > d || offsetAfter < d) return;
+  const int32_t textBottom = run.Line.Bottom - run.TextOffset;
+  if (call.HitY <= run.Line.Top || call.HitY <= textBottom - run.TextBand || call.HitY >= textBottom) return;
   state.LinkTextHit = true;
-  if (call.HitY > run.Line.Top) {
-    state.Out.Anchor = state.LinkTarget;
-    state.Out.AnchorTitle = state.LinkTitle;
-    FLinkHitPending = true;
-  }
+  state.Out.Anchor = state.LinkTarget;
+  state.Out.AnchorTitle = state.LinkTitle;
+  FLinkHitPending = true;
 }
 
 void TMarkupLinks::TextPieceDrawn(TMarkupLineRun& run) {
@@ -143,10 +150,13 @@ void TMarkupLinks::ImagePlaced(TMarkupLineRun& run, int32_t width, int32_t heigh
   if (!state.InsideLink || x <= run.LineOffset || x >= run.LineOffset + width || call.HitY <= run.Line.Top ||
       call.HitY >= run.Line.Top + height)
     return;
+  // The run that decides the line already shows the ALT picture in its
+  // drawing; the line as placed reports the link.
+  state.ImageUnderPoint = state.ImageCounter;
+  if (!run.Placed) return;
   state.ObjectHit = true;
   state.Out.Anchor = state.LinkTarget;
   state.Out.AnchorTitle = state.LinkTitle;
-  state.ImageUnderPoint = state.ImageCounter;
 }
 
 void TMarkupLinks::RunEnded(TMarkupLineRun& run) {

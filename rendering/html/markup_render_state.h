@@ -106,11 +106,19 @@ struct TMarkupLineRun {
   TMarkupRenderState& State;
   bool Drawing = false;
   bool FirstRun = false;  // the measuring run that decides the line
-  TRect Line;             // the line rectangle
+  // The run that lays the line out where it stands (aligned and indented):
+  // only what the point finds in it is reported.
+  bool Placed = false;
+  TRect Line;  // the line rectangle
+  // The height of "gh" in the font the line began with: links are found in
+  // the band of that height above the line's text bottom.
+  int32_t TextBand = 0;
   // In/out for the line: width, height (only grows), extents, text offset.
   int32_t Width = 0, Height = 0, SuperscriptExtent = 0, SubscriptExtent = 0, TextOffset = 0;
   // Local state of the run.
   int32_t PenX = 0, RightEdge = 0, TextTop = 0, TextBottom = 0;
+  // Read right to left: where the line's first piece ends as drawn.
+  int32_t LineEnd = 0;
   int32_t LineOffset = 0;
   bool LineFull = false, Break = false, BulletSeen = false;
   // Read right to left: the text pieces the measuring run laid out, handed

@@ -1,5 +1,7 @@
 #include "rendering/html/markup_syntax.h"
 
+#include <algorithm>
+
 #include "platform/graphics/draw_text.h"
 #include "rendering/markup/markup_colors.h"
 
@@ -124,6 +126,11 @@ String UpperTag(std::u16string_view tag) {
   String out(tag);
   for (char16_t& c : out) c = AsciiUpper(c);
   return out;
+}
+
+int32_t ClampedMarkupExtent(int32_t value) {
+  constexpr int32_t kMaxExtent = 1 << 20;
+  return std::clamp(value, -kMaxExtent, kMaxExtent);
 }
 
 uint32_t MarkupBiDiFlags(uint32_t flags, int32_t biDiMode, bool middleEast) {

@@ -29,6 +29,9 @@ String FirstQuotedValue(std::u16string_view tag);
 TColor MarkupAttributeColor(const String& value);
 // ASCII upper-casing of a tag, for attribute values read in upper case.
 String UpperTag(std::u16string_view tag);
+// A size or offset written in a tag, kept within a range where adding it to
+// positions cannot overflow; nothing shown lies farther out.
+int32_t ClampedMarkupExtent(int32_t value);
 
 // The text-drawing flags of text pieces: bottom-aligned single lines with
 // tabs expanded and the external leading, with an end ellipsis unless words wrap.

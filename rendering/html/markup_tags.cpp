@@ -13,11 +13,6 @@
 namespace {
 
 constexpr int32_t kListIndent = 12;
-// Indents from mark-up stay within a range where adding them to positions
-// cannot overflow; nothing shown lies farther out.
-constexpr int32_t kMaxIndent = 1 << 20;
-
-int32_t ClampedIndent(int32_t value) { return std::clamp(value, -kMaxIndent, kMaxIndent); }
 
 char16_t Folded(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
 
@@ -126,7 +121,7 @@ void ParagraphTag(TMarkupLineRun& run, std::u16string_view tag) {
     if (align.find(u"CENTER") != String::npos) state.Alignment = 2;
   }
   if (HasMarkupAttribute(attributes, u"INDENT"))
-    state.Indent = ClampedIndent(LeadingInteger(MarkupAttribute(attributes, u"INDENT")));
+    state.Indent = ClampedMarkupExtent(LeadingInteger(MarkupAttribute(attributes, u"INDENT")));
   if (!HasMarkupAttribute(attributes, u"BGCOLOR")) return;
   const TColor color = MarkupAttributeColor(MarkupAttribute(attributes, u"BGCOLOR"));
   if (!run.Drawing) return;
@@ -167,7 +162,7 @@ void Bullet(TMarkupLineRun& run) {
 void Indentation(TMarkupLineRun& run, std::u16string_view tag) {
   int32_t value = 0;
   if (!TryStrToInt(FirstQuotedValue(tag.substr(1)), value)) return;
-  value = ClampedIndent(value);
+  value = ClampedMarkupExtent(value);
   if (run.LineOffset < value) {
     run.LineOffset = value;
     run.PenX = run.State.Call.Rect.Left + value;

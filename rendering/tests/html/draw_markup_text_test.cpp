@@ -494,6 +494,27 @@ TEST_F(MarkupRendering, ReadRightToLeftTheFirstPieceOfALineComesRightmost) {
   EXPECT_EQ(Count(TRect{0, 0, first, kHeight}, clRed), 0);
 }
 
+// A centred paragraph stands in the middle of the line whichever way it reads;
+// read right to left its first piece comes rightmost there.
+TEST_F(MarkupRendering, ACentredLineIsCentredReadRightToLeftToo) {
+  const MiddleEastScope hebrew;
+  const int32_t lineWidth = Width(u"ab cd");
+  const int32_t left = 1 + (kWidth - 1 - lineWidth) / 2;
+  for (const TBiDiMode mode : {bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign}) {
+    SCOPED_TRACE(int(mode));
+    Clear();
+    TMarkupResults results;
+    TMarkupCall call = Call(TRect{0, 0, kWidth, kHeight}, false, false);
+    call.BiDiMode = mode;
+    DrawMarkupText(call, u"<P ALIGN=\"CENTER\"><FONT COLOR=\"#FF0000\">ab </FONT>cd</P>", results);
+    const TRect red = InkColumns(kRedInk), black = InkColumns(kBlackInk);
+    ASSERT_LT(red.Left, red.Right);
+    ASSERT_LT(black.Left, black.Right);
+    EXPECT_GE(std::min(red.Left, black.Left), left - 1);
+    EXPECT_LE(std::max(red.Right, black.Right), left + lineWidth + 1);
+  }
+}
+
 // A word of a left-to-right script cut by tags reads left to right inside a
 // line read right to left: its pieces stand side by side in reading order.
 TEST_F(MarkupRendering, ReadRightToLeftTheTaggedPiecesOfOneLatinWordKeepTheirOrder) {

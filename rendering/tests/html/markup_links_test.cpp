@@ -10,6 +10,7 @@
 
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/frame_controls.h"
+#include "platform/rtl/math.h"
 #include "platform/system/platform_profile.h"
 #include "platform/tests/support/middle_east_scope.h"
 #include "platform/ui/themes/visual_styles.h"
@@ -184,6 +185,186 @@ TEST_F(MarkupLinksTest, ReadRightToLeftALinkIsHitWhereItIsDrawnAtTheLinesRightEn
       EXPECT_FALSE(hits(left + 3)) << "where the link would stand left to right";
     }
   }
+}
+
+// A line aligned right or centred in a rectangle away from the canvas's
+// origin: the link is found where it is drawn, and only there.
+TEST_F(MarkupLinksTest, InAnAlignedLineALinkIsFoundOnlyWhereItIsDrawn) {
+  const TRect rect{40, 20, kWidth, kHeight};
+  const int32_t room = rect.Right - (rect.Left + 1), width = W(u"link");
+  struct Case {
+    const char16_t* Align;
+    int32_t Left;
+  } cases[] = {
+      {u"RIGHT", rect.Right - width},
+      {u"CENTER", rect.Left + 1 + int32_t(Round((room - width) / 2.0L))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Left);
+    const String text = u"<P ALIGN=\"" + String(c.Align) + u"\"><A HREF=\"x\" TITLE=\"t\">link</A></P>";
+    const int32_t y = rect.Top + Gh() / 2;
+    TMarkupResults drawn;
+    EXPECT_TRUE(HitTest(text, c.Left + 3, y, drawn, rect));
+    EXPECT_EQ(drawn.Anchor, u"x");
+    EXPECT_EQ(drawn.LinkIndex, 1);
+    EXPECT_EQ(drawn.LinkRect, (TRect{c.Left, rect.Top, c.Left + width, rect.Top + Gh()}));
+
+    // Where the link would stand were the line not aligned.
+    TMarkupResults unaligned;
+    EXPECT_FALSE(HitTest(text, rect.Left + 4, y, unaligned, rect));
+    EXPECT_TRUE(unaligned.Anchor.empty());
+    EXPECT_TRUE(unaligned.AnchorTitle.empty());
+    EXPECT_EQ(unaligned.LinkIndex, -1);
+  }
+}
+
+// A link on the line above, at the same distance from the left, is no link
+// under the point: the control found there reports no link number or title.
+TEST_F(MarkupLinksTest, AControlBelowALinkReportsNoLink) {
+  const String text = u"<A HREF=\"x\" TITLE=\"t\">linked</A><BR><CONTROL TYPE=\"CHECK\" ID=\"c\" WIDTH=\"20\">";
+  TMarkupResults results;
+  EXPECT_TRUE(HitTest(text, 8, Gh() + 8, results));
+  EXPECT_EQ(results.Anchor, u"ctrl");
+  EXPECT_EQ(results.ControlID, u"c");
+  EXPECT_TRUE(results.AnchorTitle.empty());
+  EXPECT_EQ(results.LinkIndex, -1);
+}
+
+// A control in a centred line is found where it is drawn; a point where it
+// would stand were the line not centred finds nothing, by point or by ID.
+TEST_F(MarkupLinksTest, InACentredLineAControlIsFoundOnlyWhereItIsDrawn) {
+  const TRect rect{40, 20, kWidth, kHeight};
+  const String text = u"<P ALIGN=\"CENTER\"><CONTROL TYPE=\"CHECK\" ID=\"c\" WIDTH=\"20\"></P>";
+  const int32_t left = rect.Left + 1 + int32_t(Round((rect.Right - rect.Left - 1 - 16) / 2.0L));
+  TMarkupResults drawn;
+  EXPECT_TRUE(HitTest(text, left + 8, rect.Top + 8, drawn, rect));
+  EXPECT_EQ(drawn.ControlID, u"c");
+  EXPECT_EQ(drawn.ControlRect, (TRect{left, rect.Top, left + 16, rect.Top + 16}));
+
+  TMarkupResults unaligned;
+  unaligned.ControlID = u"other";
+  EXPECT_FALSE(HitTest(text, rect.Left + 8, rect.Top + 8, unaligned, rect));
+  EXPECT_EQ(unaligned.ControlID, u"other");
+  EXPECT_TRUE(unaligned.Anchor.empty());
+  EXPECT_EQ(unaligned.ControlRect, (TRect{0, 0, 0, 0}));
+}
+
+// Read right to left, a control after a piece of text stands left of it, and
+// the point finds it there.
+TEST_F(MarkupLinksTest, ReadRightToLeftAControlIsFoundWhereItIsDrawn) {
+  const MiddleEastScope hebrew;
+  const String text = u"abc<CONTROL TYPE=\"CHECK\" ID=\"c\" VALUE=\"TRUE\" WIDTH=\"20\">";
+  const int32_t left = kWidth - W(u"abc") - 16;
+  Draw(text, [](TMarkupCall& c) { c.BiDiMode = bdRightToLeft; });
+  TBitmap reference;
+  Clear(reference);
+  TRect box{left + 2, 1, left + 15, 16};
+  DrawFrameControl(reference.Canvas()->Handle(), &box, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_FLAT | DFCS_CHECKED);
+  for (int32_t y = 0; y < 16; ++y)
+    for (int32_t x = left; x < left + 16; ++x)
+      ASSERT_EQ(Canvas()->Pixels(x, y), reference.Canvas()->Pixels(x, y)) << x << "," << y;
+  EXPECT_EQ(Count(TRect{0, 0, left, kHeight}, clWhite), left * kHeight) << "nothing at the line's left";
+  TMarkupCall call = Call();
+  call.HitTestOnly = true;
+  call.BiDiMode = bdRightToLeft;
+  call.HitX = left + 8;
+  call.HitY = 8;
+  TMarkupResults results;
+  EXPECT_TRUE(DrawMarkupText(call, text, results));
+  EXPECT_EQ(results.ControlID, u"c");
+  EXPECT_EQ(results.ControlRect, (TRect{left, 0, left + 16, 16}));
+}
+
+// Read right to left without right alignment the line keeps its place at the
+// left, its first piece rightmost there: the link is found where it is drawn.
+TEST_F(MarkupLinksTest, ReadRightToLeftWithoutAlignmentALinkIsHitWhereItIsDrawn) {
+  const MiddleEastScope hebrew;
+  for (const TBiDiMode mode : {bdRightToLeftNoAlign, bdRightToLeftReadingOnly}) {
+    SCOPED_TRACE(int(mode));
+    for (const int32_t left : {0, 60}) {
+      SCOPED_TRACE(left);
+      auto hit = [&](int32_t x) {
+        TMarkupCall call = Call(TRect{left, 0, kWidth, kHeight});
+        call.HitTestOnly = true;
+        call.BiDiMode = mode;
+        call.HitX = x;
+        call.HitY = Gh() / 2;
+        TMarkupResults results;
+        return DrawMarkupText(call, u"<A HREF=\"x\">one</A>ab", results) && results.Anchor == u"x";
+      };
+      // "ab" at the line's left, "one" right of it.
+      const int32_t lineLeft = left + 1;
+      EXPECT_TRUE(hit(lineLeft + W(u"ab") + W(u"one") / 2)) << "on the link";
+      EXPECT_FALSE(hit(lineLeft + W(u"ab") / 2)) << "on the plain text";
+      EXPECT_FALSE(hit(kWidth - 3)) << "where a right-aligned line would end";
+    }
+  }
+}
+
+// A centred line's free room is halved with halves going to the even
+// neighbour: 1.5 and 2.5 pixels both give 2, 3.5 gives 4.
+TEST_F(MarkupLinksTest, ACentredLineTakesHalfItsFreeRoomRoundedToEven) {
+  const String text = u"<P ALIGN=\"CENTER\"><A HREF=\"x\">link</A></P>";
+  const int32_t width = W(u"link");
+  const struct { int32_t Free, Shift; } cases[] = {{3, 2}, {5, 2}, {7, 4}, {4, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Free);
+    const TRect rect{10, 0, 10 + 1 + width + c.Free, kHeight};
+    TMarkupResults results;
+    EXPECT_TRUE(HitTest(text, rect.Left + 1 + c.Shift + width / 2, Gh() / 2, results, rect));
+    EXPECT_EQ(results.LinkRect.Left, rect.Left + 1 + c.Shift);
+  }
+}
+
+// Sizes at the ends of the integer range draw, measure and hit-test
+// without failing.
+TEST_F(MarkupLinksTest, ExtremeSizesInTagsAreLaidOutWithoutFailing) {
+  AddPicture(u"pic", clRed);
+  const char16_t* texts[] = {
+      u"<IMG SRC=\"pic\" WIDTH=\"2147483647\">x",
+      u"<IMG SRC=\"pic\" HEIGHT=\"2147483647\">x<BR>y",
+      u"<IMG SRC=\"pic\" WIDTH=\"2147483647\" HEIGHT=\"2147483647\" ALIGN=\"MIDDLE\">x<BR>y",
+      u"<IMG SRC=\"pic\" WIDTH=\"-2147483648\" HEIGHT=\"-2147483648\">x",
+      u"a<CONTROL TYPE=\"EDIT\" ID=\"a\" WIDTH=\"2147483647\">x",
+      u"a<CONTROL TYPE=\"EDIT\" ID=\"a\" WIDTH=\"-2147483648\">x",
+      u"<CONTROL TYPE=\"BUTTON\" ID=\"a\" WIDTH=\"2147483647\" HEIGHT=\"2147483647\">x<BR>y",
+      u"<CONTROL TYPE=\"COMBO\" ID=\"a\" WIDTH=\"9\" HEIGHT=\"2147483647\"><BR>"
+      u"<CONTROL TYPE=\"EDIT\" ID=\"b\" WIDTH=\"9\" HEIGHT=\"2147483647\"><BR>z",
+      u"<FONT SIZE=\"2147483647\">x</FONT><FONT SIZE=\"-2147483648\">y",
+      u"<R a=\"2147483647\">x</R><R a=\"-2147483648\">y",
+      u"<IND x=\"2147483647\">x<IND x=\"-2147483648\">y",
+      u"<P INDENT=\"2147483647\">x</P><P INDENT=\"-2147483648\">y",
+      u"<UL><UL><UL><LI>x<IMG SRC=\"IDX:2147483647\">",
+  };
+  for (const char16_t* text : texts) {
+    SCOPED_TRACE(StringToUtf8(text));
+    for (const bool wrap : {false, true}) {
+      Draw(text, [wrap](TMarkupCall& c) {
+        c.WordWrap = wrap;
+        c.HitX = 5;
+        c.HitY = 5;
+      });
+      TMarkupResults hit;
+      hit.ControlID = u"b";
+      HitTest(text, 5, 5, hit, TRect{0, 0, kWidth, kHeight}, wrap);
+      TMarkupCall measure = Call();
+      measure.MeasureOnly = true;
+      measure.WordWrap = wrap;
+      TMarkupResults measured;
+      EXPECT_FALSE(DrawMarkupText(measure, text, measured));
+      EXPECT_GE(measured.MeasuredWidth, 0);
+      EXPECT_GT(measured.MeasuredHeight, 0);
+    }
+  }
+  // So many lines of the greatest height a tag may give that their heights
+  // add up beyond the integer range: measured without failing.
+  String tall;
+  for (int i = 0; i < 2100; ++i) tall += u"<CONTROL TYPE=\"EDIT\" ID=\"t\" WIDTH=\"9\" HEIGHT=\"2147483647\"><BR>";
+  TMarkupCall measure = Call();
+  measure.MeasureOnly = true;
+  TMarkupResults measured;
+  EXPECT_FALSE(DrawMarkupText(measure, tall, measured));
+  EXPECT_GT(measured.MeasuredHeight, 0);
 }
 
 TEST_F(MarkupLinksTest, APointBetweenTwoLinesFindsNoLink) {

@@ -17,6 +17,11 @@
 // Rounds a length in 0.1 mm, halves to the even neighbour.
 inline int32_t PrintRound(double value) { return static_cast<int32_t>(Round(value)); }
 
+// A length in device pixels of a canvas with Dpi dots per inch, in 0.1 mm.
+inline int32_t DeviceToTenthsOfMillimetre(int32_t Length, int32_t Dpi) {
+  return PrintRound(Length * 254.0 / (Dpi > 0 ? Dpi : 1));
+}
+
 // The lines of a text, split at CR LF, a lone CR or a lone LF.
 std::vector<String> PrintTextLines(const String& Text);
 

@@ -101,7 +101,9 @@ int32_t TGridPrintEngine::DrawHeaderAndFooter() {
       TMarkupResults results;
       DrawMarkupText(call, titleLines->Text(), results);
       SetMapMode(FDC, MM_LOMETRIC);
-      if (top) extra = results.MeasuredHeight * 254 / 72 + FU;
+      // The title's height is measured in the canvas's pixels; the table
+      // moves down by that height on the page.
+      if (top) extra = DeviceToTenthsOfMillimetre(results.MeasuredHeight, FDC->Dpi) + FU;
     }
   }
   FCanvas->Font()->Assign(&saved);

@@ -70,6 +70,32 @@ TEST_F(PrintPageTextsTest, ACentredTitleSitsInTheMiddleOfThePageBelowTheHeaderSi
   EXPECT_EQ(InkIn({0, 0, 1000, 100}), 0);  // nothing above the header size
 }
 
+// A mark-up title takes the room its lines take on the page: the table
+// starts one line unit below it, whatever the page's resolution.
+TEST_F(PrintPageTextsTest, AMarkupTitleMovesTheTableDownByItsOwnHeight) {
+  grid->SetColCount(1);
+  grid->SetRowCount(2);
+  Settings().SetBorders(pbNoborder);
+  Settings().SetTitle(ppTopLeft);
+  Settings().TitleLines()->SetText(u"<b>Title</b>");
+  // Line heights at the page's resolution, where a pixel is 0.1 mm.
+  NewPage(1000, 800);
+  TCanvas* canvas = Page.Canvas();
+  canvas->Font()->Assign(Settings().HeaderFont());
+  canvas->Font()->SetHeight(grid->MapFontHeight(Settings().HeaderFont()->Size()));
+  const int32_t th = canvas->TextHeight(u"gh");
+  canvas->Font()->Assign(Settings().Font());
+  canvas->Font()->SetHeight(grid->MapFontHeight(Settings().Font()->Size()));
+  const int32_t u = canvas->TextHeight(u"gh") / 8;
+  PreviewPage(1, 1000, 800);
+  const PrintedCell* first = Find(0, 0);
+  ASSERT_NE(first, nullptr);
+  // The header reserve (one line unit, a header line and the header size),
+  // the title spacing, then the title's own line and one line unit.
+  EXPECT_NEAR(first->Rect.Top, u + th + 100 + 20 + th + u, 4);
+  EXPECT_GT(InkIn({100, 100, 1000, 100 + th}), 0) << "the title is drawn below the header size";
+}
+
 TEST_F(PrintPageTextsTest, AroundBordersFrameTheTableInsteadOfEachCell) {
   grid->SetColCount(2);
   grid->SetRowCount(3);

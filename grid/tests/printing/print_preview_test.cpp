@@ -335,8 +335,9 @@ TEST_F(PrintPreviewTest, FilteredAndHiddenCellsPrintAsInAGridWithoutThem) {
       const bool shown = r == 0 || (kept[r - 1] == u"keep" && r != 6);
       int32_t plainCol = 0;
       for (int32_t col = 0; col < 6; ++col) {
-        const String text = col == 0 && r > 0 ? kept[r - 1] : u"r" + IntToStr(r) + u"c" + IntToStr(col) +
-                                                                    String(static_cast<size_t>(col * 2 + r % 3), u'w');
+        const String text = col == 0 && r > 0 ? kept[r - 1]
+                                              : u"r" + IntToStr(r) + u"c" + IntToStr(col) +
+                                                    String(static_cast<size_t>(col * 2 + r % 3), u'w');
         full->SetCells(col, r, text);
         full->SetColWidths(col, 60 + 9 * col);
         if (col == 2) continue;

@@ -103,6 +103,22 @@ TEST_F(PrintPreviewTest, ShrinkingLeavesANarrowGridAloneAndAlwaysWidensIt) {
   EXPECT_EQ(Pixel(100 + kColumnStep - 1, y), clWhite);
 }
 
+// Printing the selection, only its columns fill the page between the
+// margins: the gaps of columns that do not print take no room.
+TEST_F(PrintPreviewTest, AlwaysFittingTheSelectedColumnsWidensThemToTheMargins) {
+  Settings().SetFitToPage(fpAlways);
+  grid->SetSelection({1, 0, 2, 5});
+  NewPage(1000, 1400);
+  grid->SetPreviewPage(1);
+  grid->PrintPreviewSelectedRows(Page.Canvas(), {0, 0, 1000, 1400});
+  // (1000 - 200 - 80) / (588 - 80) of 254, truncated, as for a grid of two columns.
+  const int32_t widened = static_cast<int32_t>(kColumnWidth * (720.0 / 508.0));
+  EXPECT_EQ(grid->PrintColWidth(1), widened);
+  EXPECT_EQ(grid->PrintColWidth(2), widened);
+  ASSERT_NE(Find(2, 0), nullptr);
+  EXPECT_EQ(Find(2, 0)->Rect.Right, 100 + 2 * (widened + 40));
+}
+
 TEST_F(PrintPreviewTest, FittingToHalfTheWidthHalvesTheTableTextButNotTheHeader) {
   grid->SetColCount(2);
   grid->SetCells(0, 0, u"HHHH");

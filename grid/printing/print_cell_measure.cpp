@@ -36,14 +36,6 @@ std::vector<String> PrintTextLines(const String& text) {
   return lines;
 }
 
-namespace {
-
-int32_t DeviceToTenthsOfMillimetre(int32_t length, int32_t dpi) {
-  return static_cast<int32_t>(std::lround(length * 254.0 / std::max(dpi, 1)));
-}
-
-}  // namespace
-
 String TGridPrintEngine::ShownLine(String Line) const {
   if (FGrid.URLShow() && !FGrid.URLFull()) RemoveUrlScheme(Line);
   return Line;

@@ -132,7 +132,7 @@ bool TGridPrintEngine::PrintBand() {
     if (!pageOpen) {
       y = -HeaderReserve();
       FTableTop = y;
-      const int32_t extra = CurrentPageDrawn() ? DrawHeaderAndFooter() : 0;
+      const int32_t extra = CurrentPageDrawn() ? DrawHeaderAndFooter() : TitleExtra();
       y -= FSettings.TitleSpacing() + extra;
       if (RepeatsFixedRows())
         for (int32_t fixedRow = 0; fixedRow < FGrid.FixedRows(); ++fixedRow) y -= PrintRow(fixedRow, y, false);

@@ -17,6 +17,11 @@
 // Rounds a length in 0.1 mm, halves to the even neighbour.
 inline int32_t PrintRound(double value) { return static_cast<int32_t>(Round(value)); }
 
+// A length in device pixels of a canvas with Dpi dots per inch, in 0.1 mm.
+inline int32_t DeviceToTenthsOfMillimetre(int32_t Length, int32_t Dpi) {
+  return PrintRound(Length * 254.0 / (Dpi > 0 ? Dpi : 1));
+}
+
 // The lines of a text, split at CR LF, a lone CR or a lone LF.
 std::vector<String> PrintTextLines(const String& Text);
 
@@ -105,6 +110,13 @@ class TGridPrintEngine {
 
   // Header, footer and page frame (print_page_texts.cpp).
   int32_t DrawHeaderAndFooter();
+  // The mark-up title in the box from the left margin at the text line Y
+  // down to the page's foot, in Font; drawn only with Draw. Answers its
+  // height in 0.1 mm.
+  int32_t MarkupTitle(int32_t Y, TFont* Font, bool Draw);
+  // The room a mark-up title at the top takes below the header on a page
+  // that is laid out but not drawn, as drawing it would take.
+  int32_t TitleExtra();
   String PageText() const;
   void DrawPageFrame(int32_t LastY);
 

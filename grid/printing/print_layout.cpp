@@ -73,10 +73,15 @@ void TGridPrintEngine::LayoutColumnWidths() {
 
 void TGridPrintEngine::FitWidthsToPage() {
   FFactor = 1.0;
-  int32_t sum = 0;
+  int32_t sum = 0, gaps = 0;
+  // Only the columns that print take their gap on the page: counting the
+  // gaps of the range's other columns, a selection would not fill the room
+  // between the margins (and could scale by a negative factor).
   for (int32_t c = FRange.Left; c <= FRange.Right; ++c)
-    if (ColPrints(c)) sum += FWidths[c] + FG;
-  const int32_t gaps = (FRange.Right - FRange.Left + 1) * FG;
+    if (ColPrints(c)) {
+      sum += FWidths[c] + FG;
+      gaps += FG;
+    }
   if (FSettings.FitToPage() != fpNever && sum != gaps) {
     const double f = double(FW - FSettings.RightSize() - FSettings.LeftSize() - gaps) / (sum - gaps);
     switch (FSettings.FitToPage()) {

@@ -29,6 +29,13 @@ void Place(std::array<String, 7>& texts, TPrintPosition position, const String& 
     text = AtLeft(position) ? part + u" " + text : text + u" " + part;
 }
 
+// The title is the title lines as one mark-up text: no title text is set
+// and the lines hold mark-up.
+bool IsMarkupTitle(const TPrintSettings& s) {
+  return s.TitleText().empty() && s.TitleLines()->Count() > 0 &&
+         DetectTextKind(s.TitleLines()->Text(), true) == tkMarkup;
+}
+
 }  // namespace
 
 String TGridPrintEngine::PageText() const {
@@ -57,8 +64,7 @@ int32_t TGridPrintEngine::DrawHeaderAndFooter() {
     Place(texts, s.PageNr(), page);
   }
   TStrings* titleLines = s.TitleLines();
-  const bool markupTitle = s.TitleText().empty() && titleLines->Count() > 0 &&
-                           DetectTextKind(titleLines->Text(), true) == tkMarkup;
+  const bool markupTitle = IsMarkupTitle(s);
   if (s.Title() != ppNone && !markupTitle)
     Place(texts, s.Title(), !s.TitleText().empty() ? s.TitleText() : titleLines->Count() > 0 ? titleLines->Strings(0)
                                                                                             : String());
@@ -90,22 +96,39 @@ int32_t TGridPrintEngine::DrawHeaderAndFooter() {
           FCanvas->TextOut(xFor(titleLines->Strings(i)), y - i * lineHeight, titleLines->Strings(i));
     }
     if (markupTitle && AtTop(s.Title()) == top && s.Title() != ppNone) {
-      TPoint corners[2] = {{s.LeftSize(), y}, {FW, FH}};
-      LPtoDP(FDC, corners, 2);
-      SetMapMode(FDC, MM_TEXT);
-      FCanvas->Font()->Assign(font);
-      SizeForDevice(FCanvas->Font(), font->Size());
-      TMarkupCall call;
-      call.Canvas = FCanvas;
-      call.Rect = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
-      TMarkupResults results;
-      DrawMarkupText(call, titleLines->Text(), results);
-      SetMapMode(FDC, MM_LOMETRIC);
-      if (top) extra = results.MeasuredHeight * 254 / 72 + FU;
+      const int32_t height = MarkupTitle(y, font, true);
+      if (top) extra = height + FU;
     }
   }
   FCanvas->Font()->Assign(&saved);
   return extra;
+}
+
+int32_t TGridPrintEngine::MarkupTitle(int32_t Y, TFont* Font, bool Draw) {
+  TPoint corners[2] = {{FSettings.LeftSize(), Y}, {FW, FH}};
+  LPtoDP(FDC, corners, 2);
+  TFont saved;
+  saved.Assign(FCanvas->Font());
+  SetMapMode(FDC, MM_TEXT);
+  FCanvas->Font()->Assign(Font);
+  SizeForDevice(FCanvas->Font(), Font->Size());
+  TMarkupCall call;
+  call.Canvas = FCanvas;
+  call.Rect = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+  call.MeasureOnly = !Draw;
+  TMarkupResults results;
+  DrawMarkupText(call, FSettings.TitleLines()->Text(), results);
+  SetMapMode(FDC, MM_LOMETRIC);
+  FCanvas->Font()->Assign(&saved);
+  // The title's height is measured in the canvas's pixels; the table moves
+  // down by that height on the page.
+  return DeviceToTenthsOfMillimetre(results.MeasuredHeight, FDC->Dpi);
+}
+
+int32_t TGridPrintEngine::TitleExtra() {
+  const TPrintSettings& s = FSettings;
+  if (!IsMarkupTitle(s) || !AtTop(s.Title())) return 0;
+  return MarkupTitle(-s.HeaderSize(), s.HeaderFont(), false) + FU;
 }
 
 void TGridPrintEngine::DrawPageFrame(int32_t LastY) {

@@ -70,6 +70,58 @@ TEST_F(PrintPageTextsTest, ACentredTitleSitsInTheMiddleOfThePageBelowTheHeaderSi
   EXPECT_EQ(InkIn({0, 0, 1000, 100}), 0);  // nothing above the header size
 }
 
+// A mark-up title takes the room its lines take on the page: the table
+// starts one line unit below it, whatever the page's resolution.
+TEST_F(PrintPageTextsTest, AMarkupTitleMovesTheTableDownByItsOwnHeight) {
+  grid->SetColCount(1);
+  grid->SetRowCount(2);
+  Settings().SetBorders(pbNoborder);
+  Settings().SetTitle(ppTopLeft);
+  Settings().TitleLines()->SetText(u"<b>Title</b>");
+  // Line heights at the page's resolution, where a pixel is 0.1 mm.
+  NewPage(1000, 800);
+  TCanvas* canvas = Page.Canvas();
+  canvas->Font()->Assign(Settings().HeaderFont());
+  canvas->Font()->SetHeight(grid->MapFontHeight(Settings().HeaderFont()->Size()));
+  const int32_t th = canvas->TextHeight(u"gh");
+  canvas->Font()->Assign(Settings().Font());
+  canvas->Font()->SetHeight(grid->MapFontHeight(Settings().Font()->Size()));
+  const int32_t u = canvas->TextHeight(u"gh") / 8;
+  PreviewPage(1, 1000, 800);
+  const PrintedCell* first = Find(0, 0);
+  ASSERT_NE(first, nullptr);
+  // The header reserve (one line unit, a header line and the header size),
+  // the title spacing, then the title's own line and one line unit.
+  EXPECT_NEAR(first->Rect.Top, u + th + 100 + 20 + th + u, 4);
+  EXPECT_GT(InkIn({100, 100, 1000, 100 + th}), 0) << "the title is drawn below the header size";
+}
+
+// The room a mark-up title takes is the same whether its page is drawn,
+// only laid out before the page drawn, or counted: page 2 goes on with the
+// row after page 1's last, and the count is the number of pages drawn.
+TEST_F(PrintPageTextsTest, AMarkupTitleTakesItsRoomOnPagesNotDrawnToo) {
+  grid->SetColCount(1);
+  grid->SetRowCount(30);
+  Settings().SetTitle(ppTopLeft);
+  Settings().TitleLines()->SetText(u"<b>Title</b><br>second line");
+  std::vector<std::vector<int32_t>> pages;
+  PreviewPage(1, 1000, 800);
+  const int32_t counted = grid->FPrintPageNum;
+  pages.push_back(RowsPrinted());
+  for (int32_t page = 2; page <= counted; ++page) {
+    PreviewPage(page, 1000, 800);
+    pages.push_back(RowsPrinted());
+  }
+  ASSERT_GE(pages.size(), 2u);
+  int32_t next = 0;
+  for (size_t i = 0; i < pages.size(); ++i) {
+    ASSERT_FALSE(pages[i].empty()) << "page " << i + 1;
+    EXPECT_EQ(pages[i].front(), next) << "page " << i + 1;
+    next = pages[i].back() + 1;
+  }
+  EXPECT_EQ(next, 30) << "the counted pages hold every row";
+}
+
 TEST_F(PrintPageTextsTest, AroundBordersFrameTheTableInsteadOfEachCell) {
   grid->SetColCount(2);
   grid->SetRowCount(3);

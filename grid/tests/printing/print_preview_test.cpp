@@ -6,8 +6,11 @@
 #include <cmath>
 #include <set>
 #include <stdexcept>
+#include <string>
 
 #include "grid/tests/printing/print_page_test_support.h"
+#include "grid/options/filter.h"
+#include "platform/rtl/number_format.h"
 #include "platform/rtl/string_utils.h"
 
 namespace {
@@ -98,6 +101,22 @@ TEST_F(PrintPreviewTest, ShrinkingLeavesANarrowGridAloneAndAlwaysWidensIt) {
   const int32_t y = Find(0, 0)->Rect.Top + 5;
   EXPECT_EQ(Pixel(100 + widened + 40 - 1, y), clBlack);
   EXPECT_EQ(Pixel(100 + kColumnStep - 1, y), clWhite);
+}
+
+// Printing the selection, only its columns fill the page between the
+// margins: the gaps of columns that do not print take no room.
+TEST_F(PrintPreviewTest, AlwaysFittingTheSelectedColumnsWidensThemToTheMargins) {
+  Settings().SetFitToPage(fpAlways);
+  grid->SetSelection({1, 0, 2, 5});
+  NewPage(1000, 1400);
+  grid->SetPreviewPage(1);
+  grid->PrintPreviewSelectedRows(Page.Canvas(), {0, 0, 1000, 1400});
+  // (1000 - 200 - 80) / (588 - 80) of 254, truncated, as for a grid of two columns.
+  const int32_t widened = static_cast<int32_t>(kColumnWidth * (720.0 / 508.0));
+  EXPECT_EQ(grid->PrintColWidth(1), widened);
+  EXPECT_EQ(grid->PrintColWidth(2), widened);
+  ASSERT_NE(Find(2, 0), nullptr);
+  EXPECT_EQ(Find(2, 0)->Rect.Right, 100 + 2 * (widened + 40));
 }
 
 TEST_F(PrintPreviewTest, FittingToHalfTheWidthHalvesTheTableTextButNotTheHeader) {
@@ -297,6 +316,89 @@ TEST_F(PrintPreviewTest, OnlySelectedRowsAndColumnsPrintWithTheSelectionFlag) {
   EXPECT_EQ(Find(1, 2)->Rect.Top, 120);
   EXPECT_EQ(grid->PrintColOffset(1), 100);
   EXPECT_EQ(grid->PrintColOffset(2), 100 + kColumnStep);
+}
+
+// Rows a filter or the user hid and a hidden column take no room on paper:
+// the pages are those of a grid that never had them, with the selection
+// flag too, with columns from the screen or measured, across pages and
+// bands with repeated fixed rows and columns.
+TEST_F(PrintPreviewTest, FilteredAndHiddenCellsPrintAsInAGridWithoutThem) {
+  struct Case {
+    bool noAutoSize, selection;
+  };
+  const std::vector<String> kept = {u"keep", u"drop", u"keep", u"keep", u"drop", u"keep", u"keep", u"keep"};
+  for (const Case c : {Case{true, false}, Case{false, false}, Case{true, true}, Case{false, true}}) {
+    SCOPED_TRACE(std::to_string(c.noAutoSize) + " " + std::to_string(c.selection));
+    // The full grid: rows 1 and 4 are filtered out, row 6 is hidden by
+    // hand, real column 2 is hidden.
+    auto* full = Add<TRevUvarorEvur>({0, 0, 380, 220});
+    auto* plain = Add<TRevUvarorEvur>({0, 0, 380, 220});
+    full->SetColCount(6);
+    full->SetRowCount(9);
+    plain->SetColCount(5);
+    plain->SetRowCount(6);
+    for (TRevUvarorEvur* g : {full, plain}) {
+      g->SetFixedRows(1);
+      g->SetFixedCols(1);
+      g->PrintSettings()->Assign(&Settings());
+      g->PrintSettings()->SetNoAutoSize(c.noAutoSize);
+      g->PrintSettings()->SetRepeatFixedRows(true);
+      g->PrintSettings()->SetRepeatFixedCols(true);
+      g->PrintSettings()->SetPageNr(ppBottomCenter);
+    }
+    int32_t plainRow = 0;
+    for (int32_t r = 0; r < 9; ++r) {
+      const bool shown = r == 0 || (kept[r - 1] == u"keep" && r != 6);
+      int32_t plainCol = 0;
+      for (int32_t col = 0; col < 6; ++col) {
+        const String text = col == 0 && r > 0 ? kept[r - 1]
+                                              : u"r" + IntToStr(r) + u"c" + IntToStr(col) +
+                                                    String(static_cast<size_t>(col * 2 + r % 3), u'w');
+        full->SetCells(col, r, text);
+        full->SetColWidths(col, 60 + 9 * col);
+        if (col == 2) continue;
+        if (shown) plain->SetCells(plainCol, plainRow, text);
+        plain->SetColWidths(plainCol, 60 + 9 * col);
+        ++plainCol;
+      }
+      if (shown) ++plainRow;
+    }
+    ShowForm();
+    full->HideRow(6);
+    TFilterData* condition = full->Filter()->Add();
+    condition->SetColumn(0);
+    condition->SetCondition(u"keep");
+    full->SetFilterActive(true);
+    full->HideColumn(2);
+    ASSERT_EQ(full->RowCount(), plain->RowCount());
+    ASSERT_EQ(full->ColCount(), plain->ColCount());
+    for (TRevUvarorEvur* g : {full, plain}) g->SetSelection({1, 2, 3, 4});
+
+    // Every page of a grid, drawn one by one, as its pixels.
+    const auto pages = [&](TRevUvarorEvur* g) {
+      std::vector<std::vector<uint8_t>> drawn;
+      for (int32_t page = 1; page == 1 || page <= g->FPrintPageNum; ++page) {
+        NewPage(600, 500);
+        g->SetPreviewPage(page);
+        if (c.selection)
+          g->PrintPreviewSelectedRows(Page.Canvas(), {0, 0, 600, 500});
+        else
+          g->PrintPreview(Page.Canvas(), {0, 0, 600, 500});
+        std::vector<uint8_t> pixels;
+        for (int32_t y = 0; y < 500; ++y) {
+          const auto* row = static_cast<const uint8_t*>(Page.ScanLine(y));
+          pixels.insert(pixels.end(), row, row + 600 * 4);
+        }
+        drawn.push_back(std::move(pixels));
+      }
+      return drawn;
+    };
+    const auto fullPages = pages(full);
+    const auto plainPages = pages(plain);
+    ASSERT_EQ(fullPages.size(), plainPages.size());
+    if (!c.selection) EXPECT_GE(fullPages.size(), 2u) << "several pages";
+    for (size_t i = 0; i < fullPages.size(); ++i) EXPECT_TRUE(fullPages[i] == plainPages[i]) << "page " << i + 1;
+  }
 }
 
 // Merged areas are kept by real column: behind a hidden column a merged

@@ -5,6 +5,7 @@
 
 #include <iterator>
 
+#include "grid/printing/print_engine.h"
 #include "grid/printing/print_text_measures.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/device_context.h"
@@ -58,6 +59,18 @@ TEST(PrintTextMeasuresTest, ExtentsFollowTheFontAndTheCanvasMapping) {
       }
     }
   SetMapMode(canvas->Handle(), MM_TEXT);
+}
+
+// Pixels of a canvas turn into 0.1 mm by its resolution, halves going to
+// the even neighbour.
+TEST(PrintTextMeasuresTest, DevicePixelsTurnIntoTenthsOfAMillimetreRoundingHalvesToEven) {
+  struct Case {
+    int32_t length, dpi, expected;
+  };
+  for (const Case c : {Case{96, 96, 254}, Case{35, 254, 35}, Case{450, 600, 190}, Case{150, 600, 64},
+                       Case{-450, 600, -190}, Case{10, 0, 2540}}) {
+    EXPECT_EQ(DeviceToTenthsOfMillimetre(c.length, c.dpi), c.expected) << c.length << " at " << c.dpi;
+  }
 }
 
 }  // namespace

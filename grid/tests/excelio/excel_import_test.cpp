@@ -273,6 +273,32 @@ TEST_F(ImportTest, SheetZoom200DoublesSizesAndFontsButNotTheOffsets) {
   EXPECT_EQ(Grid->CellProperties(1, 1)->FontSize(), 10);
 }
 
+TEST_F(ImportTest, SizesHalfwayBetweenPixelsRoundToTheEvenNeighbour) {
+  // 384 units are 10.5 pixels and 640 units 17.5; at zoom 150, 45 twips are
+  // 4.5 pixels and 75 twips 7.5.
+  const String path = WriteWorkbook("halves.xls", 1, [](TXLSFile& file) {
+    file.SetCellValue(2, 2, u"x");
+    file.SetColumnWidth(1, 384);
+    file.SetColumnWidth(2, 640);
+  });
+  IO->SetRevUvarorEvur(Grid);
+  IO->XLSImport(path);
+  const int32_t dx = Grid->XYOffset().x;
+  EXPECT_EQ(Grid->ColWidths(1), 10 + dx);
+  EXPECT_EQ(Grid->ColWidths(2), 18 + dx);
+
+  const String zoomed = WriteWorkbook("halves150.xls", 1, [](TXLSFile& file) {
+    file.SetSheetZoom(150);
+    file.SetCellValue(2, 1, u"x");
+    file.SetRowHeight(1, 45);
+    file.SetRowHeight(2, 75);
+  });
+  IO->XLSImport(zoomed);
+  const int32_t dy = Grid->XYOffset().y;
+  EXPECT_EQ(Grid->RowHeights(1), 4 + dy);
+  EXPECT_EQ(Grid->RowHeights(2), 8 + dy);
+}
+
 TEST_F(ImportTest, ZoomAndStartsKeepTheirRanges) {
   const struct {
     int32_t Written, Zoom, GridStart, XlsStart;

@@ -637,10 +637,8 @@ TEST_F(ExcelExportTest, BesideAHiddenColumnAndRowTheEventsNameRealColumnsAndFile
   EXPECT_EQ(sender, Grid);
   // Shown columns 1 and 2 are the real columns 2 and 3; shown row 2 is the
   // row that was 3.
-  EXPECT_EQ(seen, (std::vector<TSeen>{{2, 1, 1, 1, u"r1c2"},
-                                      {3, 1, 2, 1, u"r1c3"},
-                                      {2, 2, 1, 2, u"r3c2"},
-                                      {3, 2, 2, 2, u"r3c3"}}));
+  EXPECT_EQ(seen, (std::vector<TSeen>{
+                      {2, 1, 1, 1, u"r1c2"}, {3, 1, 2, 1, u"r1c3"}, {2, 2, 1, 2, u"r3c2"}, {3, 2, 2, 2, u"r3c3"}}));
   ExportedFile file(path);
   EXPECT_EQ(TextAt(file.File, 2, 1), u"r3c2");
   EXPECT_EQ(file->MaxCol(), 2);

@@ -476,6 +476,38 @@ TEST_F(ImportTest, TypedValuesGoThroughTheGridsTypedSetters) {
   EXPECT_EQ(Grid->Cells(4, 1), u"text\nline") << "texts keep their line breaks";
 }
 
+TEST_F(ImportTest, BehindAHiddenColumnTheFileFillsTheShownColumns) {
+  const String path = WriteWorkbook("shown.xls", 1, [](TXLSFile& file) {
+    file.SetCellValue(1, 1, u"first");
+    file.SetCellValue(1, 2, u"second");
+    file.SetCellValue(2, 2, u"merged");
+    file.MergeCells(2, 2, 2, 3);
+    file.SetCellValue(3, 4, u"last");
+    file.SetColumnWidth(2, 2560);
+    file.SetCellComment(1, 2, u"noted", Box(1, 3, 3, 5));
+  });
+  Grid->SetColCount(5);
+  Grid->SetRowCount(4);
+  Grid->SetCells(2, 0, u"hidden");
+  Grid->HideColumn(2);
+  IO->SetRevUvarorEvur(Grid);
+  IO->Options()->SetImportCellProperties(true);
+  IO->XLSImport(path);
+  // Shown columns 1, 2 and 3 are the stored columns 1, 3 and 4.
+  ASSERT_EQ(Grid->RealColIndex(2), 3);
+  EXPECT_EQ(Grid->Cells(1, 1), u"first");
+  EXPECT_EQ(Grid->Cells(3, 1), u"second");
+  EXPECT_EQ(Grid->Cells(3, 2), u"merged");
+  EXPECT_EQ(Grid->CellSpan(3, 2), (TPoint{1, 0}));
+  EXPECT_EQ(Grid->Cells(5, 3), u"last");
+  String comment;
+  EXPECT_TRUE(Grid->IsComment(3, 1, comment));
+  EXPECT_EQ(comment, u"noted");
+  EXPECT_EQ(Grid->ColWidths(2), 70 + Grid->XYOffset().x) << "the width goes with the cells";
+  Grid->UnHideColumn(2);
+  EXPECT_EQ(Grid->Cells(2, 1), u"") << "the hidden column takes no file cell";
+}
+
 TEST_F(ImportTest, The1904DateSystemShiftsTypedDatesAndShownDates) {
   const String path = WriteWorkbook("dates1904.xls", 1, [](TXLSFile& file) {
     file.SetOptions1904Dates(true);

@@ -198,7 +198,8 @@ class TSheetImport {
     for (int32_t i = 0; i < FFile.GetCommentsCount(r); ++i) {
       const int32_t c = FFile.GetCommentColumn(r, i);
       const int32_t gc = FPlacement.GridCol(c);
-      if (gc >= 0 && gc < FGrid.ColCount()) FGrid.AddComment(FPlacement.CellCol(FGrid, c), gr, FFile.GetCommentText(r, i));
+      if (gc >= 0 && gc < FGrid.ColCount())
+        FGrid.AddComment(FPlacement.CellCol(FGrid, c), gr, FFile.GetCommentText(r, i));
     }
   }
 

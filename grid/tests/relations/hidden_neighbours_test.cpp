@@ -821,7 +821,8 @@ std::vector<TOperation> Catalogue() {
                   }});
   // The spreadsheet import into the grid as it stands: the file's columns
   // fill the shown columns, beside hidden rows and columns alike.
-  list.push_back({"spreadsheet file read", kNone, [](TGridRoad& road, const TScene&) {
+  list.push_back({"spreadsheet file read", kNone,
+                  [](TGridRoad& road, const TScene&) {
                     TRevUvarorEvur source(nullptr);
                     source.SetColCount(3);
                     source.SetRowCount(3);

@@ -225,6 +225,18 @@ TEST_F(XlsAutomationTest, OnlyTheShownRowsAndColumnsOfAFilteredGridAreWritten) {
             (std::vector<std::vector<String>>{{u"", u"kind", u"count"}, {u"1", u"pike", u"3"}, {u"3", u"pike", u"5"}}));
 }
 
+TEST_F(XlsAutomationTest, AGridWithoutCellsToWriteStillGetsItsSheet) {
+  TRevUvarorEvur grid(nullptr);
+  Fill(grid, {{u"", u"a"}, {u"1", u"b"}});
+  grid.SetFixedRows(1);
+  grid.SetRowCount(1);
+  grid.SaveFixedCells = false;
+  grid.SaveFixedRows = false;
+  grid.SaveToXLSSheet(FileOf("empty.xls"), u"Empty");
+  EXPECT_TRUE(ReadBack(FileOf("empty.xls")).contains(u"Empty"));
+  EXPECT_EQ(Screen()->Cursor(), kUserCursor);
+}
+
 TEST_F(XlsAutomationTest, WritingTheSameSheetTwiceReplacesItsTopLeftBlock) {
   const String file = FileOf("twice.xls");
   TRevUvarorEvur grid(nullptr);

@@ -211,6 +211,9 @@ class TSheetExport {
                               ha, va, wordWrap, direction);
 
     format.Font.ColorIndex = FPalette.IndexOf(font.Color());
+    // The font's own point size, not its pixel height turned back into
+    // points: a 10-point font is 13 pixels high at 96 pixels per inch, which
+    // would come back as 9.75 points.
     format.Font.Size20 = static_cast<uint16_t>(std::clamp(font.Size(), 0, kMaxFontPoints) * 20);
     format.Font.Name = font.Name();
     format.Font.Style = {};

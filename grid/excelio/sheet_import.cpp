@@ -98,7 +98,7 @@ class TSheetImport {
   }
 
   void ImportCell(int32_t r, int32_t c) {
-    const int32_t gc = FPlacement.GridCol(c), gr = FPlacement.GridRow(r);
+    const int32_t gc = FPlacement.CellCol(FGrid, c), gr = FPlacement.GridRow(r);
     const TRazFormat& format = FFormats.OfCell(r, c);
     const TXlsCellRange merged = FFile.GetCellMergedBounds(r, c);
     if (merged.Left != c || merged.Top != r) return;
@@ -196,8 +196,10 @@ class TSheetImport {
   void ImportComments(int32_t r) {
     const int32_t gr = FPlacement.GridRow(r);
     for (int32_t i = 0; i < FFile.GetCommentsCount(r); ++i) {
-      const int32_t gc = FPlacement.GridCol(FFile.GetCommentColumn(r, i));
-      if (gc >= 0 && gc < FGrid.ColCount()) FGrid.AddComment(gc, gr, FFile.GetCommentText(r, i));
+      const int32_t c = FFile.GetCommentColumn(r, i);
+      const int32_t gc = FPlacement.GridCol(c);
+      if (gc >= 0 && gc < FGrid.ColCount())
+        FGrid.AddComment(FPlacement.CellCol(FGrid, c), gr, FFile.GetCommentText(r, i));
     }
   }
 

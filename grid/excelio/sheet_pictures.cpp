@@ -50,8 +50,9 @@ class TPictureImport {
         FGrid.RowCount() < lastGridRow)
       return;
 
-    const int32_t gc = FPlacement.GridCol(startCol), gr = FPlacement.GridRow(startRow);
-    if (gc >= FGrid.ColCount() || gr >= FGrid.RowCount()) return;
+    const int32_t gr = FPlacement.GridRow(startRow);
+    if (FPlacement.GridCol(startCol) >= FGrid.ColCount() || gr >= FGrid.RowCount()) return;
+    const int32_t gc = FPlacement.CellCol(FGrid, startCol);
     const bool wasMerged = FGrid.IsMergedCell(gc, gr);
     try {
       TPicture* picture = FGrid.CreatePicture(gc, gr, false, noStretch, 0, haLeft, vaTop);

@@ -20,9 +20,11 @@ int32_t TSheetPlacement::PixelWidth(int32_t widthUnits) const {
   return static_cast<int32_t>(Round(widthUnits / kWidthUnitsPerPixel * Zoom)) + XYOffset.x;
 }
 
+int32_t TSheetPlacement::CellCol(const TRevUvarorEvur& Grid, int32_t c) const { return Grid.RealColIndex(GridCol(c)); }
+
 void MergeInsideGrid(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow, int32_t SpanX, int32_t SpanY) {
   if (ACol < 0 || ARow < 0) return;
-  SpanX = std::min(SpanX, Grid.ColCount() - ACol);
+  SpanX = std::min(SpanX, Grid.ColCount() + Grid.NumHiddenColumns() - ACol);
   SpanY = std::min(SpanY, Grid.RowCount() - ARow);
   if (SpanX > 1 || SpanY > 1) Grid.MergeCells(ACol, ARow, SpanX, SpanY);
 }

@@ -15,7 +15,12 @@ class TRevUvarorEvur;
 struct TSheetPlacement {
   explicit TSheetPlacement(const TSheetImportSettings& Settings) : Settings(Settings) {}
 
+  // The shown grid column of file column c: sizes go there.
   int32_t GridCol(int32_t c) const { return Settings.GridStartCol + c - Settings.XlsStartCol; }
+  // The stored grid column behind it: cells, their properties, merges,
+  // pictures and comments go there, so that beside a hidden column the file
+  // fills the shown columns, as the export writes them.
+  int32_t CellCol(const TRevUvarorEvur& Grid, int32_t c) const;
   int32_t GridRow(int32_t r) const { return Settings.GridStartRow + r - Settings.XlsStartRow; }
   int32_t PixelHeight(int32_t twips) const;
   int32_t PixelWidth(int32_t widthUnits) const;
@@ -25,5 +30,6 @@ struct TSheetPlacement {
   TPoint XYOffset{0, 0};
 };
 
-// Merges SpanX x SpanY cells from (ACol, ARow), cut to the grid's cells.
+// Merges SpanX x SpanY cells from the stored column ACol and row ARow, cut to
+// the grid's stored cells.
 void MergeInsideGrid(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow, int32_t SpanX, int32_t SpanY);

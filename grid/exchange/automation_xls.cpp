@@ -55,6 +55,8 @@ Variant ExportBlock(TRevUvarorEvur& grid, int32_t rows, int32_t columns) {
 void WriteBlock(TRevUvarorEvur& grid, const Variant& sheet, int32_t firstRow) {
   const int32_t rows = grid.RowCount() - grid.SaveStartRow();
   const int32_t columns = grid.ColCount() - grid.SaveStartCol();
+  // An export range without cells has no block and no address: the sheet
+  // is left as it is (and still saved), instead of failing on an empty array.
   if (rows <= 0 || columns <= 0) return;
   const String address = BlockAddress(firstRow, rows, columns);
   const Variant block = ExportBlock(grid, rows, columns);

@@ -616,6 +616,35 @@ TEST_F(ExcelExportTest, HiddenColumnsAreLeftOutOrWrittenHidden) {
   EXPECT_EQ(Grid->Cells(2, 1), u"r1c2");
 }
 
+TEST_F(ExcelExportTest, BesideAHiddenColumnAndRowTheEventsNameRealColumnsAndFileCells) {
+  FillGrid(4, 4);
+  Grid->HideColumn(1);
+  Grid->HideRow(2);
+  struct TSeen {
+    int32_t GridCol, GridRow, XlsCol, XlsRow;
+    String Value;
+    bool operator==(const TSeen&) const = default;
+  };
+  std::vector<TSeen> seen;
+  TObject* sender = nullptr;
+  IO->OnCellFormat = [&](TObject* Sender, int32_t GridCol, int32_t GridRow, int32_t XlsCol, int32_t XlsRow,
+                         const String& Value, TRazFormat&) {
+    sender = Sender;
+    seen.push_back({GridCol, GridRow, XlsCol, XlsRow, Value});
+  };
+  const String path = PathOf("moved.xls");
+  IO->XLSExport(path);
+  EXPECT_EQ(sender, Grid);
+  // Shown columns 1 and 2 are the real columns 2 and 3; shown row 2 is the
+  // row that was 3.
+  EXPECT_EQ(seen, (std::vector<TSeen>{
+                      {2, 1, 1, 1, u"r1c2"}, {3, 1, 2, 1, u"r1c3"}, {2, 2, 1, 2, u"r3c2"}, {3, 2, 2, 2, u"r3c3"}}));
+  ExportedFile file(path);
+  EXPECT_EQ(TextAt(file.File, 2, 1), u"r3c2");
+  EXPECT_EQ(file->MaxCol(), 2);
+  EXPECT_EQ(file->MaxRow(), 2);
+}
+
 TEST_F(ExcelExportTest, PrintSettingsGiveOrientationScaleAndPrintTitles) {
   FillGrid(3, 3);
   Grid->PrintSettings()->SetOrientation(poLandscape);

@@ -273,6 +273,32 @@ TEST_F(ImportTest, SheetZoom200DoublesSizesAndFontsButNotTheOffsets) {
   EXPECT_EQ(Grid->CellProperties(1, 1)->FontSize(), 10);
 }
 
+TEST_F(ImportTest, SizesHalfwayBetweenPixelsRoundToTheEvenNeighbour) {
+  // 384 units are 10.5 pixels and 640 units 17.5; at zoom 150, 45 twips are
+  // 4.5 pixels and 75 twips 7.5.
+  const String path = WriteWorkbook("halves.xls", 1, [](TXLSFile& file) {
+    file.SetCellValue(2, 2, u"x");
+    file.SetColumnWidth(1, 384);
+    file.SetColumnWidth(2, 640);
+  });
+  IO->SetRevUvarorEvur(Grid);
+  IO->XLSImport(path);
+  const int32_t dx = Grid->XYOffset().x;
+  EXPECT_EQ(Grid->ColWidths(1), 10 + dx);
+  EXPECT_EQ(Grid->ColWidths(2), 18 + dx);
+
+  const String zoomed = WriteWorkbook("halves150.xls", 1, [](TXLSFile& file) {
+    file.SetSheetZoom(150);
+    file.SetCellValue(2, 1, u"x");
+    file.SetRowHeight(1, 45);
+    file.SetRowHeight(2, 75);
+  });
+  IO->XLSImport(zoomed);
+  const int32_t dy = Grid->XYOffset().y;
+  EXPECT_EQ(Grid->RowHeights(1), 4 + dy);
+  EXPECT_EQ(Grid->RowHeights(2), 8 + dy);
+}
+
 TEST_F(ImportTest, ZoomAndStartsKeepTheirRanges) {
   const struct {
     int32_t Written, Zoom, GridStart, XlsStart;
@@ -448,6 +474,38 @@ TEST_F(ImportTest, TypedValuesGoThroughTheGridsTypedSetters) {
   EXPECT_EQ(Grid->Cells(2, 1), expected.Cells(2, 1));
   EXPECT_EQ(Grid->Cells(3, 1), expected.Cells(3, 1));
   EXPECT_EQ(Grid->Cells(4, 1), u"text\nline") << "texts keep their line breaks";
+}
+
+TEST_F(ImportTest, BehindAHiddenColumnTheFileFillsTheShownColumns) {
+  const String path = WriteWorkbook("shown.xls", 1, [](TXLSFile& file) {
+    file.SetCellValue(1, 1, u"first");
+    file.SetCellValue(1, 2, u"second");
+    file.SetCellValue(2, 2, u"merged");
+    file.MergeCells(2, 2, 2, 3);
+    file.SetCellValue(3, 4, u"last");
+    file.SetColumnWidth(2, 2560);
+    file.SetCellComment(1, 2, u"noted", Box(1, 3, 3, 5));
+  });
+  Grid->SetColCount(5);
+  Grid->SetRowCount(4);
+  Grid->SetCells(2, 0, u"hidden");
+  Grid->HideColumn(2);
+  IO->SetRevUvarorEvur(Grid);
+  IO->Options()->SetImportCellProperties(true);
+  IO->XLSImport(path);
+  // Shown columns 1, 2 and 3 are the stored columns 1, 3 and 4.
+  ASSERT_EQ(Grid->RealColIndex(2), 3);
+  EXPECT_EQ(Grid->Cells(1, 1), u"first");
+  EXPECT_EQ(Grid->Cells(3, 1), u"second");
+  EXPECT_EQ(Grid->Cells(3, 2), u"merged");
+  EXPECT_EQ(Grid->CellSpan(3, 2), (TPoint{1, 0}));
+  EXPECT_EQ(Grid->Cells(5, 3), u"last");
+  String comment;
+  EXPECT_TRUE(Grid->IsComment(3, 1, comment));
+  EXPECT_EQ(comment, u"noted");
+  EXPECT_EQ(Grid->ColWidths(2), 70 + Grid->XYOffset().x) << "the width goes with the cells";
+  Grid->UnHideColumn(2);
+  EXPECT_EQ(Grid->Cells(2, 1), u"") << "the hidden column takes no file cell";
 }
 
 TEST_F(ImportTest, The1904DateSystemShiftsTypedDatesAndShownDates) {

@@ -11,6 +11,7 @@
 
 #include "grid/control/core/grid_error.h"
 #include "grid/exchange/automation_sheet_address.h"
+#include "grid/options/filter.h"
 #include "grid/tests/exchange/automation_test_support.h"
 #include "platform/automation/late_binding.h"
 #include "platform/automation/ole_servers.h"
@@ -203,6 +204,37 @@ TEST_F(XlsAutomationTest, WideGridsReachColumnsAaAzAndBa) {
     EXPECT_EQ(UsedAddress(file, u"Wide"), address);
     EXPECT_EQ(ReadBack(file).at(u"Wide")[1].back(), u"last");
   }
+}
+
+TEST_F(XlsAutomationTest, OnlyTheShownRowsAndColumnsOfAFilteredGridAreWritten) {
+  TRevUvarorEvur grid(nullptr);
+  Fill(grid, {{u"", u"kind", u"note", u"count"},
+              {u"1", u"pike", u"x", u"3"},
+              {u"2", u"perch", u"y", u"4"},
+              {u"3", u"pike", u"z", u"5"},
+              {u"4", u"eel", u"w", u"6"}});
+  grid.HideColumn(2);
+  grid.HideRow(4);
+  TFilterData* condition = grid.Filter()->Add();
+  condition->SetColumn(1);
+  condition->SetCondition(u"pike");
+  grid.SetFilterActive(true);
+  ASSERT_EQ(grid.RowCount(), 3);
+  grid.SaveToXLSSheet(FileOf("shown.xls"), u"Shown");
+  EXPECT_EQ(ReadBack(FileOf("shown.xls")).at(u"Shown"),
+            (std::vector<std::vector<String>>{{u"", u"kind", u"count"}, {u"1", u"pike", u"3"}, {u"3", u"pike", u"5"}}));
+}
+
+TEST_F(XlsAutomationTest, AGridWithoutCellsToWriteStillGetsItsSheet) {
+  TRevUvarorEvur grid(nullptr);
+  Fill(grid, {{u"", u"a"}, {u"1", u"b"}});
+  grid.SetFixedRows(1);
+  grid.SetRowCount(1);
+  grid.SaveFixedCells = false;
+  grid.SaveFixedRows = false;
+  grid.SaveToXLSSheet(FileOf("empty.xls"), u"Empty");
+  EXPECT_TRUE(ReadBack(FileOf("empty.xls")).contains(u"Empty"));
+  EXPECT_EQ(Screen()->Cursor(), kUserCursor);
 }
 
 TEST_F(XlsAutomationTest, WritingTheSameSheetTwiceReplacesItsTopLeftBlock) {

@@ -819,11 +819,10 @@ std::vector<TOperation> Catalogue() {
                     road.Grid->DragDropSettings()->SetOleDropTarget(true);
                     road.Drag({s.A.x, 0}, TGridRect{0, 0, 0, 0}, {s.B.x, 0});
                   }});
-  // The spreadsheet import into the grid as it stands. The file's column c
-  // lands in the grid's column c through the cell accessors, which take
-  // storage columns: with hidden columns the file's cells fill the hidden
-  // ones, so the import is tried beside hidden rows only.
-  list.push_back({"spreadsheet file read", kShownColumnsOnly, [](TGridRoad& road, const TScene&) {
+  // The spreadsheet import into the grid as it stands: the file's columns
+  // fill the shown columns, beside hidden rows and columns alike.
+  list.push_back({"spreadsheet file read", kNone,
+                  [](TGridRoad& road, const TScene&) {
                     TRevUvarorEvur source(nullptr);
                     source.SetColCount(3);
                     source.SetRowCount(3);
@@ -835,7 +834,10 @@ std::vector<TOperation> Catalogue() {
                     TDazGridExcelIO in(nullptr);
                     in.SetRevUvarorEvur(road.Grid);
                     in.XLSImport(road.PathOf("in.xls"));
-                  }});
+                  },
+                  TColumnKind::Unchecked,
+                  "the import clears the grid first (Clear over the stored columns, hidden ones included), and "
+                  "the rectangle of that clearing names every stored column"});
   return list;
 }
 

@@ -49,6 +49,8 @@ TEST_F(ChartWindowTest, TheWindowHasItsDesignedSizeAndALeftAxisFromZeroToItsTall
   EXPECT_EQ(chart.Title()->Text()->Strings(0), u"Age class distribution");
   EXPECT_FALSE(chart.Legend()->Visible());
   EXPECT_FALSE(chart.View3D());
+  // The bottom axis is the main window's total chart's: not automatic.
+  EXPECT_FALSE(chart.BottomAxis()->Automatic());
   EXPECT_FALSE(chart.LeftAxis()->AutomaticMinimum());
   EXPECT_TRUE(chart.LeftAxis()->AutomaticMaximum());
   EXPECT_EQ(chart.LeftAxis()->Minimum(), 0);

@@ -152,6 +152,35 @@ TEST_F(MultiColumnPopup, TheWheelMovesTheHighlightOnly) {
   EXPECT_EQ(Drop->Text(), u"Apple");
 }
 
+TEST_F(MultiColumnPopup, EnterAfterAWheelTurnAdoptsTheRowTheWheelReached) {
+  Drop->SetItemIndex(0);
+  Open();
+  Driver.Wheel(-1, CellCentre(0, 1));
+  Driver.RunUntilIdle();
+  const int32_t reached = List()->Row();
+  ASSERT_GT(reached, 1);
+  Press(VK_RETURN);
+  EXPECT_FALSE(Drop->DroppedDown());
+  EXPECT_EQ(Drop->ItemIndex(), reached - 1);
+  EXPECT_EQ(Drop->Text(), Drop->Items()->Items(reached - 1)->ColumnText(0));
+  EXPECT_EQ(Selects, 1);
+}
+
+TEST_F(MultiColumnPopup, TheWheelOverTheClosedEditStepsLikeTheArrowKeys) {
+  Drop->SetItemIndex(1);
+  FocusEdit();
+  Driver.Wheel(-1, At(Drop));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Drop->ItemIndex(), 2);
+  EXPECT_EQ(Drop->Text(), u"Banana");
+  Driver.Wheel(1, At(Drop));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Drop->ItemIndex(), 1);
+  EXPECT_EQ(Drop->Text(), u"Apricot");
+  EXPECT_FALSE(Drop->DroppedDown());
+  EXPECT_EQ(Selects, 0);
+}
+
 TEST_F(MultiColumnPopup, AltUpInTheListClosesThePopup) {
   Open();
   Press(VK_UP, TShiftState{ssAlt});

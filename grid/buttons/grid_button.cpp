@@ -46,6 +46,7 @@ void TDazGridButton::SetGlyph(TBitmap* value) {
   TBitmap empty;
   FGlyph->Assign(value ? value : &empty);
   if (FGlyphDisabled->Empty() && !FGlyph->Empty()) DeriveDisabledGlyph();
+  // The shade follows the new glyph; the old glyph's shade would show under it.
   if (FShaded && !ComponentState().Contains(csLoading)) BuildShadeGlyph();
   Invalidate();
 }

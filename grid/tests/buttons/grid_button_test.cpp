@@ -231,6 +231,18 @@ TEST_F(GridButtonTest, AGradientFaceRunsInSixteenBandsFromTopToBottom) {
   EXPECT_EQ(FormPixel({x, 40}), COLORREF(0x0000E1));
 }
 
+TEST_F(GridButtonTest, AGradientBandsColourRoundsHalvesToTheEvenNeighbour) {
+  TDazGridButton* button = AddButton({10, 10, 42, 42});
+  button->SetColor(TColor(0x000000));
+  button->SetColorTo(TColor(0x000018));
+  ShowForm();
+  // Band i is red i x 24 / 16 = 1.5 i, from y = 11 + i x 30 / 16.
+  const int32_t x = 26;
+  EXPECT_EQ(FormPixel({x, 12}), COLORREF(0x000002)) << "band 1: 1.5 gives 2";
+  EXPECT_EQ(FormPixel({x, 16}), COLORREF(0x000004)) << "band 3: 4.5 gives 4";
+  EXPECT_EQ(FormPixel({x, 20}), COLORREF(0x000008)) << "band 5: 7.5 gives 8";
+}
+
 TEST_F(GridButtonTest, TheDropDownPartFiresOnlyOnDropDown) {
   TDazGridButton* button = AddButton({10, 10, 70, 33});
   button->SetDropDownButton(true);

@@ -166,6 +166,19 @@ TEST_F(MultiColumnPopup, AClickOnADataRowAdoptsItOnceAndTheHeaderDoesNot) {
   EXPECT_EQ(Selects, 1);
 }
 
+// The first press and release choose; the second press of a double click
+// lands wherever it lands once the popup is gone and chooses nothing more.
+TEST_F(MultiColumnPopup, ADoubleClickOnADataRowAdoptsItOnce) {
+  Open();
+  const TPoint row = CellCentre(0, 3);
+  Driver.DoubleClick(row);
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(Drop->DroppedDown());
+  EXPECT_EQ(Drop->ItemIndex(), 2);
+  EXPECT_EQ(Drop->Text(), u"Banana");
+  EXPECT_EQ(Selects, 1);
+}
+
 TEST_F(MultiColumnPopup, TheWheelMovesTheHighlightOnly) {
   Drop->SetItemIndex(0);
   Open();

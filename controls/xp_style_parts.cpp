@@ -8,16 +8,16 @@ bool XPStyleFunctionsBound() {
   return styles.Loaded();
 }
 
-bool XPStyleActive() {
-  TVisualStyleBinding& styles = DazXPVS();
-  styles.Bind();
-  return styles.Loaded() && styles.IsThemeActive && styles.IsThemeActive();
+bool XPStyleActive(TVisualStyleBinding& Styles) {
+  Styles.Bind();
+  return Styles.Loaded() && Styles.IsThemeActive && Styles.IsThemeActive();
 }
 
-void DrawXPStylePart(HWND window, HDC dc, const char16_t* themeClass, int32_t part, int32_t state, const TRect& rect) {
-  TVisualStyleBinding& styles = DazXPVS();
-  HTHEME theme = styles.OpenThemeData(window, themeClass);
+void DrawXPStylePart(HWND window, HDC dc, const char16_t* themeClass, int32_t part, int32_t state, const TRect& rect,
+                     TVisualStyleBinding& Styles) {
+  if (!Styles.Loaded()) return;
+  HTHEME theme = Styles.OpenThemeData(window, themeClass);
   if (!theme) return;
-  styles.DrawThemeBackground(theme, dc, part, state, &rect, nullptr);
-  styles.CloseThemeData(theme);
+  Styles.DrawThemeBackground(theme, dc, part, state, &rect, nullptr);
+  Styles.CloseThemeData(theme);
 }

@@ -46,6 +46,7 @@ void TDazGridButton::SetGlyph(TBitmap* value) {
   TBitmap empty;
   FGlyph->Assign(value ? value : &empty);
   if (FGlyphDisabled->Empty() && !FGlyph->Empty()) DeriveDisabledGlyph();
+  // The shade follows the new glyph; the old glyph's shade would show under it.
   if (FShaded && !ComponentState().Contains(csLoading)) BuildShadeGlyph();
   Invalidate();
 }
@@ -272,6 +273,16 @@ void TDazGridButton::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, 
   SyncHoverWithCursor();
 }
 
+void TDazGridButton::PressByKey() {
+  if (FGroupIndex != 0) {
+    SetDown(!FDown);
+  } else if (FStyle == tasCheck) {
+    FDown = !FDown;
+    FState = 0;
+  }
+  Invalidate();
+}
+
 void TDazGridButton::DblClick() {
   if (FDown) TGraphicControl::DblClick();
 }
@@ -308,6 +319,10 @@ void TDazGridButton::Dispatch(TMessage& Message) {
     }
     case CM_DIALOGCHAR:
       if (IsAccel(TWMKey(Message).CharCode(), Caption()) && Enabled() && Visible() && FParent && FParent->Showing()) {
+        // The accelerator presses the button as a click inside it does, so
+        // that the click handler of a toggle or grouped button (the find
+        // bar's highlight button) sees the new state, not the old one.
+        PressByKey();
         Click();
         Message.Result = 1;
         return;

@@ -141,6 +141,8 @@ class TDazGridButton : public TGraphicControl {
   // Tells the other grid buttons of the group on the parent that this one changed.
   void UpdateExclusive();
   void ButtonPressed(TDazGridButton* Sender);
+  // What a click inside does to the down state, for the accelerator.
+  void PressByKey();
   void MouseEntered();
   void MouseLeft();
   // Behaves as if the mouse had entered or left, by where the cursor is now.

@@ -174,6 +174,9 @@ void TDazCheckBox::Dispatch(TMessage& Message) {
       if (IsAccel(TWMKey(Message).CharCode(), FCaption) && CanFocus()) {
         Toggle();
         if (TabStop()) SetFocus();
+        // The accelerator clicks as the mouse and Space do, so that a click
+        // handler hears of every change the user makes.
+        Click();
         Message.Result = 1;
         return;
       }

@@ -61,6 +61,18 @@ TDimensionsRec PastedBlock(TWorkSheet& sheet) {
   return block;
 }
 
+// An XF names its font and number format by their indexes in its own
+// workbook: equal bytes mean the same look in the destination only when it
+// holds the same font and number format under those indexes.
+bool SameLookInBoth(const TXFRecord& XF, TWorkbookGlobals& Source, TWorkbookGlobals& Target) {
+  if (Source.Formats().GetFormat(XF.FormatIndex()) != Target.Formats().GetFormat(XF.FormatIndex())) return false;
+  const TFontRecordList &from = Source.Fonts(), &to = Target.Fonts();
+  if (from.Count() == 0 || to.Count() == 0) return from.Count() == to.Count();
+  const TRecordData& a = from.Items(XF.GetActualFontIndex(from))->Data;
+  const TRecordData& b = to.Items(XF.GetActualFontIndex(to))->Data;
+  return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
 }  // namespace
 
 void TXLSFile::CopyToClipboard() { CopyToClipboard(TXlsCellRange{1, 1, MaxCol(), MaxRow()}); }
@@ -102,7 +114,7 @@ void TXLSFile::PasteFromXlsClipboardFormat(int32_t Row, int32_t Col, TStream& St
         const bool knownXF = value.XF >= 0 && value.XF < sourceGlobals.XF().Count();
         const TXFRecord& sourceXF = *sourceGlobals.XF().Items(knownXF ? value.XF : 0);
         int32_t xf = -1;
-        if (!globals.XF().FindFormat(sourceXF, xf))
+        if (!globals.XF().FindFormat(sourceXF, xf) || !SameLookInBoth(sourceXF, sourceGlobals, globals))
           xf = AddFormat(sourceXF.RazFormat(sourceFonts, sourceGlobals.Formats()));
         value.XF = xf;
       } else {

@@ -68,6 +68,8 @@ TDazColGrid::TCellLook TDazColGrid::CellLook(int32_t ACol, int32_t ARow) {
     look.ImageIndex = -1;
     look.Font = FHeaderFont.get();
   }
+  // Every published cell event is heard, the list's own ones too: a handler
+  // assigned to one of them would otherwise be silently ignored.
   if (FDazDropDown && FDazDropDown->OnDropDownGetItemText)
     FDazDropDown->OnDropDownGetItemText(FDazDropDown, ACol, ARow, look.Text);
   if (OnGetCellText) OnGetCellText(this, ACol, ARow, look.Text);

@@ -75,7 +75,7 @@ void TDazDropDownSpeedButton::Paint() {
     SetEnabled(dropDown->Enabled() && !dropDown->ReadOnly());
   else if (TDropDownEditButton* host = Host())
     SetEnabled(host->Enabled());
-  if (FIsWinXP && XPStyleActive())
+  if (FIsWinXP && XPStyleActive(DropDownXPVS()))
     PaintThemedArrow();
   else
     PaintClassicArrow();
@@ -118,7 +118,8 @@ void TDazDropDownSpeedButton::PaintThemedArrow() {
     r.Left += 2;
   }
   const int32_t state = !Enabled() ? 4 : Pressed() ? 3 : FHot ? 2 : 1;
-  DrawXPStylePart(Parent() ? Parent()->Handle() : nullptr, Canvas()->Handle(), u"combobox", 1, state, r);
+  DrawXPStylePart(Parent() ? Parent()->Handle() : nullptr, Canvas()->Handle(), u"combobox", 1, state, r,
+                  DropDownXPVS());
 }
 
 void TDazDropDownSpeedButton::PaintClassicArrow() {
@@ -144,10 +145,10 @@ void TDazDropDownSpeedButton::PaintPushButton() {
   TCanvas* canvas = Canvas();
   if (TDazCustomDropDown* dropDown = DropDown()) canvas->SetFont(dropDown->Font());
   const bool down = State() == bsDown;
-  if (FIsWinXP && XPStyleActive()) {
+  if (FIsWinXP && XPStyleActive(DropDownXPVS())) {
     const int32_t state = !Enabled() ? 4 : Pressed() ? 3 : FHot ? 2 : 1;
     DrawXPStylePart(Parent() ? Parent()->Handle() : nullptr, canvas->Handle(), u"button", 1, state,
-                    {0, 0, Width() + 1, Height() + 1});
+                    {0, 0, Width() + 1, Height() + 1}, DropDownXPVS());
     TRect area = ClientRect();
     InflateRect(area, -2, -2);
     TBitmap* glyph = Glyph();

@@ -10,6 +10,7 @@
 #include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/actions/action.h"
+#include "platform/ui/components/popup_menu.h"
 #include "platform/ui/controls/containers/panel.h"
 
 namespace {
@@ -147,6 +148,43 @@ TEST_F(GridButtonTest, TwoGroupedButtonsAreExclusiveAndTheDownOneStaysDown) {
   EXPECT_FALSE(second->Down());
 }
 
+// The accelerator presses a button as a click inside it does: a toggle
+// button flips, a grouped one goes down and releases the others, and the
+// click handler sees the new state.
+TEST_F(GridButtonTest, TheAcceleratorPressesAButtonAsAClickDoes) {
+  struct Case {
+    const char* Name;
+    TDazGridButtonStyle Style;
+    int32_t Group;
+    std::vector<bool> DownAfterEachPress;
+  };
+  const Case cases[] = {{"toggle", tasCheck, 0, {true, false}},
+                        {"grouped", tasButton, 1, {true, true}},
+                        {"plain", tasButton, 0, {false, false}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TDazGridButton* other = AddButton({130, 10, 180, 33});
+    other->SetGroupIndex(c.Group);
+    if (c.Group != 0) other->SetDown(true);
+    TDazGridButton* button = AddButton({10, 10, 110, 33});
+    button->SetCaption(u"&Highlight");
+    button->SetStyle(c.Style);
+    button->SetGroupIndex(c.Group);
+    std::vector<bool> seen;
+    button->OnClick = [&](TObject*) { seen.push_back(button->Down()); };
+    ShowForm();
+    for (size_t press = 0; press < c.DownAfterEachPress.size(); ++press) {
+      Driver.PressKey('H', TShiftState{ssAlt});
+      Settle();
+      EXPECT_EQ(button->Down(), c.DownAfterEachPress[press]) << "press " << press;
+    }
+    EXPECT_EQ(seen, c.DownAfterEachPress) << "the click sees the state the press left";
+    if (c.Group != 0) EXPECT_FALSE(other->Down()) << "the group's other button goes up";
+    delete button;
+    delete other;
+  }
+}
+
 TEST_F(GridButtonTest, AToggleButtonFlipsOnEachClickAndShowsTheCheckedColourWhileDown) {
   TDazGridButton* button = AddButton({10, 10, 60, 33});
   button->SetStyle(tasCheck);
@@ -193,6 +231,18 @@ TEST_F(GridButtonTest, AGradientFaceRunsInSixteenBandsFromTopToBottom) {
   EXPECT_EQ(FormPixel({x, 40}), COLORREF(0x0000E1));
 }
 
+TEST_F(GridButtonTest, AGradientBandsColourRoundsHalvesToTheEvenNeighbour) {
+  TDazGridButton* button = AddButton({10, 10, 42, 42});
+  button->SetColor(TColor(0x000000));
+  button->SetColorTo(TColor(0x000018));
+  ShowForm();
+  // Band i is red i x 24 / 16 = 1.5 i, from y = 11 + i x 30 / 16.
+  const int32_t x = 26;
+  EXPECT_EQ(FormPixel({x, 12}), COLORREF(0x000002)) << "band 1: 1.5 gives 2";
+  EXPECT_EQ(FormPixel({x, 16}), COLORREF(0x000004)) << "band 3: 4.5 gives 4";
+  EXPECT_EQ(FormPixel({x, 20}), COLORREF(0x000008)) << "band 5: 7.5 gives 8";
+}
+
 TEST_F(GridButtonTest, TheDropDownPartFiresOnlyOnDropDown) {
   TDazGridButton* button = AddButton({10, 10, 70, 33});
   button->SetDropDownButton(true);
@@ -206,6 +256,30 @@ TEST_F(GridButtonTest, TheDropDownPartFiresOnlyOnDropDown) {
   Driver.Click(At(button, {10, 10}));
   Settle();
   EXPECT_EQ(events, (std::vector<std::string>{"drop-down", "click"}));
+}
+
+// Records where it was asked to pop up instead of showing.
+class TRecordingMenu : public TPopupMenu {
+ public:
+  using TPopupMenu::TPopupMenu;
+  std::vector<TPoint> Shown;
+  void Popup(int32_t X, int32_t Y) override { Shown.push_back({X, Y}); }
+};
+
+TEST_F(GridButtonTest, TheDropDownMenuOpensAtTheButtonsBottomLeftOnTheScreen) {
+  Form->SetBounds(300, 200, 400, 300);
+  TDazGridButton* button = AddButton({10, 20, 70, 43});
+  button->SetDropDownButton(true);
+  auto* menu = new TRecordingMenu(Form);
+  button->SetDropDownMenu(menu);
+  ShowForm();
+  Driver.Click(At(button, {55, 10}));
+  Settle();
+  const TPoint corner = Form->ClientToScreen({10, 43});
+  ASSERT_EQ(menu->Shown.size(), 1u);
+  EXPECT_EQ(menu->Shown[0].x, corner.x);
+  EXPECT_EQ(menu->Shown[0].y, corner.y);
+  EXPECT_GT(corner.x, 300) << "the form is away from the screen's origin";
 }
 
 TEST_F(GridButtonTest, TheDisabledGlyphIsAGreyOfTheAverage) {

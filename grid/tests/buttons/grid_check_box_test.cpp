@@ -84,6 +84,23 @@ TEST_F(GridCheckBoxTest, TheAcceleratorTogglesTheBox) {
   EXPECT_TRUE(box->Checked());
 }
 
+// The mouse, Space and the accelerator reach the same action: a toggle and one click.
+TEST_F(GridCheckBoxTest, TheAcceleratorClicksLikeTheMouseAndSpace) {
+  TCountingCheckBox* box = AddBox();
+  box->SetCaption(u"&Match case");
+  bool checkedAtClick = false;
+  box->OnClick = [&](TObject*) {
+    ++Clicks;
+    checkedAtClick = box->Checked();
+  };
+  ShowForm();
+  Driver.PressKey('M', TShiftState{ssAlt});
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(box->Checked());
+  EXPECT_EQ(Clicks, 1);
+  EXPECT_TRUE(checkedAtClick);
+}
+
 TEST_F(GridCheckBoxTest, ATransparentBoxShowsItsParentAndAnOpaqueOneItsColour) {
   Form->SetColor(clYellow);
   TCountingCheckBox* box = AddBox();

@@ -6,7 +6,9 @@
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/ui/components/clipboard_object.h"
+#include "xlsAdapter/formatting/format_records.h"
 #include "xlsAdapter/interface/xls_file.h"
+#include "xlsAdapter/records/record_bytes.h"
 #include "xlsAdapter/sheets/chart_sheet.h"
 #include "xlsAdapter/sheets/workbook.h"
 #include "xlsAdapter/tests/interface/xls_file_test_support.h"
@@ -78,6 +80,29 @@ TEST_F(ClipboardTest, PastingTheSameBlockTwiceAddsNoFormatsOrFontsTheSecondTime)
   EXPECT_EQ(File.GetCellFormat(20, 5), File.GetCellFormat(10, 5));
   EXPECT_EQ(File.FormatListCount(), formats);
   EXPECT_EQ(File.FontListCount(), fonts);
+}
+
+// Font and number-format indexes count in their own workbook: a destination
+// format whose bytes equal the source's shows the source's look only when
+// its font and number format are the source's too.
+TEST_F(ClipboardTest, AFormatEqualOnlyInItsFontNumberIsNotReusedForAnotherFont) {
+  PutWorkbookData(ReadFileBytes(kBlock));
+  // The destination is the source workbook itself, with the bold cell's font made plain.
+  File.OpenFile(Utf8ToString(kBlock));
+  File.SetActiveSheet(1);
+  TWorkbookGlobals& globals = File.GetTWorkbook().Globals();
+  const int32_t boldXF = File.GetCellFormat(3, 3);
+  ASSERT_TRUE(File.GetFormatList(boldXF).Font.Style.Contains(flsBold));
+  TFontRecord& font = *globals.Fonts().Items(globals.XF().Items(boldXF)->GetActualFontIndex(globals.Fonts()));
+  SetWord(font.Data, 6, 400);
+  ASSERT_FALSE(File.GetFormatList(boldXF).Font.Style.Contains(flsBold));
+
+  File.PasteFromClipboard(20, 1);
+  EXPECT_EQ(File.GetCellValue(20, 1).AsString(), u"Barbel");
+  const TRazFormat pasted = File.GetFormatList(File.GetCellFormat(20, 1));
+  EXPECT_TRUE(pasted.Font.Style.Contains(flsBold)) << "the source's bold font, not the destination's plain one";
+  EXPECT_EQ(pasted.Font.Name, u"Liberation Sans");
+  EXPECT_EQ(File.GetFormatList(File.GetCellFormat(20, 2)).Format, u"0.0%") << "a format whose font still matches";
 }
 
 TEST_F(ClipboardTest, WithoutWorkbookDataNothingIsPasted) {

@@ -98,6 +98,36 @@ TEST_F(MultiColumnPopup, AutoSizedColumnsTakeTheWidestText) {
   EXPECT_EQ(List()->ColWidths(0), 80);
 }
 
+// The popup takes its columns' width before it is placed: on a form away
+// from the screen's origin it opens under the edit in screen coordinates,
+// and near the work area's right edge the whole width ends at that edge.
+TEST_F(MultiColumnPopup, TheWidePopupOpensUnderTheEditAndEndsAtTheWorkAreasRightEdge) {
+  PlatformProfile().WorkArea = {0, 0, 1920, 1040};
+  Drop->Columns()->Items(0)->SetWidth(250);
+  Drop->Columns()->Items(1)->SetWidth(250);
+  const struct {
+    const char* Name;
+    TPoint FormAt;
+    bool AtRightEdge;
+  } cases[] = {{"away from the origin", {300, 200}, false}, {"near the right edge", {1500, 200}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Form->SetBounds(c.FormAt.x, c.FormAt.y, Form->Width(), Form->Height());
+    Open();
+    ASSERT_TRUE(Drop->DroppedDown());
+    const TRect popup = Drop->DropDownForm()->BoundsRect();
+    const TPoint edit = Form->ClientToScreen({Drop->Left(), Drop->Top()});
+    EXPECT_GT(popup.Width(), 500);
+    EXPECT_EQ(popup.Top, edit.y + Drop->Height() - 1) << "over the edit's last pixel row";
+    if (c.AtRightEdge)
+      EXPECT_EQ(popup.Right, 1920);
+    else
+      EXPECT_EQ(popup.Left, edit.x);
+    Drop->HideDropDown(true);
+    Driver.RunUntilIdle();
+  }
+}
+
 TEST_F(MultiColumnPopup, CancelRestoresTheItemFromBeforeTheDropDown) {
   Drop->SetItemIndex(1);
   Open();
@@ -136,6 +166,19 @@ TEST_F(MultiColumnPopup, AClickOnADataRowAdoptsItOnceAndTheHeaderDoesNot) {
   EXPECT_EQ(Selects, 1);
 }
 
+// The first press and release choose; the second press of a double click
+// lands wherever it lands once the popup is gone and chooses nothing more.
+TEST_F(MultiColumnPopup, ADoubleClickOnADataRowAdoptsItOnce) {
+  Open();
+  const TPoint row = CellCentre(0, 3);
+  Driver.DoubleClick(row);
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(Drop->DroppedDown());
+  EXPECT_EQ(Drop->ItemIndex(), 2);
+  EXPECT_EQ(Drop->Text(), u"Banana");
+  EXPECT_EQ(Selects, 1);
+}
+
 TEST_F(MultiColumnPopup, TheWheelMovesTheHighlightOnly) {
   Drop->SetItemIndex(0);
   Open();
@@ -150,6 +193,35 @@ TEST_F(MultiColumnPopup, TheWheelMovesTheHighlightOnly) {
   Driver.RunUntilIdle();
   EXPECT_EQ(Drop->ItemIndex(), 0);
   EXPECT_EQ(Drop->Text(), u"Apple");
+}
+
+TEST_F(MultiColumnPopup, EnterAfterAWheelTurnAdoptsTheRowTheWheelReached) {
+  Drop->SetItemIndex(0);
+  Open();
+  Driver.Wheel(-1, CellCentre(0, 1));
+  Driver.RunUntilIdle();
+  const int32_t reached = List()->Row();
+  ASSERT_GT(reached, 1);
+  Press(VK_RETURN);
+  EXPECT_FALSE(Drop->DroppedDown());
+  EXPECT_EQ(Drop->ItemIndex(), reached - 1);
+  EXPECT_EQ(Drop->Text(), Drop->Items()->Items(reached - 1)->ColumnText(0));
+  EXPECT_EQ(Selects, 1);
+}
+
+TEST_F(MultiColumnPopup, TheWheelOverTheClosedEditStepsLikeTheArrowKeys) {
+  Drop->SetItemIndex(1);
+  FocusEdit();
+  Driver.Wheel(-1, At(Drop));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Drop->ItemIndex(), 2);
+  EXPECT_EQ(Drop->Text(), u"Banana");
+  Driver.Wheel(1, At(Drop));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Drop->ItemIndex(), 1);
+  EXPECT_EQ(Drop->Text(), u"Apricot");
+  EXPECT_FALSE(Drop->DroppedDown());
+  EXPECT_EQ(Selects, 0);
 }
 
 TEST_F(MultiColumnPopup, AltUpInTheListClosesThePopup) {

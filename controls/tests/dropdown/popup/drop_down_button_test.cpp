@@ -1,7 +1,9 @@
 // The drop-down button beside the edit: its width, its click and its faces.
 #include "controls/tests/dropdown/drop_down_fixture.h"
 #include "controls/xp_style_parts.h"
+#include "platform/ui/windowing/system_functions.h"
 #include "rendering/styles/office_theme.h"
+#include "rendering/styles/visual_style_binding.h"
 
 namespace {
 
@@ -115,6 +117,34 @@ TEST_F(DropDownButton, TheThemedArrowShowsTheDisabledState) {
   DropDown->SetReadOnly(false);
   Speed()->Invalidate();
   EXPECT_EQ(At({w / 2, h / 2}), themed(1));
+}
+
+// The drop-down controls draw their themed parts through a binding of the
+// visual-style library of their own, apart from the one of the drawing
+// routines, the grid and the cell editors.
+TEST_F(DropDownButton, TheArrowDrawsThroughTheDropDownsOwnVisualStyleBinding) {
+  PlatformProfile().VisualStyles = true;
+  ShowForm();
+  auto face = [&] {
+    Speed()->Invalidate();
+    Driver.RunUntilIdle();
+    std::vector<COLORREF> pixels;
+    for (int32_t y = 0; y < Host()->Height(); ++y)
+      for (int32_t x = 0; x < Host()->Width(); ++x) pixels.push_back(At({x, y}));
+    return pixels;
+  };
+  const std::vector<COLORREF> themed = face();
+  // Once unbound, neither binding can bind again.
+  SetLibraryAvailable(u"UXTHEME.DLL", false);
+  DazXPVS().Release();
+  const std::vector<COLORREF> withoutTheOther = face();
+  DropDownXPVS().Release();
+  const std::vector<COLORREF> withoutBoth = face();
+  ResetFunctionAvailability();
+  DazXPVS().Bind();
+  DropDownXPVS().Bind();
+  EXPECT_EQ(withoutTheOther, themed) << "the drawing routines' binding is not the drop-downs'";
+  EXPECT_NE(withoutBoth, themed) << "without its own binding the arrow is classic";
 }
 
 TEST_F(DropDownButton, AGlyphIsDrawnOnAGreyFramedFace) {

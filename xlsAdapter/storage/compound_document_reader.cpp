@@ -100,8 +100,13 @@ void TOle2File::ReadFAT(TStream& stream) {
   }
 
   uint32_t difSector = FHeader.sectDifStart();
+  // A DIFAT chain that comes back to a sector it passed is damage, as any
+  // other chain that loops: its count overstates the sectors it has.
+  // (A sector past the end of the file is damage too.)
+  std::vector<bool> seen(fileSectors, false);
   for (uint32_t j = 0; j < FHeader.csectDif(); ++j) {
-    if (difSector == ENDOFCHAIN || j >= fileSectors) RaiseInvalid();
+    if (difSector >= fileSectors || seen[difSector]) RaiseInvalid();
+    seen[difSector] = true;
     // A copy: reading the sectors it lists replaces the loaded bytes.
     const std::span<const uint8_t> loaded = SectorBuffer->Load(difSector);
     const std::vector<uint8_t> data(loaded.begin(), loaded.end());
@@ -116,10 +121,11 @@ void TOle2File::ReadFAT(TStream& stream) {
 
 void TOle2File::ReadMiniFAT() {
   const uint32_t perSector = FHeader.SectorSize / 4;
-  if (FHeader.csectMiniFat() > FAT.Count()) RaiseInvalid();
+  // The chain must hold its count of distinct sectors: one that ends early,
+  // leaves the table or comes back to a sector it passed is damage.
+  FAT.CheckChainLength(FHeader.sectMiniFatStart(), FHeader.csectMiniFat());
   uint32_t sector = FHeader.sectMiniFatStart();
   for (uint32_t i = 0; i < FHeader.csectMiniFat(); ++i) {
-    if (sector == ENDOFCHAIN || sector >= FAT.Count()) RaiseInvalid();
     const std::span<const uint8_t> data = SectorBuffer->Load(sector);
     for (uint32_t k = 0; k < perSector; ++k) MiniFAT.Links.push_back(GetLongWord(data, 4 * k));
     sector = FAT.Link(sector);

@@ -152,6 +152,24 @@ const Damage kDamages[] = {
     // The header's free slots stand for free entries of the table.
     {"link into the entries of a free slot", [](TestDocument& d) { d.SetFatLink(2, 5000); }, false},
     {"minifat count within the free slots' entries", [](TestDocument& d) { d.Set32(64, 5000); }, true},
+    // Chains of the tables' own sectors that run back into themselves.
+    {"minifat chain loops",
+     [](TestDocument& d) {
+       d.Set32(64, 2);
+       d.SetFatLink(d.Get32(60), d.Get32(60));
+     },
+     true},
+    {"difat chain loops",
+     [](TestDocument& d) {
+       // An extra sector at the end: a DIFAT sector that lists nothing and names itself as the next.
+       const uint32_t difat = static_cast<uint32_t>(d.Bytes.size() / d.SectorSize) - 1;
+       d.Bytes.resize(d.Bytes.size() + d.SectorSize, 0xFF);
+       d.Set32(d.SectorOffset(difat), 0xFFFFFFFE);
+       d.Set32(d.SectorOffset(difat) + d.SectorSize - 4, difat);
+       d.Set32(68, difat);
+       d.Set32(72, 2);
+     },
+     true},
     {"table sector listed after a free slot",
      [](TestDocument& d) {
        d.Set32(80, d.Get32(76));

@@ -150,6 +150,53 @@ TEST(CompoundDocumentWriter, LargeStreamGetsDifatSectors) {
   EXPECT_EQ(ReadAll(reader, u"Workbook"), data);
 }
 
+// Streams that end exactly on a sector, on the mini-stream cut-off, or fill
+// the header's 109 table slots exactly (one more sector needs a DIFAT sector)
+// read back as written, and the small streams travel unchanged.
+TEST(CompoundDocumentWriter, RoundTripsAtSectorCutOffAndTableBoundaries) {
+  TestDocument doc = BuildCompoundDocument(kSourceStreams);
+  // The sectors copied in front of the new stream.
+  int64_t F = 0;
+  {
+    TMemoryStream input, output;
+    LoadStream(input, doc.Bytes);
+    TOle2File file(input);
+    file.PrepareForWrite(output, u"Workbook", {});
+    F = output.Position() / 512 - 1;
+  }
+  // 109 FAT sectors of 128 links hold F + S + 1 (spare) + 109 links.
+  const int64_t fullTable = (109 * 128 - F - 1 - 109) * 512;
+  struct Case {
+    int64_t size;
+    uint32_t csectFat, csectDif;
+  } cases[] = {
+      {0, 1, 0},   {1, 1, 0},    {4095, 1, 0}, {4096, 1, 0},        {4097, 1, 0},
+      {512, 1, 0}, {5120, 1, 0}, {5121, 1, 0}, {fullTable, 109, 0}, {fullTable + 1, 110, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    const auto data = Pattern(static_cast<size_t>(c.size), 6);
+    std::vector<uint8_t> written = Rewrite(doc.Bytes, data);
+    TestDocument out;
+    out.Bytes = written;
+    EXPECT_EQ(out.Get32(44), c.csectFat);
+    EXPECT_EQ(out.Get32(72), c.csectDif);
+    // The file ends with the last FAT sector.
+    EXPECT_EQ(written.size() % 512, 0u);
+
+    TMemoryStream stream;
+    LoadStream(stream, written);
+    TOle2File file(stream);
+    std::vector<uint8_t> expected = data;
+    expected.resize(std::max<size_t>(data.size(), 4096), 0);
+    EXPECT_EQ(ReadAll(file, u"Workbook"), expected);
+    for (const TestStream& s : kSourceStreams)
+      if (s.Name != u"Workbook") {
+        EXPECT_EQ(ReadAll(file, s.Name), s.Bytes);
+      }
+  }
+}
+
 TEST(CompoundDocumentWriter, RefusesWrongOperations) {
   TestDocument doc = BuildCompoundDocument(kSourceStreams);
   TMemoryStream input, output, second;
@@ -320,6 +367,30 @@ TEST(CompoundDocumentStorages, RelinksAroundADeletedEntryWithBothSiblings) {
   EXPECT_EQ(r.Left[4], none);
   EXPECT_EQ(r.Right[4], 5u);
   EXPECT_FALSE(r.ResetColors);
+}
+
+// A damaged directory whose sibling and child links run in circles still
+// ends: the dropped storage and what hangs below it go, the rest stays.
+TEST(CompoundDocumentStorages, DirectoryLinksInCirclesEnd) {
+  const uint32_t none = 0xFFFFFFFF;
+  // root -> A; A left B, B right A (a circle); A right S, the storage, whose
+  // child T names itself as its own left sibling and S as its child.
+  const char16_t* names[] = {u"Root Entry", u"A", u"B", u"S", u"T"};
+  uint32_t links[][3] = {{none, none, 1}, {2, 3, none}, {none, 1, none}, {none, none, 4}, {4, none, 3}};
+  std::vector<TOle2Directory> entries(5);
+  for (int i = 0; i < 5; ++i) {
+    entries[i].SetName(names[i]);
+    entries[i].SetLeftSib(links[i][0]);
+    entries[i].SetRightSib(links[i][1]);
+    entries[i].SetChild(links[i][2]);
+    entries[i].SetColor(DECOLOR_RED);
+  }
+  TDirectoryRelinking r = DeleteStorages(entries, {u"S"});
+  EXPECT_EQ(r.Deleted, (std::vector<bool>{false, false, false, true, true}));
+  EXPECT_EQ(r.Child[0], 1u);
+  EXPECT_EQ(r.Right[1], none);  // S had no siblings of its own
+  for (uint32_t i : {0u, 1u, 2u})
+    for (uint32_t link : {r.Left[i], r.Right[i], r.Child[i]}) EXPECT_TRUE(link == none || !r.Deleted[link]);
 }
 
 // An independent reader lists the streams of a written document.

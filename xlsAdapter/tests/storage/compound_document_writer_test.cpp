@@ -197,6 +197,26 @@ TEST(CompoundDocumentWriter, RoundTripsAtSectorCutOffAndTableBoundaries) {
   }
 }
 
+// A document without small streams has no MiniFAT: the header counts none,
+// and its start names no sector (end of chain, or free in some files). Such a
+// document reads, so it must be written as well.
+TEST(CompoundDocumentWriter, DocumentWithoutMiniFatIsRewritten) {
+  for (uint32_t start : {0xFFFFFFFEu, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(start);
+    TestDocument doc = BuildCompoundDocument({{u"Workbook", Pattern(5000, 1)}, {u"Other", Pattern(4200, 2)}});
+    ASSERT_EQ(doc.Get32(64), 0u);
+    doc.Set32(60, start);
+    std::vector<uint8_t> written = Rewrite(doc.Bytes, Pattern(300, 3));
+    TMemoryStream stream;
+    LoadStream(stream, written);
+    TOle2File file(stream);
+    EXPECT_EQ(ReadAll(file, u"Other"), Pattern(4200, 2));
+    std::vector<uint8_t> expected = Pattern(300, 3);
+    expected.resize(4096, 0);
+    EXPECT_EQ(ReadAll(file, u"Workbook"), expected);
+  }
+}
+
 TEST(CompoundDocumentWriter, RefusesWrongOperations) {
   TestDocument doc = BuildCompoundDocument(kSourceStreams);
   TMemoryStream input, output, second;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/tests/support/needs_tool.h"
+#include "platform/rtl/number_format.h"
 #include "xlsAdapter/storage/compound_document.h"
 #include "xlsAdapter/storage/compound_document_storages.h"
 #include "xlsAdapter/tests/storage/compound_document_builder.h"
@@ -215,6 +216,35 @@ TEST(CompoundDocumentWriter, DocumentWithoutMiniFatIsRewritten) {
     expected.resize(4096, 0);
     EXPECT_EQ(ReadAll(file, u"Workbook"), expected);
   }
+}
+
+// The replaced entry may lie in a later directory sector than the first, and
+// the document may start anywhere in the output: the finished entry and the
+// header land where they belong.
+TEST_P(WriterSectorSizes, EntryInALaterDirectorySectorAndOutputAtAnOffset) {
+  std::vector<TestStream> streams;
+  for (int i = 0; i < 40; ++i) streams.push_back({u"S" + IntToStr(i), Pattern(100 + 150 * i, uint8_t(i))});
+  streams.push_back({u"Workbook", Pattern(5000, 1)});
+  TestDocument doc = BuildCompoundDocument(streams, GetParam());
+  TMemoryStream input, output;
+  LoadStream(input, doc.Bytes);
+  const std::vector<uint8_t> before(100, 0xEE);
+  output.WriteBuffer(before.data(), before.size());
+  TOle2File file(input);
+  file.PrepareForWrite(output, u"Workbook", {});
+  const auto data = Pattern(9000, 2);
+  file.WriteMem(data.data(), data.size());
+  file.FinishWrite();
+
+  std::vector<uint8_t> bytes = StreamBytes(output);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 100), before);
+  output.SetPosition(100);
+  TOle2File reader(output);
+  EXPECT_EQ(ReadAll(reader, u"Workbook"), data);
+  for (const TestStream& s : streams)
+    if (s.Name != u"Workbook") {
+      EXPECT_EQ(ReadAll(reader, s.Name), s.Bytes);
+    }
 }
 
 TEST(CompoundDocumentWriter, RefusesWrongOperations) {

@@ -259,6 +259,9 @@ void TOle2File::SeekForward(int64_t offset) {
   if (!DIR) return;
   if (offset > Length()) throw Exception(XlsMessages::ErrEofReached, {offset - Length()});
   int64_t count = offset - StreamPos;
+  // Nothing to skip: at the end of a stream that fills its last sector, the
+  // sector at the position lies past the chain.
+  if (count == 0) return;
   if (Length() >= FHeader.ulMiniSectorCutoff)
     ReadBig(nullptr, count);
   else

@@ -57,6 +57,33 @@ TEST(CompoundDocumentReader, SequentialPiecesAndEndOfStream) {
   EXPECT_EQ(MessageOf([&] { file.SeekForward(10); }), u"ZeviDuv can't read the properties of this file.");
 }
 
+// Seeking to where reading already stands reads nothing, also at the end of
+// a stream that fills its last (mini) sector exactly.
+TEST(CompoundDocumentReader, SeekingToThePositionReadsNothing) {
+  const std::vector<TestStream> streams = {{u"Big", Pattern(5120, 1)},
+                                           {u"Cutoff", Pattern(4096, 2)},
+                                           {u"Small", Pattern(128, 3)},
+                                           {u"Odd", Pattern(4001, 4)}};
+  TestDocument doc = BuildCompoundDocument(streams);
+  TMemoryStream stream;
+  LoadStream(stream, doc.Bytes);
+  TOle2File file(stream);
+  for (const TestStream& s : streams) {
+    SCOPED_TRACE(s.Bytes.size());
+    file.SelectStream(s.Name);
+    // Half way, on a sector or mini-sector boundary where there is one.
+    const int64_t half = file.Length() / 2 / 64 * 64;
+    file.SeekForward(0);
+    file.SeekForward(half);
+    file.SeekForward(half);
+    EXPECT_EQ(file.Position(), half);
+    file.SeekForward(file.Length());
+    EXPECT_NO_THROW(file.SeekForward(file.Length()));
+    EXPECT_EQ(file.Position(), file.Length());
+    EXPECT_TRUE(file.Eof());
+  }
+}
+
 TEST(CompoundDocumentReader, RefusesBadHeaders) {
   TestDocument doc = BuildCompoundDocument({{u"Workbook", Pattern(100, 1)}});
   std::vector<uint8_t> badSignature = doc.Bytes;

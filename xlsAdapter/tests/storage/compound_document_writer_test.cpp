@@ -195,6 +195,15 @@ TEST(CompoundDocumentWriter, RoundTripsAtSectorCutOffAndTableBoundaries) {
       if (s.Name != u"Workbook") {
         EXPECT_EQ(ReadAll(file, s.Name), s.Bytes);
       }
+
+    // The written document is a source again; the old stream's sectors and
+    // the table's index sectors are not carried over.
+    std::vector<uint8_t> again = Rewrite(written, Pattern(5000, 7));
+    EXPECT_EQ(again.size(), Rewrite(doc.Bytes, Pattern(5000, 7)).size());
+    LoadStream(stream, again);
+    TOle2File second(stream);
+    EXPECT_EQ(ReadAll(second, u"Workbook"), Pattern(5000, 7));
+    EXPECT_EQ(ReadAll(second, u"Other"), Pattern(5000, 3));
   }
 }
 

@@ -229,10 +229,14 @@ TEST(CompoundDocumentWriter, DocumentWithoutMiniFatIsRewritten) {
 
 // The replaced entry may lie in a later directory sector than the first, and
 // the document may start anywhere in the output: the finished entry and the
-// header land where they belong.
+// header land where they belong, and the kept streams on both sides of the
+// cut-off are copied unchanged.
 TEST_P(WriterSectorSizes, EntryInALaterDirectorySectorAndOutputAtAnOffset) {
   std::vector<TestStream> streams;
   for (int i = 0; i < 40; ++i) streams.push_back({u"S" + IntToStr(i), Pattern(100 + 150 * i, uint8_t(i))});
+  // Either side of the mini-stream cut-off.
+  streams.push_back({u"Below", Pattern(4095, 41)});
+  streams.push_back({u"At", Pattern(4096, 42)});
   streams.push_back({u"Workbook", Pattern(5000, 1)});
   TestDocument doc = BuildCompoundDocument(streams, GetParam());
   TMemoryStream input, output;

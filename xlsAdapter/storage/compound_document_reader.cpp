@@ -28,6 +28,10 @@ TOle2File::TOle2File(TStream& aStream, bool AvoidExceptions, String fileName)
     ReadPadded(aStream, FHeader.StartOfs, FHeader.Data.data(), Ole2HeaderDataSize);
     std::copy_n(FHeader.Data.begin(), 8, FHeader.FileSignature.begin());
     FHeader.uSectorShift = GetWord(FHeader.Data, 30);
+    // Besides the signature, only the layouts the format defines are taken:
+    // 512- or 4096-byte sectors, mini sectors no larger than a sector, and the
+    // fixed cut-off (a damaged one would make saving pad the workbook stream
+    // up to it).
     valid = std::equal(FHeader.FileSignature.begin(), FHeader.FileSignature.end(), Ole2Signature) &&
             (FHeader.uSectorShift == 9 || FHeader.uSectorShift == 12) && FHeader.uMiniSectorShift() >= 1 &&
             FHeader.uMiniSectorShift() <= FHeader.uSectorShift &&

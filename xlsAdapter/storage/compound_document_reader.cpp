@@ -28,6 +28,10 @@ TOle2File::TOle2File(TStream& aStream, bool AvoidExceptions, String fileName)
     ReadPadded(aStream, FHeader.StartOfs, FHeader.Data.data(), Ole2HeaderDataSize);
     std::copy_n(FHeader.Data.begin(), 8, FHeader.FileSignature.begin());
     FHeader.uSectorShift = GetWord(FHeader.Data, 30);
+    // Besides the signature, only the layouts the format defines are taken:
+    // 512- or 4096-byte sectors, mini sectors no larger than a sector, and the
+    // fixed cut-off (a damaged one would make saving pad the workbook stream
+    // up to it).
     valid = std::equal(FHeader.FileSignature.begin(), FHeader.FileSignature.end(), Ole2Signature) &&
             (FHeader.uSectorShift == 9 || FHeader.uSectorShift == 12) && FHeader.uMiniSectorShift() >= 1 &&
             FHeader.uMiniSectorShift() <= FHeader.uSectorShift &&
@@ -100,8 +104,13 @@ void TOle2File::ReadFAT(TStream& stream) {
   }
 
   uint32_t difSector = FHeader.sectDifStart();
+  // A DIFAT chain that comes back to a sector it passed is damage, as any
+  // other chain that loops: its count overstates the sectors it has.
+  // (A sector past the end of the file is damage too.)
+  std::vector<bool> seen(fileSectors, false);
   for (uint32_t j = 0; j < FHeader.csectDif(); ++j) {
-    if (difSector == ENDOFCHAIN || j >= fileSectors) RaiseInvalid();
+    if (difSector >= fileSectors || seen[difSector]) RaiseInvalid();
+    seen[difSector] = true;
     // A copy: reading the sectors it lists replaces the loaded bytes.
     const std::span<const uint8_t> loaded = SectorBuffer->Load(difSector);
     const std::vector<uint8_t> data(loaded.begin(), loaded.end());
@@ -116,10 +125,11 @@ void TOle2File::ReadFAT(TStream& stream) {
 
 void TOle2File::ReadMiniFAT() {
   const uint32_t perSector = FHeader.SectorSize / 4;
-  if (FHeader.csectMiniFat() > FAT.Count()) RaiseInvalid();
+  // The chain must hold its count of distinct sectors: one that ends early,
+  // leaves the table or comes back to a sector it passed is damage.
+  FAT.CheckChainLength(FHeader.sectMiniFatStart(), FHeader.csectMiniFat());
   uint32_t sector = FHeader.sectMiniFatStart();
   for (uint32_t i = 0; i < FHeader.csectMiniFat(); ++i) {
-    if (sector == ENDOFCHAIN || sector >= FAT.Count()) RaiseInvalid();
     const std::span<const uint8_t> data = SectorBuffer->Load(sector);
     for (uint32_t k = 0; k < perSector; ++k) MiniFAT.Links.push_back(GetLongWord(data, 4 * k));
     sector = FAT.Link(sector);
@@ -253,6 +263,9 @@ void TOle2File::SeekForward(int64_t offset) {
   if (!DIR) return;
   if (offset > Length()) throw Exception(XlsMessages::ErrEofReached, {offset - Length()});
   int64_t count = offset - StreamPos;
+  // Nothing to skip: at the end of a stream that fills its last sector, the
+  // sector at the position lies past the chain.
+  if (count == 0) return;
   if (Length() >= FHeader.ulMiniSectorCutoff)
     ReadBig(nullptr, count);
   else

@@ -141,8 +141,16 @@ void TOle2File::PrepareForWrite(TStream& output, const String& streamName,
   }
   if (!replaced) RaiseInvalidOperation();
 
+  // A document without small streams counts no MiniFAT sectors, and its
+  // start may name no sector at all (end of chain, or the free mark): there
+  // is nothing to copy, and the written header says end of chain.
   int64_t lastMiniLink = -1;
-  for (uint32_t sector : FAT.Chain(FHeader.sectMiniFatStart())) {
+  std::vector<uint32_t> miniFatChain;
+  if (FHeader.csectMiniFat() > 0)
+    miniFatChain = FAT.Chain(FHeader.sectMiniFatStart());
+  else
+    header.SetsectMiniFatStart(ENDOFCHAIN);
+  for (uint32_t sector : miniFatChain) {
     const std::span<const uint8_t> data = SectorBuffer->Load(sector);
     output.WriteBuffer(data.data(), data.size());
     newFAT.push_back(ENDOFCHAIN);

@@ -89,6 +89,31 @@ TEST(RecordBytes, MeasuresAndReadsStrings) {
   EXPECT_EQ(MessageOf([&] { GetStrLen(true, cut, 4, false, 0); }), u"Error reading record");
 }
 
+// 16-bit characters need two bytes each: a body that ends inside a character
+// holds too little, whatever the count's own size. Measuring does not read
+// the characters and so does not fail.
+TEST(RecordBytes, SixteenBitStringCutInsideACharacterRaises) {
+  struct Case {
+    TRecordData body;
+    bool twoByteCount, countGiven;
+    int64_t size;
+  } cases[] = {
+      {{2, 0, 0x01, 'a', 0, 'b'}, true, false, 7},
+      {{1, 0x01, 'a'}, false, false, 4},
+      {{0x01, 'a', 0, 'b'}, false, true, 5},  // count 2 given by the record
+  };
+  for (const Case& c : cases) {
+    String text;
+    EXPECT_EQ(GetStrLen(c.twoByteCount, c.body, 0, c.countGiven, 2), c.size);
+    EXPECT_EQ(MessageOf([&] { ReadStr(c.twoByteCount, c.body, 0, c.countGiven, 2, text); }), u"Error reading record");
+  }
+  // The last byte of the body ends the last character: read.
+  TRecordData exact{1, 0x01, 0xA9, 0x03};
+  String text;
+  EXPECT_EQ(ReadStr(false, exact, 0, false, 0, text), 4);
+  EXPECT_EQ(text, u"\u03A9");
+}
+
 TEST(RecordBytes, TextConversions) {
   const String text = u"A\u00E9\u0141";
   EXPECT_TRUE(IsWide(text));

@@ -57,6 +57,33 @@ TEST(CompoundDocumentReader, SequentialPiecesAndEndOfStream) {
   EXPECT_EQ(MessageOf([&] { file.SeekForward(10); }), u"ZeviDuv can't read the properties of this file.");
 }
 
+// Seeking to where reading already stands reads nothing, also at the end of
+// a stream that fills its last (mini) sector exactly.
+TEST(CompoundDocumentReader, SeekingToThePositionReadsNothing) {
+  const std::vector<TestStream> streams = {{u"Big", Pattern(5120, 1)},
+                                           {u"Cutoff", Pattern(4096, 2)},
+                                           {u"Small", Pattern(128, 3)},
+                                           {u"Odd", Pattern(4001, 4)}};
+  TestDocument doc = BuildCompoundDocument(streams);
+  TMemoryStream stream;
+  LoadStream(stream, doc.Bytes);
+  TOle2File file(stream);
+  for (const TestStream& s : streams) {
+    SCOPED_TRACE(s.Bytes.size());
+    file.SelectStream(s.Name);
+    // Half way, on a sector or mini-sector boundary where there is one.
+    const int64_t half = file.Length() / 2 / 64 * 64;
+    file.SeekForward(0);
+    file.SeekForward(half);
+    file.SeekForward(half);
+    EXPECT_EQ(file.Position(), half);
+    file.SeekForward(file.Length());
+    EXPECT_NO_THROW(file.SeekForward(file.Length()));
+    EXPECT_EQ(file.Position(), file.Length());
+    EXPECT_TRUE(file.Eof());
+  }
+}
+
 TEST(CompoundDocumentReader, RefusesBadHeaders) {
   TestDocument doc = BuildCompoundDocument({{u"Workbook", Pattern(100, 1)}});
   std::vector<uint8_t> badSignature = doc.Bytes;
@@ -152,6 +179,24 @@ const Damage kDamages[] = {
     // The header's free slots stand for free entries of the table.
     {"link into the entries of a free slot", [](TestDocument& d) { d.SetFatLink(2, 5000); }, false},
     {"minifat count within the free slots' entries", [](TestDocument& d) { d.Set32(64, 5000); }, true},
+    // Chains of the tables' own sectors that run back into themselves.
+    {"minifat chain loops",
+     [](TestDocument& d) {
+       d.Set32(64, 2);
+       d.SetFatLink(d.Get32(60), d.Get32(60));
+     },
+     true},
+    {"difat chain loops",
+     [](TestDocument& d) {
+       // An extra sector at the end: a DIFAT sector that lists nothing and names itself as the next.
+       const uint32_t difat = static_cast<uint32_t>(d.Bytes.size() / d.SectorSize) - 1;
+       d.Bytes.resize(d.Bytes.size() + d.SectorSize, 0xFF);
+       d.Set32(d.SectorOffset(difat), 0xFFFFFFFE);
+       d.Set32(d.SectorOffset(difat) + d.SectorSize - 4, difat);
+       d.Set32(68, difat);
+       d.Set32(72, 2);
+     },
+     true},
     {"table sector listed after a free slot",
      [](TestDocument& d) {
        d.Set32(80, d.Get32(76));

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/tests/support/needs_tool.h"
+#include "platform/rtl/number_format.h"
 #include "xlsAdapter/storage/compound_document.h"
 #include "xlsAdapter/storage/compound_document_storages.h"
 #include "xlsAdapter/tests/storage/compound_document_builder.h"
@@ -148,6 +149,115 @@ TEST(CompoundDocumentWriter, LargeStreamGetsDifatSectors) {
   LoadStream(check, bytes);
   TOle2File reader(check);
   EXPECT_EQ(ReadAll(reader, u"Workbook"), data);
+}
+
+// Streams that end exactly on a sector, on the mini-stream cut-off, or fill
+// the header's 109 table slots exactly (one more sector needs a DIFAT sector)
+// read back as written, and the small streams travel unchanged.
+TEST(CompoundDocumentWriter, RoundTripsAtSectorCutOffAndTableBoundaries) {
+  TestDocument doc = BuildCompoundDocument(kSourceStreams);
+  // The sectors copied in front of the new stream.
+  int64_t F = 0;
+  {
+    TMemoryStream input, output;
+    LoadStream(input, doc.Bytes);
+    TOle2File file(input);
+    file.PrepareForWrite(output, u"Workbook", {});
+    F = output.Position() / 512 - 1;
+  }
+  // 109 FAT sectors of 128 links hold F + S + 1 (spare) + 109 links.
+  const int64_t fullTable = (109 * 128 - F - 1 - 109) * 512;
+  struct Case {
+    int64_t size;
+    uint32_t csectFat, csectDif;
+  } cases[] = {
+      {0, 1, 0},   {1, 1, 0},    {4095, 1, 0}, {4096, 1, 0},        {4097, 1, 0},
+      {512, 1, 0}, {5120, 1, 0}, {5121, 1, 0}, {fullTable, 109, 0}, {fullTable + 1, 110, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    const auto data = Pattern(static_cast<size_t>(c.size), 6);
+    std::vector<uint8_t> written = Rewrite(doc.Bytes, data);
+    TestDocument out;
+    out.Bytes = written;
+    EXPECT_EQ(out.Get32(44), c.csectFat);
+    EXPECT_EQ(out.Get32(72), c.csectDif);
+    // The file ends with the last FAT sector.
+    EXPECT_EQ(written.size() % 512, 0u);
+
+    TMemoryStream stream;
+    LoadStream(stream, written);
+    TOle2File file(stream);
+    std::vector<uint8_t> expected = data;
+    expected.resize(std::max<size_t>(data.size(), 4096), 0);
+    EXPECT_EQ(ReadAll(file, u"Workbook"), expected);
+    for (const TestStream& s : kSourceStreams)
+      if (s.Name != u"Workbook") {
+        EXPECT_EQ(ReadAll(file, s.Name), s.Bytes);
+      }
+
+    // The written document is a source again; the old stream's sectors and
+    // the table's index sectors are not carried over.
+    std::vector<uint8_t> again = Rewrite(written, Pattern(5000, 7));
+    EXPECT_EQ(again.size(), Rewrite(doc.Bytes, Pattern(5000, 7)).size());
+    LoadStream(stream, again);
+    TOle2File second(stream);
+    EXPECT_EQ(ReadAll(second, u"Workbook"), Pattern(5000, 7));
+    EXPECT_EQ(ReadAll(second, u"Other"), Pattern(5000, 3));
+  }
+}
+
+// A document without small streams has no MiniFAT: the header counts none,
+// and its start names no sector (end of chain, or free in some files). Such a
+// document reads, so it must be written as well.
+TEST(CompoundDocumentWriter, DocumentWithoutMiniFatIsRewritten) {
+  for (uint32_t start : {0xFFFFFFFEu, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(start);
+    TestDocument doc = BuildCompoundDocument({{u"Workbook", Pattern(5000, 1)}, {u"Other", Pattern(4200, 2)}});
+    ASSERT_EQ(doc.Get32(64), 0u);
+    doc.Set32(60, start);
+    std::vector<uint8_t> written = Rewrite(doc.Bytes, Pattern(300, 3));
+    TMemoryStream stream;
+    LoadStream(stream, written);
+    TOle2File file(stream);
+    EXPECT_EQ(ReadAll(file, u"Other"), Pattern(4200, 2));
+    std::vector<uint8_t> expected = Pattern(300, 3);
+    expected.resize(4096, 0);
+    EXPECT_EQ(ReadAll(file, u"Workbook"), expected);
+  }
+}
+
+// The replaced entry may lie in a later directory sector than the first, and
+// the document may start anywhere in the output: the finished entry and the
+// header land where they belong, and the kept streams on both sides of the
+// cut-off are copied unchanged.
+TEST_P(WriterSectorSizes, EntryInALaterDirectorySectorAndOutputAtAnOffset) {
+  std::vector<TestStream> streams;
+  for (int i = 0; i < 40; ++i) streams.push_back({u"S" + IntToStr(i), Pattern(100 + 150 * i, uint8_t(i))});
+  // Either side of the mini-stream cut-off.
+  streams.push_back({u"Below", Pattern(4095, 41)});
+  streams.push_back({u"At", Pattern(4096, 42)});
+  streams.push_back({u"Workbook", Pattern(5000, 1)});
+  TestDocument doc = BuildCompoundDocument(streams, GetParam());
+  TMemoryStream input, output;
+  LoadStream(input, doc.Bytes);
+  const std::vector<uint8_t> before(100, 0xEE);
+  output.WriteBuffer(before.data(), before.size());
+  TOle2File file(input);
+  file.PrepareForWrite(output, u"Workbook", {});
+  const auto data = Pattern(9000, 2);
+  file.WriteMem(data.data(), data.size());
+  file.FinishWrite();
+
+  std::vector<uint8_t> bytes = StreamBytes(output);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 100), before);
+  output.SetPosition(100);
+  TOle2File reader(output);
+  EXPECT_EQ(ReadAll(reader, u"Workbook"), data);
+  for (const TestStream& s : streams)
+    if (s.Name != u"Workbook") {
+      EXPECT_EQ(ReadAll(reader, s.Name), s.Bytes);
+    }
 }
 
 TEST(CompoundDocumentWriter, RefusesWrongOperations) {
@@ -320,6 +430,30 @@ TEST(CompoundDocumentStorages, RelinksAroundADeletedEntryWithBothSiblings) {
   EXPECT_EQ(r.Left[4], none);
   EXPECT_EQ(r.Right[4], 5u);
   EXPECT_FALSE(r.ResetColors);
+}
+
+// A damaged directory whose sibling and child links run in circles still
+// ends: the dropped storage and what hangs below it go, the rest stays.
+TEST(CompoundDocumentStorages, DirectoryLinksInCirclesEnd) {
+  const uint32_t none = 0xFFFFFFFF;
+  // root -> A; A left B, B right A (a circle); A right S, the storage, whose
+  // child T names itself as its own left sibling and S as its child.
+  const char16_t* names[] = {u"Root Entry", u"A", u"B", u"S", u"T"};
+  uint32_t links[][3] = {{none, none, 1}, {2, 3, none}, {none, 1, none}, {none, none, 4}, {4, none, 3}};
+  std::vector<TOle2Directory> entries(5);
+  for (int i = 0; i < 5; ++i) {
+    entries[i].SetName(names[i]);
+    entries[i].SetLeftSib(links[i][0]);
+    entries[i].SetRightSib(links[i][1]);
+    entries[i].SetChild(links[i][2]);
+    entries[i].SetColor(DECOLOR_RED);
+  }
+  TDirectoryRelinking r = DeleteStorages(entries, {u"S"});
+  EXPECT_EQ(r.Deleted, (std::vector<bool>{false, false, false, true, true}));
+  EXPECT_EQ(r.Child[0], 1u);
+  EXPECT_EQ(r.Right[1], none);  // S had no siblings of its own
+  for (uint32_t i : {0u, 1u, 2u})
+    for (uint32_t link : {r.Left[i], r.Right[i], r.Child[i]}) EXPECT_TRUE(link == none || !r.Deleted[link]);
 }
 
 // An independent reader lists the streams of a written document.

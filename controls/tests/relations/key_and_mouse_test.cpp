@@ -12,7 +12,9 @@
 // Enter against a click outside its popup, the styled combo box's keys
 // against its button, a click on an item and a press outside its list, the
 // date picker's Alt+Down and F4 against its button, and Space against a click
-// on the class library's check box, radio button and button.
+// on the class library's check box, radio button and button; the
+// multi-column drop-down's Up and Down against the wheel while it is closed,
+// and Down and Enter against a click on the next row of its open list.
 //
 // The seed, the number of cases and a single case come from the relations
 // harness (VLM_RELATIONS_SEED, VLM_RELATIONS_CASES, VLM_RELATIONS_CASE).
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "controls/dropdown/edit/daz_custom_drop_down.h"
+#include "controls/dropdown/multicolumn/multi_column_drop_down.h"
 #include "controls/dropdown/popup/drop_down_edit_button.h"
 #include "controls/combo/custom_combo.h"
 #include "controls/datepicker/zez_date_time_picker.h"
@@ -361,6 +364,77 @@ TPair::TSubject Combo(TRoad& road, std::mt19937_64& random, TComboAction action)
   return {keys, mouse, state};
 }
 
+// The multi-column drop-down: while closed, Down and Up step through the
+// items as the wheel turned toward the user and away does; open, Down and
+// Enter take the next row as a click on it does.
+enum class TMultiColumnAction { StepDown, StepUp, TakeNext };
+
+TPair::TSubject MultiColumn(TRoad& road, std::mt19937_64& random, TMultiColumnAction action) {
+  auto* drop = new TDazMultiColumnDropDown(road.Form);
+  drop->SetParent(road.Form);
+  drop->SetBounds(20 + static_cast<int32_t>(random() % 40), 20, 160 + static_cast<int32_t>(random() % 60), 21);
+  const int32_t columns = 1 + static_cast<int32_t>(random() % 3);
+  for (int32_t c = 0; c < columns; ++c) drop->Columns()->Add()->SetWidth(50 + static_cast<int32_t>(random() % 40));
+  drop->SetLookupColumn(static_cast<int32_t>(random() % static_cast<uint64_t>(columns)));
+  // Allowed: the open list's rows all show whole when the next row is taken;
+  // a click on a row cut by the popup's edge scrolls that row into view under
+  // the pointer before the button comes up, as in every grid.
+  const int32_t count = 3 + static_cast<int32_t>(random() % (action == TMultiColumnAction::TakeNext ? 3 : 5));
+  drop->BeginUpdate();
+  for (int32_t i = 0; i < count; ++i) {
+    multicolumn::TDropDownItem* item = drop->Items()->Add();
+    for (int32_t c = 0; c < columns; ++c) item->Text()->Add(u"weir " + IntToStr(i) + u"." + IntToStr(c));
+  }
+  drop->EndUpdate();
+  // Allowed: at the first or the last item, where the step stops, Down and Up
+  // still move the edit's caret as in every single-line edit, which the wheel
+  // does not; the step starts elsewhere then, or from no item (-1). The next
+  // row is taken from one before the last at most.
+  const int32_t first = action == TMultiColumnAction::StepUp ? 1 : 0;
+  const int32_t last = action == TMultiColumnAction::TakeNext ? count - 2 : count - 1;
+  const int32_t span = last - first + (action == TMultiColumnAction::StepDown ? 0 : 1);
+  drop->SetItemIndex(random() % 4 == 0 ? -1 : first + static_cast<int32_t>(random() % static_cast<uint64_t>(span)));
+  // Allowed: Enter in the open list reaches the edit's Enter handling, which
+  // runs the change handling once more for the text it already shows: the
+  // Enter pair compares the choice and OnSelect, not OnChange.
+  if (action != TMultiColumnAction::TakeNext)
+    drop->OnChange = [&road, drop](TObject* sender) {
+      road.Log(sender, drop, "Change '" + StringToUtf8(drop->Text()) + "'");
+    };
+  drop->OnSelect = [&road, drop](TObject* sender) { road.Log(sender, drop, "Select " + N(drop->ItemIndex())); };
+  road.Show(drop);
+  if (action == TMultiColumnAction::TakeNext) {
+    drop->ShowDropDown();
+    road.Settle();
+  }
+  road.Events.clear();
+  auto keys = [&road, action](TRoad&) {
+    switch (action) {
+      case TMultiColumnAction::StepDown: road.Key(VK_DOWN); break;
+      case TMultiColumnAction::StepUp: road.Key(VK_UP); break;
+      case TMultiColumnAction::TakeNext:
+        road.Key(VK_DOWN);
+        road.Key(VK_RETURN);
+        break;
+    }
+  };
+  auto mouse = [drop, action](TRoad& r) {
+    if (action == TMultiColumnAction::TakeNext) {
+      // The row below the highlighted one (the list opens on the first data
+      // row when nothing is chosen).
+      const TRect cell = drop->List()->CellRect(0, drop->List()->Row() + 1);
+      r.Click(drop->List(), {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2});
+    } else {
+      r.Wheel(drop, action == TMultiColumnAction::StepDown ? -1 : 1);
+    }
+  };
+  auto state = [drop] {
+    return "item " + N(drop->ItemIndex()) + " text '" + StringToUtf8(drop->Text()) + "' selected from " +
+           N(drop->SelStart()) + " for " + N(drop->SelLength()) + (drop->DroppedDown() ? " open" : " closed");
+  };
+  return {keys, mouse, state};
+}
+
 std::vector<TPair> Catalogue() {
   std::vector<TPair> list;
   const std::string trackRule =
@@ -432,6 +506,26 @@ std::vector<TPair> Catalogue() {
   list.push_back(
       {"combo box: Escape / click outside", "Escape closes the open list without a choice as a press outside it does",
        [](TRoad& road, std::mt19937_64& random) { return Combo(road, random, TComboAction::Close); }, " closed"});
+  const std::string multiStepRule =
+      "the closed multi-column drop-down steps to the next item on Down as on the wheel turned toward the user, and "
+      "to the one before on Up as on the wheel turned away, stopping at the first and the last item";
+  list.push_back({"multi-column drop-down: Down / wheel toward the user", multiStepRule,
+                  [](TRoad& road, std::mt19937_64& random) {
+                    return MultiColumn(road, random, TMultiColumnAction::StepDown);
+                  },
+                  " closed"});
+  list.push_back({"multi-column drop-down: Up / wheel away", multiStepRule,
+                  [](TRoad& road, std::mt19937_64& random) {
+                    return MultiColumn(road, random, TMultiColumnAction::StepUp);
+                  },
+                  " closed"});
+  list.push_back({"multi-column drop-down: Down and Enter / click on the next row",
+                  "in the open list Enter adopts the highlighted row as a click on a data row does; both close the "
+                  "popup and fire OnSelect once",
+                  [](TRoad& road, std::mt19937_64& random) {
+                    return MultiColumn(road, random, TMultiColumnAction::TakeNext);
+                  },
+                  " closed"});
   const std::string calendarRule =
       "the date picker's calendar drops down on Alt+Down and on F4 as on a click on its "
       "button, with the same events";
@@ -485,7 +579,8 @@ TView RunRoad(TTestDriver& driver, const TPair& pair, int32_t caseNumber, bool k
 // asks for that many cases of every pair (scripts/relations.sh),
 // VLM_RELATIONS_CASE for one.
 const std::set<std::string> kPlainRunSample = {"track bar: Up / wheel away", "spin editor: Down / lower half",
-                                               "drop-down: Escape / click outside"};
+                                               "drop-down: Escape / click outside",
+                                               "multi-column drop-down: Down and Enter / click on the next row"};
 
 class ControlKeyMouseRelationsTest : public ::testing::TestWithParam<size_t> {
  protected:

@@ -132,7 +132,7 @@ TEST_P(TimePickerDropDownTest, PartSettersIgnoreValuesOutOfRange) {
   EXPECT_EQ(TimeChanges, 1);
 }
 
-struct StepCase {
+struct TimeStepCase {
   const char16_t* start;
   int32_t caret;
   UINT key;
@@ -140,13 +140,13 @@ struct StepCase {
 };
 
 TEST_P(TimePickerDropDownTest, UpAndDownStepThePartUnderTheCaretWithWrapAround) {
-  const StepCase cases[] = {
+  const TimeStepCase cases[] = {
       {u"12:00:30", 3, VK_UP, u"12:59:30"},   {u"12:34:59", 7, VK_DOWN, u"12:34:00"},
       {u"00:10:00", 0, VK_UP, u"23:10:00"},   {u"23:10:00", 2, VK_DOWN, u"00:10:00"},
       {u"12:34:56", 5, VK_DOWN, u"12:35:56"}, {u"12:34:56", 6, VK_UP, u"12:34:55"},
   };
   Focus();
-  for (const StepCase& c : cases) {
+  for (const TimeStepCase& c : cases) {
     SCOPED_TRACE(&c - cases);
     Type(T(c.start));
     TimeChanges = 0;

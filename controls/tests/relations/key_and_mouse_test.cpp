@@ -509,23 +509,20 @@ std::vector<TPair> Catalogue() {
   const std::string multiStepRule =
       "the closed multi-column drop-down steps to the next item on Down as on the wheel turned toward the user, and "
       "to the one before on Up as on the wheel turned away, stopping at the first and the last item";
-  list.push_back({"multi-column drop-down: Down / wheel toward the user", multiStepRule,
-                  [](TRoad& road, std::mt19937_64& random) {
-                    return MultiColumn(road, random, TMultiColumnAction::StepDown);
-                  },
-                  " closed"});
-  list.push_back({"multi-column drop-down: Up / wheel away", multiStepRule,
-                  [](TRoad& road, std::mt19937_64& random) {
-                    return MultiColumn(road, random, TMultiColumnAction::StepUp);
-                  },
-                  " closed"});
-  list.push_back({"multi-column drop-down: Down and Enter / click on the next row",
-                  "in the open list Enter adopts the highlighted row as a click on a data row does; both close the "
-                  "popup and fire OnSelect once",
-                  [](TRoad& road, std::mt19937_64& random) {
-                    return MultiColumn(road, random, TMultiColumnAction::TakeNext);
-                  },
-                  " closed"});
+  list.push_back(
+      {"multi-column drop-down: Down / wheel toward the user", multiStepRule,
+       [](TRoad& road, std::mt19937_64& random) { return MultiColumn(road, random, TMultiColumnAction::StepDown); },
+       " closed"});
+  list.push_back(
+      {"multi-column drop-down: Up / wheel away", multiStepRule,
+       [](TRoad& road, std::mt19937_64& random) { return MultiColumn(road, random, TMultiColumnAction::StepUp); },
+       " closed"});
+  list.push_back(
+      {"multi-column drop-down: Down and Enter / click on the next row",
+       "in the open list Enter adopts the highlighted row as a click on a data row does; both close the "
+       "popup and fire OnSelect once",
+       [](TRoad& road, std::mt19937_64& random) { return MultiColumn(road, random, TMultiColumnAction::TakeNext); },
+       " closed"});
   const std::string calendarRule =
       "the date picker's calendar drops down on Alt+Down and on F4 as on a click on its "
       "button, with the same events";

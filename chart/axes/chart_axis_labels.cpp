@@ -370,9 +370,11 @@ void TChartAxis::CalcLogLabels() {
 }
 
 bool TChartAxis::CalcEventLabels() {
+  // Value and Stop carry from one call to the next: a handler may set Stop
+  // once and then only move the value on.
   double v = IMinimum;
+  bool stop = true;
   for (int32_t index = 0; index <= kMaxEventLabels; ++index) {
-    bool stop = true;
     FParentChart->OnGetNextAxisLabel(this, index, v, stop);
     if (stop) return index > 0;
     if (v < IMinimum - 1e-7 || v > IMaximum + 1e-7) return true;

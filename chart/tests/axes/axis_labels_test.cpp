@@ -228,6 +228,24 @@ TEST_F(AxisLabelsTest, EventLabelsComeFromTheChart) {
   EXPECT_EQ(ItemTexts(left), (std::vector<String>{u"100", u"50", u"0"})) << "stopped at once: value labels";
 }
 
+TEST_F(AxisLabelsTest, TheStopFlagOfEventLabelsCarriesFromOneCallToTheNext) {
+  TChartAxis& left = *Chart.LeftAxis();
+  left.SetLabelStyle(talValue);
+  left.SetAxisValuesFormat(u"0");
+  Scale(left, 0, 100);
+  std::vector<TChartAxis*> senders;
+  // The handler lets the labels run once and then only moves the value on.
+  Chart.OnGetNextAxisLabel = [&](TChartAxis* Sender, int32_t Index, double& Value, bool& Stop) {
+    senders.push_back(Sender);
+    if (Index == 0) Stop = false;
+    if (Index == 3) Stop = true;
+    Value = Index * 25;
+  };
+  left.CalcLabels();
+  EXPECT_EQ(ItemTexts(left), (std::vector<String>{u"0", u"25", u"50"}));
+  EXPECT_EQ(senders, (std::vector<TChartAxis*>(4, &left)));
+}
+
 TEST_F(AxisLabelsTest, CustomItemsOutsideTheRangeAreLeftOut) {
   TChartAxis& left = *Chart.LeftAxis();  // 200 pixels
   left.SetMinMax(0, 100);

@@ -43,6 +43,22 @@ TEST_F(AxisLabelsTest, TheStepForALabelSize) {
   EXPECT_DOUBLE_EQ(bottom.LabelsIncrement(3), 7);
 }
 
+TEST_F(AxisLabelsTest, LabelCountsRoundHalvesToTheEvenNeighbour) {
+  TChartAxis& bottom = *Chart.BottomAxis();  // 300 pixels
+  // 5 / 2 = 2.5 labels count as 2, which fit into room for 2.
+  Scale(bottom, 0, 5);
+  EXPECT_DOUBLE_EQ(bottom.LabelsIncrement(2), 2);
+  // 300 / 24 = 12.5 labels of 24 pixels count as 12: 13 / 13 a step.
+  bottom.SetLabelsSeparation(0);
+  Scale(bottom, 0, 13);
+  EXPECT_DOUBLE_EQ(bottom.CalcXYIncrement(24), 1);
+  // With separation 50 a label of 5 pixels takes 5 + 2 (2.5 rounded).
+  bottom.SetLabelsSeparation(50);
+  bottom.SetIncrement(1);
+  Scale(bottom, 0, 43);  // 300 / 7 = 42.9 labels: 43 steps of 1 fit
+  EXPECT_DOUBLE_EQ(bottom.CalcXYIncrement(5), 1);
+}
+
 TEST_F(AxisLabelsTest, WithoutSeparationTheStepRepeatsFromOne) {
   TChartAxis& bottom = *Chart.BottomAxis();
   bottom.LabelsFont()->SetSize(16);
@@ -144,6 +160,42 @@ TEST_F(AxisLabelsTest, ValueLabelsRunFromTheTopDown) {
   left.SetLabelStyle(talNone);
   left.CalcLabels();
   EXPECT_EQ(left.Items()->Count(), 0);
+}
+
+TEST_F(AxisLabelsTest, NegativeAndInvertedRangesLabelTheirMultiplesOfTheStep) {
+  TChartAxis& left = *Chart.LeftAxis();  // 200 pixels
+  left.SetLabelStyle(talValue);
+  left.SetAxisValuesFormat(u"0");
+  left.SetIncrement(10);
+  struct Case {
+    double min, max;
+    bool inverted, onAxis;
+    std::vector<String> texts;
+    std::vector<int32_t> ticks;
+  } const cases[] = {
+      {-25, -5, false, true, {u"-10", u"-20"}, {50, 150}},
+      {-25, -5, true, true, {u"-10", u"-20"}, {150, 50}},
+      {-23, -3, false, true, {u"-10", u"-20"}, {70, 170}},
+      {-20, 20, false, true, {u"20", u"10", u"0", u"-10", u"-20"}, {0, 50, 100, 150, 200}},
+      {-20, 20, true, true, {u"20", u"10", u"0", u"-10", u"-20"}, {200, 150, 100, 50, 0}},
+      {-20, 20, true, false, {u"10", u"0", u"-10"}, {150, 100, 50}},
+  };
+  for (const Case& c : cases) {
+    left.SetInverted(c.inverted);
+    left.SetLabelsOnAxis(c.onAxis);
+    Scale(left, c.min, c.max);
+    left.CalcLabels();
+    EXPECT_EQ(ItemTexts(left), c.texts) << c.min << " .. " << c.max;
+    EXPECT_EQ(left.Tick, c.ticks) << c.min << " .. " << c.max;
+  }
+  // Steps through 0 leave no negative zero and no binary error.
+  left.SetInverted(false);
+  left.SetLabelsOnAxis(true);
+  left.SetAxisValuesFormat(u"#,##0.###");
+  left.SetIncrement(0.1);
+  Scale(left, -0.3, 0.1);
+  left.CalcLabels();
+  EXPECT_EQ(ItemTexts(left), (std::vector<String>{u"0.1", u"0", u"-0.1", u"-0.2", u"-0.3"}));
 }
 
 TEST_F(AxisLabelsTest, ValueLabelsStepWithoutGatheringBinaryError) {

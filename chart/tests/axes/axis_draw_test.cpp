@@ -550,6 +550,39 @@ TEST_F(AxisDrawTest, ADepthAxisDrawsItsLabelsAlongTheDepth) {
   EXPECT_NE(Ink(*bitmap, {0, 0, Chart.Width(), Chart.Height()}).Left, Chart.Width()) << "something drawn";
 }
 
+TEST_F(AxisDrawTest, ADepthLabelEmptiedByTheLabelEventStaysEmptyOnBothRoads) {
+  Chart.SetView3D(true);
+  Chart.SetWidth3D(40);
+  AddSeries({1}).SetTitle(u"Rhine");
+  AddSeries({2}).SetTitle(u"Main");
+  Chart.SetMaxZOrder(1);
+  TChartAxis& depth = *Chart.DepthAxis();
+  depth.SetVisible(true);
+  Chart.OnGetAxisLabel = [&](TChartAxis* Sender, TChartSeries*, int32_t Index, String& Text) {
+    if (Sender == &depth && Index == 0) Text.clear();
+  };
+  std::vector<String> texts;
+  depth.OnDrawLabel = [&](TChartAxis*, int32_t&, int32_t&, int32_t&, String& Text, bool&) { texts.push_back(Text); };
+  Chart.OnDrawContent = [&](const TRect& Rect) {
+    Clear(Rect);
+    Chart.Canvas()->Projection(40, Rect, kAxisChartRect);
+    PlaceChart(kAxisChartRect);
+    depth.SetLabelStyle(talText);
+    depth.AdjustMaxMin();
+    depth.RecalcPositions();
+    TRect rect = kAxisChartRect;
+    depth.ReserveAxisSpace(rect, true);
+    depth.Draw(true);
+  };
+  for (bool behind : {false, true}) {
+    texts.clear();
+    depth.SetLabelsBehind(behind);
+    auto bitmap = std::make_unique<TBitmap>(Chart.Width(), Chart.Height());
+    Chart.Draw(bitmap->Canvas(), {0, 0, Chart.Width(), Chart.Height()});
+    EXPECT_EQ(texts, (std::vector<String>{u"", u"Main"})) << (behind ? "behind" : "in front");
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -358,10 +358,10 @@ TEST_F(AxisModelTest, PixelHalvesGoToTheEvenNeighbour) {
     double value;
     int32_t x, xInverted, y, yInverted, size;
   } const cases[] = {
-      {1, 2, 298, 198, 2, 2},  // 1.5 and 2.5
-      {3, 4, 296, 192, 8, 4},  // 4.5 and 7.5
-      {5, 8, 292, 188, 12, 8}, // 7.5 and 12.5
-      {7, 10, 290, 182, 18, 10}, // 10.5 and 17.5
+      {1, 2, 298, 198, 2, 2},     // 1.5 and 2.5
+      {3, 4, 296, 192, 8, 4},     // 4.5 and 7.5
+      {5, 8, 292, 188, 12, 8},    // 7.5 and 12.5
+      {7, 10, 290, 182, 18, 10},  // 10.5 and 17.5
   };
   for (const Case& c : cases) {
     bottom.SetInverted(false);

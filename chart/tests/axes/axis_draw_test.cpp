@@ -434,6 +434,35 @@ TEST_F(AxisDrawTest, InnerTicksPointIntoTheChart) {
   EXPECT_TRUE(ColumnsWith(*bitmap, clRed, bottom.PosAxis - 12, bottom.PosAxis - 7).empty()) << "5 pixels long";
 }
 
+TEST_F(AxisDrawTest, OuterTicksStartOnePixelOffTheLineOnEverySide) {
+  struct Case {
+    const char* side;
+    TChartAxis* axis;
+    TRect ink;  // inclusive
+  } const cases[] = {
+      {"bottom", Chart.BottomAxis(), {20, 121, 180, 124}},
+      {"top", Chart.TopAxis(), {20, 16, 180, 19}},
+      {"left", Chart.LeftAxis(), {16, 20, 19, 120}},
+      {"right", Chart.RightAxis(), {181, 20, 184, 120}},
+  };
+  for (const Case& c : cases) {
+    TChartAxis& axis = *c.axis;
+    axis.Grid()->Hide();
+    axis.Axis()->Hide();
+    axis.SetLabels(false);
+    axis.SetTickOnLabelsOnly(false);
+    axis.Ticks()->SetColor(clRed);
+    auto bitmap = DrawAxis(axis, 100, 25);
+    TRect ink{1000, 1000, -1, -1};
+    for (int32_t y = 0; y < 200; ++y)
+      for (int32_t x = 0; x < 200; ++x)
+        if (bitmap->Canvas()->Pixels(x, y) == clRed)
+          ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x), std::max(ink.Bottom, y)};
+    EXPECT_EQ(ink, c.ink) << c.side;
+    axis.Hide();
+  }
+}
+
 TEST_F(AxisDrawTest, LabelsBehindArePaintedInTheLabelPass) {
   TChartAxis& bottom = *Chart.BottomAxis();
   bottom.Grid()->Hide();

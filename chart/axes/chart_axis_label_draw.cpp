@@ -46,7 +46,13 @@ void TChartAxis::PaintLabel(int32_t p, const String& Text, TZadShape* Format) {
   }
   int32_t row = PosLabels;
   if (FLabelsAlternate) {
-    if (!FInnerLabelRow) row = MoveOutwards(PosLabels, FHorizontal ? canvas->FontHeight() : MaxLabelsWidth());
+    if (!FInnerLabelRow && FHorizontal) {
+      row = MoveOutwards(PosLabels, canvas->FontHeight());
+    } else if (!FInnerLabelRow) {
+      row = MoveOutwards(PosLabels, MaxLabelsWidth());
+      // Measuring the widest label selects other fonts.
+      canvas->AssignFont(Format->Font());
+    }
     FInnerLabelRow = !FInnerLabelRow;
   }
   if (FHorizontal)

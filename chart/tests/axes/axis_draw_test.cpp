@@ -175,6 +175,22 @@ TEST_F(AxisDrawTest, AlternateLabelsTakeTwoRows) {
   }
 }
 
+TEST_F(AxisDrawTest, AlternateLabelsOnAVerticalAxisKeepTheirOwnFont) {
+  TChartAxis& right = *Chart.RightAxis();
+  right.Grid()->Hide();
+  right.SetLabelsAlternate(true);
+  TAxisItem* own = right.Items()->Add(50, u"WW");
+  own->Format()->Font()->SetColor(clRed);
+  right.Items()->Add(20, u"WW");
+  auto bitmap = DrawAxis(right, 100, 20);
+  // The first label of a vertical axis stands on the outer row, which the
+  // widest label decides.
+  int32_t red = 0;
+  for (int32_t y = 0; y < Chart.Height(); ++y)
+    for (int32_t x = 0; x < Chart.Width(); ++x) red += bitmap->Canvas()->Pixels(x, y) == clRed;
+  EXPECT_GT(red, 0) << "the label with a look of its own";
+}
+
 TEST_F(AxisDrawTest, TheLabelEventSuppressesTheTextButNotItsFrame) {
   TChartAxis& bottom = *Chart.BottomAxis();
   bottom.Grid()->Hide();

@@ -75,7 +75,10 @@ void TChartAxis::DrawAxisLabel(int32_t x, int32_t y, int32_t Angle, const String
     case 0:
       if (!FHorizontal && FLabelsAlign == alOpposite) {
         align = FOtherSide ? TA_RIGHT : TA_LEFT;
-        x = FOtherSide ? x + LabelsSpace() : x - LabelsSpace();
+        const int32_t space = LabelsSpace();
+        // Measuring the labels' room selects other fonts.
+        canvas->AssignFont(Format->Font());
+        x = FOtherSide ? x + space : x - space;
       }
       if (!FHorizontal && !IDepthAxis) y -= h / 2;
       break;

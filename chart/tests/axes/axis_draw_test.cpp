@@ -191,6 +191,20 @@ TEST_F(AxisDrawTest, AlternateLabelsOnAVerticalAxisKeepTheirOwnFont) {
   EXPECT_GT(red, 0) << "the label with a look of its own";
 }
 
+TEST_F(AxisDrawTest, OppositeLabelsKeepTheirOwnFont) {
+  TChartAxis& right = *Chart.RightAxis();
+  right.Grid()->Hide();
+  right.SetLabelsAlign(alOpposite);
+  TAxisItem* own = right.Items()->Add(50, u"WW");
+  own->Format()->Font()->SetColor(clRed);
+  right.Items()->Add(20, u"WWWW");
+  auto bitmap = DrawAxis(right, 100, 20);
+  int32_t red = 0;
+  for (int32_t y = 0; y < Chart.Height(); ++y)
+    for (int32_t x = 0; x < Chart.Width(); ++x) red += bitmap->Canvas()->Pixels(x, y) == clRed;
+  EXPECT_GT(red, 0) << "the label with a look of its own";
+}
+
 TEST_F(AxisDrawTest, TheLabelEventSuppressesTheTextButNotItsFrame) {
   TChartAxis& bottom = *Chart.BottomAxis();
   bottom.Grid()->Hide();

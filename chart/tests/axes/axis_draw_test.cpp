@@ -3,6 +3,7 @@
 
 #include "chart/axes/chart_axis.h"
 #include "chart/canvas/canvas3d.h"
+#include "chart/messages/chart_exceptions.h"
 #include "chart/settings/zad_font.h"
 #include "chart/tests/axes/test_axes.h"
 #include "chart/tests/control/test_chart.h"
@@ -304,6 +305,39 @@ TEST_F(AxisDrawTest, CustomDrawRestoresTheAxisRange) {
   EXPECT_DOUBLE_EQ(bottom.Increment(), 0);
   EXPECT_FALSE(bottom.Automatic());
   EXPECT_TRUE(bottom.Grid()->Visible());
+}
+
+TEST_F(AxisDrawTest, CustomDrawRestoresEverythingWhenDrawingFails) {
+  TChartAxis& bottom = *Chart.BottomAxis();
+  bottom.SetLabelStyle(talValue);
+  bottom.SetMinimum(-5);
+  bottom.OnDrawLabel = [](TChartAxis*, int32_t&, int32_t&, int32_t&, String&, bool&) {
+    throw ChartException(u"label refused");
+  };
+  bool failed = false;
+  int repaints = 0;
+  Chart.OnDrawContent = [&](const TRect& Rect) {
+    Clear(Rect);
+    PlaceChart(kAxisChartRect);
+    repaints = Chart.Repaints;
+    try {
+      bottom.CustomDrawMinMax(150, 170, 140, false, 0, 160, 40);
+    } catch (const ChartException&) {
+      failed = true;
+    }
+    EXPECT_EQ(Chart.Repaints, repaints) << "the grid's visibility changes quietly";
+  };
+  auto bitmap = std::make_unique<TBitmap>(Chart.Width(), Chart.Height());
+  Chart.Draw(bitmap->Canvas(), {0, 0, Chart.Width(), Chart.Height()});
+  ASSERT_TRUE(failed);
+  EXPECT_TRUE(bottom.Automatic());
+  EXPECT_DOUBLE_EQ(bottom.Minimum(), -5);
+  EXPECT_DOUBLE_EQ(bottom.Maximum(), 0);
+  EXPECT_DOUBLE_EQ(bottom.Increment(), 0);
+  EXPECT_TRUE(bottom.Grid()->Visible());
+  const int before = Chart.Repaints;
+  bottom.Grid()->SetColor(clRed);
+  EXPECT_GT(Chart.Repaints, before) << "the grid tells the chart of changes again";
 }
 
 TEST_F(AxisDrawTest, EachStandardAxisDrawsInAGroupNamedByItsIdentifier) {

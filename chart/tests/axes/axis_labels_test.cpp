@@ -162,6 +162,24 @@ TEST_F(AxisLabelsTest, ValueLabelsRunFromTheTopDown) {
   EXPECT_EQ(left.Items()->Count(), 0);
 }
 
+TEST_F(AxisLabelsTest, AMaximumOnAMultipleOfTheStepGetsItsLabelDespiteBinaryError) {
+  TChartAxis& left = *Chart.LeftAxis();
+  left.SetLabelStyle(talValue);
+  left.SetIncrement(0.1);
+  // 0.3 / 0.1 and 0.7 / 0.1 fall just short of 3 and 7 in binary.
+  Scale(left, 0, 0.3);
+  left.CalcLabels();
+  EXPECT_EQ(ItemTexts(left), (std::vector<String>{u"0.3", u"0.2", u"0.1", u"0"}));
+  Scale(left, 0, 0.7);
+  left.CalcLabels();
+  EXPECT_EQ(ItemTexts(left).front(), u"0.7");
+  EXPECT_EQ(left.Tick.front(), 0) << "at the top end";
+  Scale(left, -0.7, 0);
+  left.SetIncrement(0.1);
+  left.CalcLabels();
+  EXPECT_EQ(ItemTexts(left).back(), u"-0.7");
+}
+
 TEST_F(AxisLabelsTest, NegativeAndInvertedRangesLabelTheirMultiplesOfTheStep) {
   TChartAxis& left = *Chart.LeftAxis();  // 200 pixels
   left.SetLabelStyle(talValue);

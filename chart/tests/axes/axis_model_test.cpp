@@ -593,6 +593,21 @@ TEST_F(AxisModelTest, AssignCopiesTheSettings) {
   EXPECT_FALSE(target.HasTitle()) << "a source without title frees the title";
 }
 
+TEST_F(AxisModelTest, AnAssignedAxisMapsItsValuesAsItsSourceDoes) {
+  TChartAxis& source = *Chart.LeftAxis();
+  source.SetMinMax(1, 1000);
+  source.SetLogarithmic(true);
+  source.SetInverted(true);
+  TChartAxis& target = *Chart.RightAxis();
+  target.Assign(&source);
+  target.AdjustMaxMin();  // 1 .. 1000 on 200 pixels, inverted
+  EXPECT_EQ(target.CalcPosValue(1), 0);
+  EXPECT_EQ(target.CalcPosValue(10), 67);
+  EXPECT_EQ(target.CalcPosValue(1000), 200);
+  Chart.BottomAxis()->Assign(&source);
+  EXPECT_FALSE(Chart.BottomAxis()->Horizontal()) << "the orientation is copied too";
+}
+
 TEST_F(AxisModelTest, FormDataStoresOnlyWhatDiffersFromTheDefaults) {
   TChartAxis& left = *Chart.LeftAxis();
   auto stored = [](TChartAxis& axis, const char16_t* name) {

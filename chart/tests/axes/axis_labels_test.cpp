@@ -281,6 +281,25 @@ TEST_F(AxisLabelsTest, LogarithmicLabelsArePowersOfTheBase) {
   EXPECT_EQ(ItemTexts(left), (std::vector<String>{u"10", u"100", u"1000"}));
 }
 
+TEST_F(AxisLabelsTest, ALogarithmicAxisFromZeroStartsAtATenthAndTheMinorGridAddsEndTicks) {
+  AddSeries({0, 500});
+  TChartAxis& left = *Chart.LeftAxis();  // 200 pixels
+  left.SetLogarithmic(true);
+  left.AdjustMaxMin();
+  left.CalcLabels();
+  EXPECT_EQ(ItemTexts(left), (std::vector<String>{u"0.1", u"1", u"10", u"100"}));
+  EXPECT_EQ(left.IMinimum, 0.1) << "the working range itself";
+  EXPECT_EQ(left.Tick.front(), 200) << "0.1 at the bottom";
+  const std::vector<int32_t> labelTicks = left.Tick;
+  left.MinorGrid()->Show();
+  left.AdjustMaxMin();
+  left.CalcLabels();
+  ASSERT_EQ(left.Tick.size(), labelTicks.size() + 2);
+  EXPECT_EQ(left.Tick.front(), left.CalcPosValue(0.01)) << "one power below the first label";
+  EXPECT_EQ(left.Tick.back(), left.CalcPosValue(1000)) << "closing the range above the maximum";
+  EXPECT_EQ(std::vector<int32_t>(left.Tick.begin() + 1, left.Tick.end() - 1), labelTicks);
+}
+
 TEST_F(AxisLabelsTest, EventLabelsComeFromTheChart) {
   TChartAxis& left = *Chart.LeftAxis();
   left.SetLabelStyle(talValue);
@@ -440,6 +459,35 @@ TEST_F(AxisLabelsTest, PointLabelsShowValuesOrMarks) {
   };
   bottom.CalcLabels();
   EXPECT_EQ(ItemTexts(bottom), (std::vector<String>{u"7.0", u"9.0"})) << "an emptied text is left out";
+}
+
+TEST_F(AxisLabelsTest, PointLabelEventsNameTheAxisTheSeriesAndThePointsOwnIndex) {
+  TChartSeries& series = AddSeries(std::vector<double>(10, 1.0));
+  for (int32_t i = 0; i < 10; ++i) series.SetXLabel(i, String(u"p") + ChartIntToStr(i));
+  TChartAxis& bottom = *Chart.BottomAxis();
+  bottom.SetLabelStyle(talText);
+  bottom.SetLabelsSeparation(0);
+  Scale(bottom, 5, 9);
+  struct Call {
+    TChartAxis* sender;
+    TChartSeries* series;
+    int32_t index;
+    String text;
+  };
+  std::vector<Call> calls;
+  Chart.OnGetAxisLabel = [&](TChartAxis* Sender, TChartSeries* Series, int32_t Index, String& Text) {
+    // The step's sample values come without series and with index -1.
+    if (Series || Index != -1) calls.push_back({Sender, Series, Index, Text});
+  };
+  bottom.CalcLabels();
+  ASSERT_EQ(calls.size(), 5u);
+  for (size_t i = 0; i < calls.size(); ++i) {
+    EXPECT_EQ(calls[i].sender, &bottom);
+    EXPECT_EQ(calls[i].series, &series);
+    EXPECT_EQ(calls[i].index, int32_t(5 + i)) << "the point's index in the series";
+    EXPECT_EQ(calls[i].text, String(u"p") + ChartIntToStr(int32_t(5 + i)));
+  }
+  EXPECT_EQ(ItemTexts(bottom), (std::vector<String>{u"p5", u"p6", u"p7", u"p8", u"p9"}));
 }
 
 TEST_F(AxisLabelsTest, HooksAndSwitchesOfTheValueLabels) {

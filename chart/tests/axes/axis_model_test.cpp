@@ -209,6 +209,37 @@ TEST_F(AxisModelTest, EveryRoadToAChangedSettingRepaintsTheChart) {
   EXPECT_GT(Chart.Repaints, repaints) << "a value list turning to dates";
 }
 
+TEST_F(AxisModelTest, WritingASettingsObjectRepaintsTheChart) {
+  TChartAxis& source = *Chart.RightAxis();
+  source.Title()->SetCaption(u"Fish");
+  source.LabelsFont()->SetSize(20);
+  source.Ticks()->SetColor(clRed);
+  source.Grid()->SetColor(clRed);
+  source.Axis()->SetColor(clRed);
+  source.Items()->Add(3, u"three");
+  struct Change {
+    const char* what;
+    std::function<void(TChartAxis&)> change;
+  };
+  const Change changes[] = {
+      {"title", [&](TChartAxis& a) { a.SetTitle(source.Title()); }},
+      {"labels font", [&](TChartAxis& a) { a.SetLabelsFont(source.LabelsFont()); }},
+      {"ticks", [&](TChartAxis& a) { a.SetTicks(source.Ticks()); }},
+      {"grid", [&](TChartAxis& a) { a.SetGrid(source.Grid()); }},
+      {"axis pen", [&](TChartAxis& a) { a.SetAxis(source.Axis()); }},
+      {"items", [&](TChartAxis& a) { a.SetItems(source.Items()); }},
+      {"item look", [](TChartAxis& a) { a.Items()->Items(0)->Format()->SetColor(clRed); }},
+      {"no item look", [](TChartAxis& a) { a.Items()->Items(0)->SetFormat(nullptr); }},
+      {"item look copied", [&](TChartAxis& a) { a.Items()->Items(0)->SetFormat(source.Items()->Format()); }},
+  };
+  TChartAxis& axis = *Chart.LeftAxis();
+  for (const Change& c : changes) {
+    const int repaints = Chart.Repaints;
+    c.change(axis);
+    EXPECT_GT(Chart.Repaints, repaints) << c.what;
+  }
+}
+
 TEST_F(AxisModelTest, AutomaticCouplesItsHalvesExceptWhileLoading) {
   TChartAxis& axis = *Chart.LeftAxis();
   axis.SetAutomatic(false);

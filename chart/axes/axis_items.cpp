@@ -35,10 +35,13 @@ TZadShape* TAxisItem::Format() {
 }
 
 void TAxisItem::SetFormat(TZadShape* Value) {
-  if (!Value)
-    FFormat.reset();
-  else
+  if (Value) {
     Format()->Assign(Value);
+  } else if (FFormat) {
+    // The label takes the common look again.
+    FFormat.reset();
+    Repaint();
+  }
 }
 
 TZadShape* TAxisItem::EffectiveFormat() const { return FFormat ? FFormat.get() : FOwner->Format(); }

@@ -104,8 +104,11 @@ void TChartAxis::Draw(bool CalcPosAxis) {
       TAxisItem* item = FItems->Items(i);
       if (!FItems->Automatic && !item->EffectiveFormat()->Visible()) continue;
       if (!FItems->Automatic && (item->Value() < FMinimum || item->Value() > FMaximum)) continue;
-      PaintLabel(item->LabelPos, item->Text().empty() ? LabelValue(item->Value()) : item->Text(),
-                 item->EffectiveFormat());
+      // The label pass gave automatic items their final text, which the label
+      // event may have emptied; only a custom item's empty text stands for
+      // its value.
+      const bool valueText = !FItems->Automatic && item->Text().empty();
+      PaintLabel(item->LabelPos, valueText ? LabelValue(item->Value()) : item->Text(), item->EffectiveFormat());
     }
     canvas->EndGroup();
   }

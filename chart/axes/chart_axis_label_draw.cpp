@@ -46,7 +46,13 @@ void TChartAxis::PaintLabel(int32_t p, const String& Text, TZadShape* Format) {
   }
   int32_t row = PosLabels;
   if (FLabelsAlternate) {
-    if (!FInnerLabelRow) row = MoveOutwards(PosLabels, FHorizontal ? canvas->FontHeight() : MaxLabelsWidth());
+    if (!FInnerLabelRow && FHorizontal) {
+      row = MoveOutwards(PosLabels, canvas->FontHeight());
+    } else if (!FInnerLabelRow) {
+      row = MoveOutwards(PosLabels, MaxLabelsWidth());
+      // Measuring the widest label selects other fonts.
+      canvas->AssignFont(Format->Font());
+    }
     FInnerLabelRow = !FInnerLabelRow;
   }
   if (FHorizontal)
@@ -69,7 +75,10 @@ void TChartAxis::DrawAxisLabel(int32_t x, int32_t y, int32_t Angle, const String
     case 0:
       if (!FHorizontal && FLabelsAlign == alOpposite) {
         align = FOtherSide ? TA_RIGHT : TA_LEFT;
-        x = FOtherSide ? x + LabelsSpace() : x - LabelsSpace();
+        const int32_t space = LabelsSpace();
+        // Measuring the labels' room selects other fonts.
+        canvas->AssignFont(Format->Font());
+        x = FOtherSide ? x + space : x - space;
       }
       if (!FHorizontal && !IDepthAxis) y -= h / 2;
       break;

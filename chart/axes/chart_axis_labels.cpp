@@ -30,6 +30,18 @@ constexpr int32_t kMaxMeasuredLabels = 5000;
 
 double Microsecond() { return DateStepTable[0]; }
 
+// Value cut to a multiple of Step towards 0. The quotient of two decimal
+// numbers may fall just short of a whole number in binary (0.3 / 0.1 gives
+// 2.9999999999999996), which would lose the label at a maximum that is a
+// multiple of the step; the next multiple, read through its decimal text, is
+// taken when it does not pass Value.
+double TruncToStep(double Value, double Step) {
+  const double whole = std::trunc(Value / Step);
+  if (!std::isfinite(whole)) return whole * Step;
+  const double above = static_cast<double>(ThroughText((whole + 1) * Step));
+  return above <= Value ? above : whole * Step;
+}
+
 }  // namespace
 
 // ---- the step
@@ -316,7 +328,7 @@ void TChartAxis::CalcValueLabels(double Increment, int32_t DateStep) {
   else if (FloatToStr(IMinimum) == FloatToStr(IMaximum) || !FRoundFirstLabel)
     v = IMaximum;
   else
-    v = std::trunc(IMaximum / Increment) * Increment;
+    v = TruncToStep(IMaximum, Increment);
   for (int32_t guard = 0; v > IMaximum && guard < kMaxValueLabels; ++guard) stepDown(v);
   if (IRangeZero) {
     AddValueLabel(v);
@@ -370,9 +382,11 @@ void TChartAxis::CalcLogLabels() {
 }
 
 bool TChartAxis::CalcEventLabels() {
+  // Value and Stop carry from one call to the next: a handler may set Stop
+  // once and then only move the value on.
   double v = IMinimum;
+  bool stop = true;
   for (int32_t index = 0; index <= kMaxEventLabels; ++index) {
-    bool stop = true;
     FParentChart->OnGetNextAxisLabel(this, index, v, stop);
     if (stop) return index > 0;
     if (v < IMinimum - 1e-7 || v > IMaximum + 1e-7) return true;

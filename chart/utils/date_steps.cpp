@@ -64,10 +64,9 @@ void MoveMonths(uint16_t& Year, uint16_t& Month, int32_t Months) {
   Month = static_cast<uint16_t>(index % 12 + 1);
 }
 
-// The shortest decimal text of Value read back.
-long double ThroughText(double Value) { return StrToFloat(FloatToStr(Value)); }
-
 }  // namespace
+
+long double ThroughText(double Value) { return StrToFloat(FloatToStr(Value)); }
 
 TDateTime RoundDateToStep(TDateTime Value, int32_t StepKind) {
   if (Value == 0) return Value;

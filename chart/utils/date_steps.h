@@ -33,6 +33,9 @@ int32_t FindDateStep(double Step);
 // months to the 1st or 15th, months to the 1st, years to 1 January. Kinds
 // below one day and the value 0 stay as they are.
 TDateTime RoundDateToStep(TDateTime Value, int32_t StepKind);
+// The shortest decimal text of Value read back: what a label shows, free of
+// the binary error of the arithmetic that gave Value.
+long double ThroughText(double Value);
 // Moves Value one step forward or backward. Without ExactMonths it adds or
 // subtracts Amount after both passed through their shortest decimal text, so
 // that repeated steps gather no binary error. With ExactMonths, half months,

@@ -3,6 +3,7 @@
 
 #include "chart/axes/chart_axis.h"
 #include "chart/canvas/canvas3d.h"
+#include "chart/messages/chart_exceptions.h"
 #include "chart/settings/zad_font.h"
 #include "chart/tests/axes/test_axes.h"
 #include "chart/tests/control/test_chart.h"
@@ -175,6 +176,36 @@ TEST_F(AxisDrawTest, AlternateLabelsTakeTwoRows) {
   }
 }
 
+TEST_F(AxisDrawTest, AlternateLabelsOnAVerticalAxisKeepTheirOwnFont) {
+  TChartAxis& right = *Chart.RightAxis();
+  right.Grid()->Hide();
+  right.SetLabelsAlternate(true);
+  TAxisItem* own = right.Items()->Add(50, u"WW");
+  own->Format()->Font()->SetColor(clRed);
+  right.Items()->Add(20, u"WW");
+  auto bitmap = DrawAxis(right, 100, 20);
+  // The first label of a vertical axis stands on the outer row, which the
+  // widest label decides.
+  int32_t red = 0;
+  for (int32_t y = 0; y < Chart.Height(); ++y)
+    for (int32_t x = 0; x < Chart.Width(); ++x) red += bitmap->Canvas()->Pixels(x, y) == clRed;
+  EXPECT_GT(red, 0) << "the label with a look of its own";
+}
+
+TEST_F(AxisDrawTest, OppositeLabelsKeepTheirOwnFont) {
+  TChartAxis& right = *Chart.RightAxis();
+  right.Grid()->Hide();
+  right.SetLabelsAlign(alOpposite);
+  TAxisItem* own = right.Items()->Add(50, u"WW");
+  own->Format()->Font()->SetColor(clRed);
+  right.Items()->Add(20, u"WWWW");
+  auto bitmap = DrawAxis(right, 100, 20);
+  int32_t red = 0;
+  for (int32_t y = 0; y < Chart.Height(); ++y)
+    for (int32_t x = 0; x < Chart.Width(); ++x) red += bitmap->Canvas()->Pixels(x, y) == clRed;
+  EXPECT_GT(red, 0) << "the label with a look of its own";
+}
+
 TEST_F(AxisDrawTest, TheLabelEventSuppressesTheTextButNotItsFrame) {
   TChartAxis& bottom = *Chart.BottomAxis();
   bottom.Grid()->Hide();
@@ -274,6 +305,39 @@ TEST_F(AxisDrawTest, CustomDrawRestoresTheAxisRange) {
   EXPECT_DOUBLE_EQ(bottom.Increment(), 0);
   EXPECT_FALSE(bottom.Automatic());
   EXPECT_TRUE(bottom.Grid()->Visible());
+}
+
+TEST_F(AxisDrawTest, CustomDrawRestoresEverythingWhenDrawingFails) {
+  TChartAxis& bottom = *Chart.BottomAxis();
+  bottom.SetLabelStyle(talValue);
+  bottom.SetMinimum(-5);
+  bottom.OnDrawLabel = [](TChartAxis*, int32_t&, int32_t&, int32_t&, String&, bool&) {
+    throw ChartException(u"label refused");
+  };
+  bool failed = false;
+  int repaints = 0;
+  Chart.OnDrawContent = [&](const TRect& Rect) {
+    Clear(Rect);
+    PlaceChart(kAxisChartRect);
+    repaints = Chart.Repaints;
+    try {
+      bottom.CustomDrawMinMax(150, 170, 140, false, 0, 160, 40);
+    } catch (const ChartException&) {
+      failed = true;
+    }
+    EXPECT_EQ(Chart.Repaints, repaints) << "the grid's visibility changes quietly";
+  };
+  auto bitmap = std::make_unique<TBitmap>(Chart.Width(), Chart.Height());
+  Chart.Draw(bitmap->Canvas(), {0, 0, Chart.Width(), Chart.Height()});
+  ASSERT_TRUE(failed);
+  EXPECT_TRUE(bottom.Automatic());
+  EXPECT_DOUBLE_EQ(bottom.Minimum(), -5);
+  EXPECT_DOUBLE_EQ(bottom.Maximum(), 0);
+  EXPECT_DOUBLE_EQ(bottom.Increment(), 0);
+  EXPECT_TRUE(bottom.Grid()->Visible());
+  const int before = Chart.Repaints;
+  bottom.Grid()->SetColor(clRed);
+  EXPECT_GT(Chart.Repaints, before) << "the grid tells the chart of changes again";
 }
 
 TEST_F(AxisDrawTest, EachStandardAxisDrawsInAGroupNamedByItsIdentifier) {
@@ -434,6 +498,35 @@ TEST_F(AxisDrawTest, InnerTicksPointIntoTheChart) {
   EXPECT_TRUE(ColumnsWith(*bitmap, clRed, bottom.PosAxis - 12, bottom.PosAxis - 7).empty()) << "5 pixels long";
 }
 
+TEST_F(AxisDrawTest, OuterTicksStartOnePixelOffTheLineOnEverySide) {
+  struct Case {
+    const char* side;
+    TChartAxis* axis;
+    TRect ink;  // inclusive
+  } const cases[] = {
+      {"bottom", Chart.BottomAxis(), {20, 121, 180, 124}},
+      {"top", Chart.TopAxis(), {20, 16, 180, 19}},
+      {"left", Chart.LeftAxis(), {16, 20, 19, 120}},
+      {"right", Chart.RightAxis(), {181, 20, 184, 120}},
+  };
+  for (const Case& c : cases) {
+    TChartAxis& axis = *c.axis;
+    axis.Grid()->Hide();
+    axis.Axis()->Hide();
+    axis.SetLabels(false);
+    axis.SetTickOnLabelsOnly(false);
+    axis.Ticks()->SetColor(clRed);
+    auto bitmap = DrawAxis(axis, 100, 25);
+    TRect ink{1000, 1000, -1, -1};
+    for (int32_t y = 0; y < 200; ++y)
+      for (int32_t x = 0; x < 200; ++x)
+        if (bitmap->Canvas()->Pixels(x, y) == clRed)
+          ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x), std::max(ink.Bottom, y)};
+    EXPECT_EQ(ink, c.ink) << c.side;
+    axis.Hide();
+  }
+}
+
 TEST_F(AxisDrawTest, LabelsBehindArePaintedInTheLabelPass) {
   TChartAxis& bottom = *Chart.BottomAxis();
   bottom.Grid()->Hide();
@@ -548,6 +641,39 @@ TEST_F(AxisDrawTest, ADepthAxisDrawsItsLabelsAlongTheDepth) {
   ASSERT_FALSE(depths.empty());
   for (size_t i = 0; i < depths.size(); ++i) EXPECT_GE(depths[i], depth.Tick[i]) << "labels at their depth";
   EXPECT_NE(Ink(*bitmap, {0, 0, Chart.Width(), Chart.Height()}).Left, Chart.Width()) << "something drawn";
+}
+
+TEST_F(AxisDrawTest, ADepthLabelEmptiedByTheLabelEventStaysEmptyOnBothRoads) {
+  Chart.SetView3D(true);
+  Chart.SetWidth3D(40);
+  AddSeries({1}).SetTitle(u"Rhine");
+  AddSeries({2}).SetTitle(u"Main");
+  Chart.SetMaxZOrder(1);
+  TChartAxis& depth = *Chart.DepthAxis();
+  depth.SetVisible(true);
+  Chart.OnGetAxisLabel = [&](TChartAxis* Sender, TChartSeries*, int32_t Index, String& Text) {
+    if (Sender == &depth && Index == 0) Text.clear();
+  };
+  std::vector<String> texts;
+  depth.OnDrawLabel = [&](TChartAxis*, int32_t&, int32_t&, int32_t&, String& Text, bool&) { texts.push_back(Text); };
+  Chart.OnDrawContent = [&](const TRect& Rect) {
+    Clear(Rect);
+    Chart.Canvas()->Projection(40, Rect, kAxisChartRect);
+    PlaceChart(kAxisChartRect);
+    depth.SetLabelStyle(talText);
+    depth.AdjustMaxMin();
+    depth.RecalcPositions();
+    TRect rect = kAxisChartRect;
+    depth.ReserveAxisSpace(rect, true);
+    depth.Draw(true);
+  };
+  for (bool behind : {false, true}) {
+    texts.clear();
+    depth.SetLabelsBehind(behind);
+    auto bitmap = std::make_unique<TBitmap>(Chart.Width(), Chart.Height());
+    Chart.Draw(bitmap->Canvas(), {0, 0, Chart.Width(), Chart.Height()});
+    EXPECT_EQ(texts, (std::vector<String>{u"", u"Main"})) << (behind ? "behind" : "in front");
+  }
 }
 
 }  // namespace

@@ -43,6 +43,22 @@ TEST_F(AxisLabelsTest, TheStepForALabelSize) {
   EXPECT_DOUBLE_EQ(bottom.LabelsIncrement(3), 7);
 }
 
+TEST_F(AxisLabelsTest, LabelCountsRoundHalvesToTheEvenNeighbour) {
+  TChartAxis& bottom = *Chart.BottomAxis();  // 300 pixels
+  // 5 / 2 = 2.5 labels count as 2, which fit into room for 2.
+  Scale(bottom, 0, 5);
+  EXPECT_DOUBLE_EQ(bottom.LabelsIncrement(2), 2);
+  // 300 / 24 = 12.5 labels of 24 pixels count as 12: 13 / 13 a step.
+  bottom.SetLabelsSeparation(0);
+  Scale(bottom, 0, 13);
+  EXPECT_DOUBLE_EQ(bottom.CalcXYIncrement(24), 1);
+  // With separation 50 a label of 5 pixels takes 5 + 2 (2.5 rounded).
+  bottom.SetLabelsSeparation(50);
+  bottom.SetIncrement(1);
+  Scale(bottom, 0, 43);  // 300 / 7 = 42.9 labels: 43 steps of 1 fit
+  EXPECT_DOUBLE_EQ(bottom.CalcXYIncrement(5), 1);
+}
+
 TEST_F(AxisLabelsTest, WithoutSeparationTheStepRepeatsFromOne) {
   TChartAxis& bottom = *Chart.BottomAxis();
   bottom.LabelsFont()->SetSize(16);
@@ -146,6 +162,60 @@ TEST_F(AxisLabelsTest, ValueLabelsRunFromTheTopDown) {
   EXPECT_EQ(left.Items()->Count(), 0);
 }
 
+TEST_F(AxisLabelsTest, AMaximumOnAMultipleOfTheStepGetsItsLabelDespiteBinaryError) {
+  TChartAxis& left = *Chart.LeftAxis();
+  left.SetLabelStyle(talValue);
+  left.SetIncrement(0.1);
+  // 0.3 / 0.1 and 0.7 / 0.1 fall just short of 3 and 7 in binary.
+  Scale(left, 0, 0.3);
+  left.CalcLabels();
+  EXPECT_EQ(ItemTexts(left), (std::vector<String>{u"0.3", u"0.2", u"0.1", u"0"}));
+  Scale(left, 0, 0.7);
+  left.CalcLabels();
+  EXPECT_EQ(ItemTexts(left).front(), u"0.7");
+  EXPECT_EQ(left.Tick.front(), 0) << "at the top end";
+  Scale(left, -0.7, 0);
+  left.SetIncrement(0.1);
+  left.CalcLabels();
+  EXPECT_EQ(ItemTexts(left).back(), u"-0.7");
+}
+
+TEST_F(AxisLabelsTest, NegativeAndInvertedRangesLabelTheirMultiplesOfTheStep) {
+  TChartAxis& left = *Chart.LeftAxis();  // 200 pixels
+  left.SetLabelStyle(talValue);
+  left.SetAxisValuesFormat(u"0");
+  left.SetIncrement(10);
+  struct Case {
+    double min, max;
+    bool inverted, onAxis;
+    std::vector<String> texts;
+    std::vector<int32_t> ticks;
+  } const cases[] = {
+      {-25, -5, false, true, {u"-10", u"-20"}, {50, 150}},
+      {-25, -5, true, true, {u"-10", u"-20"}, {150, 50}},
+      {-23, -3, false, true, {u"-10", u"-20"}, {70, 170}},
+      {-20, 20, false, true, {u"20", u"10", u"0", u"-10", u"-20"}, {0, 50, 100, 150, 200}},
+      {-20, 20, true, true, {u"20", u"10", u"0", u"-10", u"-20"}, {200, 150, 100, 50, 0}},
+      {-20, 20, true, false, {u"10", u"0", u"-10"}, {150, 100, 50}},
+  };
+  for (const Case& c : cases) {
+    left.SetInverted(c.inverted);
+    left.SetLabelsOnAxis(c.onAxis);
+    Scale(left, c.min, c.max);
+    left.CalcLabels();
+    EXPECT_EQ(ItemTexts(left), c.texts) << c.min << " .. " << c.max;
+    EXPECT_EQ(left.Tick, c.ticks) << c.min << " .. " << c.max;
+  }
+  // Steps through 0 leave no negative zero and no binary error.
+  left.SetInverted(false);
+  left.SetLabelsOnAxis(true);
+  left.SetAxisValuesFormat(u"#,##0.###");
+  left.SetIncrement(0.1);
+  Scale(left, -0.3, 0.1);
+  left.CalcLabels();
+  EXPECT_EQ(ItemTexts(left), (std::vector<String>{u"0.1", u"0", u"-0.1", u"-0.2", u"-0.3"}));
+}
+
 TEST_F(AxisLabelsTest, ValueLabelsStepWithoutGatheringBinaryError) {
   TChartAxis& left = *Chart.LeftAxis();
   left.SetLabelStyle(talValue);
@@ -211,6 +281,25 @@ TEST_F(AxisLabelsTest, LogarithmicLabelsArePowersOfTheBase) {
   EXPECT_EQ(ItemTexts(left), (std::vector<String>{u"10", u"100", u"1000"}));
 }
 
+TEST_F(AxisLabelsTest, ALogarithmicAxisFromZeroStartsAtATenthAndTheMinorGridAddsEndTicks) {
+  AddSeries({0, 500});
+  TChartAxis& left = *Chart.LeftAxis();  // 200 pixels
+  left.SetLogarithmic(true);
+  left.AdjustMaxMin();
+  left.CalcLabels();
+  EXPECT_EQ(ItemTexts(left), (std::vector<String>{u"0.1", u"1", u"10", u"100"}));
+  EXPECT_EQ(left.IMinimum, 0.1) << "the working range itself";
+  EXPECT_EQ(left.Tick.front(), 200) << "0.1 at the bottom";
+  const std::vector<int32_t> labelTicks = left.Tick;
+  left.MinorGrid()->Show();
+  left.AdjustMaxMin();
+  left.CalcLabels();
+  ASSERT_EQ(left.Tick.size(), labelTicks.size() + 2);
+  EXPECT_EQ(left.Tick.front(), left.CalcPosValue(0.01)) << "one power below the first label";
+  EXPECT_EQ(left.Tick.back(), left.CalcPosValue(1000)) << "closing the range above the maximum";
+  EXPECT_EQ(std::vector<int32_t>(left.Tick.begin() + 1, left.Tick.end() - 1), labelTicks);
+}
+
 TEST_F(AxisLabelsTest, EventLabelsComeFromTheChart) {
   TChartAxis& left = *Chart.LeftAxis();
   left.SetLabelStyle(talValue);
@@ -226,6 +315,24 @@ TEST_F(AxisLabelsTest, EventLabelsComeFromTheChart) {
   left.SetIncrement(50);
   left.CalcLabels();
   EXPECT_EQ(ItemTexts(left), (std::vector<String>{u"100", u"50", u"0"})) << "stopped at once: value labels";
+}
+
+TEST_F(AxisLabelsTest, TheStopFlagOfEventLabelsCarriesFromOneCallToTheNext) {
+  TChartAxis& left = *Chart.LeftAxis();
+  left.SetLabelStyle(talValue);
+  left.SetAxisValuesFormat(u"0");
+  Scale(left, 0, 100);
+  std::vector<TChartAxis*> senders;
+  // The handler lets the labels run once and then only moves the value on.
+  Chart.OnGetNextAxisLabel = [&](TChartAxis* Sender, int32_t Index, double& Value, bool& Stop) {
+    senders.push_back(Sender);
+    if (Index == 0) Stop = false;
+    if (Index == 3) Stop = true;
+    Value = Index * 25;
+  };
+  left.CalcLabels();
+  EXPECT_EQ(ItemTexts(left), (std::vector<String>{u"0", u"25", u"50"}));
+  EXPECT_EQ(senders, (std::vector<TChartAxis*>(4, &left)));
 }
 
 TEST_F(AxisLabelsTest, CustomItemsOutsideTheRangeAreLeftOut) {
@@ -352,6 +459,35 @@ TEST_F(AxisLabelsTest, PointLabelsShowValuesOrMarks) {
   };
   bottom.CalcLabels();
   EXPECT_EQ(ItemTexts(bottom), (std::vector<String>{u"7.0", u"9.0"})) << "an emptied text is left out";
+}
+
+TEST_F(AxisLabelsTest, PointLabelEventsNameTheAxisTheSeriesAndThePointsOwnIndex) {
+  TChartSeries& series = AddSeries(std::vector<double>(10, 1.0));
+  for (int32_t i = 0; i < 10; ++i) series.SetXLabel(i, String(u"p") + ChartIntToStr(i));
+  TChartAxis& bottom = *Chart.BottomAxis();
+  bottom.SetLabelStyle(talText);
+  bottom.SetLabelsSeparation(0);
+  Scale(bottom, 5, 9);
+  struct Call {
+    TChartAxis* sender;
+    TChartSeries* series;
+    int32_t index;
+    String text;
+  };
+  std::vector<Call> calls;
+  Chart.OnGetAxisLabel = [&](TChartAxis* Sender, TChartSeries* Series, int32_t Index, String& Text) {
+    // The step's sample values come without series and with index -1.
+    if (Series || Index != -1) calls.push_back({Sender, Series, Index, Text});
+  };
+  bottom.CalcLabels();
+  ASSERT_EQ(calls.size(), 5u);
+  for (size_t i = 0; i < calls.size(); ++i) {
+    EXPECT_EQ(calls[i].sender, &bottom);
+    EXPECT_EQ(calls[i].series, &series);
+    EXPECT_EQ(calls[i].index, int32_t(5 + i)) << "the point's index in the series";
+    EXPECT_EQ(calls[i].text, String(u"p") + ChartIntToStr(int32_t(5 + i)));
+  }
+  EXPECT_EQ(ItemTexts(bottom), (std::vector<String>{u"p5", u"p6", u"p7", u"p8", u"p9"}));
 }
 
 TEST_F(AxisLabelsTest, HooksAndSwitchesOfTheValueLabels) {

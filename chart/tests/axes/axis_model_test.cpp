@@ -160,6 +160,86 @@ TEST_F(AxisModelTest, SettersStoreTheirRules) {
   EXPECT_EQ(Chart.Repaints, repaints + 1);
 }
 
+TEST_F(AxisModelTest, EveryRoadToAChangedSettingRepaintsTheChart) {
+  struct Change {
+    const char* what;
+    std::function<void(TChartAxis&)> change;
+  };
+  TChartAxis& other = *Chart.RightAxis();
+  const Change changes[] = {
+      {"grid centred", [](TChartAxis& a) { a.SetGridCentered(true); }},
+      {"grid every", [](TChartAxis& a) { a.Grid()->SetDrawEvery(2); }},
+      {"grid depth", [](TChartAxis& a) { a.Grid()->SetZPosition(50); }},
+      {"grid colour", [](TChartAxis& a) { a.Grid()->SetColor(clRed); }},
+      {"line mode", [](TChartAxis& a) { a.Axis()->SetLineMode(lmCylinder); }},
+      {"line width", [](TChartAxis& a) { a.Axis()->SetWidth(3); }},
+      {"ticks", [](TChartAxis& a) { a.Ticks()->SetColor(clRed); }},
+      {"minor grid", [](TChartAxis& a) { a.MinorGrid()->SetVisible(true); }},
+      {"labels", [](TChartAxis& a) { a.SetLabels(false); }},
+      {"labels font", [](TChartAxis& a) { a.LabelsFont()->SetSize(20); }},
+      {"labels align", [](TChartAxis& a) { a.SetLabelsAlign(alOpposite); }},
+      {"label style", [](TChartAxis& a) { a.SetLabelStyle(talValue); }},
+      {"labels angle", [](TChartAxis& a) { a.SetLabelsAngle(90); }},
+      {"position units", [](TChartAxis& a) { a.SetPositionUnits(muPixels); }},
+      {"partner", [&other](TChartAxis& a) { a.SetPartnerAxis(&other); }},
+      {"title caption", [](TChartAxis& a) { a.Title()->SetCaption(u"Fish"); }},
+      {"title angle", [](TChartAxis& a) { a.Title()->SetAngle(45); }},
+      {"no title", [](TChartAxis& a) { a.SetTitle(nullptr); }},
+      {"custom label", [](TChartAxis& a) { a.Items()->Add(3, u"three"); }},
+      {"custom label text", [](TChartAxis& a) { a.Items()->Items(0)->SetText(u"3"); }},
+      {"custom label value", [](TChartAxis& a) { a.Items()->Items(0)->SetValue(4); }},
+      {"no custom labels", [](TChartAxis& a) { a.Items()->Clear(); }},
+      {"range", [](TChartAxis& a) { a.SetMinMax(1, 9); }},
+      {"scroll", [](TChartAxis& a) { a.Scroll(1); }},
+      {"inverted", [](TChartAxis& a) { a.SetInverted(true); }},
+      {"logarithmic", [](TChartAxis& a) { a.SetLogarithmic(true); }},
+      {"automatic", [](TChartAxis& a) { a.SetAutomatic(true); }},
+      {"no automatic maximum", [](TChartAxis& a) { a.SetAutomaticMaximum(false); }},
+      {"z position", [](TChartAxis& a) { a.SetZPosition(0); }},
+  };
+  TChartAxis& axis = *Chart.LeftAxis();
+  for (const Change& c : changes) {
+    const int repaints = Chart.Repaints;
+    c.change(axis);
+    EXPECT_GT(Chart.Repaints, repaints) << c.what;
+  }
+  TChartSeries& series = AddSeries({1, 2});
+  const int repaints = Chart.Repaints;
+  series.YValues()->SetDateTime(true);
+  EXPECT_GT(Chart.Repaints, repaints) << "a value list turning to dates";
+}
+
+TEST_F(AxisModelTest, WritingASettingsObjectRepaintsTheChart) {
+  TChartAxis& source = *Chart.RightAxis();
+  source.Title()->SetCaption(u"Fish");
+  source.LabelsFont()->SetSize(20);
+  source.Ticks()->SetColor(clRed);
+  source.Grid()->SetColor(clRed);
+  source.Axis()->SetColor(clRed);
+  source.Items()->Add(3, u"three");
+  struct Change {
+    const char* what;
+    std::function<void(TChartAxis&)> change;
+  };
+  const Change changes[] = {
+      {"title", [&](TChartAxis& a) { a.SetTitle(source.Title()); }},
+      {"labels font", [&](TChartAxis& a) { a.SetLabelsFont(source.LabelsFont()); }},
+      {"ticks", [&](TChartAxis& a) { a.SetTicks(source.Ticks()); }},
+      {"grid", [&](TChartAxis& a) { a.SetGrid(source.Grid()); }},
+      {"axis pen", [&](TChartAxis& a) { a.SetAxis(source.Axis()); }},
+      {"items", [&](TChartAxis& a) { a.SetItems(source.Items()); }},
+      {"item look", [](TChartAxis& a) { a.Items()->Items(0)->Format()->SetColor(clRed); }},
+      {"no item look", [](TChartAxis& a) { a.Items()->Items(0)->SetFormat(nullptr); }},
+      {"item look copied", [&](TChartAxis& a) { a.Items()->Items(0)->SetFormat(source.Items()->Format()); }},
+  };
+  TChartAxis& axis = *Chart.LeftAxis();
+  for (const Change& c : changes) {
+    const int repaints = Chart.Repaints;
+    c.change(axis);
+    EXPECT_GT(Chart.Repaints, repaints) << c.what;
+  }
+}
+
 TEST_F(AxisModelTest, AutomaticCouplesItsHalvesExceptWhileLoading) {
   TChartAxis& axis = *Chart.LeftAxis();
   axis.SetAutomatic(false);
@@ -298,6 +378,42 @@ TEST_F(AxisModelTest, ValuesMapToPixelsAndBack) {
   EXPECT_EQ(bottom.CalcPosValue(7), 150);
   EXPECT_EQ(bottom.CalcPosValue(1e300), 150);
   EXPECT_EQ(bottom.CalcPosPoint(20), 7 + 0.0);
+}
+
+TEST_F(AxisModelTest, PixelHalvesGoToTheEvenNeighbour) {
+  TChartAxis& bottom = *Chart.BottomAxis();  // pixels 0 .. 300: 1.5 pixels a unit
+  TChartAxis& left = *Chart.LeftAxis();      // pixels 0 .. 200: 2.5 pixels a unit
+  Scale(bottom, 0, 200);
+  Scale(left, 0, 80);
+  struct Case {
+    double value;
+    int32_t x, xInverted, y, yInverted, size;
+  } const cases[] = {
+      {1, 2, 298, 198, 2, 2},     // 1.5 and 2.5
+      {3, 4, 296, 192, 8, 4},     // 4.5 and 7.5
+      {5, 8, 292, 188, 12, 8},    // 7.5 and 12.5
+      {7, 10, 290, 182, 18, 10},  // 10.5 and 17.5
+  };
+  for (const Case& c : cases) {
+    bottom.SetInverted(false);
+    left.SetInverted(false);
+    EXPECT_EQ(bottom.CalcPosValue(c.value), c.x) << c.value;
+    EXPECT_EQ(left.CalcPosValue(c.value), c.y) << c.value;
+    EXPECT_EQ(bottom.CalcSizeValue(c.value), c.size) << c.value;
+    bottom.SetInverted(true);
+    left.SetInverted(true);
+    EXPECT_EQ(bottom.CalcPosValue(c.value), c.xInverted) << c.value;
+    EXPECT_EQ(left.CalcPosValue(c.value), c.yInverted) << c.value;
+  }
+  // The centre of an axis that starts left of 0 drops the fraction towards 0.
+  bottom.SetStartPosition(-1);  // -3
+  bottom.SetEndPosition(0);
+  bottom.RecalcPositions();
+  bottom.SetInverted(false);
+  bottom.IMinimum = bottom.IMaximum = 7;
+  bottom.RecalcRanges();
+  EXPECT_EQ(bottom.ICenterPos, -1);
+  EXPECT_EQ(bottom.CalcPosValue(7), -1);
 }
 
 TEST_F(AxisModelTest, FarValuesClampOnlyWhenAsked) {
@@ -506,6 +622,21 @@ TEST_F(AxisModelTest, AssignCopiesTheSettings) {
   source.SetTitle(nullptr);
   target.Assign(&source);
   EXPECT_FALSE(target.HasTitle()) << "a source without title frees the title";
+}
+
+TEST_F(AxisModelTest, AnAssignedAxisMapsItsValuesAsItsSourceDoes) {
+  TChartAxis& source = *Chart.LeftAxis();
+  source.SetMinMax(1, 1000);
+  source.SetLogarithmic(true);
+  source.SetInverted(true);
+  TChartAxis& target = *Chart.RightAxis();
+  target.Assign(&source);
+  target.AdjustMaxMin();  // 1 .. 1000 on 200 pixels, inverted
+  EXPECT_EQ(target.CalcPosValue(1), 0);
+  EXPECT_EQ(target.CalcPosValue(10), 67);
+  EXPECT_EQ(target.CalcPosValue(1000), 200);
+  Chart.BottomAxis()->Assign(&source);
+  EXPECT_FALSE(Chart.BottomAxis()->Horizontal()) << "the orientation is copied too";
 }
 
 TEST_F(AxisModelTest, FormDataStoresOnlyWhatDiffersFromTheDefaults) {

@@ -54,6 +54,54 @@ TEST_F(AxisStreamTest, TheApplicationsAxisSettingsTravelThroughAFormStream) {
   EXPECT_EQ(target.Axes()->Count(), 7);
 }
 
+TEST_F(AxisStreamTest, LessCommonSettingsTravelThroughAFormStream) {
+  TChartAxis& left = *Chart.LeftAxis();
+  left.SetAutomatic(false);
+  left.SetMaximum(1000);
+  left.SetMinimum(1);
+  left.SetLogarithmic(true);
+  left.SetLabelsAngle(450);
+  left.Title()->SetCaption(u"Count");
+  left.SetIncrement(0.5);
+  left.Grid()->SetCentered(true);
+  left.Grid()->SetDrawEvery(2);
+  left.Axis()->SetLineMode(lmCylinder);
+  TChartAxis& bottom = *Chart.BottomAxis();
+  bottom.Title()->SetCaption(u"Year");
+  bottom.Title()->SetAngle(45);
+  bottom.SetDateTimeFormat(u"yyyy");
+  bottom.SetLabelsAlign(alOpposite);
+  Chart.DepthAxis()->SetInverted(true);
+  const std::string bytes = StreamBytes(&Chart);
+  EXPECT_EQ(bytes.find("LeftAxis.Title.Angle"), std::string::npos) << "the left title's own angle is its default";
+
+  TCountingChart target(nullptr);
+  ReadStreamBytes(bytes, &target);
+  TChartAxis& readLeft = *target.LeftAxis();
+  EXPECT_TRUE(readLeft.Logarithmic());
+  EXPECT_EQ(readLeft.Minimum(), 1);
+  EXPECT_EQ(readLeft.Maximum(), 1000);
+  EXPECT_EQ(readLeft.LabelsAngle(), 90);
+  EXPECT_EQ(readLeft.Title()->Caption(), u"Count");
+  EXPECT_EQ(readLeft.Title()->Angle(), 90);
+  EXPECT_EQ(readLeft.Increment(), 0.5);
+  EXPECT_TRUE(readLeft.GridCentered());
+  EXPECT_EQ(readLeft.Grid()->DrawEvery(), 2);
+  EXPECT_EQ(readLeft.Axis()->LineMode(), lmCylinder);
+  TChartAxis& readBottom = *target.BottomAxis();
+  EXPECT_EQ(readBottom.Title()->Angle(), 45);
+  EXPECT_EQ(readBottom.DateTimeFormat(), u"yyyy");
+  EXPECT_EQ(readBottom.LabelsAlign(), alOpposite);
+  EXPECT_TRUE(target.DepthAxis()->Inverted());
+  EXPECT_TRUE(target.DepthTopAxis()->Inverted());
+  // A logarithmic axis read from a form maps its values logarithmically.
+  target.ChartRect = {0, 0, 300, 200};
+  target.ReCalcWidthHeight();
+  readLeft.RecalcPositions();
+  readLeft.AdjustMaxMin();
+  EXPECT_EQ(readLeft.CalcPosValue(10), 133);
+}
+
 TEST_F(AxisStreamTest, PartnerAxesTravelThroughAFormStream) {
   auto* custom = new TChartAxis(&Chart);
   Chart.LeftAxis()->SetPartnerAxis(Chart.RightAxis());

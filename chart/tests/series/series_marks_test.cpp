@@ -96,6 +96,28 @@ TEST_F(SeriesMarksTest, MarginsBecomePixelsByTheirUnits) {
   EXPECT_EQ(margins.VertSize(), 55);
 }
 
+TEST_F(SeriesMarksTest, MarginsOnAnExactHalfRoundToTheEvenPixel) {
+  struct TCase {
+    const char* Name;
+    TMarginUnits Units;
+    int32_t Value, Width, Height, FontSize, Expected;
+  } const cases[] = {
+      {"15 % of 35 x 2 is 10.5", maPercentFont, 15, 0, 0, 35, 10},
+      {"25 % of 3 x 2 is 1.5", maPercentFont, 25, 0, 0, 3, 2},
+      {"15 % of 70 is 10.5", maPercentSize, 15, 70, 70, 0, 10},
+      {"25 % of 218 is 54.5", maPercentSize, 25, 218, 218, 0, 54},
+  };
+  for (const TCase& c : cases) {
+    TMargins margins(nullptr);
+    margins.SetUnits(c.Units);
+    margins.SetLeft(c.Value);
+    margins.SetTop(c.Value);
+    margins.Calculate(c.Width, c.Height, c.FontSize);
+    EXPECT_EQ(margins.Size().Left, c.Expected) << c.Name;
+    EXPECT_EQ(margins.Size().Top, c.Expected) << c.Name;
+  }
+}
+
 TEST_F(SeriesMarksTest, WritingAPositionPastTheEndFillsEmptySlots) {
   TChartSeries series(nullptr);
   TSeriesMarksPositions& positions = series.Marks()->Positions();

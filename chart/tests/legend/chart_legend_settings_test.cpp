@@ -7,6 +7,7 @@
 #include "chart/settings/zad_gradient.h"
 #include "chart/tests/legend/test_legend.h"
 #include "chart/tests/settings/stream_record.h"
+#include "chart/utils/chart_text.h"
 
 namespace {
 
@@ -228,6 +229,27 @@ TEST_F(LegendSettingsTest, ItemTextsFollowTheStyle) {
   };
   EXPECT_EQ(Chart.FormattedLegend(0), u"replaced");
   EXPECT_EQ(Chart.FormattedValueLegend(nullptr, 0), u"");
+}
+
+TEST_F(LegendSettingsTest, ASeriesLegendShowsTheTitleTextOfEachSeries) {
+  AddSeries(u"Pike", {1});
+  TChartSeries* untitled = AddSeries(u"", {2});
+  AddSeries(u"  ", {3});
+  AddSeries(u"Eel" + String(1, ColumnSeparator) + u"Silver", {4});
+  TChartSeries* named = AddSeries(u"Perch", {5});
+  named->SetLegendTitle(u"Perch (juvenile)");
+  Legend()->SetLegendStyle(lsSeries);
+  Legend()->CalcInternalStyle();
+  EXPECT_EQ(Chart.FormattedLegend(0), u"Pike");
+  EXPECT_EQ(Chart.FormattedLegend(1), untitled->SeriesTitleText()) << "no title: the display name";
+  EXPECT_EQ(Chart.FormattedLegend(1), u"Series2");
+  EXPECT_EQ(Chart.FormattedLegend(2), u"Series3") << "a blank title counts as none";
+  EXPECT_EQ(Chart.FormattedLegend(3), u"Eel Silver") << "one column, not two";
+  EXPECT_EQ(Chart.FormattedLegend(4), u"Perch (juvenile)") << "the legend title first";
+
+  Chart.Drawing();
+  EXPECT_EQ(Legend()->Item(3)->Text(), u"Eel Silver");
+  EXPECT_EQ(Legend()->Item(3)->Text2(), u"");
 }
 
 TEST_F(LegendSettingsTest, AssignCopiesTheSettings) {

@@ -122,6 +122,39 @@ TEST_F(SeriesMarkTextsTest, LegendLinesInEveryStyle) {
     EXPECT_EQ(series.LegendString(c.index, c.style), c.text) << "style " << c.style << " index " << c.index;
 }
 
+TEST_F(SeriesMarkTextsTest, NegativeValuesKeepTheirSignInLegendPercentsOnly) {
+  TChartSeries series(nullptr);
+  series.AddXY(1, -25, u"pike");
+  series.AddXY(2, 75);
+  series.AddXY(3, -1234.5);
+  // The total of the absolute values is 1334.5.
+  struct Case {
+    const char* name;
+    String text, expected;
+  };
+  series.Marks()->SetStyle(smsPercent);
+  const String markPercent = series.GetMarkText(0);
+  series.Marks()->SetStyle(smsValue);
+  const String markValue = series.GetMarkText(2);
+  series.Marks()->SetStyle(smsPercentTotal);
+  const String markTotal = series.GetMarkText(0);
+  const Case cases[] = {
+      {"a mark's percent is of the absolute value", markPercent, u"1.87 %"},
+      {"a mark's value keeps its sign and groups thousands", markValue, u"-1,234.5"},
+      {"the total is of absolute values", markTotal, u"1.87 % of 1,334.5"},
+      {"a legend percent keeps the sign", series.LegendString(0, ltsPercent), u"-1.87 %"},
+      {"beside the label", series.LegendString(0, ltsLeftPercent), u"-1.87 %" + kColumn + u"pike"},
+      {"a legend value keeps the sign", series.LegendString(2, ltsRightValue), u"-1,234.5"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.text, c.expected) << c.name;
+
+  series.SetValueFormat(u"0.00");
+  series.SetPercentFormat(u"0.0 %");
+  EXPECT_EQ(series.LegendString(2, ltsXAndValue), u"3.00" + kColumn + u"-1234.50")
+      << "the series' own formats, also for X without an axis";
+  EXPECT_EQ(series.LegendString(1, ltsPercent), u"5.6 %");
+}
+
 TEST_F(SeriesMarkTextsTest, AHorizontalSeriesShowsItsXInTheLegendAndItsPositionInTheMarks) {
   TChartSeries series(nullptr);
   series.MakeHorizontal();

@@ -223,7 +223,8 @@ class TCustomChartLegend : public TZadCustomShapePosition {
   void PaintItemTexts(int32_t Index, int32_t X, int32_t Y);
   // A custom item's font, or the legend's again after one.
   void ApplyItemFont(TLegendItem* Item, int32_t Index);
-  // The font takes the colour of item Index (kept when no series gives one).
+  // The font takes the colour of item Index, or the legend font's when the
+  // item has none.
   void ApplySeriesFontColor(int32_t Index);
   // The item's fixed symbol rectangle, or the one at (X, Y), noted in the item.
   TRect ItemSymbolRect(int32_t Index, int32_t Pos, int32_t X, int32_t Y);

@@ -8,7 +8,8 @@
 #include "chart/panel/series_groups.h"
 
 int32_t TCustomChartLegend::Clicked(TPoint P) {
-  if (!FChart) return -1;
+  // A legend that is not shown keeps its last layout; it has no items to hit.
+  if (!FChart || !ShouldDraw()) return -1;
   TRect r = ShapeBounds;
   if (FOnCalcSize) {
     int32_t strip = 0;

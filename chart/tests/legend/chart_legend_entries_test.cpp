@@ -265,6 +265,39 @@ TEST_F(LegendEntriesTest, FontSeriesColorWritesEachSeriesInItsColour) {
   EXPECT_EQ(CountPixels(bitmap, ItemTextRect(1, width), red), 0);
 }
 
+TEST_F(LegendEntriesTest, ANullPointWritesItsLegendLineInTheLegendFont) {
+  TChartSeries* series = AddSeries(u"Catch");
+  series->AddXY(1, 10, u"pike");
+  series->AddNullXY(2, 20, u"eel");
+  series->AddXY(3, 30, u"perch");
+  series->SetColorEachPoint(true);
+  Legend()->SetFontSeriesColor(true);
+  Legend()->Font()->SetColor(clBlue);
+  auto bitmap = Chart.Drawing();
+  ASSERT_EQ(Legend()->TotalLegendItems(), 3);
+  const int32_t width = TLegendMetrics(Legend()->Font()).Width(Legend()->Item(1)->Text());
+  auto blue = [](TColor c) { return ((c >> 16) & 0xFF) > 0x80 && (c & 0xFF) < 0x60 && ((c >> 8) & 0xFF) < 0x60; };
+  EXPECT_GT(CountPixels(bitmap, ItemTextRect(1, width), blue), 0) << "a null point has no colour to lend";
+  const int32_t firstWidth = TLegendMetrics(Legend()->Font()).Width(Legend()->Item(0)->Text());
+  EXPECT_EQ(CountPixels(bitmap, ItemTextRect(0, firstWidth), blue), 0) << "the others keep their own colours";
+}
+
+TEST_F(LegendEntriesTest, ALegendThatIsNoLongerDrawnAnswersNoClick) {
+  TChartSeries* a = AddSeries(u"Alpha", {1});
+  TChartSeries* b = AddSeries(u"Beta", {2});
+  Chart.Drawing();
+  const TPoint second = RowPoint(1, (Legend()->RectLegend().Left + Legend()->RectLegend().Right) / 2);
+  ASSERT_EQ(Legend()->Clicked(second), 1);
+  a->SetActive(false);
+  b->SetActive(false);
+  Chart.Drawing();
+  ASSERT_FALSE(LegendDrawn());
+  EXPECT_EQ(Legend()->Clicked(second), -1);
+  TChartClickedPart part;
+  Chart.FindClickedPart(second, false, part);
+  EXPECT_NE(part.Part, cpLegend);
+}
+
 TEST_F(LegendEntriesTest, DividingLinesSeparateTheRows) {
   for (const char16_t* title : {u"Alpha", u"Beta", u"Gamma"}) AddSeries(title, {1});
   Legend()->DividingLines()->SetVisible(true);

@@ -180,6 +180,27 @@ TEST_F(SeriesMarksTest, NullPointsHiddenItemsAndEmptyTextsGetNoMark) {
   EXPECT_EQ(bitmap->Canvas()->Pixels(300, 95), clWhite);
 }
 
+TEST_F(SeriesMarksTest, AMarkNoLongerDrawnIsNoLongerHit) {
+  TChartSeries& series = MarkedSeries({50, 50, 50, 50});
+  DrawMarks(series);
+  TSeriesMarksPositions& positions = series.Marks()->Positions();
+  TSeriesMarkPosition dragged = *positions.Position(3);
+  dragged.LeftTop.y -= 40;
+  positions.SetPosition(3, dragged);
+  ASSERT_EQ(series.Marks()->Clicked(150, 95), 1);
+  ASSERT_EQ(series.Marks()->Clicked(225, 95), 2);
+  series.SetNull(1);
+  series.Marks()->Item(2)->SetVisible(false);
+  series.SetNull(3);
+  auto bitmap = DrawMarks(series);
+  EXPECT_EQ(bitmap->Canvas()->Pixels(150, 95), clWhite);
+  EXPECT_EQ(series.Marks()->Clicked(150, 95), -1) << "a null point shows no mark to click";
+  EXPECT_EQ(series.Marks()->Clicked(225, 95), -1) << "nor does a hidden item";
+  EXPECT_EQ(series.Marks()->Clicked(75, 95), 0);
+  ASSERT_NE(positions.Position(3), nullptr) << "a dragged place is kept for when the point returns";
+  EXPECT_TRUE(positions.Position(3)->Custom);
+}
+
 TEST_F(SeriesMarksTest, AnItemDrawsTheMarkOfItsPointInItsOwnLook) {
   TChartSeries& series = MarkedSeries({50, 50});
   TMarksItem* item = series.Marks()->Item(1);

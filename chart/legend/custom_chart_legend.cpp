@@ -111,10 +111,13 @@ TLegendTitle* TCustomChartLegend::Title() {
 }
 
 void TCustomChartLegend::SetTitle(TLegendTitle* Value) {
-  if (Value)
+  if (Value) {
     Title()->Assign(Value);
-  else
+  } else if (FTitle) {
+    // The picture still shows the title being freed.
     FTitle.reset();
+    Repaint();
+  }
 }
 
 void TCustomChartLegend::Assign(TPersistent* Source) {

@@ -90,6 +90,35 @@ TEST_F(LegendSettingsTest, SettersRepaintOnlyOnAChange) {
   }
 }
 
+TEST_F(LegendSettingsTest, ReplacingAnOwnedSettingRepaints) {
+  AddSeries(u"Alpha", {1});
+  AddSeries(u"Beta", {2});
+  TLegendSymbol symbol(nullptr, [] { return 0; });
+  symbol.SetWidthUnits(lcsPixels);
+  symbol.SetWidth(33);
+  TLegendTitle title(nullptr);
+  title.SetCaption(u"Fish");
+  TChartHiddenPen lines;
+  lines.SetVisible(true);
+  struct TCase {
+    const char* Name;
+    std::function<void(TChartLegend*)> Set;
+  };
+  const TCase cases[] = {
+      {"Symbol", [&](TChartLegend* l) { l->SetSymbol(&symbol); }},
+      {"Title", [&](TChartLegend* l) { l->SetTitle(&title); }},
+      {"Title removed", [](TChartLegend* l) { l->SetTitle(nullptr); }},
+      {"DividingLines", [&](TChartLegend* l) { l->SetDividingLines(&lines); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Chart.Drawing();
+    Chart.Repaints = 0;
+    c.Set(Legend());
+    EXPECT_GE(Chart.Repaints, 1) << "the kept picture would show the old setting";
+  }
+}
+
 TEST_F(LegendSettingsTest, FirstValueBelowZeroRaisesAndKeepsTheValue) {
   Legend()->SetFirstValue(4);
   try {

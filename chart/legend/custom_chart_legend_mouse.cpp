@@ -41,7 +41,8 @@ int32_t TCustomChartLegend::Clicked(TPoint P) {
       const int32_t lastRowCount = (ILastValue - FFirstValue + 1) % FNumCols;
       index = row * FNumCols + (lastRowCount == 0 ? FNumCols : lastRowCount) - h - 1;
     }
-    // An inverted last row that is not full leaves its left columns empty.
+    // Inverted, the empty places at the end of a last row that is not full
+    // map below 0: they hold no item (nor one before FirstValue).
     result = index < 0 || index > ITotalItems - 1 ? -1 : index + FFirstValue;
   }
   return result;

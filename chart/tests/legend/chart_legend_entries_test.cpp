@@ -143,6 +143,43 @@ TEST_F(LegendEntriesTest, ClicksFindTheColumnAndRowOfAHorizontalLegend) {
   EXPECT_EQ(Legend()->Clicked(RowPoint(2, columnX(3))), -1) << "past the last item";
 }
 
+TEST_F(LegendEntriesTest, AClickOnAnItemsSymbolFindsThatItem) {
+  TChartSeries* series = AddCountingSeries(10);
+  series->SetColorEachPoint(true);
+  struct TCase {
+    const char* Name;
+    TLegendAlignment Alignment;
+    bool Inverted;
+    int32_t FirstValue;
+  } const cases[] = {
+      {"right", laRight, false, 0},           {"right, inverted", laRight, true, 0},
+      {"right, from 3", laRight, false, 3},   {"right, inverted from 3", laRight, true, 3},
+      {"bottom", laBottom, false, 0},         {"bottom, inverted", laBottom, true, 0},
+      {"bottom, from 3", laBottom, false, 3}, {"bottom, inverted from 3", laBottom, true, 3},
+  };
+  Legend()->SetAlignment(laBottom);
+  FitColumns(HorizontalItemWidth(10, 10), 4);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Legend()->SetAlignment(c.Alignment);
+    Legend()->SetInverted(c.Inverted);
+    Legend()->SetFirstValue(c.FirstValue);
+    Chart.Drawing();
+    ASSERT_EQ(Legend()->LastValue(), 9);
+    for (int32_t index = c.FirstValue; index <= 9; ++index) {
+      const TRect symbol = Legend()->Item(index)->SymbolRect();
+      EXPECT_EQ(Legend()->Clicked({(symbol.Left + symbol.Right) / 2, (symbol.Top + symbol.Bottom) / 2}), index)
+          << "item " << index;
+    }
+  }
+  // Seven items in rows of four: the last row's fourth place is empty.
+  const TRect box = Legend()->RectLegend();
+  ASSERT_EQ(Legend()->NumCols(), 4);
+  const int32_t columnWidth = (box.Right - box.Left) / 4;
+  const int32_t y = box.Top + 1 + Legend()->ItemHeight() + Legend()->ItemHeight() / 2;
+  EXPECT_EQ(Legend()->Clicked({box.Left + 3 * columnWidth + columnWidth / 2, y}), -1) << "the empty place";
+}
+
 TEST_F(LegendEntriesTest, AnInvertedHorizontalLegendThatCannotShowAllItemsKeepsTextsBesideTheirSymbols) {
   TChartSeries* series = AddCountingSeries(60);
   series->SetColorEachPoint(true);

@@ -1,5 +1,7 @@
 #include "chart/tests/axes/test_axes.h"
 #include "chart/utils/chart_text.h"
+#include "platform/rtl/date_time.h"
+#include "platform/rtl/format_settings.h"
 #include "platform/tests/support/locale_scope.h"
 
 namespace {
@@ -153,6 +155,19 @@ TEST_F(SeriesMarkTextsTest, NegativeValuesKeepTheirSignInLegendPercentsOnly) {
   EXPECT_EQ(series.LegendString(2, ltsXAndValue), u"3.00" + kColumn + u"-1234.50")
       << "the series' own formats, also for X without an axis";
   EXPECT_EQ(series.LegendString(1, ltsPercent), u"5.6 %");
+}
+
+TEST_F(SeriesMarkTextsTest, DatesInTheLegendUseTheShortDateOrTimeFormat) {
+  TChartSeries series(nullptr);
+  series.YValues()->SetDateTime(true);
+  series.AddXY(1, 45000);  // 15 March 2023
+  series.AddXY(2, 0.75);   // 18:00
+  EXPECT_EQ(series.LegendString(0, ltsValue), FormatDateTime(FormatSettings.ShortDateFormat, 45000));
+  EXPECT_NE(series.LegendString(0, ltsValue).find(u"2023"), String::npos);
+  EXPECT_EQ(series.LegendString(1, ltsValue), FormatDateTime(FormatSettings.ShortTimeFormat, 0.75));
+  EXPECT_NE(series.LegendString(1, ltsValue).find(u':'), String::npos);
+  series.Marks()->SetStyle(smsValue);
+  EXPECT_EQ(series.GetMarkText(0), u"45,000") << "marks keep the value format";
 }
 
 TEST_F(SeriesMarkTextsTest, AHorizontalSeriesShowsItsXInTheLegendAndItsPositionInTheMarks) {

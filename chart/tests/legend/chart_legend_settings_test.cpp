@@ -281,6 +281,18 @@ TEST_F(LegendSettingsTest, ASeriesLegendShowsTheTitleTextOfEachSeries) {
   EXPECT_EQ(Legend()->Item(3)->Text2(), u"");
 }
 
+TEST_F(LegendSettingsTest, ALegendStyleMarkShowsTheLegendColumnsOnOneLineOrOnTwo) {
+  TChartSeries* series = AddSeries(u"Catch");
+  series->AddXY(1, 25, u"pike");
+  series->Marks()->SetStyle(smsLegend);
+  const String column(1, ColumnSeparator);
+  EXPECT_EQ(Chart.FormattedValueLegend(series, 0), u"25" + column + u"pike");
+  EXPECT_EQ(series->GetMarkText(0), u"25 pike");
+  series->Marks()->SetMultiLine(true);
+  EXPECT_EQ(series->GetMarkText(0), u"25" + String(1, LabelLineSeparator) + u"pike")
+      << "a multi-line mark puts each column on its own line";
+}
+
 TEST_F(LegendSettingsTest, AssignCopiesTheSettings) {
   TChartLegend* source = Legend();
   source->SetAlignment(laBottom);

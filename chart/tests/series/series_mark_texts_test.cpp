@@ -157,6 +157,22 @@ TEST_F(SeriesMarkTextsTest, NegativeValuesKeepTheirSignInLegendPercentsOnly) {
   EXPECT_EQ(series.LegendString(1, ltsPercent), u"5.6 %");
 }
 
+TEST_F(SeriesMarkTextsTest, APercentOnAnExactDecimalHalfRoundsAwayFromZero) {
+  // 81 of 4000 is 2.025 %, 163 of 4000 is 4.075 %: halves of the format's
+  // last decimal, which the format rounds away from zero.
+  TChartSeries series(nullptr);
+  series.AddY(81);
+  series.AddY(163);
+  series.AddY(-3756);
+  series.Marks()->SetStyle(smsPercent);
+  EXPECT_EQ(series.GetMarkText(0), u"2.03 %");
+  EXPECT_EQ(series.GetMarkText(1), u"4.08 %");
+  EXPECT_EQ(series.LegendString(0, ltsPercent), u"2.03 %");
+  EXPECT_EQ(series.LegendString(1, ltsPercent), u"4.08 %");
+  series.Marks()->SetStyle(smsPercentRelative);
+  EXPECT_EQ(series.GetMarkText(1), u"201.23 %") << "163 / 81 is 2.0123456...";
+}
+
 TEST_F(SeriesMarkTextsTest, DatesInTheLegendUseTheShortDateOrTimeFormat) {
   TChartSeries series(nullptr);
   series.YValues()->SetDateTime(true);

@@ -179,7 +179,9 @@ TChartSeries* TCustomChartLegend::GetLegendSeries() const {
 }
 
 int32_t TCustomChartLegend::CountItems() {
-  if (FItems.Custom()) return FItems.Count();
+  // Hand-set items count from FirstValue on like the others: counted whole,
+  // a legend scrolled past its first items listed items beyond the last.
+  if (FItems.Custom()) return std::max(0, FItems.Count() - FFirstValue);
   int32_t count = 0;
   switch (FInternalStyle) {
     case lsSeriesGroups:

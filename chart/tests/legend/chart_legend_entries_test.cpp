@@ -223,6 +223,19 @@ TEST_F(LegendEntriesTest, MovedCustomItemsDrawTheirTextsThereAndKeepTheirSymbols
   EXPECT_EQ(Legend()->Item(2)->Text(), u"Gamma") << "the texts stay the recorded ones";
 }
 
+TEST_F(LegendEntriesTest, HandSetTextsAreMeasuredForTheItemsShown) {
+  AddCountingSeries(5);
+  Chart.Drawing();
+  Legend()->Item(0)->SetText(u"WWWWWWWWWWWWWWWWWWWW");
+  Legend()->Item(3)->SetText(u"Perch and pike");
+  Legend()->SetFirstValue(2);
+  Chart.Drawing();
+  ASSERT_EQ(Legend()->LastValue(), 4);
+  TLegendMetrics metrics(Legend()->Font());
+  EXPECT_EQ(Legend()->ColumnWidth(0), metrics.Width(u"Perch and pike") + 2)
+      << "the widest text of items 2 to 4, not of items 0 to 2";
+}
+
 TEST_F(LegendEntriesTest, ACheckBoxClickHidesItsSeriesAndLeavesItListed) {
   for (const char16_t* title : {u"Alpha", u"Beta", u"Gamma"}) AddSeries(title, {1});
   Legend()->SetCheckBoxes(true);

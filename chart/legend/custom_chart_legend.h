@@ -214,6 +214,8 @@ class TCustomChartLegend : public TZadCustomShapePosition {
   void DrawBoxAndTitle();
 
   // Items (custom_chart_legend_paint.cpp).
+  // How far apart the columns of a horizontal legend place their items.
+  int32_t ColumnStep() const;
   void PaintItems();
   void PaintItem(int32_t Index, int32_t Pos);
   // The texts of item Index: a custom item's or the displayed texts'.

@@ -31,7 +31,11 @@ int32_t TCustomChartLegend::Clicked(TPoint P) {
   if (Vertical()) return row < 0 ? -1 : row + FFirstValue;
 
   if (FNumCols <= 0) return -1;
-  const int32_t columnWidth = (r.Right - r.Left) / FNumCols;
+  // The columns are as wide as the items are placed apart. The box's width
+  // divided by the columns is wider: by a few pixels always, so the left of
+  // a check box answered for the item before it, and by much under a title
+  // wider than the items.
+  const int32_t columnWidth = ColumnStep();
   int32_t result = -1;
   for (int32_t h = 0; h < FNumCols; ++h) {
     const int32_t columnLeft = r.Left + h * columnWidth + 1;

@@ -35,7 +35,7 @@ void TCustomChartLegend::PaintItem(int32_t Index, int32_t Pos) {
   int32_t columnOffset = 0;
   if (!Vertical()) {
     row = Pos / FNumCols;
-    columnOffset = (Pos % FNumCols) * (ITotalTextWidth + IColorWidth + FTextSymbolGap + 8 + (HasCheckBoxes() ? 15 : 0));
+    columnOffset = (Pos % FNumCols) * ColumnStep();
     x += columnOffset;
     symbolX += columnOffset;
   }
@@ -68,6 +68,10 @@ void TCustomChartLegend::PaintItem(int32_t Index, int32_t Pos) {
   }
   if (Pos > 0 && FDividingLines->Visible() && (Vertical() || row == 0)) PaintDividingLine(columnOffset, y);
   if (grouped) canvas->EndGroup();
+}
+
+int32_t TCustomChartLegend::ColumnStep() const {
+  return ITotalTextWidth + IColorWidth + FTextSymbolGap + 8 + (HasCheckBoxes() ? 15 : 0);
 }
 
 TCustomChartLegend::TItemTexts TCustomChartLegend::ItemTexts(int32_t Index) {

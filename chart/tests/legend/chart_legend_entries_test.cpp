@@ -180,6 +180,30 @@ TEST_F(LegendEntriesTest, AClickOnAnItemsSymbolFindsThatItem) {
   EXPECT_EQ(Legend()->Clicked({box.Left + 3 * columnWidth + columnWidth / 2, y}), -1) << "the empty place";
 }
 
+TEST_F(LegendEntriesTest, AClickOnAHorizontalLegendFindsTheItemDrawnThere) {
+  for (const char16_t* title : {u"Alpha", u"Beta", u"Gamma", u"Delta"}) AddSeries(title, {1});
+  Legend()->SetAlignment(laBottom);
+  Legend()->SetCheckBoxes(true);
+  Chart.SetBounds(0, 0, 1000, Chart.Height());
+  struct TCase {
+    const char* Name;
+    String Title;
+  } const cases[] = {{"no title", u""}, {"a title wider than the items", String(40, u'W')}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Legend()->Title()->SetCaption(c.Title);
+    Chart.Drawing();
+    ASSERT_EQ(Legend()->NumCols(), 4);
+    for (int32_t index = 0; index < 4; ++index) {
+      const TRect symbol = Legend()->Item(index)->SymbolRect();
+      const int32_t y = (symbol.Top + symbol.Bottom) / 2;
+      EXPECT_EQ(Legend()->Clicked({(symbol.Left + symbol.Right) / 2, y}), index) << "symbol of " << index;
+      // The check box stands 4 pixels into the item's place, 17 left of the symbol.
+      EXPECT_EQ(Legend()->Clicked({symbol.Left - 16, y}), index) << "check box of " << index;
+    }
+  }
+}
+
 TEST_F(LegendEntriesTest, AnInvertedHorizontalLegendThatCannotShowAllItemsKeepsTextsBesideTheirSymbols) {
   TChartSeries* series = AddCountingSeries(60);
   series->SetColorEachPoint(true);

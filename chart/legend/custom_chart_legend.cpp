@@ -111,10 +111,13 @@ TLegendTitle* TCustomChartLegend::Title() {
 }
 
 void TCustomChartLegend::SetTitle(TLegendTitle* Value) {
-  if (Value)
+  if (Value) {
     Title()->Assign(Value);
-  else
+  } else if (FTitle) {
+    // The picture still shows the title being freed.
     FTitle.reset();
+    Repaint();
+  }
 }
 
 void TCustomChartLegend::Assign(TPersistent* Source) {
@@ -176,7 +179,9 @@ TChartSeries* TCustomChartLegend::GetLegendSeries() const {
 }
 
 int32_t TCustomChartLegend::CountItems() {
-  if (FItems.Custom()) return FItems.Count();
+  // Hand-set items count from FirstValue on like the others: counted whole,
+  // a legend scrolled past its first items listed items beyond the last.
+  if (FItems.Custom()) return std::max(0, FItems.Count() - FFirstValue);
   int32_t count = 0;
   switch (FInternalStyle) {
     case lsSeriesGroups:

@@ -214,6 +214,8 @@ class TCustomChartLegend : public TZadCustomShapePosition {
   void DrawBoxAndTitle();
 
   // Items (custom_chart_legend_paint.cpp).
+  // How far apart the columns of a horizontal legend place their items.
+  int32_t ColumnStep() const;
   void PaintItems();
   void PaintItem(int32_t Index, int32_t Pos);
   // The texts of item Index: a custom item's or the displayed texts'.
@@ -223,7 +225,8 @@ class TCustomChartLegend : public TZadCustomShapePosition {
   void PaintItemTexts(int32_t Index, int32_t X, int32_t Y);
   // A custom item's font, or the legend's again after one.
   void ApplyItemFont(TLegendItem* Item, int32_t Index);
-  // The font takes the colour of item Index (kept when no series gives one).
+  // The font takes the colour of item Index, or the legend font's when the
+  // item has none.
   void ApplySeriesFontColor(int32_t Index);
   // The item's fixed symbol rectangle, or the one at (X, Y), noted in the item.
   TRect ItemSymbolRect(int32_t Index, int32_t Pos, int32_t X, int32_t Y);

@@ -91,8 +91,9 @@ int32_t TCustomChartLegend::ColumnTextWidth() {
       int32_t widest = 0;
       for (int32_t k = 0; k <= ILastValue - FFirstValue; ++k) {
         String text;
-        if (FItems.Custom() && k < FItems.Count()) {
-          TLegendItem* item = FItems.Get(k);
+        // The hand-set texts of the items shown, FirstValue on.
+        if (FItems.Custom() && FFirstValue + k < FItems.Count()) {
+          TLegendItem* item = FItems.Get(FFirstValue + k);
           text = column == 0 ? item->Text() : item->Text2();
         } else if (k < static_cast<int32_t>(IItemTexts.size())) {
           text = IItemTexts[static_cast<size_t>(k)][column];

@@ -8,7 +8,8 @@
 #include "chart/panel/series_groups.h"
 
 int32_t TCustomChartLegend::Clicked(TPoint P) {
-  if (!FChart) return -1;
+  // A legend that is not shown keeps its last layout; it has no items to hit.
+  if (!FChart || !ShouldDraw()) return -1;
   TRect r = ShapeBounds;
   if (FOnCalcSize) {
     int32_t strip = 0;
@@ -30,7 +31,11 @@ int32_t TCustomChartLegend::Clicked(TPoint P) {
   if (Vertical()) return row < 0 ? -1 : row + FFirstValue;
 
   if (FNumCols <= 0) return -1;
-  const int32_t columnWidth = (r.Right - r.Left) / FNumCols;
+  // The columns are as wide as the items are placed apart. The box's width
+  // divided by the columns is wider: by a few pixels always, so the left of
+  // a check box answered for the item before it, and by much under a title
+  // wider than the items.
+  const int32_t columnWidth = ColumnStep();
   int32_t result = -1;
   for (int32_t h = 0; h < FNumCols; ++h) {
     const int32_t columnLeft = r.Left + h * columnWidth + 1;
@@ -40,7 +45,8 @@ int32_t TCustomChartLegend::Clicked(TPoint P) {
       const int32_t lastRowCount = (ILastValue - FFirstValue + 1) % FNumCols;
       index = row * FNumCols + (lastRowCount == 0 ? FNumCols : lastRowCount) - h - 1;
     }
-    // An inverted last row that is not full leaves its left columns empty.
+    // Inverted, the empty places at the end of a last row that is not full
+    // map below 0: they hold no item (nor one before FirstValue).
     result = index < 0 || index > ITotalItems - 1 ? -1 : index + FFirstValue;
   }
   return result;

@@ -35,7 +35,7 @@ void TCustomChartLegend::PaintItem(int32_t Index, int32_t Pos) {
   int32_t columnOffset = 0;
   if (!Vertical()) {
     row = Pos / FNumCols;
-    columnOffset = (Pos % FNumCols) * (ITotalTextWidth + IColorWidth + FTextSymbolGap + 8 + (HasCheckBoxes() ? 15 : 0));
+    columnOffset = (Pos % FNumCols) * ColumnStep();
     x += columnOffset;
     symbolX += columnOffset;
   }
@@ -68,6 +68,10 @@ void TCustomChartLegend::PaintItem(int32_t Index, int32_t Pos) {
   }
   if (Pos > 0 && FDividingLines->Visible() && (Vertical() || row == 0)) PaintDividingLine(columnOffset, y);
   if (grouped) canvas->EndGroup();
+}
+
+int32_t TCustomChartLegend::ColumnStep() const {
+  return ITotalTextWidth + IColorWidth + FTextSymbolGap + 8 + (HasCheckBoxes() ? 15 : 0);
 }
 
 TCustomChartLegend::TItemTexts TCustomChartLegend::ItemTexts(int32_t Index) {
@@ -148,18 +152,16 @@ void TCustomChartLegend::ApplyItemFont(TLegendItem* Item, int32_t Index) {
 }
 
 void TCustomChartLegend::ApplySeriesFontColor(int32_t Index) {
+  // Without a colour to take (a series-groups legend without active series,
+  // a null point of a values legend) the item keeps the legend font's colour:
+  // "no colour" would leave its text unreadable.
   TColor color = clNone;
   if (FInternalStyle == lsSeries || FInternalStyle == lsLastValues) {
-    TChartSeries* series = LegendSeriesAt(Index);
-    if (!series) return;
-    color = series->SeriesColor();
-  } else {
-    // A series-groups legend without active series has no series to take
-    // a colour from: the font keeps its own.
-    if (!ILegendSeries) return;
+    if (TChartSeries* series = LegendSeriesAt(Index)) color = series->SeriesColor();
+  } else if (ILegendSeries) {
     color = ILegendSeries->LegendItemColor(Index);
   }
-  FChart->Canvas()->Font()->SetColor(color);
+  FChart->Canvas()->Font()->SetColor(color == clNone ? Font()->Color() : color);
 }
 
 TRect TCustomChartLegend::ItemSymbolRect(int32_t Index, int32_t Pos, int32_t X, int32_t Y) {

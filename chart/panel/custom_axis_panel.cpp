@@ -350,7 +350,11 @@ int32_t TCustomAxisPanel::GetMaxValuesCount() const {
 String TCustomAxisPanel::SeriesTitleLegend(int32_t SeriesIndex, bool OnlyActive) const {
   const TCustomChartSeries* series = SeriesLegend(SeriesIndex, OnlyActive);
   if (!series) return String();
-  return series->LegendTitle().empty() ? series->Title() : series->LegendTitle();
+  if (!series->LegendTitle().empty()) return series->LegendTitle();
+  // A series names itself when it has no title, and its title shows in one
+  // legend column.
+  if (const auto* chartSeries = dynamic_cast<const TChartSeries*>(series)) return chartSeries->SeriesTitleText();
+  return series->Title();
 }
 
 double TCustomAxisPanel::SeriesAxisExtreme(TChartAxis* Axis, bool IsMin, bool IsX) {

@@ -221,8 +221,9 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   int32_t CountActiveSeries() const;
   // The largest point count among the active series; 0 when none.
   int32_t GetMaxValuesCount() const;
-  // The legend title of the SeriesIndex-th series shown in the legend (its
-  // title when the legend title is empty); empty when there is none.
+  // The legend title of the SeriesIndex-th series shown in the legend; when
+  // that is empty, its title text (title columns joined by spaces, or its
+  // display name when the title is blank); empty when there is no series.
   String SeriesTitleLegend(int32_t SeriesIndex, bool OnlyActive = false) const;
 
   // ---- text measuring of labels

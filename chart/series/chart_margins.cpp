@@ -1,7 +1,6 @@
 #include "chart/series/chart_margins.h"
 
-#include <cmath>
-
+#include "chart/canvas/canvas_utils.h"
 #include "chart/shapes/zad_custom_shape.h"
 #include "platform/rtl/streaming/property_table.h"
 
@@ -27,16 +26,17 @@ void TMargins::RepaintShape() {
 }
 
 void TMargins::Calculate(int32_t Width, int32_t Height, int32_t FontSize) {
-  auto scaled = [](int32_t Value, double Factor) { return static_cast<int32_t>(std::nearbyint(Value * Factor)); };
+  // Whole-number percentages of whole pixels: an exact half (15 % of 35 x 2
+  // is 10.5) goes to the even pixel, which a product of binary fractions
+  // can miss.
   switch (FUnits) {
     case maPercentFont: {
-      const double factor = 0.02 * FontSize;
-      FSize = {scaled(FLeft, factor), scaled(FTop, factor), scaled(FRight, factor), scaled(FBottom, factor)};
+      const int32_t base = 2 * FontSize;
+      FSize = {PercentOf(FLeft, base), PercentOf(FTop, base), PercentOf(FRight, base), PercentOf(FBottom, base)};
       break;
     }
     case maPercentSize:
-      FSize = {scaled(FLeft, 0.01 * Width), scaled(FTop, 0.01 * Height), scaled(FRight, 0.01 * Width),
-               scaled(FBottom, 0.01 * Height)};
+      FSize = {PercentOf(FLeft, Width), PercentOf(FTop, Height), PercentOf(FRight, Width), PercentOf(FBottom, Height)};
       break;
     case maPixels: FSize = {FLeft, FTop, FRight, FBottom}; break;
   }

@@ -62,7 +62,9 @@ String TChartSeries::GetMarkText(int32_t ValueIndex) {
       case smsLegend: {
         TCustomAxisPanel* chart = ParentChart();
         text = chart ? chart->FormattedValueLegend(this, ValueIndex) : String();
-        if (!FMarks->MultiLine()) text = ReplaceTextChar(text, ColumnSeparator, u' ');
+        // A multi-line mark writes each legend column on a line of its own;
+        // the separator itself has no glyph to draw.
+        text = ReplaceTextChar(text, ColumnSeparator, FMarks->MultiLine() ? LabelLineSeparator : u' ');
         break;
       }
       case smsPercentTotal: text = MarkPercent(ValueIndex, true); break;

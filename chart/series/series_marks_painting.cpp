@@ -17,6 +17,9 @@ void TChartSeries::PaintMarks(int32_t First, int32_t Last) {
   TCanvas3D* canvas = chart->Canvas();
   const bool groups = canvas->SupportsID;
   const int32_t every = FMarks->EffectiveDrawEvery();
+  // Places from an earlier drawing of points now null, hidden, emptied or out
+  // of view would still be hit by clicks and pushed against by later marks.
+  FMarks->Positions().ForgetComputed();
   for (int32_t i = std::max(First, 0); i <= Last; ++i) {
     if (i % every != 0 || IsNull(i)) continue;
     const String text = GetMarkText(i);

@@ -54,6 +54,11 @@ void TSeriesMarksPositions::ResetCustom() {
     if (item) item->Custom = false;
 }
 
+void TSeriesMarksPositions::ForgetComputed() {
+  for (auto& item : FItems)
+    if (item && !item->Custom) item.reset();
+}
+
 void TSeriesMarksPositions::MoveTo(TSeriesMarkPosition& Position, int32_t XPos, int32_t YPos) const {
   Position.ArrowTo = {XPos, YPos};
   Position.ArrowFrom = Position.ArrowTo;

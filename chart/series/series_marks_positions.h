@@ -44,6 +44,9 @@ class TSeriesMarksPositions {
   void Automatic(int32_t Index);
   // Every stored position stops being custom.
   void ResetCustom();
+  // Empties every slot that is not custom: a computed place counts only
+  // until the marks are drawn again.
+  void ForgetComputed();
   // Places the mark of Position with its arrow end at (XPos, YPos), centred
   // above it; the marks' symbol moves along.
   void MoveTo(TSeriesMarkPosition& Position, int32_t XPos, int32_t YPos) const;

@@ -143,6 +143,67 @@ TEST_F(LegendEntriesTest, ClicksFindTheColumnAndRowOfAHorizontalLegend) {
   EXPECT_EQ(Legend()->Clicked(RowPoint(2, columnX(3))), -1) << "past the last item";
 }
 
+TEST_F(LegendEntriesTest, AClickOnAnItemsSymbolFindsThatItem) {
+  TChartSeries* series = AddCountingSeries(10);
+  series->SetColorEachPoint(true);
+  struct TCase {
+    const char* Name;
+    TLegendAlignment Alignment;
+    bool Inverted;
+    int32_t FirstValue;
+  } const cases[] = {
+      {"right", laRight, false, 0},           {"right, inverted", laRight, true, 0},
+      {"right, from 3", laRight, false, 3},   {"right, inverted from 3", laRight, true, 3},
+      {"bottom", laBottom, false, 0},         {"bottom, inverted", laBottom, true, 0},
+      {"bottom, from 3", laBottom, false, 3}, {"bottom, inverted from 3", laBottom, true, 3},
+  };
+  Legend()->SetAlignment(laBottom);
+  FitColumns(HorizontalItemWidth(10, 10), 4);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Legend()->SetAlignment(c.Alignment);
+    Legend()->SetInverted(c.Inverted);
+    Legend()->SetFirstValue(c.FirstValue);
+    Chart.Drawing();
+    ASSERT_EQ(Legend()->LastValue(), 9);
+    for (int32_t index = c.FirstValue; index <= 9; ++index) {
+      const TRect symbol = Legend()->Item(index)->SymbolRect();
+      EXPECT_EQ(Legend()->Clicked({(symbol.Left + symbol.Right) / 2, (symbol.Top + symbol.Bottom) / 2}), index)
+          << "item " << index;
+    }
+  }
+  // Seven items in rows of four: the last row's fourth place is empty.
+  const TRect box = Legend()->RectLegend();
+  ASSERT_EQ(Legend()->NumCols(), 4);
+  const int32_t columnWidth = (box.Right - box.Left) / 4;
+  const int32_t y = box.Top + 1 + Legend()->ItemHeight() + Legend()->ItemHeight() / 2;
+  EXPECT_EQ(Legend()->Clicked({box.Left + 3 * columnWidth + columnWidth / 2, y}), -1) << "the empty place";
+}
+
+TEST_F(LegendEntriesTest, AClickOnAHorizontalLegendFindsTheItemDrawnThere) {
+  for (const char16_t* title : {u"Alpha", u"Beta", u"Gamma", u"Delta"}) AddSeries(title, {1});
+  Legend()->SetAlignment(laBottom);
+  Legend()->SetCheckBoxes(true);
+  Chart.SetBounds(0, 0, 1000, Chart.Height());
+  struct TCase {
+    const char* Name;
+    String Title;
+  } const cases[] = {{"no title", u""}, {"a title wider than the items", String(40, u'W')}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Legend()->Title()->SetCaption(c.Title);
+    Chart.Drawing();
+    ASSERT_EQ(Legend()->NumCols(), 4);
+    for (int32_t index = 0; index < 4; ++index) {
+      const TRect symbol = Legend()->Item(index)->SymbolRect();
+      const int32_t y = (symbol.Top + symbol.Bottom) / 2;
+      EXPECT_EQ(Legend()->Clicked({(symbol.Left + symbol.Right) / 2, y}), index) << "symbol of " << index;
+      // The check box stands 4 pixels into the item's place, 17 left of the symbol.
+      EXPECT_EQ(Legend()->Clicked({symbol.Left - 16, y}), index) << "check box of " << index;
+    }
+  }
+}
+
 TEST_F(LegendEntriesTest, AnInvertedHorizontalLegendThatCannotShowAllItemsKeepsTextsBesideTheirSymbols) {
   TChartSeries* series = AddCountingSeries(60);
   series->SetColorEachPoint(true);
@@ -184,6 +245,19 @@ TEST_F(LegendEntriesTest, MovedCustomItemsDrawTheirTextsThereAndKeepTheirSymbols
   const int32_t width = TLegendMetrics(Legend()->Font()).Width(u"Beta");
   EXPECT_GT(CountPixels(bitmap, ItemTextRect(1, width), IsInk), 0) << "the text went to the new place";
   EXPECT_EQ(Legend()->Item(2)->Text(), u"Gamma") << "the texts stay the recorded ones";
+}
+
+TEST_F(LegendEntriesTest, HandSetTextsAreMeasuredForTheItemsShown) {
+  AddCountingSeries(5);
+  Chart.Drawing();
+  Legend()->Item(0)->SetText(u"WWWWWWWWWWWWWWWWWWWW");
+  Legend()->Item(3)->SetText(u"Perch and pike");
+  Legend()->SetFirstValue(2);
+  Chart.Drawing();
+  ASSERT_EQ(Legend()->LastValue(), 4);
+  TLegendMetrics metrics(Legend()->Font());
+  EXPECT_EQ(Legend()->ColumnWidth(0), metrics.Width(u"Perch and pike") + 2)
+      << "the widest text of items 2 to 4, not of items 0 to 2";
 }
 
 TEST_F(LegendEntriesTest, ACheckBoxClickHidesItsSeriesAndLeavesItListed) {
@@ -263,6 +337,39 @@ TEST_F(LegendEntriesTest, FontSeriesColorWritesEachSeriesInItsColour) {
   auto red = [](TColor c) { return (c & 0xFF) > 0x80 && ((c >> 8) & 0xFF) < 0x60 && ((c >> 16) & 0xFF) < 0x60; };
   EXPECT_GT(CountPixels(bitmap, ItemTextRect(0, width), red), 0);
   EXPECT_EQ(CountPixels(bitmap, ItemTextRect(1, width), red), 0);
+}
+
+TEST_F(LegendEntriesTest, ANullPointWritesItsLegendLineInTheLegendFont) {
+  TChartSeries* series = AddSeries(u"Catch");
+  series->AddXY(1, 10, u"pike");
+  series->AddNullXY(2, 20, u"eel");
+  series->AddXY(3, 30, u"perch");
+  series->SetColorEachPoint(true);
+  Legend()->SetFontSeriesColor(true);
+  Legend()->Font()->SetColor(clBlue);
+  auto bitmap = Chart.Drawing();
+  ASSERT_EQ(Legend()->TotalLegendItems(), 3);
+  const int32_t width = TLegendMetrics(Legend()->Font()).Width(Legend()->Item(1)->Text());
+  auto blue = [](TColor c) { return ((c >> 16) & 0xFF) > 0x80 && (c & 0xFF) < 0x60 && ((c >> 8) & 0xFF) < 0x60; };
+  EXPECT_GT(CountPixels(bitmap, ItemTextRect(1, width), blue), 0) << "a null point has no colour to lend";
+  const int32_t firstWidth = TLegendMetrics(Legend()->Font()).Width(Legend()->Item(0)->Text());
+  EXPECT_EQ(CountPixels(bitmap, ItemTextRect(0, firstWidth), blue), 0) << "the others keep their own colours";
+}
+
+TEST_F(LegendEntriesTest, ALegendThatIsNoLongerDrawnAnswersNoClick) {
+  TChartSeries* a = AddSeries(u"Alpha", {1});
+  TChartSeries* b = AddSeries(u"Beta", {2});
+  Chart.Drawing();
+  const TPoint second = RowPoint(1, (Legend()->RectLegend().Left + Legend()->RectLegend().Right) / 2);
+  ASSERT_EQ(Legend()->Clicked(second), 1);
+  a->SetActive(false);
+  b->SetActive(false);
+  Chart.Drawing();
+  ASSERT_FALSE(LegendDrawn());
+  EXPECT_EQ(Legend()->Clicked(second), -1);
+  TChartClickedPart part;
+  Chart.FindClickedPart(second, false, part);
+  EXPECT_NE(part.Part, cpLegend);
 }
 
 TEST_F(LegendEntriesTest, DividingLinesSeparateTheRows) {

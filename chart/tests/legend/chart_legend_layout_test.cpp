@@ -168,6 +168,35 @@ TEST_F(LegendLayoutTest, AVerticalLegendShowsTheRowsThatFitBelowItsTop) {
   EXPECT_EQ(legend->LastValue(), legend->NumRows() - 1);
 }
 
+TEST_F(LegendLayoutTest, ALegendWithNoRoomForOneItemDrawsNothingAndTakesNoRoom) {
+  struct TCase {
+    const char* Name;
+    std::function<void(LegendLayoutTest&)> Setup;
+  };
+  const TCase cases[] = {
+      {"a side legend starting at the chart's foot", [](LegendLayoutTest& t) { t.Legend()->SetTopPos(100); }},
+      {"a bottom legend on a narrow chart",
+       [](LegendLayoutTest& t) {
+         t.Legend()->SetAlignment(laBottom);
+         t.Chart.SetBounds(0, 0, 30, t.Chart.Height());
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    AddCountingSeries(3);
+    c.Setup(*this);
+    Chart.Drawing();
+    EXPECT_FALSE(LegendDrawn());
+    EXPECT_EQ(Legend()->LastValue(), -1);
+    EXPECT_EQ(Chart.AfterTitles, Chart.Initial) << "the chart rectangle keeps its size";
+    const TRect box = Legend()->RectLegend();
+    EXPECT_EQ(Legend()->Clicked({box.Left, box.Top}), -1);
+    OwnedSeries.clear();
+    Legend()->SetAlignment(laRight);
+    Legend()->SetTopPos(10);
+  }
+}
+
 TEST_F(LegendLayoutTest, FirstValueSkipsItems) {
   AddCountingSeries(5);
   Legend()->SetFirstValue(3);

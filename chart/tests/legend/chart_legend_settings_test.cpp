@@ -7,6 +7,7 @@
 #include "chart/settings/zad_gradient.h"
 #include "chart/tests/legend/test_legend.h"
 #include "chart/tests/settings/stream_record.h"
+#include "chart/utils/chart_text.h"
 
 namespace {
 
@@ -86,6 +87,35 @@ TEST_F(LegendSettingsTest, SettersRepaintOnlyOnAChange) {
     Chart.Repaints = 0;
     c.Set(Legend());
     EXPECT_EQ(Chart.Repaints, 0) << "the same value again";
+  }
+}
+
+TEST_F(LegendSettingsTest, ReplacingAnOwnedSettingRepaints) {
+  AddSeries(u"Alpha", {1});
+  AddSeries(u"Beta", {2});
+  TLegendSymbol symbol(nullptr, [] { return 0; });
+  symbol.SetWidthUnits(lcsPixels);
+  symbol.SetWidth(33);
+  TLegendTitle title(nullptr);
+  title.SetCaption(u"Fish");
+  TChartHiddenPen lines;
+  lines.SetVisible(true);
+  struct TCase {
+    const char* Name;
+    std::function<void(TChartLegend*)> Set;
+  };
+  const TCase cases[] = {
+      {"Symbol", [&](TChartLegend* l) { l->SetSymbol(&symbol); }},
+      {"Title", [&](TChartLegend* l) { l->SetTitle(&title); }},
+      {"Title removed", [](TChartLegend* l) { l->SetTitle(nullptr); }},
+      {"DividingLines", [&](TChartLegend* l) { l->SetDividingLines(&lines); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Chart.Drawing();
+    Chart.Repaints = 0;
+    c.Set(Legend());
+    EXPECT_GE(Chart.Repaints, 1) << "the kept picture would show the old setting";
   }
 }
 
@@ -228,6 +258,39 @@ TEST_F(LegendSettingsTest, ItemTextsFollowTheStyle) {
   };
   EXPECT_EQ(Chart.FormattedLegend(0), u"replaced");
   EXPECT_EQ(Chart.FormattedValueLegend(nullptr, 0), u"");
+}
+
+TEST_F(LegendSettingsTest, ASeriesLegendShowsTheTitleTextOfEachSeries) {
+  AddSeries(u"Pike", {1});
+  TChartSeries* untitled = AddSeries(u"", {2});
+  AddSeries(u"  ", {3});
+  AddSeries(u"Eel" + String(1, ColumnSeparator) + u"Silver", {4});
+  TChartSeries* named = AddSeries(u"Perch", {5});
+  named->SetLegendTitle(u"Perch (juvenile)");
+  Legend()->SetLegendStyle(lsSeries);
+  Legend()->CalcInternalStyle();
+  EXPECT_EQ(Chart.FormattedLegend(0), u"Pike");
+  EXPECT_EQ(Chart.FormattedLegend(1), untitled->SeriesTitleText()) << "no title: the display name";
+  EXPECT_EQ(Chart.FormattedLegend(1), u"Series2");
+  EXPECT_EQ(Chart.FormattedLegend(2), u"Series3") << "a blank title counts as none";
+  EXPECT_EQ(Chart.FormattedLegend(3), u"Eel Silver") << "one column, not two";
+  EXPECT_EQ(Chart.FormattedLegend(4), u"Perch (juvenile)") << "the legend title first";
+
+  Chart.Drawing();
+  EXPECT_EQ(Legend()->Item(3)->Text(), u"Eel Silver");
+  EXPECT_EQ(Legend()->Item(3)->Text2(), u"");
+}
+
+TEST_F(LegendSettingsTest, ALegendStyleMarkShowsTheLegendColumnsOnOneLineOrOnTwo) {
+  TChartSeries* series = AddSeries(u"Catch");
+  series->AddXY(1, 25, u"pike");
+  series->Marks()->SetStyle(smsLegend);
+  const String column(1, ColumnSeparator);
+  EXPECT_EQ(Chart.FormattedValueLegend(series, 0), u"25" + column + u"pike");
+  EXPECT_EQ(series->GetMarkText(0), u"25 pike");
+  series->Marks()->SetMultiLine(true);
+  EXPECT_EQ(series->GetMarkText(0), u"25" + String(1, LabelLineSeparator) + u"pike")
+      << "a multi-line mark puts each column on its own line";
 }
 
 TEST_F(LegendSettingsTest, AssignCopiesTheSettings) {

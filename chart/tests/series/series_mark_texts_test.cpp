@@ -1,5 +1,7 @@
 #include "chart/tests/axes/test_axes.h"
 #include "chart/utils/chart_text.h"
+#include "platform/rtl/date_time.h"
+#include "platform/rtl/format_settings.h"
 #include "platform/tests/support/locale_scope.h"
 
 namespace {
@@ -120,6 +122,68 @@ TEST_F(SeriesMarkTextsTest, LegendLinesInEveryStyle) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(series.LegendString(c.index, c.style), c.text) << "style " << c.style << " index " << c.index;
+}
+
+TEST_F(SeriesMarkTextsTest, NegativeValuesKeepTheirSignInLegendPercentsOnly) {
+  TChartSeries series(nullptr);
+  series.AddXY(1, -25, u"pike");
+  series.AddXY(2, 75);
+  series.AddXY(3, -1234.5);
+  // The total of the absolute values is 1334.5.
+  struct Case {
+    const char* name;
+    String text, expected;
+  };
+  series.Marks()->SetStyle(smsPercent);
+  const String markPercent = series.GetMarkText(0);
+  series.Marks()->SetStyle(smsValue);
+  const String markValue = series.GetMarkText(2);
+  series.Marks()->SetStyle(smsPercentTotal);
+  const String markTotal = series.GetMarkText(0);
+  const Case cases[] = {
+      {"a mark's percent is of the absolute value", markPercent, u"1.87 %"},
+      {"a mark's value keeps its sign and groups thousands", markValue, u"-1,234.5"},
+      {"the total is of absolute values", markTotal, u"1.87 % of 1,334.5"},
+      {"a legend percent keeps the sign", series.LegendString(0, ltsPercent), u"-1.87 %"},
+      {"beside the label", series.LegendString(0, ltsLeftPercent), u"-1.87 %" + kColumn + u"pike"},
+      {"a legend value keeps the sign", series.LegendString(2, ltsRightValue), u"-1,234.5"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.text, c.expected) << c.name;
+
+  series.SetValueFormat(u"0.00");
+  series.SetPercentFormat(u"0.0 %");
+  EXPECT_EQ(series.LegendString(2, ltsXAndValue), u"3.00" + kColumn + u"-1234.50")
+      << "the series' own formats, also for X without an axis";
+  EXPECT_EQ(series.LegendString(1, ltsPercent), u"5.6 %");
+}
+
+TEST_F(SeriesMarkTextsTest, APercentOnAnExactDecimalHalfRoundsAwayFromZero) {
+  // 81 of 4000 is 2.025 %, 163 of 4000 is 4.075 %: halves of the format's
+  // last decimal, which the format rounds away from zero.
+  TChartSeries series(nullptr);
+  series.AddY(81);
+  series.AddY(163);
+  series.AddY(-3756);
+  series.Marks()->SetStyle(smsPercent);
+  EXPECT_EQ(series.GetMarkText(0), u"2.03 %");
+  EXPECT_EQ(series.GetMarkText(1), u"4.08 %");
+  EXPECT_EQ(series.LegendString(0, ltsPercent), u"2.03 %");
+  EXPECT_EQ(series.LegendString(1, ltsPercent), u"4.08 %");
+  series.Marks()->SetStyle(smsPercentRelative);
+  EXPECT_EQ(series.GetMarkText(1), u"201.23 %") << "163 / 81 is 2.0123456...";
+}
+
+TEST_F(SeriesMarkTextsTest, DatesInTheLegendUseTheShortDateOrTimeFormat) {
+  TChartSeries series(nullptr);
+  series.YValues()->SetDateTime(true);
+  series.AddXY(1, 45000);  // 15 March 2023
+  series.AddXY(2, 0.75);   // 18:00
+  EXPECT_EQ(series.LegendString(0, ltsValue), FormatDateTime(FormatSettings.ShortDateFormat, 45000));
+  EXPECT_NE(series.LegendString(0, ltsValue).find(u"2023"), String::npos);
+  EXPECT_EQ(series.LegendString(1, ltsValue), FormatDateTime(FormatSettings.ShortTimeFormat, 0.75));
+  EXPECT_NE(series.LegendString(1, ltsValue).find(u':'), String::npos);
+  series.Marks()->SetStyle(smsValue);
+  EXPECT_EQ(series.GetMarkText(0), u"45,000") << "marks keep the value format";
 }
 
 TEST_F(SeriesMarkTextsTest, AHorizontalSeriesShowsItsXInTheLegendAndItsPositionInTheMarks) {

@@ -96,6 +96,28 @@ TEST_F(SeriesMarksTest, MarginsBecomePixelsByTheirUnits) {
   EXPECT_EQ(margins.VertSize(), 55);
 }
 
+TEST_F(SeriesMarksTest, MarginsOnAnExactHalfRoundToTheEvenPixel) {
+  struct TCase {
+    const char* Name;
+    TMarginUnits Units;
+    int32_t Value, Width, Height, FontSize, Expected;
+  } const cases[] = {
+      {"15 % of 35 x 2 is 10.5", maPercentFont, 15, 0, 0, 35, 10},
+      {"25 % of 3 x 2 is 1.5", maPercentFont, 25, 0, 0, 3, 2},
+      {"15 % of 70 is 10.5", maPercentSize, 15, 70, 70, 0, 10},
+      {"25 % of 218 is 54.5", maPercentSize, 25, 218, 218, 0, 54},
+  };
+  for (const TCase& c : cases) {
+    TMargins margins(nullptr);
+    margins.SetUnits(c.Units);
+    margins.SetLeft(c.Value);
+    margins.SetTop(c.Value);
+    margins.Calculate(c.Width, c.Height, c.FontSize);
+    EXPECT_EQ(margins.Size().Left, c.Expected) << c.Name;
+    EXPECT_EQ(margins.Size().Top, c.Expected) << c.Name;
+  }
+}
+
 TEST_F(SeriesMarksTest, WritingAPositionPastTheEndFillsEmptySlots) {
   TChartSeries series(nullptr);
   TSeriesMarksPositions& positions = series.Marks()->Positions();
@@ -156,6 +178,27 @@ TEST_F(SeriesMarksTest, NullPointsHiddenItemsAndEmptyTextsGetNoMark) {
   for (int32_t i = 1; i < 4; ++i) EXPECT_EQ(positions.Position(i), nullptr) << i;
   EXPECT_EQ(bitmap->Canvas()->Pixels(225, 95), clWhite);
   EXPECT_EQ(bitmap->Canvas()->Pixels(300, 95), clWhite);
+}
+
+TEST_F(SeriesMarksTest, AMarkNoLongerDrawnIsNoLongerHit) {
+  TChartSeries& series = MarkedSeries({50, 50, 50, 50});
+  DrawMarks(series);
+  TSeriesMarksPositions& positions = series.Marks()->Positions();
+  TSeriesMarkPosition dragged = *positions.Position(3);
+  dragged.LeftTop.y -= 40;
+  positions.SetPosition(3, dragged);
+  ASSERT_EQ(series.Marks()->Clicked(150, 95), 1);
+  ASSERT_EQ(series.Marks()->Clicked(225, 95), 2);
+  series.SetNull(1);
+  series.Marks()->Item(2)->SetVisible(false);
+  series.SetNull(3);
+  auto bitmap = DrawMarks(series);
+  EXPECT_EQ(bitmap->Canvas()->Pixels(150, 95), clWhite);
+  EXPECT_EQ(series.Marks()->Clicked(150, 95), -1) << "a null point shows no mark to click";
+  EXPECT_EQ(series.Marks()->Clicked(225, 95), -1) << "nor does a hidden item";
+  EXPECT_EQ(series.Marks()->Clicked(75, 95), 0);
+  ASSERT_NE(positions.Position(3), nullptr) << "a dragged place is kept for when the point returns";
+  EXPECT_TRUE(positions.Position(3)->Custom);
 }
 
 TEST_F(SeriesMarksTest, AnItemDrawsTheMarkOfItsPointInItsOwnLook) {

@@ -35,8 +35,8 @@ class TGdiplusBase : public TObject {
   Status LastResult() const { return lastResult; }
 
  protected:
-  // A failure is stored in lastResult; Ok leaves the field alone, so a later
-  // success never hides an earlier failure. Answers status.
+  // The first failure since the last reset is stored in lastResult; Ok and
+  // later failures leave the field alone. Answers status.
   Status SetStatus(Status status);
   Status lastResult = Ok;
 };

@@ -129,3 +129,27 @@ TEST(GdiplusTextTest, TextSizesGrowWithTheText) {
 }
 
 }  // namespace
+
+namespace {
+
+// A surface made on a device context draws through its origin and clip: a
+// control painted at an offset, with part of it clipped away.
+TEST(GdiplusTextTest, ASurfaceOnADeviceContextFollowsItsOriginAndClip) {
+  TextSurface surface(30, 20);
+  HDC dc = surface.Bitmap.Canvas()->Handle();
+  SetViewportOrgEx(dc, 10, 5, nullptr);
+  IntersectClipRect(dc, 0, 0, 3, 10);
+  TGPGraphics graphics(dc);
+  TGPSolidBrush red(ComposeOpaqueArgb(255, 0, 0));
+  EXPECT_EQ(graphics.FillRectangle(&red, 0.0f, 0.0f, 6.0f, 4.0f), Ok);
+  SetViewportOrgEx(dc, 0, 0, nullptr);
+  SelectClipRgn(dc, nullptr);
+  EXPECT_EQ(surface.At(10, 5), clRed);
+  EXPECT_EQ(surface.At(12, 8), clRed);
+  EXPECT_EQ(surface.At(13, 6), clWhite);  // clipped away
+  EXPECT_EQ(surface.At(9, 5), clWhite);
+  EXPECT_EQ(surface.At(10, 9), clWhite);
+  EXPECT_EQ(surface.At(0, 0), clWhite);
+}
+
+}  // namespace

@@ -32,7 +32,10 @@ namespace {
 // lacks) converts without harm: what cannot be carried becomes one stand-in
 // character each and the rest is kept.
 TEST(OemText, DamagedTextConvertsWithoutHarm) {
-  String text = u"a\xD800" u"b\xDC00" u"c\u4E2D";
+  String text =
+      u"a\xD800"
+      u"b\xDC00"
+      u"c\u4E2D";
   ConvertToOem(text);
   ASSERT_EQ(text.size(), 6u);
   EXPECT_EQ(text[0], u'a');

@@ -153,3 +153,22 @@ TEST(GdiplusTextTest, ASurfaceOnADeviceContextFollowsItsOriginAndClip) {
 }
 
 }  // namespace
+
+namespace {
+
+// A length beyond the text measures the text and no further (the text's own
+// end bounds what is read).
+TEST(GdiplusTextTest, ALengthBeyondTheTextMeasuresTheWholeText) {
+  TextSurface surface(10, 10);
+  TGPFont font(u"Arial", 12);
+  const String text = u"a text long enough to live on the heap";
+  TGPRectF whole, beyond;
+  EXPECT_EQ(surface.Graphics->MeasureString(text, -1, &font, TGPRectF{0, 0, 1000, 100}, whole), Ok);
+  EXPECT_EQ(surface.Graphics->MeasureString(text, INT(text.size()) + 64, &font, TGPRectF{0, 0, 1000, 100}, beyond), Ok);
+  EXPECT_EQ(beyond.Width, whole.Width);
+  TGPGraphicsPath path;
+  TGPFontFamily family(u"Arial");
+  EXPECT_EQ(path.AddString(text, INT(text.size()) + 64, &family, 0, 12, TGPRectF{0, 0, 1000, 100}, nullptr), Ok);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "platform/rtl/math.h"
 #include "platform/rtl/number_format.h"
 #include "rendering/drawing/gradients.h"
+#include "rendering/drawing/unmirrored_canvas.h"
 
 namespace {
 
@@ -96,21 +97,26 @@ void DrawPercentage(TCanvas* canvas, const TRect& rect, int32_t percent, const T
   const String label = IntToStr(percent) + u"%";
   canvas->Brush()->SetStyle(bsClear);
   const int32_t cx = rect.Left + (rect.Right - rect.Left) / 2, cy = rect.Top + (rect.Bottom - rect.Top) / 2;
+  // The text's place: across the bar its height when turned, else its width.
+  TRect place;
   if (levels.Vertical) {
     TFont turned;
     turned.Assign(levels.Font);
     turned.SetOrientation(900);
     canvas->SetFont(&turned);
     const TSize size = canvas->TextExtent(label);
-    canvas->TextOut(cx - size.cy / 2, cy + size.cx / 2, label);
+    place = {cx - size.cy / 2, cy + size.cx / 2, cx - size.cy / 2 + size.cy, cy + size.cx / 2};
   } else {
     canvas->Font()->SetName(levels.Font->Name());
     canvas->Font()->SetSize(levels.Font->Size());
     canvas->Font()->SetStyle(levels.Font->Style());
     canvas->Font()->SetColor(levels.CompleteFontColor);
     const TSize size = canvas->TextExtent(label);
-    canvas->TextOut(cx - size.cx / 2, cy - size.cy / 2, label);
+    place = {cx - size.cx / 2, cy - size.cy / 2, cx - size.cx / 2 + size.cx, cy - size.cy / 2};
   }
+  const TUnmirroredCanvas plain(canvas);
+  const TRect shown = plain.Shown(place);
+  canvas->TextOut(shown.Left, shown.Top, label);
 }
 
 }  // namespace
@@ -131,11 +137,15 @@ void DrawCellProgressBar(TCanvas* canvas, TRect rect, TColor fillColor, TColor t
   const TSize text = canvas->TextExtent(label);
   const int32_t x = rect.Left + (width - text.cx) / 2;
   const int32_t y = rect.Top + (height - (printing ? -text.cy : text.cy)) / 2;
-  canvas->TextRect({rect.Left, rect.Top, split, rect.Bottom}, x, y, label);
-  canvas->Brush()->SetColor(emptyColor);
-  canvas->Pen()->SetColor(emptyColor);
-  canvas->Font()->SetColor(emptyTextColor);
-  canvas->TextRect({split, rect.Top, rect.Right, rect.Bottom}, x, y, label);
+  {
+    const TUnmirroredCanvas plain(canvas);
+    const TRect at = plain.Shown({x, y, x + text.cx, y});
+    canvas->TextRect(plain.Shown({rect.Left, rect.Top, split, rect.Bottom}), at.Left, at.Top, label);
+    canvas->Brush()->SetColor(emptyColor);
+    canvas->Pen()->SetColor(emptyColor);
+    canvas->Font()->SetColor(emptyTextColor);
+    canvas->TextRect(plain.Shown({split, rect.Top, rect.Right, rect.Bottom}), at.Left, at.Top, label);
+  }
   canvas->Brush()->SetColor(borderColor);
   canvas->Pen()->SetColor(brushColor);
   InflateRect(rect, 1, 1);

@@ -2,6 +2,8 @@
 // The two progress-bar styles of grid cells: the classic bar with a label
 // that changes colour where the bar ends, and the levelled bar whose colour
 // pairs change with the percentage (stacked segments, smooth or in blocks).
+// On a canvas that mirrors x the bars mirror and their labels are drawn the
+// right way round at their mirrored places.
 #include <cstdint>
 
 #include "platform/graphics/canvas.h"

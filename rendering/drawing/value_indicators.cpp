@@ -7,6 +7,7 @@
 #include "platform/graphics/draw_text.h"
 #include "platform/rtl/math.h"
 #include "platform/rtl/number_format.h"
+#include "rendering/drawing/unmirrored_canvas.h"
 
 void DrawBalanceBar(TCanvas* canvas, TRect rect, int32_t value, int32_t maxValue, bool showValue, TColor negativeColor,
                     TColor positiveColor) {
@@ -28,7 +29,11 @@ void DrawBalanceBar(TCanvas* canvas, TRect rect, int32_t value, int32_t maxValue
   }
   if (!showValue) return;
   canvas->Brush()->SetStyle(bsClear);
-  DrawText(canvas->RealizedHandle(), IntToStr(value), &rect, DT_SINGLELINE | DT_CENTER);
+  {
+    const TUnmirroredCanvas plain(canvas);
+    TRect shown = plain.Shown(rect);
+    DrawText(canvas->RealizedHandle(), IntToStr(value), &shown, DT_SINGLELINE | DT_CENTER);
+  }
   canvas->Brush()->SetStyle(bsSolid);
 }
 

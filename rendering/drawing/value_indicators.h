@@ -9,7 +9,8 @@
 // a bar from the middle, left in negativeColor or right in positiveColor,
 // its length value / maxValue of the half width. The value is limited to
 // that range (to 0 when maxValue is not positive, which draws no bar); with
-// showValue the limited value is written centred on one line.
+// showValue the limited value is written centred on one line (the right way
+// round on a canvas that mirrors x).
 void DrawBalanceBar(TCanvas* canvas, TRect rect, int32_t value, int32_t maxValue, bool showValue, TColor negativeColor,
                     TColor positiveColor);
 

@@ -71,7 +71,9 @@ Status TGdiplusBase::GetLastStatus() {
 }
 
 Status TGdiplusBase::SetStatus(Status status) {
-  if (status != Ok) lastResult = status;
+  // The first failure since the last reset stays: later ones, like later
+  // successes, leave it alone.
+  if (status != Ok && lastResult == Ok) lastResult = status;
   return status;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/graphics/colors.h"
 #include "platform/graphics/gdiplus/gdiplus.h"
 #include "platform/rtl/object.h"
+#include "platform/rtl/strings.h"
 
 using TGPPointF = GpPointF;
 using TGPPoint = GpPoint;
@@ -35,11 +36,17 @@ class TGdiplusBase : public TObject {
   Status LastResult() const { return lastResult; }
 
  protected:
-  // A failure is stored in lastResult; Ok leaves the field alone, so a later
-  // success never hides an earlier failure. Answers status.
+  // The first failure since the last reset is stored in lastResult; Ok and
+  // later failures leave the field alone. Answers status.
   Status SetStatus(Status status);
   Status lastResult = Ok;
 };
+
+// A length of text to pass on: as given (-1: up to the end), but never past
+// the text's own end, which the interface would read beyond.
+inline INT LengthWithin(const String& text, INT length) {
+  return length > INT(text.size()) ? INT(text.size()) : length;
+}
 
 // Colour helpers: ARGB values are alpha, red, green, blue from the top byte down.
 ARGB OpaqueArgbFromColor(TColor color);

@@ -207,8 +207,8 @@ Status TGPGraphics::ExcludeClip(const TGPRegion* region) {
 Status TGPGraphics::MeasureString(const String& text, INT length, const TGPFont* font, const TGPRectF& layoutRect,
                                   const TGPStringFormat* stringFormat, TGPRectF& boundingBox,
                                   INT* codepointsFitted, INT* linesFilled) {
-  return SetStatus(GdipMeasureString(nativeGraphics, text.c_str(), length, FontOf(font), &layoutRect,
-                                     FormatOf(stringFormat), &boundingBox, codepointsFitted, linesFilled));
+  return SetStatus(GdipMeasureString(nativeGraphics, text.c_str(), LengthWithin(text, length), FontOf(font),
+                                     &layoutRect, FormatOf(stringFormat), &boundingBox, codepointsFitted, linesFilled));
 }
 
 Status TGPGraphics::MeasureString(const String& text, INT length, const TGPFont* font, const TGPPointF& origin,

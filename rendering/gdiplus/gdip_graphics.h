@@ -78,7 +78,8 @@ class TGPGraphics : public TGdiplusBase {
   Status ExcludeClip(const TGPRectF& rect);
   Status ExcludeClip(const TGPRegion* region);
 
-  // length is passed as given (-1: up to the end); nil font or format pass nil.
+  // length is passed as given (-1: up to the end) but cut at the text's end;
+  // nil font or format pass nil.
   Status MeasureString(const String& text, INT length, const TGPFont* font, const TGPRectF& layoutRect,
                        const TGPStringFormat* stringFormat, TGPRectF& boundingBox, INT* codepointsFitted = nullptr,
                        INT* linesFilled = nullptr);

@@ -92,8 +92,9 @@ Status TGPGraphicsPath::AddBezier(REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, R
 
 Status TGPGraphicsPath::AddString(const String& text, INT length, const TGPFontFamily* family, INT style,
                                   REAL emSize, const TGPRectF& layoutRect, const TGPStringFormat* format) {
-  return SetStatus(GdipAddPathString(nativePath, text.c_str(), length, family ? family->NativeFamily() : nullptr,
-                                     style, emSize, &layoutRect, format ? format->NativeFormat() : nullptr));
+  return SetStatus(GdipAddPathString(nativePath, text.c_str(), LengthWithin(text, length),
+                                     family ? family->NativeFamily() : nullptr, style, emSize, &layoutRect,
+                                     format ? format->NativeFormat() : nullptr));
 }
 
 TGPRegion::TGPRegion(const TGPRectF& rect) { lastResult = GdipCreateRegionRect(&rect, &nativeRegion); }

@@ -114,10 +114,11 @@ TGPFont::TGPFont(const TGPFontFamily* family, REAL emSize, INT style, GpUnit uni
 
 TGPFont::TGPFont(const String& familyName, REAL emSize, TFontStyles style, GpUnit unit_,
                  const TGPFontCollection* fontCollection) {
-  TGPFontFamily* family = new TGPFontFamily(familyName, fontCollection);
   INT bits = FontStyleBits(style);
-  lastResult = GdipCreateFont(family->NativeFamily(), emSize, bits, unit_, &nativeFont);
-  delete family;
+  {
+    const TGPFontFamily family(familyName, fontCollection);
+    lastResult = GdipCreateFont(family.NativeFamily(), emSize, bits, unit_, &nativeFont);
+  }
   if (lastResult != Ok)
     lastResult = GdipCreateFont(TGPFontFamily::GenericSansSerif()->NativeFamily(), emSize, bits, unit_, &nativeFont);
 }

@@ -28,6 +28,23 @@ TEST(GdiplusObjectsTest, AFailureStaysUntilAskedForThenTheStatusIsOkAgain) {
   EXPECT_EQ(singular.GetLastStatus(), Ok);
 }
 
+TEST(GdiplusObjectsTest, TheFirstFailureSinceTheLastResetIsKept) {
+  TGPGraphicsPath path;
+  path.AddRectangle(TGPRectF{0, 0, 10, 10});
+  TGPPathGradientBrush brush(&path);
+  ASSERT_EQ(brush.LastResult(), Ok);
+  INT count = 4;
+  EXPECT_EQ(brush.SetSurroundColors(nullptr, count), InvalidParameter);
+  ARGB read[4] = {};
+  INT room = 0;
+  EXPECT_EQ(brush.GetSurroundColors(read, room), InsufficientBuffer);
+  EXPECT_EQ(brush.LastResult(), InvalidParameter);
+  EXPECT_EQ(brush.GetLastStatus(), InvalidParameter);
+  EXPECT_EQ(brush.GetSurroundColors(read, room), InsufficientBuffer);
+  EXPECT_EQ(brush.GetLastStatus(), InsufficientBuffer);
+  EXPECT_EQ(brush.GetLastStatus(), Ok);
+}
+
 TEST(GdiplusObjectsTest, AMatrixWithARecordedFailureClonesToNothing) {
   TGPMatrix matrix(2, 0, 0, 2, 5, 7);
   std::unique_ptr<TGPMatrix> copy(matrix.Clone());

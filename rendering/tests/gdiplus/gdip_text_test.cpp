@@ -129,3 +129,46 @@ TEST(GdiplusTextTest, TextSizesGrowWithTheText) {
 }
 
 }  // namespace
+
+namespace {
+
+// A surface made on a device context draws through its origin and clip: a
+// control painted at an offset, with part of it clipped away.
+TEST(GdiplusTextTest, ASurfaceOnADeviceContextFollowsItsOriginAndClip) {
+  TextSurface surface(30, 20);
+  HDC dc = surface.Bitmap.Canvas()->Handle();
+  SetViewportOrgEx(dc, 10, 5, nullptr);
+  IntersectClipRect(dc, 0, 0, 3, 10);
+  TGPGraphics graphics(dc);
+  TGPSolidBrush red(ComposeOpaqueArgb(255, 0, 0));
+  EXPECT_EQ(graphics.FillRectangle(&red, 0.0f, 0.0f, 6.0f, 4.0f), Ok);
+  SetViewportOrgEx(dc, 0, 0, nullptr);
+  SelectClipRgn(dc, nullptr);
+  EXPECT_EQ(surface.At(10, 5), clRed);
+  EXPECT_EQ(surface.At(12, 8), clRed);
+  EXPECT_EQ(surface.At(13, 6), clWhite);  // clipped away
+  EXPECT_EQ(surface.At(9, 5), clWhite);
+  EXPECT_EQ(surface.At(10, 9), clWhite);
+  EXPECT_EQ(surface.At(0, 0), clWhite);
+}
+
+}  // namespace
+
+namespace {
+
+// A length beyond the text measures the text and no further (the text's own
+// end bounds what is read).
+TEST(GdiplusTextTest, ALengthBeyondTheTextMeasuresTheWholeText) {
+  TextSurface surface(10, 10);
+  TGPFont font(u"Arial", 12);
+  const String text = u"a text long enough to live on the heap";
+  TGPRectF whole, beyond;
+  EXPECT_EQ(surface.Graphics->MeasureString(text, -1, &font, TGPRectF{0, 0, 1000, 100}, whole), Ok);
+  EXPECT_EQ(surface.Graphics->MeasureString(text, INT(text.size()) + 64, &font, TGPRectF{0, 0, 1000, 100}, beyond), Ok);
+  EXPECT_EQ(beyond.Width, whole.Width);
+  TGPGraphicsPath path;
+  TGPFontFamily family(u"Arial");
+  EXPECT_EQ(path.AddString(text, INT(text.size()) + 64, &family, 0, 12, TGPRectF{0, 0, 1000, 100}, nullptr), Ok);
+}
+
+}  // namespace

@@ -39,3 +39,20 @@ TEST(ClipboardHtml, NonLatinTextKeepsItsCharactersAndByteOffsets) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fragment holding a lone half of a surrogate pair is still wrapped whole:
+// the offsets count the bytes actually written.
+TEST(ClipboardHtml, ADamagedFragmentKeepsItsOffsetsRight) {
+  const String fragment = u"a\xD800z";
+  const std::string wrapped = WrapClipboardHtmlFragment(fragment);
+  const size_t start = OffsetOf(wrapped, "StartFragment:"), end = OffsetOf(wrapped, "EndFragment:");
+  ASSERT_LE(end, wrapped.size());
+  EXPECT_EQ(wrapped.substr(start, 1), "a");
+  EXPECT_EQ(wrapped.substr(end - 1, 1), "z");
+  EXPECT_EQ(wrapped.substr(end, 4), "<!--");
+  EXPECT_EQ(OffsetOf(wrapped, "EndHTML:"), wrapped.size());
+}
+
+}  // namespace

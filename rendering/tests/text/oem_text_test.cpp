@@ -25,3 +25,25 @@ TEST(OemText, EveryOemByteTravelsThroughTheAnsiForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// Damaged text (a lone half of a surrogate pair, characters the OEM code page
+// lacks) converts without harm: what cannot be carried becomes one stand-in
+// character each and the rest is kept.
+TEST(OemText, DamagedTextConvertsWithoutHarm) {
+  String text =
+      u"a\xD800"
+      u"b\xDC00"
+      u"c\u4E2D";
+  ConvertToOem(text);
+  ASSERT_EQ(text.size(), 6u);
+  EXPECT_EQ(text[0], u'a');
+  EXPECT_EQ(text[2], u'b');
+  EXPECT_EQ(text[4], u'c');
+  ConvertFromOem(text);
+  EXPECT_EQ(text.size(), 6u);
+  EXPECT_EQ(text.substr(0, 1), u"a");
+}
+
+}  // namespace

@@ -72,20 +72,29 @@ void PaintCellRotatedText(TRevUvarorEvur& Grid, CellPaintFrame& Frame, const TCe
                           int32_t GraphicRight, TVAlignment VA) {
   TCanvas* canvas = Frame.Canvas;
   const String text = Grid.GetFormattedCell(Frame.RCol, Frame.ARow);
-  const TPoint origin =
-      CellRotatedTextOrigin(canvas, GR, text, Graphic.CellAngle(), AlignmentIndex(Frame.HA), AlignmentIndex(VA));
-  TFont rotated;
-  rotated.Assign(canvas->Font());
-  rotated.SetOrientation(Graphic.CellAngle() * 10);
-  TFont saved;
-  saved.Assign(canvas->Font());
-  canvas->Font()->Assign(&rotated);
-  const uint32_t oldAlign = SetTextAlign(canvas->Handle(), TA_LEFT | TA_TOP);
+  const int32_t angle = Graphic.CellAngle();
+  const TPoint origin = CellRotatedTextOrigin(canvas, GR, text, angle, AlignmentIndex(Frame.HA), AlignmentIndex(VA));
+  // Drawn through a mirrored canvas the turned text would run beside its
+  // mirrored place: it is drawn unmirrored, from where the mirror image of
+  // the run's place begins, so that it is the right way round there.
+  const bool mirrored = canvas->CanvasOrientation() == coRightToLeft;
+  const TSize run = canvas->TextExtent(text);
+  const TRotatedReach reach = RotatedTextReach(run.cx, run.cy, angle);
+  Grid.DrawUnmirrored(GR, [&](const TRect& shown) {
+    const int32_t x = mirrored ? shown.Left + GR.Right - origin.x - reach.Hi - reach.Lo : origin.x;
+    TFont rotated;
+    rotated.Assign(canvas->Font());
+    rotated.SetOrientation(angle * 10);
+    TFont saved;
+    saved.Assign(canvas->Font());
+    canvas->Font()->Assign(&rotated);
+    const uint32_t oldAlign = SetTextAlign(canvas->Handle(), TA_LEFT | TA_TOP);
+    canvas->Brush()->SetStyle(bsClear);
+    canvas->TextRect({shown.Left + 2, shown.Top + 2, shown.Right - 2, shown.Bottom - 2}, x, origin.y, text);
+    SetTextAlign(canvas->Handle(), oldAlign);
+    canvas->Font()->Assign(&saved);
+  });
   GR = {GR.Left + 2, GR.Top + 2, GR.Right - 2, GR.Bottom - 2};
-  canvas->Brush()->SetStyle(bsClear);
-  canvas->TextRect(GR, origin.x, origin.y, text);
-  SetTextAlign(canvas->Handle(), oldAlign);
-  canvas->Font()->Assign(&saved);
   if (Grid.IsSortHeader(Frame.RCol, Frame.ARow)) Grid.DrawSortGlyph(canvas, Frame.RCol, GraphicRight - 10, GR.Top + 8);
 }
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <numbers>
+
+#include "platform/rtl/math.h"
 
 namespace {
 
@@ -56,4 +59,13 @@ TPoint CellRotatedTextOrigin(TCanvas* Canvas, TRect Rect, const String& Text, in
   Rect.Bottom -= 2;
   const TSize extent = Canvas->TextExtent(Text + u"w");
   return RotatedTextOrigin(Rect, HAlign, VAlign, AngleDegrees, ProjectRotatedText(extent.cx, extent.cy, AngleDegrees));
+}
+
+TRotatedReach RotatedTextReach(int32_t Width, int32_t Height, int32_t AngleDegrees) {
+  const double radians = AngleDegrees * std::numbers::pi / 180.0;
+  // The run's corners: along the baseline to the right, and down from it.
+  const double along = Width * std::cos(radians), down = Height * std::sin(radians);
+  const double corners[] = {0, along, down, along + down};
+  return {int32_t(Round(*std::min_element(std::begin(corners), std::end(corners)))),
+          int32_t(Round(*std::max_element(std::begin(corners), std::end(corners))))};
 }

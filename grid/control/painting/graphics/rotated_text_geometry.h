@@ -28,3 +28,10 @@ TPoint RotatedTextOrigin(const TRect& Rect, int32_t HAlign, int32_t VAlign, int3
 // followed by "w", is measured in the canvas's font.
 TPoint CellRotatedTextOrigin(TCanvas* Canvas, TRect Rect, const String& Text, int32_t AngleDegrees, int32_t HAlign,
                              int32_t VAlign);
+
+// How far a Width x Height text run turned by AngleDegrees (counter-clockwise)
+// about its start point reaches left (Lo, at most 0) and right (Hi) of it.
+struct TRotatedReach {
+  int32_t Lo = 0, Hi = 0;
+};
+TRotatedReach RotatedTextReach(int32_t Width, int32_t Height, int32_t AngleDegrees);

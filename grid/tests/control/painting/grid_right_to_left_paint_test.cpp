@@ -554,3 +554,49 @@ TEST_F(GridRightToLeftPaintTest, FixedCellsAndTheirLinesAreTheMirrorImage) {
     EXPECT_EQ(differing, 0) << "look " << static_cast<int>(look);
   }
 }
+
+// The numbers written on progress bars and balance bars, and rotated text,
+// lie as far from the mirrored cell's right edge as they lay from its left
+// edge, the right way round; the bars (light here) mirror with the cell.
+// (Text turned by a quarter keeps its glyphs' own place inside its run, so
+// only its run, not its ink, is the mirror image: it is left out here.)
+TEST_F(GridRightToLeftPaintTest, BarNumbersAndRotatedTextTakeTheMirroredPlaceTheRightWayRound) {
+  const TColor light = RGB(200, 230, 255);
+  struct Case {
+    const char* name;
+    std::function<void(int32_t row)> add;
+  };
+  const std::vector<Case> cases = {
+      {"progress",
+       [&](int32_t row) {
+         grid->AddProgressEx(2, row, light, clBlack, clWhite, clBlack);
+         grid->SetInts(2, row, 37);
+       }},
+      {"balance",
+       [&](int32_t row) {
+         grid->AddRangeIndicator(2, row, 100, light, light, true);
+         grid->SetInts(2, row, -42);
+       }},
+      {"rotated", [&](int32_t row) { grid->AddRotated(2, row, 180, u"Fk"); }},
+  };
+  grid->SetRowCount(int32_t(cases.size()) + 1);
+  for (int32_t row = 1; row <= int32_t(cases.size()); ++row) grid->SetRowHeights(row, 40);
+  for (int32_t row = 1; row <= int32_t(cases.size()); ++row) {
+    const Case& c = cases[size_t(row - 1)];
+    SCOPED_TRACE(c.name);
+    grid->SetBiDiMode(bdLeftToRight);
+    c.add(row);
+    Driver.RunUntilIdle();
+    const TRect cellLeftToRight = Inside(2, row);
+    const TRect leftToRight = InkBox(cellLeftToRight);
+    ASSERT_LT(leftToRight.Left, leftToRight.Right);
+    const std::string drawn = Picture(leftToRight);
+    Mirror();
+    const TRect cell = Inside(2, row);
+    const TRect rightToLeft = InkBox(cell);
+    ASSERT_LT(rightToLeft.Left, rightToLeft.Right);
+    EXPECT_NEAR(cell.Right - rightToLeft.Right, leftToRight.Left - cellLeftToRight.Left, 1);
+    EXPECT_EQ(rightToLeft.Top, leftToRight.Top);
+    EXPECT_EQ(Picture(rightToLeft), drawn) << "not the right way round";
+  }
+}

@@ -157,14 +157,15 @@ void TCustomSeries::PaintPass(TZadShadow* Shadow, int32_t Factor) {
 void TCustomSeries::PaintOutlinePass() {
   TChartPen linePen, outLine;
   linePen.Assign(LinePen());
-  if (!linePen.Visible()) linePen.SetWidth(1);
   outLine.Assign(FOutLine.get());
+  // A hidden line counts as one pixel wide here; its pen keeps its own width.
+  const int32_t lineWidth = linePen.Visible() ? linePen.Width() : 1;
   const bool pointerVisible = FPointer->Visible();
   FPassColor = outLine.Color();
   FPointer->SetVisible(false);
   LinePen()->Assign(&outLine);
   LinePen()->SetVisible(true);
-  LinePen()->SetWidth(2 * outLine.Width() + linePen.Width());
+  LinePen()->SetWidth(2 * outLine.Width() + lineWidth);
   OldColor = clBlack;
   PaintValuesOnce();
   LinePen()->Assign(&linePen);
@@ -267,8 +268,11 @@ void TCustomSeries::DrawLine2D(int32_t SegmentIndex, int32_t X, int32_t Y, TColo
     c = PaintColorOf(SegmentIndex);
   else if (FPassColor != clSeriesAuto || LinePen()->Color() == clBlack)
     c = LineColor();
-  else
+  else {
     c = LinePen()->Color();
+    // A line pen of a colour of its own gives the series that colour.
+    if (c != SeriesColor()) SetSeriesColor(c);
+  }
   // A segment to a null point drawn anyway (tnIgnore) has no colour of its own.
   if (c == clNone) c = LineColor();
   int32_t x0 = OldX, y0 = OldY;

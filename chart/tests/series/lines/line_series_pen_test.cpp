@@ -1,0 +1,46 @@
+// The line pen of a flat line: its colour against the series colour, and
+// what the outline pass leaves of it.
+#include "chart/tests/series/lines/line_chart_fixture.h"
+
+namespace {
+
+class LinePenTest : public LineChartTest {};
+
+struct TPenColourCase {
+  TColor Pen;
+  TColor Line;  // the colour the line is drawn in, and the series colour afterwards
+};
+
+TEST_F(LinePenTest, ALineInOneColourTakesThePensOwnColour) {
+  const TPenColourCase cases[] = {{clBlue, clBlue}, {clBlack, clRed}, {clRed, clRed}};
+  for (const TPenColourCase& k : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << k.Pen);
+    for (auto& series : Series) series->SetParentChart(nullptr);
+    Series.clear();
+    Range(-1, 3, 0, 10);
+    auto& line = Add<TLineSeries>({5, 5, 5}, {}, clRed);
+    line.SetColorEachLine(false);
+    line.LinePen()->SetColor(k.Pen);
+    auto bitmap = Repaint();
+    const int32_t x = (line.CalcXPos(0) + line.CalcXPos(1)) / 2;
+    EXPECT_EQ(At(bitmap, x, line.CalcYPosValue(5)), k.Line);
+    EXPECT_EQ(line.SeriesColor(), k.Line);
+    EXPECT_EQ(line.LinePen()->Color(), k.Pen);
+  }
+}
+
+TEST_F(LinePenTest, TheOutlineLeavesAHiddenLinePenAsItWas) {
+  Range(-1, 3, 0, 10);
+  auto& line = Add<TLineSeries>({5, 5, 5});
+  line.LinePen()->SetWidth(3);
+  line.LinePen()->SetVisible(false);
+  line.OutLine()->SetVisible(true);
+  line.OutLine()->SetColor(clBlue);
+  auto bitmap = Repaint();
+  const int32_t x = (line.CalcXPos(0) + line.CalcXPos(1)) / 2;
+  EXPECT_EQ(At(bitmap, x, line.CalcYPosValue(5)), clBlue) << "the outline, one pixel wider each side";
+  EXPECT_EQ(line.LinePen()->Width(), 3);
+  EXPECT_FALSE(line.LinePen()->Visible());
+}
+
+}  // namespace

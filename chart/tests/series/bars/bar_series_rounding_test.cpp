@@ -71,3 +71,42 @@ TEST_F(BarRoundingTest, TheAgeClassBarsStandWhereTheirWidthSays) {
 }
 
 }  // namespace
+
+namespace {
+
+struct TEndCase {
+  TMultiBar Mode;
+  bool Inverted;
+  double First, Second;   // the values of the two series at the category
+  int32_t Value, Origin;  // the second bar's ends in pixels from the axis' zero end
+};
+
+TEST_F(BarRoundingTest, BarEndsAtExactHalfPixelsRoundToTheEvenNeighbour) {
+  const TEndCase cases[] = {
+      {mbSide, false, 1, 2.5, 2, 0},        {mbSide, false, 1, 3.5, 4, 0},
+      {mbSide, true, 1, 2.5, 2, 0},         {mbSide, true, 1, 3.5, 4, 0},
+      {mbStacked, false, 1.25, 1.25, 2, 1}, {mbStacked, false, 1.5, 1, 2, 2},
+      {mbStacked, true, 1.25, 1.25, 2, 1},  {mbStacked, false, -1.25, -1.25, -2, -1},
+  };
+  TBarSeries& first = AddBars({1});
+  TBarSeries& second = AddBars({1}, clBlue);
+  TChartAxis* axis = Chart.LeftAxis();
+  for (const TEndCase& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.Mode << " " << k.Inverted << " " << k.Second);
+    first.SetMultiBar(k.Mode);
+    first.SetYValue(0, k.First);
+    second.SetYValue(0, k.Second);
+    axis->SetInverted(k.Inverted);
+    axis->SetMinMax(-50, 50);
+    Draw();
+    // One pixel per unit, the value 0 on a whole pixel near the middle.
+    const int32_t below = axis->IAxisSize / 2;
+    axis->SetMinMax(-below, axis->IAxisSize - below);
+    Draw();
+    const int32_t zero = k.Inverted ? axis->IStartPos + below : axis->IEndPos - below, up = k.Inverted ? 1 : -1;
+    EXPECT_EQ(second.CalcYPos(0), zero + up * k.Value);
+    EXPECT_EQ(second.GetOriginPos(0), zero + up * k.Origin);
+  }
+}
+
+}  // namespace

@@ -252,6 +252,9 @@ void TCustomSeries::DrawSegment(int32_t ValueIndex, int32_t X, int32_t Y, TColor
     if (FDrawArea)
       DrawAreaPiece(ValueIndex, X, Y, Color);
     else if (!chart->View3D() && FDrawLine)
+      // The segment between two points takes the colour of the later one
+      // (and is clipped along its own two points) whichever way the values
+      // are drawn: an inverted axis mirrors the line without recolouring it.
       DrawLine2D(std::max(ValueIndex, Neighbour), X, Y, Color);
   }
   if (!WithPointers || !FPointer->Visible()) return;

@@ -43,4 +43,22 @@ TEST_F(LinePenTest, TheOutlineLeavesAHiddenLinePenAsItWas) {
   EXPECT_FALSE(line.LinePen()->Visible());
 }
 
+TEST_F(LinePenTest, EachSegmentKeepsTheColourOfItsLaterPointOnAnInvertedAxisToo) {
+  for (bool inverted : {false, true}) {
+    SCOPED_TRACE(inverted);
+    for (auto& series : Series) series->SetParentChart(nullptr);
+    Series.clear();
+    Range(-1, 3, 0, 10);
+    Chart.BottomAxis()->SetInverted(inverted);
+    auto& line = Add<TLineSeries>({});
+    line.AddXY(0, 5, u"", clRed);
+    line.AddXY(1, 5, u"", clLime);
+    line.AddXY(2, 5, u"", clBlue);
+    auto bitmap = Repaint();
+    const int32_t y = line.CalcYPosValue(5);
+    EXPECT_EQ(At(bitmap, (line.CalcXPos(0) + line.CalcXPos(1)) / 2, y), clLime);
+    EXPECT_EQ(At(bitmap, (line.CalcXPos(1) + line.CalcXPos(2)) / 2, y), clBlue);
+  }
+}
+
 }  // namespace

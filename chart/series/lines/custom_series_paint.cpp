@@ -363,7 +363,18 @@ void TCustomSeries::DrawLine3D(int32_t X, int32_t Y, TColor Color) {
   if (FDark3D && !canvas->SupportsFullRotation() && X != OldX && tmpDark3DRatio != 0 &&
       (double(OldY) - Y) / (double(X) - OldX) > tmpDark3DRatio)
     canvas->Brush()->SetColor(canvas->Monochrome() ? clWhite : DarkerColor(face, kDarkAmount));
+  TZadBlend* blend = nullptr;
+  if (FTransparency > 0) {
+    const TPointArray corners{canvas->Calculate3DPosition(X, Y, StartZ),
+                              canvas->Calculate3DPosition(OldX, OldY, StartZ),
+                              canvas->Calculate3DPosition(OldX, OldY, EndZ), canvas->Calculate3DPosition(X, Y, EndZ)};
+    TRect box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const TPoint& p : corners)
+      box = {std::min(box.Left, p.x), std::min(box.Top, p.y), std::max(box.Right, p.x), std::max(box.Bottom, p.y)};
+    blend = canvas->BeginBlending(box, FTransparency);
+  }
   canvas->Plane3D({X, Y}, {OldX, OldY}, StartZ, EndZ);
+  if (blend) canvas->EndBlending(blend);
 }
 
 void TCustomSeries::DrawAreaPiece(int32_t ValueIndex, int32_t X, int32_t Y, TColor Color) {

@@ -62,3 +62,25 @@ TEST_F(LinePenTest, EachSegmentKeepsTheColourOfItsLaterPointOnAnInvertedAxisToo)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LinePenTest, ATranslucentRibbonIn3DMixesWithTheBackground) {
+  Chart.SetView3D(true);
+  Range(-1, 3, 0, 10);
+  auto& line = Add<TLineSeries>({2, 8, 4});
+  line.SetTransparency(50);
+  auto bitmap = Repaint();
+  int red = 0, mixed = 0;
+  for (int32_t x = 0; x < Chart.Width(); ++x)
+    for (int32_t y = 0; y < Chart.Height(); ++y) {
+      const TColor c = At(bitmap, x, y);
+      red += c == clRed;
+      const uint32_t green = (c >> 8) & 0xFF, blue = (c >> 16) & 0xFF;
+      mixed += (c & 0xFF) == 0xFF && green == blue && green >= 0x60 && green <= 0xA0;
+    }
+  EXPECT_EQ(red, 0);
+  EXPECT_GT(mixed, 200);
+}
+
+}  // namespace

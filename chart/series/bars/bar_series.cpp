@@ -1,6 +1,7 @@
 #include "chart/series/bars/bar_series.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "chart/axes/chart_axis.h"
@@ -15,6 +16,21 @@
 namespace {
 // Round half to even, as every pixel computation of the bars does.
 int32_t RoundEven(double Value) { return static_cast<int32_t>(std::nearbyint(Value)); }
+
+// Round(Numerator / Denominator) with halves to the even neighbour, worked
+// out on whole numbers: a bar width in per cent of a position is a decimal
+// fraction, and in floating point 70 % of 15 pixels comes out a hair above
+// 10.5 and would round to 11 instead of 10.
+int64_t RoundQuotient(int64_t Numerator, int64_t Denominator) {
+  assert(Denominator > 0);
+  int64_t quotient = Numerator / Denominator, remainder = Numerator % Denominator;
+  if (remainder < 0) {
+    remainder += Denominator;
+    --quotient;
+  }
+  if (2 * remainder > Denominator || (2 * remainder == Denominator && quotient % 2 != 0)) ++quotient;
+  return quotient;
+}
 
 // The edges of a bar far off the chart or of a huge fixed width may lie
 // beyond the integer range: they are summed wide and saturate there.
@@ -45,8 +61,10 @@ void TBarSeries::MeasureHorizMargins(int32_t& Left, int32_t& Right) {
   } else if (IMaxBarPoints > 0 && axis) {
     const int32_t space = AutoBarSize() ? RoundEven(axis->IAxisSize / (axis->Maximum() + 2 - axis->Minimum()))
                                         : axis->IAxisSize / IMaxBarPoints;
-    IBarSize = MultiBar() == mbSelfStack ? RoundEven(BarWidthPercent() * 0.01 * space * 0.8)
-                                         : RoundEven(BarWidthPercent() * 0.01 * space / std::max(INumBars, 1));
+    // Percent × 0.01 × space × 0.8 self-stacked, else percent × 0.01 × space / slots.
+    const int64_t share = int64_t{BarWidthPercent()} * space;
+    IBarSize = Pixel(MultiBar() == mbSelfStack ? RoundQuotient(share, 125)
+                                               : RoundQuotient(share, 100 * int64_t{std::max(INumBars, 1)}));
     if (IBarSize > 0 && IBarSize % 2 == 1) ++IBarSize;
   } else {
     IBarSize = 0;

@@ -278,8 +278,9 @@ TBarStyle TCustomBarSeries::BarStyleOf(int32_t ValueIndex) {
 int32_t TCustomBarSeries::Clicked(int32_t x, int32_t y) {
   if (FirstValueIndex() == -1) return -1;
   const int32_t last = std::min(LastValueIndex(), Count() - 1);
+  // A null point draws no bar, so there is none to click where it would stand.
   for (int32_t i = FirstValueIndex(); i <= last; ++i)
-    if (BarHit(i, {x, y})) return i;
+    if (!IsNull(i) && BarHit(i, {x, y})) return i;
   return -1;
 }
 

@@ -8,8 +8,10 @@
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/utils/hit_tests.h"
 
+// A hidden symbol is not hit: the chart's search for a clicked symbol would
+// otherwise report one, and OnClickPointer fire, for a line without symbols.
 bool TCustomSeries::PointerHit(int32_t ValueIndex, int32_t X, int32_t Y, int32_t PX, int32_t PY) {
-  return PointerStyleOf(ValueIndex) != psNothing && std::abs(X - PX) < FPointer->HorizSize() &&
+  return FPointer->Visible() && PointerStyleOf(ValueIndex) != psNothing && std::abs(X - PX) < FPointer->HorizSize() &&
          std::abs(Y - PY) < FPointer->VertSize();
 }
 
@@ -55,17 +57,23 @@ int32_t TCustomSeries::Clicked(int32_t X, int32_t Y) {
   const TPoint click{X, Y};
   TPoint previous{};
   int32_t previousIndex = -1, previousBottom = 0;
+  bool previousGap = false;
   const int32_t step = backwards ? -1 : 1;
   for (int32_t i = backwards ? last : start; backwards ? i >= start : i <= last; i += step) {
     if (i >= Count()) continue;
     const TPoint p{DrawablePosition(CalcXPos(i)), DrawablePosition(CalcYPos(i))};
     const int32_t bottom = DrawablePosition(GetOriginPos(i));
-    if ((FPointer->Visible() && PointerHit(i, X, Y, p.x, p.y)) || (X == p.x && Y == p.y)) return i;
-    if (ClickableLine && previousIndex != -1 && SegmentHit(click, previous, p, previousBottom, bottom))
+    // A null point that breaks the line draws neither its symbol nor the
+    // segments to and from it: nothing there to click.
+    const bool gap = TreatNulls() == tnDontPaint && IsNull(i);
+    if (!gap && (PointerHit(i, X, Y, p.x, p.y) || (X == p.x && Y == p.y))) return i;
+    if (ClickableLine && previousIndex != -1 && !gap && !previousGap &&
+        SegmentHit(click, previous, p, previousBottom, bottom))
       return previousIndex;
     previous = p;
     previousIndex = i;
     previousBottom = bottom;
+    previousGap = gap;
   }
   return -1;
 }

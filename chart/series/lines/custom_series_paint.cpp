@@ -157,14 +157,15 @@ void TCustomSeries::PaintPass(TZadShadow* Shadow, int32_t Factor) {
 void TCustomSeries::PaintOutlinePass() {
   TChartPen linePen, outLine;
   linePen.Assign(LinePen());
-  if (!linePen.Visible()) linePen.SetWidth(1);
   outLine.Assign(FOutLine.get());
+  // A hidden line counts as one pixel wide here; its pen keeps its own width.
+  const int32_t lineWidth = linePen.Visible() ? linePen.Width() : 1;
   const bool pointerVisible = FPointer->Visible();
   FPassColor = outLine.Color();
   FPointer->SetVisible(false);
   LinePen()->Assign(&outLine);
   LinePen()->SetVisible(true);
-  LinePen()->SetWidth(2 * outLine.Width() + linePen.Width());
+  LinePen()->SetWidth(2 * outLine.Width() + lineWidth);
   OldColor = clBlack;
   PaintValuesOnce();
   LinePen()->Assign(&linePen);
@@ -251,6 +252,9 @@ void TCustomSeries::DrawSegment(int32_t ValueIndex, int32_t X, int32_t Y, TColor
     if (FDrawArea)
       DrawAreaPiece(ValueIndex, X, Y, Color);
     else if (!chart->View3D() && FDrawLine)
+      // The segment between two points takes the colour of the later one
+      // (and is clipped along its own two points) whichever way the values
+      // are drawn: an inverted axis mirrors the line without recolouring it.
       DrawLine2D(std::max(ValueIndex, Neighbour), X, Y, Color);
   }
   if (!WithPointers || !FPointer->Visible()) return;
@@ -267,8 +271,11 @@ void TCustomSeries::DrawLine2D(int32_t SegmentIndex, int32_t X, int32_t Y, TColo
     c = PaintColorOf(SegmentIndex);
   else if (FPassColor != clSeriesAuto || LinePen()->Color() == clBlack)
     c = LineColor();
-  else
+  else {
     c = LinePen()->Color();
+    // A line pen of a colour of its own gives the series that colour.
+    if (c != SeriesColor()) SetSeriesColor(c);
+  }
   // A segment to a null point drawn anyway (tnIgnore) has no colour of its own.
   if (c == clNone) c = LineColor();
   int32_t x0 = OldX, y0 = OldY;
@@ -356,7 +363,18 @@ void TCustomSeries::DrawLine3D(int32_t X, int32_t Y, TColor Color) {
   if (FDark3D && !canvas->SupportsFullRotation() && X != OldX && tmpDark3DRatio != 0 &&
       (double(OldY) - Y) / (double(X) - OldX) > tmpDark3DRatio)
     canvas->Brush()->SetColor(canvas->Monochrome() ? clWhite : DarkerColor(face, kDarkAmount));
+  TZadBlend* blend = nullptr;
+  if (FTransparency > 0) {
+    const TPointArray corners{canvas->Calculate3DPosition(X, Y, StartZ),
+                              canvas->Calculate3DPosition(OldX, OldY, StartZ),
+                              canvas->Calculate3DPosition(OldX, OldY, EndZ), canvas->Calculate3DPosition(X, Y, EndZ)};
+    TRect box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const TPoint& p : corners)
+      box = {std::min(box.Left, p.x), std::min(box.Top, p.y), std::max(box.Right, p.x), std::max(box.Bottom, p.y)};
+    blend = canvas->BeginBlending(box, FTransparency);
+  }
   canvas->Plane3D({X, Y}, {OldX, OldY}, StartZ, EndZ);
+  if (blend) canvas->EndBlending(blend);
 }
 
 void TCustomSeries::DrawAreaPiece(int32_t ValueIndex, int32_t X, int32_t Y, TColor Color) {

@@ -1,0 +1,159 @@
+// Merged areas, names, pictures, comments and hyperlinks of one sheet
+// together: they follow inserted and deleted rows and columns alike and come
+// back unchanged from a saved file.
+#include <gtest/gtest.h>
+
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/memory_stream.h"
+#include "platform/rtl/number_format.h"
+#include "platform/tests/support/message_of.h"
+#include "xlsAdapter/interface/xls_file.h"
+
+namespace {
+
+ByteArray BlockPicture() {
+  ByteArray bytes = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  for (int i = 0; i < 64; ++i) bytes.push_back(static_cast<uint8_t>(i * 5));
+  return bytes;
+}
+
+TImageProperties BlockBox(int32_t row1, int32_t col1, int32_t row2, int32_t col2) {
+  return TImageProperties{col1, 128, row1, 64, col2, 512, row2, 32, u""};
+}
+
+const THyperLink BlockLink{hl_URL, u"", u"", u"", u"https://example.org/", u""};
+
+class StructureTest : public ::testing::Test {
+ protected:
+  StructureTest() {
+    File.Connect();
+    File.NewFile(2);
+    File.SetActiveSheet(1);
+  }
+
+  void Reopen(TXLSFile& Into) {
+    TMemoryStream stream;
+    File.Save(false, u"", nullptr, nullptr, &stream);
+    stream.SetPosition(0);
+    Into.Connect();
+    Into.LoadFromStream(stream);
+    Into.SetActiveSheet(1);
+  }
+
+  // Everything placed in rows 5 to 8 and columns 3 to 4 (1-based).
+  void PlaceBlock() {
+    File.MergeCells(5, 3, 8, 4);
+    TXlsNamedRange name{u"Block", u"=Sheet1!$C$5:$D$8", 0, 0};
+    File.AddRange(name);
+    File.AddImage(BlockPicture(), xli_Png, BlockBox(5, 3, 8, 4), at_MoveAndResize);
+    File.SetCellComment(5, 3, u"note", BlockBox(4, 5, 7, 6));
+    File.AddHyperLink({3, 5, 4, 8}, BlockLink);
+  }
+
+  struct TBlock {
+    TXlsCellRange merged, name, link;
+    TClientAnchor anchor;
+    int32_t commentRow = 0, commentCol = 0;
+  };
+
+  static TBlock BlockOf(TXLSFile& file) {
+    TBlock block;
+    EXPECT_EQ(file.CellMergedListCount(), 1);
+    block.merged = file.GetCellMergedList(0);
+    EXPECT_EQ(file.RangeCount(), 1);
+    block.name = {file.GetRangeC1(1), file.GetRangeR1(1), file.GetRangeC2(1), file.GetRangeR2(1)};
+    EXPECT_EQ(file.HyperLinkCount(), 1);
+    block.link = file.GetHyperLinkCellRange(1);
+    TMemoryStream picture;
+    TXlsImgTypes type = xli_Unknown;
+    EXPECT_EQ(file.GetPicturesCount(-1), 1);
+    file.GetPicture(-1, 0, picture, type, block.anchor);
+    for (int32_t row = 1; row <= 20 && block.commentRow == 0; ++row)
+      if (file.GetCommentsCount(row) > 0) {
+        block.commentRow = row;
+        block.commentCol = file.GetCommentColumn(row, 0);
+      }
+    return block;
+  }
+
+  TXLSFile File;
+};
+
+TEST_F(StructureTest, EverythingOnTheSheetSurvivesSaveAndOpen) {
+  PlaceBlock();
+  const TBlock before = BlockOf(File);
+  TXLSFile reopened;
+  Reopen(reopened);
+  const TBlock after = BlockOf(reopened);
+  EXPECT_EQ(after.merged, before.merged);
+  EXPECT_EQ(after.merged, (TXlsCellRange{3, 5, 4, 8}));
+  EXPECT_EQ(after.name, before.name);
+  EXPECT_EQ(after.name, (TXlsCellRange{3, 5, 4, 8}));
+  EXPECT_EQ(after.link, (TXlsCellRange{3, 5, 4, 8}));
+  EXPECT_EQ(after.anchor, before.anchor);
+  EXPECT_EQ(after.anchor, (TClientAnchor{0, 3, 128, 5, 64, 4, 512, 8, 32}));
+  EXPECT_EQ(after.commentRow, 5);
+  EXPECT_EQ(after.commentCol, 3);
+  EXPECT_EQ(reopened.GetCellComment(5, 3), u"note");
+}
+
+TEST_F(StructureTest, RowsInsertedAboveMoveEverythingAlikeAndSurviveSaveAndOpen) {
+  PlaceBlock();
+  File.InsertAndCopyRows(2, 3, 2, 1, false);  // two rows copied in at row 2
+  TXLSFile reopened;
+  Reopen(reopened);
+  for (TXLSFile* file : {&File, &reopened}) {
+    const TBlock block = BlockOf(*file);
+    EXPECT_EQ(block.merged, (TXlsCellRange{3, 7, 4, 10}));
+    EXPECT_EQ(block.name, (TXlsCellRange{3, 7, 4, 10}));
+    EXPECT_EQ(block.link, (TXlsCellRange{3, 7, 4, 10}));
+    EXPECT_EQ(block.anchor, (TClientAnchor{0, 3, 128, 7, 64, 4, 512, 10, 32}));
+    EXPECT_EQ(block.commentRow, 7);
+    EXPECT_EQ(file->GetCellComment(7, 3), u"note");
+  }
+}
+
+TEST_F(StructureTest, ColumnsDeletedInsideShrinkEverythingAlike) {
+  PlaceBlock();
+  File.InsertAndCopyCols(1, 1, 1, 1, false);  // everything moves one column right: 4..5
+  File.DeleteCols(5, 1);                      // the last column of the block goes
+  const TBlock block = BlockOf(File);
+  EXPECT_EQ(block.merged, (TXlsCellRange{4, 5, 4, 8}));
+  EXPECT_EQ(block.name, (TXlsCellRange{4, 5, 4, 8}));
+  EXPECT_EQ(block.anchor.Col1, 4);
+  EXPECT_EQ(block.anchor.Col2, 5);
+  EXPECT_EQ(block.anchor.Dx2, 0);
+}
+
+// A picture or comment box must lie on the sheet: the anchor keeps 16-bit
+// rows and columns, so row 0 would be stored as row 65536 and column 300 as
+// column 44. Such a box is refused and the sheet stays as it was.
+TEST_F(StructureTest, PictureAndCommentBoxesOffTheSheetAreRefused) {
+  File.AddImage(BlockPicture(), xli_Png, BlockBox(5, 3, 8, 4), at_MoveAndResize);
+  const ByteArray other = {0xFF, 0xD8, 0xFF, 0xE0, 1, 2, 3, 4};
+  struct Case {
+    TImageProperties box;
+    String message;
+  } cases[] = {
+      {BlockBox(0, 3, 8, 4), u"The index \"0\" of the property \"Row\" is not in the range 1-65536"},
+      {BlockBox(5, 3, 65537, 4), u"The index \"65537\" of the property \"Row\" is not in the range 1-65536"},
+      {BlockBox(5, 0, 8, 4), u"The index \"0\" of the property \"Column\" is not in the range 1-256"},
+      {BlockBox(5, 3, 8, 300), u"The index \"300\" of the property \"Column\" is not in the range 1-256"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MessageOf([&] { File.AssignPictureProperties(-1, 0, c.box, at_MoveAndResize); }), c.message);
+    EXPECT_EQ(MessageOf([&] { File.AssignPicture(-1, 0, other, xli_Jpeg, c.box, at_MoveAndResize); }), c.message);
+    EXPECT_EQ(MessageOf([&] { File.AddImage(BlockPicture(), xli_Png, c.box, at_MoveAndResize); }), c.message);
+    EXPECT_EQ(MessageOf([&] { File.SetCellComment(2, 2, u"note", c.box); }), c.message);
+  }
+  ASSERT_EQ(File.GetPicturesCount(-1), 1);
+  TMemoryStream picture;
+  TXlsImgTypes type = xli_Unknown;
+  TClientAnchor anchor;
+  File.GetPicture(-1, 0, picture, type, anchor);
+  EXPECT_EQ(anchor, (TClientAnchor{0, 3, 128, 5, 64, 4, 512, 8, 32}));
+  EXPECT_EQ(type, xli_Png);
+  EXPECT_EQ(File.GetCommentsCount(2), 0);
+}
+
+}  // namespace

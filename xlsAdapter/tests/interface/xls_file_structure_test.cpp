@@ -156,4 +156,43 @@ TEST_F(StructureTest, PictureAndCommentBoxesOffTheSheetAreRefused) {
   EXPECT_EQ(File.GetCommentsCount(2), 0);
 }
 
+// A file cut short anywhere either fails with an error of its own and leaves
+// the workbook held before as it was, or lost nothing but unused bytes (the
+// free entries at the end of the allocation table) and reads whole.
+TEST_F(StructureTest, AFileCutShortAnywhereKeepsTheWorkbookHeldBefore) {
+  PlaceBlock();
+  const TBlock placed = BlockOf(File);
+  TMemoryStream saved;
+  File.Save(false, u"", nullptr, nullptr, &saved);
+  const uint8_t* bytes = static_cast<const uint8_t*>(saved.Memory());
+  const int64_t size = saved.Size();
+  int32_t refused = 0;
+  for (int64_t cut = 0; cut < size; cut += 61) {
+    TXLSFile held;
+    held.Connect();
+    held.NewFile(3);
+    held.SetActiveSheet(2);
+    held.SetCellValue(4, 4, Variant(String(u"kept")));
+    TMemoryStream part;
+    part.WriteBuffer(bytes, cut);
+    part.SetPosition(0);
+    if (MessageOf([&] { held.LoadFromStream(part); }) != u"(no exception)") {
+      ++refused;
+      EXPECT_EQ(held.SheetCount(), 3) << cut;
+      EXPECT_EQ(held.ActiveSheet(), 2) << cut;
+      EXPECT_EQ(VarToStr(held.GetCellValue(4, 4)), u"kept") << cut;
+      continue;
+    }
+    held.SetActiveSheet(1);
+    const TBlock read = BlockOf(held);
+    EXPECT_EQ(read.merged, placed.merged) << cut;
+    EXPECT_EQ(read.name, placed.name) << cut;
+    EXPECT_EQ(read.link, placed.link) << cut;
+    EXPECT_EQ(read.anchor, placed.anchor) << cut;
+    EXPECT_EQ(held.GetCellComment(5, 3), u"note") << cut;
+    EXPECT_GT(cut, size - 512) << "only the allocation table's free end may go";
+  }
+  EXPECT_GT(refused, size / 61 - 8);
+}
+
 }  // namespace

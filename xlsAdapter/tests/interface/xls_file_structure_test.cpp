@@ -195,4 +195,21 @@ TEST_F(StructureTest, AFileCutShortAnywhereKeepsTheWorkbookHeldBefore) {
   EXPECT_GT(refused, size / 61 - 8);
 }
 
+// A picture that keeps its size over a hidden row: rows inserted above move
+// it and its far corner stays where its recorded height ends, the hidden row
+// counting as nothing; the sizes of the rows it covers are unchanged, so the
+// cells are the same as before, moved.
+TEST_F(StructureTest, ASizeKeepingPictureOverAHiddenRowMovesWhole) {
+  for (int32_t row = 1; row <= 20; ++row) File.SetRowHeight(row, 300);
+  File.SetRowHidden(7, true);
+  File.AddImage(BlockPicture(), xli_Png, BlockBox(5, 3, 9, 4), at_MoveAndDontResize);
+  File.InsertAndCopyRows(1, 2, 1, 1, false);
+  TMemoryStream picture;
+  TXlsImgTypes type = xli_Unknown;
+  TClientAnchor anchor;
+  File.GetPicture(-1, 0, picture, type, anchor);
+  EXPECT_EQ(anchor, (TClientAnchor{2, 3, 128, 7, 64, 4, 512, 11, 32}));
+  EXPECT_TRUE(File.GetRowHidden(9));
+}
+
 }  // namespace

@@ -224,6 +224,10 @@ String TXLSFile::GetCellComment(int32_t Row, int32_t Col) {
 void TXLSFile::SetCellComment(int32_t Row, int32_t Col, const String& Value, const TImageProperties& Properties) {
   TWorkSheet* sheet = ActiveWorkSheet();
   if (!sheet) return;
+  // Named from 1 as the caller counts; the sheet's own check would speak of
+  // 0-based rows and columns.
+  CheckRow(Row);
+  CheckColumn(Col);
   TNoteRecordList* notes = NotesOfRow(*sheet, Row);
   int32_t index = 0;
   if (TNoteRecord* note = NoteInColumn(notes, Col - 1, index)) {

@@ -212,4 +212,23 @@ TEST_F(StructureTest, ASizeKeepingPictureOverAHiddenRowMovesWhole) {
   EXPECT_TRUE(File.GetRowHidden(9));
 }
 
+// The cell of a new comment is named as the caller counts, from 1, like every
+// other row and column that a write names.
+TEST_F(StructureTest, ACommentCellOffTheSheetIsNamedAsTheCallerCounts) {
+  struct Case {
+    int32_t row, col;
+    String message;
+  } cases[] = {
+      {70000, 2, u"The index \"70000\" of the property \"Row\" is not in the range 1-65536"},
+      {0, 2, u"The index \"0\" of the property \"Row\" is not in the range 1-65536"},
+      {2, 0, u"The index \"0\" of the property \"Column\" is not in the range 1-256"},
+      {2, 257, u"The index \"257\" of the property \"Column\" is not in the range 1-256"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MessageOf([&] { File.SetCellComment(c.row, c.col, u"note", BlockBox(4, 5, 7, 6)); }), c.message)
+        << c.row << "," << c.col;
+  File.SetCellComment(65536, 256, u"last", BlockBox(65530, 250, 65533, 252));
+  EXPECT_EQ(File.GetCellComment(65536, 256), u"last");
+}
+
 }  // namespace

@@ -224,8 +224,7 @@ namespace {
 // The workbook counts what it deletes in 16 bits: a count of -1 would delete
 // 65535 rows. Room is how many rows or columns there are from the first on.
 void CheckDeleteCount(int32_t Count, int32_t Room) {
-  if (Count < 0 || Count > Room)
-    throw Exception(XlsMessages::ErrIndexOutOfRange, {Count, String(u"Count"), 0, Room});
+  if (Count < 0 || Count > Room) throw Exception(XlsMessages::ErrIndexOutOfRange, {Count, String(u"Count"), 0, Room});
 }
 
 }  // namespace

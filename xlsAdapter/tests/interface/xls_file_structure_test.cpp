@@ -231,4 +231,35 @@ TEST_F(StructureTest, ACommentCellOffTheSheetIsNamedAsTheCallerCounts) {
   EXPECT_EQ(File.GetCellComment(65536, 256), u"last");
 }
 
+// A sheet copied with everything on it: the copy has the same merged area,
+// picture, comment and hyperlink, and a copy of the sheet's own name that is
+// local to the copy and points at it; all of it survives save and open.
+TEST_F(StructureTest, ACopiedSheetTakesEverythingAlongAndKeepsItThroughSaveAndOpen) {
+  File.MergeCells(5, 3, 8, 4);
+  TXlsNamedRange name{u"Block", u"=Sheet1!$C$5:$D$8", 0, 1};
+  File.AddRange(name);
+  File.AddImage(BlockPicture(), xli_Png, BlockBox(5, 3, 8, 4), at_MoveAndResize);
+  File.SetCellComment(5, 3, u"note", BlockBox(4, 5, 7, 6));
+  File.AddHyperLink({3, 5, 4, 8}, BlockLink);
+  File.InsertAndCopySheets(1, 2, 1);
+  TXLSFile reopened;
+  Reopen(reopened);
+  for (TXLSFile* file : {&File, &reopened}) {
+    ASSERT_EQ(file->SheetCount(), 3);
+    ASSERT_EQ(file->RangeCount(), 2);
+    for (int32_t sheet : {1, 2}) {
+      file->SetActiveSheet(sheet);
+      EXPECT_EQ(file->CellMergedListCount(), 1) << sheet;
+      EXPECT_EQ(file->GetCellMergedList(0), (TXlsCellRange{3, 5, 4, 8})) << sheet;
+      EXPECT_EQ(file->GetPicturesCount(-1), 1) << sheet;
+      EXPECT_EQ(file->GetCellComment(5, 3), u"note") << sheet;
+      EXPECT_EQ(file->HyperLinkCount(), 1) << sheet;
+      EXPECT_EQ(file->GetRangeSheet(sheet), sheet) << sheet;
+      EXPECT_EQ(file->GetRangeName(sheet), u"Block") << sheet;
+      EXPECT_EQ(file->GetRangeR1(sheet), 5) << sheet;
+      EXPECT_EQ(file->GetRangeC2(sheet), 4) << sheet;
+    }
+  }
+}
+
 }  // namespace

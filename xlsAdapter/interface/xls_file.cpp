@@ -128,17 +128,19 @@ void TXLSFile::SaveFormat(TExcelSaveFormatNative Format, const String& FileName,
   String name = FileName;
   TStream* out = DataStream;
   if (!out) {
-    if (OnGetOutStream) {
+    if (OnGetOutStream)
       OnGetOutStream(this, Format, out);
-    } else {
-      if (OnGetFileName) OnGetFileName(this, Format, name);
-      if (!AllowOverwritingFiles && FileExists(name)) throw Exception(ErrCantWriteFile, {name});
-    }
+    else if (OnGetFileName)
+      OnGetFileName(this, Format, name);
   }
-  if (out)
+  if (out) {
     WriteNative(*out);
-  else
-    WriteNativeFile(name);
+    return;
+  }
+  // Every save by name is checked, also one that a stream event declined to
+  // take: the event must not be a way around the protection of existing files.
+  if (!AllowOverwritingFiles && FileExists(name)) throw Exception(ErrCantWriteFile, {name});
+  WriteNativeFile(name);
 }
 
 void TXLSFile::WriteNative(TStream& Out) {

@@ -333,6 +333,8 @@ class TXLSFile : public TExcelFile {
   // 16-bit numbers, which would name another row or column, or none, in the file.
   static void CheckRow(int32_t aRow);
   static void CheckColumn(int32_t aCol);
+  // The rows and columns of a picture or comment box.
+  static void CheckBox(const TImageProperties& Box);
   // Raises the list-index error when ActiveSheet is outside 1..SheetCount.
   TSheet& ActiveSheetSection();
   // Null when the active sheet is not a worksheet.

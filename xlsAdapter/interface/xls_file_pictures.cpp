@@ -45,6 +45,14 @@ TImageProperties ModelProperties(const TImageProperties& Properties) {
 
 }  // namespace
 
+// The anchor keeps rows and columns in 16 bits: a box off the sheet would be
+// stored as another place (row 0 as row 65536, column 300 as column 44), so
+// it is refused before anything changes.
+void TXLSFile::CheckBox(const TImageProperties& Box) {
+  for (int32_t row : {Box.Row1, Box.Row2}) CheckRow(row);
+  for (int32_t col : {Box.Col1, Box.Col2}) CheckColumn(col);
+}
+
 TWorkSheet& TXLSFile::ActiveWorkSheetOrFail() {
   TWorkSheet* sheet = ActiveWorkSheet();
   if (!sheet) throw EInvalidCast(Messages::SInvalidCast);
@@ -98,12 +106,16 @@ void TXLSFile::AssignPicture(int32_t Row, int32_t aPos, const ByteArray& Pic, TX
 
 void TXLSFile::AssignPicture(int32_t Row, int32_t aPos, const ByteArray& Pic, TXlsImgTypes PicType,
                              const TImageProperties& Props, TRazAnchorType Anchor) {
+  if (ActiveWorkSheet()) CheckBox(Props);
   AssignPicture(Row, aPos, Pic, PicType);
   AssignPictureProperties(Row, aPos, Props, Anchor);
 }
 
 void TXLSFile::AssignPictureProperties(int32_t Row, int32_t aPos, const TImageProperties& Props,
                                        TRazAnchorType Anchor) {
+  TWorkSheet* sheet = ActiveWorkSheet();
+  if (!sheet) return;
+  CheckBox(Props);
   TClientAnchor anchor;
   anchor.Flag = AnchorFlag(Anchor);
   anchor.Col1 = static_cast<uint16_t>(Props.Col1 - 1);
@@ -114,13 +126,14 @@ void TXLSFile::AssignPictureProperties(int32_t Row, int32_t aPos, const TImagePr
   anchor.Dx2 = static_cast<uint16_t>(Props.dx2);
   anchor.Row2 = static_cast<uint16_t>(Props.Row2 - 1);
   anchor.Dy2 = static_cast<uint16_t>(Props.dy2);
-  if (TWorkSheet* sheet = ActiveWorkSheet()) sheet->Drawing().SetAnchor(DrawingIndex(Row, aPos), anchor, sheet);
+  sheet->Drawing().SetAnchor(DrawingIndex(Row, aPos), anchor, sheet);
 }
 
 void TXLSFile::AddImage(const ByteArray& Data, TXlsImgTypes DataType, const TImageProperties& Properties,
                         TRazAnchorType Anchor) {
   TWorkSheet* sheet = ActiveWorkSheet();
   if (!sheet) return;
+  CheckBox(Properties);
   GetTWorkbook().Globals().DrawingGroup()->EnsureDwgGroup();
   sheet->Drawing().AddImage(Data, DataType, ModelProperties(Properties), Anchor, sheet);
 }
@@ -211,6 +224,10 @@ String TXLSFile::GetCellComment(int32_t Row, int32_t Col) {
 void TXLSFile::SetCellComment(int32_t Row, int32_t Col, const String& Value, const TImageProperties& Properties) {
   TWorkSheet* sheet = ActiveWorkSheet();
   if (!sheet) return;
+  // Named from 1 as the caller counts; the sheet's own check would speak of
+  // 0-based rows and columns.
+  CheckRow(Row);
+  CheckColumn(Col);
   TNoteRecordList* notes = NotesOfRow(*sheet, Row);
   int32_t index = 0;
   if (TNoteRecord* note = NoteInColumn(notes, Col - 1, index)) {
@@ -219,6 +236,7 @@ void TXLSFile::SetCellComment(int32_t Row, int32_t Col, const String& Value, con
     else
       note->SetText(Value);
   } else if (!Value.empty()) {
+    CheckBox(Properties);
     sheet->AddNewComment(Row - 1, Col - 1, Value, ModelProperties(Properties));
   }
 }

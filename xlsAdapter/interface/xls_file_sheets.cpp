@@ -219,9 +219,20 @@ void TXLSFile::InsertAndCopyCols(int32_t FirstCol, int32_t LastCol, int32_t Dest
   IsFileModified = true;
 }
 
+namespace {
+
+// The workbook counts what it deletes in 16 bits: a count of -1 would delete
+// 65535 rows. Room is how many rows or columns there are from the first on.
+void CheckDeleteCount(int32_t Count, int32_t Room) {
+  if (Count < 0 || Count > Room) throw Exception(XlsMessages::ErrIndexOutOfRange, {Count, String(u"Count"), 0, Room});
+}
+
+}  // namespace
+
 void TXLSFile::DeleteRows(int32_t aRow, int32_t aCount) {
   // The workbook counts rows in 16 bits: row 0 would be the last row.
   CheckRow(aRow);
+  CheckDeleteCount(aCount, MaxRows - aRow + 1);
   GetTWorkbook().DeleteRowsAndCols(FActiveSheet - 1, static_cast<uint16_t>(aRow - 1), static_cast<uint16_t>(aCount),
                                    0, 0);
   DrawingRowsChanged();
@@ -230,6 +241,7 @@ void TXLSFile::DeleteRows(int32_t aRow, int32_t aCount) {
 
 void TXLSFile::DeleteCols(int32_t aCol, int32_t aCount) {
   CheckColumn(aCol);
+  CheckDeleteCount(aCount, MaxColumns - aCol + 1);
   GetTWorkbook().DeleteRowsAndCols(FActiveSheet - 1, 0, 0, static_cast<uint16_t>(aCol - 1),
                                    static_cast<uint16_t>(aCount));
   DrawingRowsChanged();

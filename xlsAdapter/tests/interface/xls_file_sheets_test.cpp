@@ -605,6 +605,32 @@ TEST_F(SheetsTest, DeletingOrOutliningRowsAndColumnsOffTheSheetIsRefusedAndChang
   EXPECT_EQ(File.GetColOutlineLevel(255), 0);
 }
 
+// The workbook counts the rows and columns to delete in 16 bits: a count of
+// -1 would delete every row from the first named on. A count below 0 or past
+// the sheet's end is refused before anything is deleted.
+TEST_F(SheetsTest, DeletingANegativeCountOrPastTheSheetsEndIsRefused) {
+  SetText(10, 10, u"kept");
+  struct Case {
+    bool rows;
+    int32_t first, count;
+    String message;
+  } cases[] = {
+      {true, 2, -1, u"The index \"-1\" of the property \"Count\" is not in the range 0-65535"},
+      {true, 2, 65536, u"The index \"65536\" of the property \"Count\" is not in the range 0-65535"},
+      {true, 65536, 2, u"The index \"2\" of the property \"Count\" is not in the range 0-1"},
+      {false, 2, -1, u"The index \"-1\" of the property \"Count\" is not in the range 0-255"},
+      {false, 2, 300, u"The index \"300\" of the property \"Count\" is not in the range 0-255"},
+  };
+  for (const Case& c : cases) {
+    const auto erase = [&] { c.rows ? File.DeleteRows(c.first, c.count) : File.DeleteCols(c.first, c.count); };
+    EXPECT_EQ(MessageOf(erase), c.message) << c.rows << " " << c.first << " " << c.count;
+    EXPECT_EQ(Text(10, 10), u"kept");
+  }
+  File.DeleteRows(2, 65535);
+  File.DeleteCols(2, 255);
+  EXPECT_EQ(Text(10, 10), u"");
+}
+
 TEST_F(SheetsTest, SplitWindowPrinterDataAndViewFlagsSurviveSaveAndOpen) {
   File.SplitWindow(1200, 800);
   File.SetShowGridHeaders(false);

@@ -457,6 +457,27 @@ TEST_F(XlsFile, StreamsAndEventsChooseWhereTheWorkbookGoes) {
   reread.Disconnect();
 }
 
+// A stream event that supplies no stream leaves the save to the file name,
+// which then gets the same overwrite check as without the event: the event
+// must not open a way around the protection of existing files.
+TEST_F(XlsFile, AStreamEventSupplyingNoStreamStillProtectsExistingFiles) {
+  File.NewFile(2);
+  const std::string existing = Folder.File("existing.xls");
+  WriteFile(existing, {1});
+  bool asked = false;
+  const auto declines = [&](TObject*, int32_t, TStream*&) { asked = true; };
+  EXPECT_EQ(MessageOf([&] { File.Save(false, S(existing), nullptr, declines, nullptr); }),
+            u"Can't write to file \"" + S(existing) + u"\". Check it is not in use by another user");
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(ReadFileBytes(existing), std::vector<uint8_t>{1});
+  const std::string fresh = Folder.File("fresh.xls");
+  File.Save(false, S(fresh), nullptr, declines, nullptr);
+  Probe reread;
+  reread.Connect();
+  reread.OpenFile(S(fresh));
+  EXPECT_EQ(reread.SheetCount(), 2);
+}
+
 TEST(XlsAdapter, HandsOutNewFilesWithItsSettings) {
   TXLSAdapter adapter(nullptr);
   EXPECT_TRUE(adapter.SaveFormat() == TSetOfExcelSaveFormatNative{snXLS});

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/axes/chart_axis.h"
 #include "chart/messages/chart_exceptions.h"
 #include "chart/messages/chart_messages.h"
 #include "chart/tests/series/test_series.h"
@@ -476,4 +477,29 @@ TEST_F(SeriesDataTest, LeavingTheChartTakesTheSeriesCursorAlong) {
   EXPECT_EQ(Chart.Cursor(), crHandPoint) << "another series' cursor stays";
   shown.SetParentChart(nullptr);
   EXPECT_EQ(Chart.Cursor(), crCross) << "back to the chart's normal cursor";
+}
+
+// Custom axes belong to their chart: a copy in another chart goes back to the
+// standard axes; one in the same chart keeps them.
+TEST_F(SeriesDataTest, ACopyInAnotherChartGoesBackToTheStandardAxes) {
+  auto* across = new TChartAxis(&Chart);
+  across->SetHorizontal(true);
+  auto* upright = new TChartAxis(&Chart);
+  TEventSeries source, sameChart, otherChart;
+  TCountingChart other{nullptr};
+  source.SetParentChart(&Chart);
+  sameChart.SetParentChart(&Chart);
+  otherChart.SetParentChart(&other);
+  source.SetCustomHorizAxis(across);
+  source.SetCustomVertAxis(upright);
+  sameChart.Assign(&source);
+  EXPECT_EQ(sameChart.GetHorizAxis(), across);
+  EXPECT_EQ(sameChart.GetVertAxis(), upright);
+  otherChart.Assign(&source);
+  EXPECT_EQ(otherChart.CustomHorizAxis(), nullptr);
+  EXPECT_EQ(otherChart.HorizAxis(), aBottomAxis);
+  EXPECT_EQ(otherChart.GetHorizAxis(), other.BottomAxis());
+  EXPECT_EQ(otherChart.VertAxis(), aLeftAxis);
+  EXPECT_EQ(otherChart.GetVertAxis(), other.LeftAxis());
+  for (TEventSeries* s : {&source, &sameChart, &otherChart}) s->SetParentChart(nullptr);
 }

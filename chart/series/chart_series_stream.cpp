@@ -120,9 +120,11 @@ uint8_t TChartSeries::DataStreamFlags() const {
     for (int32_t i = 0; sequence && i < count; ++i) sequence = list.GetValue(i) == i;
     if (!sequence) flags |= kHasNotMandatory;
   }
+  // A colour equal to the series colour looks like none and is left out,
+  // except while points without one take palette colours: there it shows.
   for (int32_t i = 0; FColors && i < count; ++i) {
     const TColor color = StoredColor(i);
-    if (color != clSeriesAuto && color != SeriesColor()) {
+    if (color != clSeriesAuto && (color != SeriesColor() || FColorEachPoint)) {
       flags |= kHasColors;
       break;
     }

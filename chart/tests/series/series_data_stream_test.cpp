@@ -395,3 +395,24 @@ TEST(SeriesDataStreamTest, CustomAxesTravelByTheirPlaceAmongTheChartsCustomAxes)
   for (TChartSeries* s : {&series, &back}) s->SetParentChart(nullptr);
   elsewhere.SetParentChart(nullptr);
 }
+
+// While points without a colour take palette colours, a point given the
+// series colour looks different from one without: its colour is stored.
+TEST(SeriesDataStreamTest, APointInTheSeriesColourKeepsItWhilePointsTakePaletteColours) {
+  constexpr TColor kOwn = 0x00123456;  // in no palette
+  TChartSeries series(nullptr);
+  series.SetSeriesColor(kOwn);
+  series.Add(1, u"", kOwn);
+  series.Add(2);
+  series.SetColorEachPoint(true);
+  const TColor shown[] = {series.ValueColor(0), series.ValueColor(1)};
+  ASSERT_EQ(shown[0], kOwn);
+  ASSERT_NE(shown[1], kOwn);
+  EXPECT_EQ(series.DataStreamFlags(), 0x02);
+  TChartSeries back(nullptr);
+  back.SetSeriesColor(kOwn);
+  back.SetColorEachPoint(true);
+  ReadBlock(back, WrittenBlock(series));
+  EXPECT_EQ(back.ValueColor(0), shown[0]);
+  EXPECT_EQ(back.ValueColor(1), shown[1]);
+}

@@ -503,3 +503,29 @@ TEST_F(SeriesDataTest, ACopyInAnotherChartGoesBackToTheStandardAxes) {
   EXPECT_EQ(otherChart.GetVertAxis(), other.LeftAxis());
   for (TEventSeries* s : {&source, &sameChart, &otherChart}) s->SetParentChart(nullptr);
 }
+
+// Each data and drawing event names the series itself, and OnAfterAdd the
+// index where the point landed in the ordered X list.
+TEST_F(SeriesDataTest, EveryEventOfTheSeriesNamesItAsSender) {
+  TChartSeries series(nullptr);
+  std::vector<std::string> log;
+  auto from = [&series](const void* Sender) { return Sender == &series ? "series" : "other"; };
+  series.OnBeforeAdd = [&](TChartSeries* Sender) {
+    log.push_back(std::string("before add ") + from(Sender));
+    return true;
+  };
+  series.OnAfterAdd = [&](TChartSeries* Sender, int32_t ValueIndex) {
+    log.push_back(std::string("after add ") + from(Sender) + " " + std::to_string(ValueIndex));
+  };
+  series.OnClearValues = [&](TChartSeries* Sender) { log.push_back(std::string("cleared ") + from(Sender)); };
+  series.BeforeDrawValues = [&](TObject* Sender) { log.push_back(std::string("before draw ") + from(Sender)); };
+  series.AfterDrawValues = [&](TObject* Sender) { log.push_back(std::string("after draw ") + from(Sender)); };
+  series.AddXY(5, 1);
+  series.AddXY(2, 1);
+  series.StartValuesDrawing();
+  series.FinishValuesDrawing();
+  series.Clear();
+  EXPECT_EQ(log, (std::vector<std::string>{"before add series", "after add series 0", "before add series",
+                                           "after add series 0", "before draw series", "after draw series",
+                                           "cleared series"}));
+}

@@ -430,7 +430,9 @@ void TChartSeries::Assign(TPersistent* Source) {
   for (int32_t i = 2; i < std::min(FValuesList->Count(), source->FValuesList->Count()); ++i)
     FValuesList->Get(i)->Assign(source->FValuesList->Get(i));
   FColor = source->FColor;
-  ApplyPaletteColor(source->ISeriesColor);
+  // A source that was never in a chart has no colour in effect: the automatic
+  // value is no colour to draw in, so the copy keeps the one it has.
+  if (source->ISeriesColor != clSeriesAuto) ApplyPaletteColor(source->ISeriesColor);
   FColorEachPoint = source->FColorEachPoint;
   FValueFormat = source->FValueFormat;
   FPercentFormat = source->FPercentFormat;

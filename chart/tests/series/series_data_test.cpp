@@ -529,3 +529,17 @@ TEST_F(SeriesDataTest, EveryEventOfTheSeriesNamesItAsSender) {
                                            "after add series 0", "before draw series", "after draw series",
                                            "cleared series"}));
 }
+
+// A source never in a chart has no colour in effect: the copy keeps its own.
+TEST_F(SeriesDataTest, ACopyOfASeriesWithoutAColourInEffectKeepsItsOwn) {
+  Chart.ColorPalette = {clAqua, clOlive};
+  TEventSeries target, loose;
+  Chart.AttachSeries(&target);
+  ASSERT_EQ(target.SeriesColor(), clAqua);
+  ASSERT_EQ(loose.SeriesColor(), clSeriesAuto);
+  target.Assign(&loose);
+  EXPECT_EQ(target.SeriesColor(), clAqua);
+  EXPECT_TRUE(target.SeriesColorIsAuto());
+  Chart.RemoveSeries(&target);
+  Chart.ColorPalette.clear();
+}

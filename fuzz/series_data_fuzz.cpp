@@ -3,10 +3,11 @@
 // shape (bit 0 horizontal, bits 1-2 the number of further value lists), the
 // rest is the block. A damaged block must end in the streaming read error with
 // the update bracket closed; a block that reads must write a block that reads
-// back to as many points.
+// back to the same points: written again, it gives the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "chart/series/chart_series.h"
 #include "platform/rtl/exceptions.h"
@@ -51,5 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TShapedSeries second(shape);
   if (!ReadBlock(second.series, written.Memory(), static_cast<size_t>(written.Size()))) std::abort();
   if (second.series.Count() != first.series.Count()) std::abort();
+  TMemoryStream again;
+  second.series.WriteDataStream(again);
+  if (again.Size() != written.Size() ||
+      std::memcmp(again.Memory(), written.Memory(), static_cast<size_t>(written.Size())) != 0)
+    std::abort();
   return 0;
 }

@@ -42,9 +42,14 @@ TChartSeries::~TChartSeries() {
     if (first->Owner() == this) delete first;
   }
   FDataSources.reset();
-  for (TChartSeries* linked : std::exchange(FLinkedSeries, {}))
+  for (TChartSeries* linked : FLinkedSeries)
     if (linked->FDataSources) std::erase(linked->FDataSources->FItems, this);
   EmptyAllLists();
+  // The series that follow its clearing drop the points they took from it,
+  // rather than keep those of a series gone. OnClearValues does not fire:
+  // the parts a series type added, which its handler may reach, are gone.
+  NotifyLinkedSeries(sveCleared, 0);
+  FLinkedSeries.clear();
   // The chart forgets the series while its data is still whole.
   if (TCustomAxisPanel* chart = ParentChart()) chart->RemoveSeries(this);
   FX = FY = FMandatory = FNotMandatory = nullptr;
@@ -269,7 +274,14 @@ void TChartSeries::AddSourcePoint(TChartSeries* Source, int32_t ValueIndex) {
   if (!Updating()) NotifyValueAdded(this, index);
 }
 
-void TChartSeries::DeleteSourcePoint(TChartSeries*, int32_t ValueIndex) {
+void TChartSeries::DeleteSourcePoint(TChartSeries* Source, int32_t ValueIndex) {
+  // The index is the source's. It names the same point here only while both
+  // series place points alike: the same X order, and for an ordered X list
+  // the same mandatory list (a copy across them sorts by the source's other
+  // values). Otherwise another point sits at that index: all are copied again.
+  const TChartListOrder order = FX->Order();
+  const bool placedAlike = order == Source->FX->Order() && (order == loNone || FYMandatory == Source->FYMandatory);
+  if (!placedAlike) return CopySourceValues(Source);
   // A series that did not take the source's additions may not hold the point;
   // the source's deletion must not fail because of it.
   if (ValueIndex >= 0 && ValueIndex < Count()) Delete(ValueIndex);
@@ -418,7 +430,9 @@ void TChartSeries::Assign(TPersistent* Source) {
   for (int32_t i = 2; i < std::min(FValuesList->Count(), source->FValuesList->Count()); ++i)
     FValuesList->Get(i)->Assign(source->FValuesList->Get(i));
   FColor = source->FColor;
-  ApplyPaletteColor(source->ISeriesColor);
+  // A source that was never in a chart has no colour in effect: the automatic
+  // value is no colour to draw in, so the copy keeps the one it has.
+  if (source->ISeriesColor != clSeriesAuto) ApplyPaletteColor(source->ISeriesColor);
   FColorEachPoint = source->FColorEachPoint;
   FValueFormat = source->FValueFormat;
   FPercentFormat = source->FPercentFormat;

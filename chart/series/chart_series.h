@@ -133,7 +133,8 @@ class TChartSeries : public TCustomChartSeries {
   virtual void NotifyValueAdded(TChartSeries* Sender, int32_t ValueIndex);
   virtual int32_t CopySourceValue(TChartSeries* Source, int32_t ValueIndex);
   virtual void AddSourcePoint(TChartSeries* Source, int32_t ValueIndex);
-  // Deletes the point when this series holds that index.
+  // Deletes the point when this series holds that index and places points as
+  // Source does; otherwise copies all of Source's points again.
   virtual void DeleteSourcePoint(TChartSeries* Source, int32_t ValueIndex);
   virtual void CopySourceValues(TChartSeries* Source);
   void AssignValues(TChartSeries* Source) { CopySourceValues(Source); }

@@ -21,9 +21,6 @@ enum : uint8_t {
   kHasLabels = 4,
   kHasMarkPositions = 8,
 };
-// The flag tests look at this many points at most (labels: kLabelsLooked).
-constexpr int32_t kValuesLooked = 10000;
-constexpr int32_t kLabelsLooked = 100;
 constexpr uint8_t kLongLabel = 0xFF;
 
 // Little-endian fields of the block.
@@ -110,28 +107,33 @@ std::unique_ptr<TSeriesMarkPosition> ReadPosition(TStream& s) {
 
 }  // namespace
 
+// The tests look at every point, not only the first ones: a value off the
+// sequence, a colour or a label that only a later point carries would
+// otherwise be left out of the block and lost on reading it back. Each test
+// stops at its first find, and writing the points costs more anyway.
 uint8_t TChartSeries::DataStreamFlags() const {
   uint8_t flags = 0;
   const int32_t count = Count();
   if (IUseNotMandatory && count > 0) {
     const TChartValueList& list = *FNotMandatory;
-    bool sequence = list.First() == 0 && list.Last() == count - 1;
-    for (int32_t i = 0; sequence && i <= std::min(count - 1, kValuesLooked); ++i) sequence = list.GetValue(i) == i;
+    bool sequence = true;
+    for (int32_t i = 0; sequence && i < count; ++i) sequence = list.GetValue(i) == i;
     if (!sequence) flags |= kHasNotMandatory;
   }
-  for (int32_t i = 0; FColors && i <= std::min(count - 1, kValuesLooked); ++i) {
+  // A colour equal to the series colour looks like none and is left out,
+  // except while points without one take palette colours: there it shows.
+  for (int32_t i = 0; FColors && i < count; ++i) {
     const TColor color = StoredColor(i);
-    if (color != clSeriesAuto && color != SeriesColor()) {
+    if (color != clSeriesAuto && (color != SeriesColor() || FColorEachPoint)) {
       flags |= kHasColors;
       break;
     }
   }
-  if (!FLabels.Empty())
-    for (int32_t i = 0; i <= std::min(count - 1, kLabelsLooked); ++i)
-      if (!FLabels.GetLabel(i).empty()) {
-        flags |= kHasLabels;
-        break;
-      }
+  for (int32_t i = 0; i < std::min(count, FLabels.Count()); ++i)
+    if (!FLabels.GetLabel(i).empty()) {
+      flags |= kHasLabels;
+      break;
+    }
   if (FMarks->Positions().ExistCustom()) flags |= kHasMarkPositions;
   return flags;
 }

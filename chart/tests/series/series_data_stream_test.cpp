@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "chart/axes/chart_axis.h"
 #include "chart/tests/series/test_series.h"
 #include "chart/tests/settings/stream_record.h"
 #include "platform/rtl/exceptions.h"
@@ -294,4 +296,123 @@ TEST(SeriesDataStreamTest, PublishedSettingsAreStoredOnlyAwayFromTheirDefaults) 
   EXPECT_EQ(back.PercentFormat(), u"0 %");
   EXPECT_TRUE(back.ColorEachPoint());
   EXPECT_EQ(back.XValues()->Order(), loNone);
+}
+
+// What only later points carry reaches the block too: the flag tests may not
+// stop at the first points and drop the rest on writing.
+TEST(SeriesDataStreamTest, WhatOnlyLaterPointsCarryTravelsToo) {
+  const struct {
+    const char* name;
+    std::function<void(TChartSeries&)> fill;
+    std::function<void(TChartSeries&)> check;
+  } cases[] = {
+      {"a label at point 120",
+       [](TChartSeries& s) {
+         for (int32_t i = 0; i < 150; ++i) s.Add(i, i == 120 ? u"late" : u"");
+       },
+       [](TChartSeries& s) {
+         EXPECT_EQ(s.XLabel(120), u"late");
+         EXPECT_EQ(s.XLabel(119), u"");
+       }},
+      {"a colour at point 10003",
+       [](TChartSeries& s) {
+         for (int32_t i = 0; i < 10005; ++i) s.Add(i, u"", i == 10003 ? clRed : clSeriesAuto);
+       },
+       [](TChartSeries& s) {
+         EXPECT_EQ(s.StoredColor(10003), clRed);
+         EXPECT_EQ(s.StoredColor(10002), clSeriesAuto);
+       }},
+      {"an X off the sequence at point 10002",
+       [](TChartSeries& s) {
+         for (int32_t i = 0; i < 10005; ++i) s.AddXY(i == 10002 ? 10002.5 : i, 1);
+       },
+       [](TChartSeries& s) {
+         EXPECT_EQ(s.XValue(10002), 10002.5);
+         EXPECT_EQ(s.XValue(10004), 10004);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TChartSeries series(nullptr);
+    c.fill(series);
+    TChartSeries back(nullptr);
+    ReadBlock(back, WrittenBlock(series));
+    ASSERT_EQ(back.Count(), series.Count());
+    c.check(back);
+  }
+}
+
+TEST(SeriesDataStreamTest, NullPointsTravelAsTheNoColourValue) {
+  TChartSeries series(nullptr);
+  series.Add(1);
+  series.AddNull(u"gap");
+  const Bytes block = WrittenBlock(series);
+  EXPECT_EQ(block[0], 0x06);
+  TChartSeries back(nullptr);
+  ReadBlock(back, block);
+  EXPECT_FALSE(back.IsNull(0));
+  EXPECT_EQ(back.StoredColor(0), clSeriesAuto);
+  EXPECT_TRUE(back.IsNull(1));
+  EXPECT_EQ(back.XLabel(1), u"gap");
+  EXPECT_EQ(WrittenBlock(back), block) << "and back unchanged";
+}
+
+// Custom axes travel as their place among the chart's custom axes; a place
+// the reading chart does not have binds nothing.
+TEST(SeriesDataStreamTest, CustomAxesTravelByTheirPlaceAmongTheChartsCustomAxes) {
+  TTestDriver driver;
+  TCountingChart chart(nullptr);
+  new TChartAxis(&chart);
+  auto* across = new TChartAxis(&chart);
+  across->SetHorizontal(true);
+  auto* upright = new TChartAxis(&chart);
+  TChartSeries series(nullptr);
+  series.SetParentChart(&chart);
+  const std::string plain = StreamBytes(&series);
+  EXPECT_EQ(plain.find("CustomHorizAxis"), std::string::npos);
+  EXPECT_EQ(plain.find("CustomVertAxis"), std::string::npos);
+  series.SetCustomHorizAxis(across);
+  series.SetCustomVertAxis(upright);
+  const std::string bytes = StreamBytes(&series);
+
+  TChartSeries back(nullptr);
+  back.SetParentChart(&chart);
+  ReadStreamBytes(bytes, &back);
+  EXPECT_EQ(back.CustomHorizAxis(), across);
+  EXPECT_EQ(back.HorizAxis(), aCustomHorizAxis);
+  EXPECT_EQ(back.GetHorizAxis(), across);
+  EXPECT_EQ(back.CustomVertAxis(), upright);
+  EXPECT_EQ(back.VertAxis(), aCustomVertAxis);
+
+  TCountingChart fewer(nullptr);
+  new TChartAxis(&fewer);
+  TChartSeries elsewhere(nullptr);
+  elsewhere.SetParentChart(&fewer);
+  ReadStreamBytes(bytes, &elsewhere);
+  EXPECT_EQ(elsewhere.CustomHorizAxis(), nullptr);
+  EXPECT_EQ(elsewhere.GetHorizAxis(), fewer.BottomAxis());
+  EXPECT_EQ(elsewhere.GetVertAxis(), fewer.LeftAxis());
+  for (TChartSeries* s : {&series, &back}) s->SetParentChart(nullptr);
+  elsewhere.SetParentChart(nullptr);
+}
+
+// While points without a colour take palette colours, a point given the
+// series colour looks different from one without: its colour is stored.
+TEST(SeriesDataStreamTest, APointInTheSeriesColourKeepsItWhilePointsTakePaletteColours) {
+  constexpr TColor kOwn = 0x00123456;  // in no palette
+  TChartSeries series(nullptr);
+  series.SetSeriesColor(kOwn);
+  series.Add(1, u"", kOwn);
+  series.Add(2);
+  series.SetColorEachPoint(true);
+  const TColor shown[] = {series.ValueColor(0), series.ValueColor(1)};
+  ASSERT_EQ(shown[0], kOwn);
+  ASSERT_NE(shown[1], kOwn);
+  EXPECT_EQ(series.DataStreamFlags(), 0x02);
+  TChartSeries back(nullptr);
+  back.SetSeriesColor(kOwn);
+  back.SetColorEachPoint(true);
+  ReadBlock(back, WrittenBlock(series));
+  EXPECT_EQ(back.ValueColor(0), shown[0]);
+  EXPECT_EQ(back.ValueColor(1), shown[1]);
 }

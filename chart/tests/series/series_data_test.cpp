@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/axes/chart_axis.h"
 #include "chart/messages/chart_exceptions.h"
 #include "chart/messages/chart_messages.h"
 #include "chart/tests/series/test_series.h"
@@ -476,4 +477,69 @@ TEST_F(SeriesDataTest, LeavingTheChartTakesTheSeriesCursorAlong) {
   EXPECT_EQ(Chart.Cursor(), crHandPoint) << "another series' cursor stays";
   shown.SetParentChart(nullptr);
   EXPECT_EQ(Chart.Cursor(), crCross) << "back to the chart's normal cursor";
+}
+
+// Custom axes belong to their chart: a copy in another chart goes back to the
+// standard axes; one in the same chart keeps them.
+TEST_F(SeriesDataTest, ACopyInAnotherChartGoesBackToTheStandardAxes) {
+  auto* across = new TChartAxis(&Chart);
+  across->SetHorizontal(true);
+  auto* upright = new TChartAxis(&Chart);
+  TEventSeries source, sameChart, otherChart;
+  TCountingChart other{nullptr};
+  source.SetParentChart(&Chart);
+  sameChart.SetParentChart(&Chart);
+  otherChart.SetParentChart(&other);
+  source.SetCustomHorizAxis(across);
+  source.SetCustomVertAxis(upright);
+  sameChart.Assign(&source);
+  EXPECT_EQ(sameChart.GetHorizAxis(), across);
+  EXPECT_EQ(sameChart.GetVertAxis(), upright);
+  otherChart.Assign(&source);
+  EXPECT_EQ(otherChart.CustomHorizAxis(), nullptr);
+  EXPECT_EQ(otherChart.HorizAxis(), aBottomAxis);
+  EXPECT_EQ(otherChart.GetHorizAxis(), other.BottomAxis());
+  EXPECT_EQ(otherChart.VertAxis(), aLeftAxis);
+  EXPECT_EQ(otherChart.GetVertAxis(), other.LeftAxis());
+  for (TEventSeries* s : {&source, &sameChart, &otherChart}) s->SetParentChart(nullptr);
+}
+
+// Each data and drawing event names the series itself, and OnAfterAdd the
+// index where the point landed in the ordered X list.
+TEST_F(SeriesDataTest, EveryEventOfTheSeriesNamesItAsSender) {
+  TChartSeries series(nullptr);
+  std::vector<std::string> log;
+  auto from = [&series](const void* Sender) { return Sender == &series ? "series" : "other"; };
+  series.OnBeforeAdd = [&](TChartSeries* Sender) {
+    log.push_back(std::string("before add ") + from(Sender));
+    return true;
+  };
+  series.OnAfterAdd = [&](TChartSeries* Sender, int32_t ValueIndex) {
+    log.push_back(std::string("after add ") + from(Sender) + " " + std::to_string(ValueIndex));
+  };
+  series.OnClearValues = [&](TChartSeries* Sender) { log.push_back(std::string("cleared ") + from(Sender)); };
+  series.BeforeDrawValues = [&](TObject* Sender) { log.push_back(std::string("before draw ") + from(Sender)); };
+  series.AfterDrawValues = [&](TObject* Sender) { log.push_back(std::string("after draw ") + from(Sender)); };
+  series.AddXY(5, 1);
+  series.AddXY(2, 1);
+  series.StartValuesDrawing();
+  series.FinishValuesDrawing();
+  series.Clear();
+  EXPECT_EQ(log, (std::vector<std::string>{"before add series", "after add series 0", "before add series",
+                                           "after add series 0", "before draw series", "after draw series",
+                                           "cleared series"}));
+}
+
+// A source never in a chart has no colour in effect: the copy keeps its own.
+TEST_F(SeriesDataTest, ACopyOfASeriesWithoutAColourInEffectKeepsItsOwn) {
+  Chart.ColorPalette = {clAqua, clOlive};
+  TEventSeries target, loose;
+  Chart.AttachSeries(&target);
+  ASSERT_EQ(target.SeriesColor(), clAqua);
+  ASSERT_EQ(loose.SeriesColor(), clSeriesAuto);
+  target.Assign(&loose);
+  EXPECT_EQ(target.SeriesColor(), clAqua);
+  EXPECT_TRUE(target.SeriesColorIsAuto());
+  Chart.RemoveSeries(&target);
+  Chart.ColorPalette.clear();
 }

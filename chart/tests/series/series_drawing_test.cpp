@@ -330,3 +330,65 @@ TEST_F(SeriesDrawingTest, ThePointAndValuesUnderTheMouse) {
 }
 
 }  // namespace
+
+namespace {
+
+// The form and the chart on it both away from the screen's origin: the mouse
+// is taken in the chart's own pixels.
+TEST_F(SeriesDrawingTest, ThePointUnderTheMouseOfAChartAwayFromTheScreensOrigin) {
+  Form->SetBounds(200, 150, 500, 400);
+  Chart.SetBounds(30, 20, 400, 300);
+  TTestDrawSeries& series = AddDrawSeries(3);
+  ScaleAxes(0, 2);  // points at (0, 200), (150, 180), (300, 160)
+  Form->Show();
+  Driver.MouseMove(Chart.ClientToScreen({150, 180}));
+  EXPECT_EQ(series.GetCursorValueIndex(), 1);
+  double x = 0, y = 0;
+  series.GetCursorValues(x, y);
+  EXPECT_NEAR(x, 1, 1e-9);
+  EXPECT_NEAR(y, 10, 1e-9);
+  Driver.MouseMove(Chart.ClientToScreen({2, 198}));
+  EXPECT_EQ(series.GetCursorValueIndex(), 0);
+  Driver.MouseMove({150, 180});  // the chart's pixel taken as a screen point misses
+  EXPECT_EQ(series.GetCursorValueIndex(), -1);
+}
+
+// Half a pixel per unit: the odd values fall on pixel halves, which go to
+// the even neighbour, counted from either end of the axis.
+TEST_F(SeriesDrawingTest, ValuesOnPixelHalvesGoToTheEvenNeighbour) {
+  TTestDrawSeries& series = AddDrawSeries(1);
+  Scale(*Chart.BottomAxis(), 0, 600);  // 300 pixels
+  Scale(*Chart.LeftAxis(), 0, 400);    // 200 pixels
+  const struct {
+    double value;
+    int32_t x, y, invertedX;
+  } cases[] = {{1, 0, 200, 300}, {3, 2, 198, 298}, {5, 2, 198, 298}, {7, 4, 196, 296}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(series.CalcXPosValue(c.value), c.x) << c.value;
+    EXPECT_EQ(series.CalcYPosValue(c.value), c.y) << c.value;
+  }
+  Chart.BottomAxis()->SetInverted(true);
+  for (const auto& c : cases) EXPECT_EQ(series.CalcXPosValue(c.value), c.invertedX) << c.value;
+}
+
+// The visible range is searched between the values at the chart rectangle's
+// edges, whichever end of the axis holds the minimum and however it scales.
+TEST_F(SeriesDrawingTest, TheVisibleRangeOnInvertedAndLogarithmicAxes) {
+  auto& series = static_cast<TTestDrawSeries&>(*Owned.emplace_back(std::make_unique<TTestDrawSeries>(nullptr)));
+  for (int32_t x = 1; x <= 10; ++x) series.AddXY(x, 50);
+  series.SetParentChart(&Chart);
+  const struct { bool inverted, logarithmic; } cases[] = {{true, false}, {false, true}, {true, true}};
+  for (const auto& c : cases) {
+    Chart.BottomAxis()->SetInverted(c.inverted);
+    Chart.BottomAxis()->SetLogarithmic(c.logarithmic);
+    ScaleAxes(2.5, 5.5);
+    series.CalcFirstLastVisibleIndex();
+    EXPECT_EQ(Range(series), std::make_pair(2, 4)) << c.inverted << c.logarithmic;
+    series.Painted.clear();
+    series.PaintAllValues();
+    EXPECT_EQ(series.Painted, c.inverted ? (std::vector<int32_t>{4, 3, 2}) : (std::vector<int32_t>{2, 3, 4}))
+        << c.inverted << c.logarithmic;
+  }
+}
+
+}  // namespace

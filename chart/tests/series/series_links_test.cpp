@@ -258,3 +258,71 @@ TEST_F(SeriesLinksTest, TheChartRefreshesPointsFromSourcesFunctionsOrSamples) {
   EXPECT_EQ(running.Count(), 0);
   for (TChartSeries* s : {&linked, &designed, &stored, &running}) Chart.RemoveSeries(s);
 }
+
+// A source's deletion names its own index; a series that places the copied
+// points in another order must lose the same point, not the one at that index.
+TEST_F(SeriesLinksTest, ADeletionAtTheSourceTakesTheSamePointFromASeriesOrderedOtherwise) {
+  struct Point {
+    double x, y;
+  };
+  const struct {
+    const char* name;
+    TChartListOrder sourceOrder, linkedOrder;
+    bool linkedHorizontal;
+    std::vector<Point> added;
+    int32_t deleted;
+    std::vector<double> linkedX, linkedY;
+  } cases[] = {
+      {"unordered source, ascending copy",
+       loNone,
+       loAscending,
+       false,
+       {{5, 50}, {1, 10}, {3, 30}},
+       0,
+       {1, 3},
+       {10, 30}},
+      {"ascending source, unordered copy",
+       loAscending,
+       loNone,
+       false,
+       {{1, 10}, {5, 50}, {3, 30}},
+       1,
+       {1, 5},
+       {10, 50}},
+      {"horizontal copy sorted by the source's Y", loAscending, loAscending, true, {{0, 30}, {1, 10}}, 0, {10}, {1}},
+      {"alike in order: the index is the point", loAscending, loAscending, false, {{3, 30}, {1, 10}}, 0, {3}, {30}},
+  };
+  for (const auto& c : cases) {
+    TChartSeries source(nullptr);
+    source.XValues()->SetOrder(c.sourceOrder);
+    TChartSeries linked(nullptr);
+    if (c.linkedHorizontal) linked.MakeHorizontal();
+    linked.XValues()->SetOrder(c.linkedOrder);
+    linked.SetDataSource(&source);
+    for (const Point& p : c.added) source.AddXY(p.x, p.y);
+    source.Delete(c.deleted);
+    EXPECT_EQ(ValuesOf(*linked.XValues()), c.linkedX) << c.name;
+    EXPECT_EQ(ValuesOf(*linked.YValues()), c.linkedY) << c.name;
+  }
+}
+
+// A freed series tells the series it feeds that it was cleared: those that
+// follow its clearing lose the points they took from it; the others keep theirs.
+TEST_F(SeriesLinksTest, AFreedSourceClearsTheSeriesThatFollowItsClearing) {
+  auto* source = new TChartSeries(nullptr);
+  int sourceCleared = 0;
+  source->OnClearValues = [&](TChartSeries*) { ++sourceCleared; };
+  TChartSeries following(nullptr), keeping(nullptr);
+  following.SetDataSource(source);
+  keeping.SetDataSource(source);
+  keeping.SetRecalcOptions(TSeriesRecalcOptions{rOnDelete, rOnModify, rOnInsert});
+  source->AddXY(1, 10);
+  source->AddXY(2, 20);
+  ASSERT_EQ(following.Count(), 2);
+  delete source;
+  EXPECT_EQ(sourceCleared, 0) << "no event reaches into a series being freed";
+  EXPECT_EQ(following.Count(), 0);
+  EXPECT_EQ(following.DataSource(), nullptr);
+  EXPECT_EQ(ValuesOf(*keeping.YValues()), (std::vector<double>{10, 20}));
+  EXPECT_EQ(keeping.DataSource(), nullptr);
+}

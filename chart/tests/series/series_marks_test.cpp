@@ -1,4 +1,5 @@
 #include "chart/canvas/canvas3d.h"
+#include "chart/canvas/view3d_options.h"
 #include "chart/series/series_marks.h"
 #include "chart/settings/zad_font.h"
 #include "chart/settings/zad_gradient.h"
@@ -508,6 +509,32 @@ TEST_F(SeriesMarksTest, MarkItemsRepaintTheChartTheSeriesIsIn) {
     EXPECT_GT(Chart.Repaints, 0) << "a new text";
   }
   series.SetParentChart(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A zoomed 3-D chart whose canvas draws no 3-D text scales the mark font; a
+// size on a half goes to the even neighbour.
+TEST_F(SeriesMarksTest, AZoomedMarkFontSizeRoundsHalvesToEven) {
+  TChartSeries& series = MarkedSeries({50});
+  Chart.SetView3D(true);
+  Chart.View3DOptions()->SetZoom(150);
+  Chart.View3DOptions()->SetZoomText(ztAuto);
+  ASSERT_FALSE(Chart.Canvas()->Supports3DText());
+  const struct { int32_t size, zoomed; } cases[] = {{7, 10}, {9, 14}, {8, 12}};
+  for (const auto& c : cases) {
+    series.Marks()->Font()->SetSize(c.size);
+    TSeriesMarkPosition position;
+    series.PlaceMark(series.Marks(), u"W", 100, 100, position);
+    EXPECT_EQ(Chart.Canvas()->Font()->Size(), c.zoomed) << c.size;
+  }
+  Chart.View3DOptions()->SetZoomText(ztNo);
+  series.Marks()->Font()->SetSize(9);
+  TSeriesMarkPosition position;
+  series.PlaceMark(series.Marks(), u"W", 100, 100, position);
+  EXPECT_EQ(Chart.Canvas()->Font()->Size(), 9) << "text that does not zoom";
 }
 
 }  // namespace

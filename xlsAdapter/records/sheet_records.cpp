@@ -74,8 +74,10 @@ void TWindow1Record::SetActiveSheet(uint16_t value) {
 }
 
 void TWindow1Record::SaveToStream(TOle2File& Workbook) {
-  if (GetWord(Data, 4) == 0) SetWord(Data, 4, 1);
-  if (GetWord(Data, 6) == 0) SetWord(Data, 6, 1);
+  // A body a file gave too short for the size is written back as read: a
+  // workbook that loaded must still save.
+  for (size_t position : {4, 6})
+    if (Data.size() >= position + 2 && GetWord(Data, position) == 0) SetWord(Data, position, 1);
   TRecordClass::SaveToStream(Workbook);
 }
 
@@ -107,7 +109,8 @@ void TSCLRecord::SetZoom(int32_t value) {
 }
 
 void TDefColWidthRecord::SaveToStream(TOle2File& Workbook) {
-  if (Width() >= 256) SetWidth(255);
+  // As for WINDOW1: a body without the width is written back as read.
+  if (Data.size() >= 2 && Width() >= 256) SetWidth(255);
   TRecordClass::SaveToStream(Workbook);
 }
 

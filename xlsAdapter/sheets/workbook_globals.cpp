@@ -87,7 +87,37 @@ void TWorkbookGlobals::LoadFromStream(TOle2File& DataStream, TRecordHeader& Reco
     std::unique_ptr<TBaseRecord> record = LoadRecord(DataStream, RecordHeader);
     PlaceRecord(DataStream, RecordHeader, std::move(record));
   } while (id != xlr_EOF);
+  PlaceMissingLists();
   FBOF = std::move(First);
+}
+
+// What is added to a list later is written in its block and counted in the
+// size; a list without a block would be counted but never written, and every
+// sheet offset after it would be wrong. So a list the file had none of gets
+// an empty block in the order of the file format: XF in front of the first
+// STYLE record (else at the end), FORMAT in front of XF, FONT in front of
+// FORMAT. An empty block writes nothing: the bytes saved stay the same.
+void TWorkbookGlobals::PlaceMissingLists() {
+  auto indexOf = [this](auto matches) {
+    for (int32_t i = 0; i < FMiscRecords.Count(); ++i)
+      if (matches(FMiscRecords.Items(i))) return i;
+    return -1;
+  };
+  const int32_t firstStyle = indexOf([](const TBaseRecord* r) { return r && r->Id == idStyle; });
+  int32_t next = firstStyle < 0 ? FMiscRecords.Count() : firstStyle;
+  for (TBaseRecordList* list : {static_cast<TBaseRecordList*>(&FXF), static_cast<TBaseRecordList*>(&FFormats),
+                                static_cast<TBaseRecordList*>(&FFonts)}) {
+    int32_t index = indexOf([list](const TBaseRecord* r) {
+      const auto* block = dynamic_cast<const TSubListRecord*>(r);
+      return block && block->FSubList == list;
+    });
+    if (index < 0) {
+      index = next;
+      FMiscRecords.Insert(index, TSubListRecord::CreateAndAssign(list));
+      if (index <= FPaletteIndex) ++FPaletteIndex;
+    }
+    next = index;
+  }
 }
 
 void TWorkbookGlobals::PlaceRecord(TOle2File& DataStream, TRecordHeader& RecordHeader,

@@ -114,6 +114,9 @@ class TWorkbookGlobals : public TBaseSection, public TSheetGlobals {
  private:
   // Puts one record where it belongs (the table of the load).
   void PlaceRecord(TOle2File& DataStream, TRecordHeader& RecordHeader, std::unique_ptr<TBaseRecord> aRecord);
+  // Gives the font, format and XF lists the file had no record of their block
+  // among the kept records.
+  void PlaceMissingLists();
   // The parts both saves write before and after the sheet list.
   void SaveHead(TOle2File& DataStream);
   void SaveTail(TOle2File& DataStream);

@@ -6,6 +6,7 @@
 #include "xlsAdapter/records/hyperlink_records.h"
 #include "xlsAdapter/records/record_stream.h"
 #include "xlsAdapter/records/sheet_records.h"
+#include "xlsAdapter/tests/records/record_test_support.h"
 #include "xlsAdapter/tests/storage/compound_document_builder.h"
 #include "platform/tests/support/message_of.h"
 
@@ -280,6 +281,29 @@ TEST(AttachedRecords, FormulaAndLinkWriteWhatTheyOwn) {
   EXPECT_EQ(GetWord(bytes, 26), 0x0221);  // ARRAY first, then TABLE
   EXPECT_EQ(GetWord(bytes, 44), 0x0236);
   EXPECT_EQ(GetWord(bytes, 64 + 36), 0x0800);
+}
+
+// Records whose save adjusts a field are kept as read when a file gave them a
+// body too short for that field: the workbook that loaded them still saves,
+// and those records come back byte for byte.
+TEST(SheetRecords, ShortBodiesFromAFileAreWrittenBackAsRead) {
+  struct Case {
+    uint16_t id;
+    TRecordData body, written;
+  };
+  const std::vector<Case> cases{
+      {0x003D, {0x10, 0x00, 0x20, 0x00}, {0x10, 0x00, 0x20, 0x00}},  // WINDOW1 without width and height
+      {0x003D, {0x10, 0x00, 0x20, 0x00, 0x00, 0x00}, {0x10, 0x00, 0x20, 0x00, 0x01, 0x00}},  // width 0, no height
+      {0x0055, {}, {}},          // DEFCOLWIDTH without its width
+      {0x0055, {0x05}, {0x05}},  // half a width
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<TBaseRecord> record = CreateRecord(c.id, c.body);
+    std::vector<uint8_t> expected{uint8_t(c.id), uint8_t(c.id >> 8), uint8_t(c.body.size()), 0};
+    expected.insert(expected.end(), c.written.begin(), c.written.end());
+    EXPECT_EQ(Written([&](TOle2File& f) { record->SaveToStream(f); }), expected) << c.id << " " << c.body.size();
+    EXPECT_EQ(record->TotalSize(), static_cast<int64_t>(expected.size()));
+  }
 }
 
 }  // namespace

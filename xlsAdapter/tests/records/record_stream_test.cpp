@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "xlsAdapter/records/cell_value_records.h"
@@ -191,6 +192,48 @@ TEST(RecordStream, StringTurnsWideInAContinuePiece) {
   read = 0;
   EXPECT_EQ(MessageOf([&] { ReadRecordStr(current, position, narrow, wide, options, pieceOptions, read, 5); }),
             u"Error reading record");
+}
+
+// Every class the factory makes keeps a CONTINUE chain of full 8224-byte
+// records: it is counted, written back after its record byte for byte (the
+// record's own fields as its class adjusts them), and copied along. A class
+// that refuses the sample body is left out; records that are dropped on save
+// write and count nothing, chain included.
+TEST(RecordStream, EveryKindKeepsAFullContinueChain) {
+  const uint16_t ids[] = {0x0006, 0x000A, 0x000E, 0x000F, 0x0014, 0x0015, 0x0017, 0x0018, 0x001A, 0x001B, 0x001C,
+                          0x0022, 0x0023, 0x0223, 0x0026, 0x0029, 0x002B, 0x0031, 0x003D, 0x0041, 0x004D, 0x0055,
+                          0x005D, 0x0060, 0x007D, 0x0080, 0x0081, 0x0083, 0x0085, 0x0092, 0x0099, 0x009D, 0x00A0,
+                          0x00A1, 0x00BD, 0x00BE, 0x00D3, 0x00D6, 0x00DA, 0x00E0, 0x00E5, 0x00EB, 0x00EC, 0x00FC,
+                          0x00FD, 0x01AE, 0x01B0, 0x01B1, 0x01B2, 0x01B6, 0x01B8, 0x01BA, 0x0200, 0x0201, 0x0203,
+                          0x0204, 0x0205, 0x0207, 0x0208, 0x0221, 0x0225, 0x0236, 0x023E, 0x027E, 0x0293, 0x041E,
+                          0x04BC, 0x0800, 0x0809, 0x1033, 0x1034, 0x1051, 0x0059, 0x00FF, 0x020B, 0x0042};
+  for (uint16_t id : ids) {
+    TRecordData body = Pattern(40, 7);
+    if (id == 0x0809) body[0] = 0x00, body[1] = 0x06;  // BIFF8
+    try {
+      CreateRecord(id, body);
+    } catch (const Exception&) {
+      continue;
+    }
+    const std::vector<uint8_t> chain = RecordBytes({{0x003C, Pattern(8224, 8)}, {0x003C, Pattern(8224, 9)}});
+    std::vector<uint8_t> workbook = RecordBytes({{id, body}});
+    workbook.insert(workbook.end(), chain.begin(), chain.end());
+    const std::vector<uint8_t> next = RecordBytes({{0x0042, Pattern(2, 1)}});
+    workbook.insert(workbook.end(), next.begin(), next.end());
+
+    WorkbookStream s(workbook);
+    std::unique_ptr<TBaseRecord> record = s.Load();
+    EXPECT_EQ(s.Header.Id, 0x0042) << std::hex << id;
+    const int64_t size = record->TotalSize();
+    EXPECT_TRUE(size == 0 || size == static_cast<int64_t>(workbook.size() - next.size())) << std::hex << id;
+    std::unique_ptr<TBaseRecord> copy = TBaseRecord::CopyTo(record.get());
+    for (TBaseRecord* written : {record.get(), copy.get()}) {
+      const std::vector<uint8_t> bytes = Written([&](TOle2File& f) { written->SaveToStream(f); });
+      ASSERT_EQ(static_cast<int64_t>(bytes.size()), size) << std::hex << id;
+      // The record's own fields may be adjusted by its class; its chain is not.
+      if (size > 0) EXPECT_TRUE(std::equal(chain.rbegin(), chain.rend(), bytes.rbegin())) << std::hex << id;
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/rtl/format.h"
+#include "xlsAdapter/formatting/format_records.h"
 #include "xlsAdapter/records/record_stream.h"
 #include "xlsAdapter/tests/sheets/sheet_test_support.h"
 #include "xlsAdapter/sheets/workbook_globals.h"
@@ -274,6 +275,32 @@ TEST(WorkbookGlobals, ASectionCutShortEndsAtTheStreamEnd) {
                          std::unique_ptr<TBOFRecord>(static_cast<TBOFRecord*>(bof.release())), nullptr);
   EXPECT_EQ(globals.SheetCount(), 1);
   EXPECT_GT(globals.TotalSize(), 0);
+}
+
+// A workbook whose globals hold none of a list's records (here: no FORMAT,
+// or no FONT and no XF) still writes what is added to that list, and its
+// size still matches the bytes written.
+TEST(WorkbookGlobals, RecordsAddedToAListTheFileDidNotHaveAreWrittenAndCounted) {
+  struct Case {
+    std::vector<Rec> records;
+    std::vector<uint16_t> ids;  // what the save writes
+  };
+  const std::vector<Case> cases{
+      {{Bof(0x0005), CodePage, Font1, Xf1, Style1, BoundSheet("A"), Eof},
+       {0x0809, 0x0042, 0x0031, 0x041E, 0x00E0, 0x0293, 0x0085, 0x00FC, 0x00FF, 0x000A}},
+      {{Bof(0x0005), CodePage, Format1, Style1, BoundSheet("A"), Eof},
+       {0x0809, 0x0042, 0x0031, 0x041E, 0x041E, 0x00E0, 0x0293, 0x0085, 0x00FC, 0x00FF, 0x000A}},
+  };
+  for (const Case& c : cases) {
+    LoadedGlobals loaded(c.records);
+    TWorkbookGlobals& globals = loaded.Globals;
+    if (globals.Fonts().Count() == 0) globals.Fonts().Add(std::make_unique<TFontRecord>(0x0031, Font2.body));
+    globals.Formats().AddFormat(u"0.000");
+    if (globals.XF().Count() == 0) globals.XF().Add(std::make_unique<TXFRecord>(0x00E0, Xf2.body));
+    const std::vector<uint8_t> bytes = loaded.Save();
+    EXPECT_EQ(static_cast<int64_t>(bytes.size()), globals.TotalSize());
+    EXPECT_EQ(IdsOf(SplitRecords(bytes)), c.ids);
+  }
 }
 
 }  // namespace

@@ -722,6 +722,40 @@ TEST(WorkbookFixture, IndependentReaderReadsTheSavedFileWithTheSameValues) {
   std::remove(path.c_str());
 }
 
+// A workbook that had no number format record of its own gets one added:
+// the record is written with the globals and read back, every sheet offset
+// still points at its sheet, and the independent reader reads the same
+// sheets and values.
+TEST(Workbook, AFormatAddedToAWorkbookWithoutFormatRecordsIsSavedWithIt) {
+  const Rec font{0x0031, Join({Words({200, 0, 0x7FFF, 400, 0}), {0, 0, 0, 0, 5, 0}, Latin1("Arial")})};
+  const Rec xf{0x00E0, Words({0, 0, 0xFFF5, 0x20, 0, 0, 0, 0, 0, 0x20C0})};
+  std::vector<Rec> globals{Bof(5), Window1, font};
+  globals.insert(globals.end(), 16, xf);  // the cells use XF 15
+  globals.insert(globals.end(), {BoundSheet("A"), BoundSheet("B"), Eof});
+  TWorkbook workbook;
+  Load(workbook, Concat({globals, Sheet(1, true), Sheet(2)}));
+  workbook.Globals().Formats().AddFormat(u"0.000");
+  const std::vector<uint8_t> bytes = Saved(workbook);
+  const std::vector<uint32_t> offsets = SheetOffsets(bytes);
+  ASSERT_EQ(offsets.size(), 2u);
+  for (uint32_t offset : offsets) {
+    ASSERT_LT(offset + 4u, bytes.size());
+    EXPECT_EQ(GetWord(bytes, offset), 0x0809);
+  }
+  TWorkbook again;
+  LoadSaved(again, bytes);
+  EXPECT_EQ(again.Globals().Formats().Count(), 1);
+  EXPECT_EQ(A1(again, 0), 1);
+  EXPECT_EQ(A1(again, 1), 2);
+
+  VLM_NEEDS_TOOL(PythonHas("xlrd"), "python3-xlrd is not installed");
+  const std::string path = TempPath("added_format.xls");
+  const std::vector<uint8_t> document = SaveDocument(workbook, BuildCompoundDocument({{u"Workbook", bytes}}).Bytes);
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(document.data()), document.size());
+  EXPECT_EQ(ReaderDump(path), "'A' 0 1 1\n[(2, 1.0)]\n'B' 0 1 1\n[(2, 2.0)]\n");
+  std::remove(path.c_str());
+}
+
 TEST(WorkbookFixture, AutoFilterKeepsOneRecordAndItsNameAndSurvivesASave) {
   const std::vector<uint8_t> original = FileBytes(kWorkbookFixture);
   TWorkbook workbook;

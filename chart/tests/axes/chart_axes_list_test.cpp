@@ -27,8 +27,9 @@ TEST(ChartAxesListTest, ResetAndHideReachEveryAxisInCreationOrder) {
   auto* custom = new TChartAxis(chart.CustomAxes());
   TChartAxes& axes = *chart.Axes();
   ASSERT_EQ(axes.Count(), 7);
-  const TChartAxis* order[] = {chart.BottomAxis(), chart.TopAxis(),   chart.LeftAxis(), chart.RightAxis(),
-                               chart.DepthAxis(),  chart.DepthTopAxis(), custom};
+  const TChartAxis* order[] = {
+      chart.BottomAxis(),   chart.TopAxis(), chart.LeftAxis(), chart.RightAxis(), chart.DepthAxis(),
+      chart.DepthTopAxis(), custom};
   for (int32_t i = 0; i < 7; ++i) EXPECT_EQ(axes.Items(i), order[i]) << i;
   for (int32_t i = 0; i < axes.Count(); ++i) axes.Items(i)->SetMinMax(1, 2);
   axes.Reset();

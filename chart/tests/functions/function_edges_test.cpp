@@ -4,6 +4,28 @@
 
 namespace {
 
+// The mean of what it gathers: the gathered count shows which points took part.
+class TMeanFunction : public TZadFunction {
+ public:
+  using TZadFunction::TZadFunction;
+  double CalculateValues(const TChartValues& Values) override {
+    return Values.empty() ? 0 : std::accumulate(Values.begin(), Values.end(), 0.0) / double(Values.size());
+  }
+};
+
+TEST_F(FunctionTest, AMeanWithoutNullsCountsOnlyThePointsThatAreNotNull) {
+  FillSource({0, 1, 2, 3}, {2, 4, 6, 100});
+  Source.SetNull(3);
+  auto* function = new TMeanFunction(nullptr);
+  Computed.SetFunction(function);
+  Computed.SetDataSource(&Source);
+  EXPECT_EQ(ValuesOf(*Computed.YValues()), (std::vector<double>{28}));
+  function->SetIncludeNulls(false);
+  EXPECT_EQ(ValuesOf(*Computed.YValues()), (std::vector<double>{4}));
+  function->SetPeriod(2);
+  EXPECT_EQ(ValuesOf(*Computed.YValues()), (std::vector<double>{3, 6})) << "the second period holds one point";
+}
+
 TEST_F(FunctionTest, APeriodOfPointsRoundsHalvesToTheEvenCount) {
   const struct {
     double period;

@@ -103,7 +103,9 @@ void StepDateTime(bool ExactMonths, bool Forward, TDateTime& Value, int32_t Step
   const double limit = Value + sign * Amount;
   if (StepKind == dtHalfMonth) {
     // Half months step between the 1st and the 15th, each way in its own
-    // direction (forward from the 1st to the 15th, not to next month's 15th).
+    // direction. Forward, the backward rule would move the 20th back to the
+    // 15th and the 15th back to the 1st, so labels stepped forward would walk
+    // backwards; from the 1st it would skip the next month's 1st.
     if (Forward) {
       if (day < 15) {
         day = 15;

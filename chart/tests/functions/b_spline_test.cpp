@@ -150,3 +150,28 @@ TEST(BSplineTest, AManyPointCurveEndsExactlyAtTheLastPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BSplineTest, RepeatedPointsAtTheEndsAndInsideKeepTheCurveFiniteAndThroughThem) {
+  const std::vector<TVertex> points = {{0, 0}, {0, 0}, {1, 2}, {1, 2}, {1, 2}, {2, 0}, {2, 0}};
+  for (bool interpolated : {true, false}) {
+    TBSpline spline = SplineThrough(points, interpolated);
+    const int32_t n = spline.NumberOfVertices();
+    ASSERT_EQ(n, 7);
+    // An approximating curve meets only its end points and the middle of a
+    // repeated triple; an interpolating one meets every point.
+    const std::vector<int32_t> met = interpolated ? std::vector<int32_t>{1, 2, 4, 6, 7} : std::vector<int32_t>{1, 4, 7};
+    for (int32_t vertex : met) {
+      const TVertex v = spline.Value(ParameterOfVertex(vertex, n));
+      EXPECT_NEAR(v.X, points[size_t(vertex - 1)].X, 1e-9) << interpolated << " vertex " << vertex;
+      EXPECT_NEAR(v.Y, points[size_t(vertex - 1)].Y, 1e-9) << interpolated << " vertex " << vertex;
+    }
+    for (int32_t a = 0; a <= 600; ++a) {
+      const TVertex v = spline.Value(a / 600.0);
+      EXPECT_TRUE(std::isfinite(v.X) && std::isfinite(v.Y)) << interpolated << " " << a;
+    }
+  }
+}
+
+}  // namespace

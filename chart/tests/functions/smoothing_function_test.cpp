@@ -113,4 +113,18 @@ TEST_F(SmoothingTest, AHorizontalSeriesSmoothsAlongItsYValues) {
   }
 }
 
+TEST_F(SmoothingTest, RepeatedXValuesSmoothIntoFinitePointsFromTheFirstToTheLastSourcePoint) {
+  FillSource({0, 1, 1, 2}, {0, 1, 3, 2});
+  SmoothSource();
+  ASSERT_EQ(Computed.Count(), 17);
+  bool first = false, last = false;
+  for (int32_t i = 0; i < Computed.Count(); ++i) {
+    const double x = Computed.XValues()->GetValue(i), y = Computed.YValues()->GetValue(i);
+    EXPECT_TRUE(std::isfinite(x) && std::isfinite(y)) << i;
+    first = first || (std::fabs(x) < 1e-9 && std::fabs(y) < 1e-9);
+    last = last || (std::fabs(x - 2) < 1e-9 && std::fabs(y - 2) < 1e-9);
+  }
+  EXPECT_TRUE(first && last);
+}
+
 }  // namespace

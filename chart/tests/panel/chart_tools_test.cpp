@@ -113,4 +113,36 @@ TEST(ChartToolsTest, AClickAnimationRunsWhileItsTargetIsPressed) {
   EXPECT_EQ(chart.Repaints - before, 2);
 }
 
+TEST(ChartToolsTest, ToolsKeepTheirOrderWhenOneLeavesOrMovesToAnotherChart) {
+  TCountingChart first(nullptr), second(nullptr);
+  TStageTool a(nullptr), b(nullptr), c(nullptr), d(nullptr);
+  for (TStageTool* tool : {&a, &b, &c}) first.Tools().Add(tool);
+  second.Tools().Add(&d);
+  b.SetParentChart(&second);
+  ASSERT_EQ(first.Tools().Count(), 2);
+  EXPECT_EQ(first.Tools().Items(0), &a);
+  EXPECT_EQ(first.Tools().Items(1), &c) << "the later tool moves up";
+  EXPECT_EQ(first.Tools().IndexOf(&b), -1);
+  ASSERT_EQ(second.Tools().Count(), 2);
+  EXPECT_EQ(second.Tools().Items(1), &b) << "appended behind the tools already there";
+  second.Tools().Add(&b);
+  EXPECT_EQ(second.Tools().Count(), 2) << "adding a tool twice keeps one entry";
+}
+
+TEST(ChartToolsTest, ClearingALooseListFreesToolsThatAlsoBelongToAChart) {
+  TCountingChart chart(nullptr);
+  TChartTools loose;
+  auto* kept = new TStageTool(nullptr);
+  auto* freed = new TStageTool(nullptr);
+  chart.Tools().Add(kept);
+  chart.Tools().Add(freed);
+  loose.Add(freed);
+  loose.Clear();
+  EXPECT_EQ(loose.Count(), 0);
+  ASSERT_EQ(chart.Tools().Count(), 1) << "the freed tool left its chart";
+  EXPECT_EQ(chart.Tools().Items(0), kept);
+  chart.Tools().Clear();
+  EXPECT_EQ(chart.Tools().Count(), 0);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "chart/utils/date_steps.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/format_settings.h"
 #include "platform/rtl/messages.h"
 
 TEST(DateStepTest, TheTableRunsFromAMicrosecondToAYear) {
@@ -120,4 +121,33 @@ TEST(DateStepTest, DefaultDateTimeFormatShowsDatesForSpansAboveADay) {
   EXPECT_EQ(DefaultDateTimeFormat(2), FormatSettings.ShortDateFormat);
   EXPECT_EQ(DefaultDateTimeFormat(1), FormatSettings.ShortTimeFormat);
   EXPECT_EQ(DefaultDateTimeFormat(0.5), FormatSettings.ShortTimeFormat);
+}
+
+TEST(DateStepTest, PairsTriplesAndWeeksRoundHalvesToTheEvenNeighbour) {
+  const struct {
+    TDateTime Value;
+    int32_t Kind;
+    TDateTime Expected;
+  } cases[] = {
+      {45003, dtOneDay + 1, 45004},    // 22501.5 pairs -> 22502
+      {45001.5, dtOneDay + 2, 45000},  // 15000.5 triples -> 15000
+      {45004.5, dtOneDay + 2, 45006},  // 15001.5 triples -> 15002
+      {45001.5, dtOneWeek, 44998},     // 6428.5 weeks after day 2 -> 6428
+      {45008.5, dtOneWeek, 45012},     // 6429.5 weeks after day 2 -> 6430
+      {-0.5, dtOneDay, 0},             // before the epoch too
+      {-1.5, dtOneDay, -2},
+  };
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(RoundDateToStep(c.Value, c.Kind), c.Expected) << c.Value << " kind " << c.Kind;
+}
+
+TEST(DateStepTest, PlainStepsReadTheirTextWithTheLocalesDecimalSeparator) {
+  const TFormatSettings saved = FormatSettings;
+  FormatSettings.DecimalSeparator = u',';
+  FormatSettings.ThousandSeparator = u'.';
+  TDateTime value = 45000.25;
+  StepDateTime(false, true, value, dtOneDay, 0.5);
+  StepDateTime(false, false, value, dtOneDay, 0.1);
+  FormatSettings = saved;
+  EXPECT_DOUBLE_EQ(value, 45000.65);
 }

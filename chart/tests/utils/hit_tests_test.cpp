@@ -65,3 +65,11 @@ TEST(HitTest, EllipsesIncludeTheirOutlineAndFlatOnesHoldNothing) {
     EXPECT_EQ(PointInsideEllipse(c.P, c.R.Left, c.R.Top, c.R.Right, c.R.Bottom), c.Expected)
         << "(" << c.P.x << ", " << c.P.y << ")";
 }
+
+TEST(HitTest, CentresLeftOfTheOriginAreHalvedTowardsZero) {
+  // Apex x = (-3 + 0) div 2 = -1, not -2.
+  EXPECT_TRUE(PointInsideTriangle({-1, 1}, -3, 0, 10, 0));
+  // Centre x = (-5 + 0) div 2 = -2: the ellipse reaches from -5 to 1.
+  EXPECT_TRUE(PointInsideEllipse({1, -2}, -5, -5, 0, 0));
+  EXPECT_FALSE(PointInsideEllipse({2, -2}, -5, -5, 0, 0));
+}

@@ -3,11 +3,13 @@
 // with the rectangle width and word wrap taken from the input's first three
 // bytes. The renderer never fails, measures the same twice, and reports
 // sizes that hold together; drawing and hit-testing at a point taken from the
-// same bytes (with a focused and a hovered link) never fail either.
+// same bytes (with a focused and a hovered link) never fail either. The first
+// byte also picks the reading order, under a locale that reads right to left.
 #include <cstdint>
 #include <cstdlib>
 
 #include "platform/graphics/bitmap.h"
+#include "platform/rtl/thread_locale.h"
 #include "rendering/html/draw_markup_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -16,11 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto* b = new TBitmap;
     b->SetSize(16, 16);
     b->Canvas()->Font()->SetName(u"Tahoma");
+    SetThreadLocale(0x040D);  // Hebrew: the right-to-left modes take effect
     return b;
   }();
   TMarkupCall call;
   call.Canvas = bitmap->Canvas();
   call.WordWrap = (data[0] & 1) != 0;
+  call.BiDiMode = TBiDiMode((data[0] >> 2) % 4);
   call.MeasureOnly = true;
   call.Rect = TRect{0, 0, 1 + (data[1] | data[2] << 8) % 2048, 16};
   const String text = Utf8ToString({reinterpret_cast<const char*>(data + 3), size - 3});

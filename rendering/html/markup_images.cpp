@@ -41,6 +41,12 @@ bool StartsWithUpper(const String& text, std::u16string_view prefix) {
   return UpperTag(std::u16string_view(text).substr(0, prefix.size())) == prefix;
 }
 
+// The pixels an image of its own width covers as drawn: with ScaledImages it
+// is stretched by the scale factor.
+int32_t DrawnWidth(const TMarkupCall& call, int32_t ownWidth) {
+  return call.ScaledImages ? ScaledRound(ownWidth, call.ScaleFactor) : ownWidth;
+}
+
 }  // namespace
 
 void PlaceMarkupImage(TMarkupLineRun& run, std::u16string_view tag) {
@@ -57,6 +63,8 @@ void PlaceMarkupImage(TMarkupLineRun& run, std::u16string_view tag) {
   const int32_t givenWidth = ClampedMarkupExtent(LeadingInteger(MarkupAttribute(upper, u"WIDTH")));
   const int32_t givenHeight = ClampedMarkupExtent(LeadingInteger(MarkupAttribute(upper, u"HEIGHT")));
   const int32_t ppiX = CanvasPixelsPerInchX(canvas), ppiY = CanvasPixelsPerInchY(canvas);
+  // Read right to left an image stands left of what came before it, as the
+  // text does, drawn the right way round; a linked image is found there.
   const int32_t top = run.Line.Top;
   int32_t width = 0, height = 0;
   String name = source;
@@ -67,22 +75,31 @@ void PlaceMarkupImage(TMarkupLineRun& run, std::u16string_view tag) {
     if (call.Images && index >= 0 && index < call.Images->Count()) {
       width = AtPixelsPerInch(call.Images->Width(), ppiX);
       height = AtPixelsPerInch(call.Images->Height(), ppiY);
+      const int32_t drawnWidth = DrawnWidth(call, call.Images->Width());
+      const int32_t left = MarkupObjectLeft(run, drawnWidth);
       if (run.Drawing && !call.ScaledImages) {
-        call.Images->Draw(canvas, run.PenX, top, index, true);
+        call.Images->Draw(canvas, left, top, index, true);
       } else if (run.Drawing) {
         TBitmap image;
         call.Images->GetBitmap(index, &image);
-        StretchBitmapToRect(canvas,
-                            TRect{run.PenX, top, run.PenX + ScaledRound(call.Images->Width(), call.ScaleFactor),
-                                  top + ScaledRound(call.Images->Height(), call.ScaleFactor)},
-                            &image);
+        StretchBitmapToRect(
+            canvas, TRect{left, top, left + drawnWidth, top + ScaledRound(call.Images->Height(), call.ScaleFactor)},
+            &image);
       }
     }
   } else if (StartsWithUpper(source, u"SSYS:") || StartsWithUpper(source, u"LSYS:")) {
     name = source.substr(5);
+    const bool large = StartsWithUpper(source, u"LSYS:");
+    int32_t left = run.PenX;
+    if (run.Drawing) {
+      // The icon's own size (without a canvas, at 96 pixels per inch) tells
+      // how wide it is drawn, and so where it starts.
+      TSize own;
+      DrawSystemFileIcon(nullptr, 0, 0, own, 1.0, false, false, large, name);
+      left = MarkupObjectLeft(run, DrawnWidth(call, own.cx));
+    }
     TSize size;
-    DrawSystemFileIcon(canvas, run.PenX, top, size, call.ScaleFactor, call.ScaledImages, run.Drawing,
-                       StartsWithUpper(source, u"LSYS:"), name);
+    DrawSystemFileIcon(canvas, left, top, size, call.ScaleFactor, call.ScaledImages, run.Drawing, large, name);
     width = size.cx;
     height = size.cy;
   }
@@ -94,22 +111,24 @@ void PlaceMarkupImage(TMarkupLineRun& run, std::u16string_view tag) {
       if (w <= 0) w = RoundedRatio(picture->Width(), h, picture->Height());
       if (h <= 0) h = RoundedRatio(picture->Height(), w, picture->Width());
       picture->SetStretch(true);
-      if (run.Drawing) canvas->StretchDraw(TRect{run.PenX, top, run.PenX + w, top + h}, picture);
+      const int32_t left = MarkupObjectLeft(run, w);
+      if (run.Drawing) canvas->StretchDraw(TRect{left, top, left + w, top + h}, picture);
       width = AtPixelsPerInch(w, ppiX);
       height = AtPixelsPerInch(h, ppiY);
     } else {
+      const int32_t left = MarkupObjectLeft(run, picture->MaxWidth());
       if (run.Drawing && picture->FrameCount() > 1) {
         const TColor pen = canvas->Pen()->Color(), brush = canvas->Brush()->Color();
         const TBrushStyle brushStyle = canvas->Brush()->Style();
         canvas->Pen()->SetColor(state.StartBrushColor);
         canvas->Brush()->SetStyle(bsSolid);
         canvas->Brush()->SetColor(state.StartBrushColor);
-        canvas->Rectangle(run.PenX, top, run.PenX + picture->MaxWidth(), top + picture->MaxHeight());
+        canvas->Rectangle(left, top, left + picture->MaxWidth(), top + picture->MaxHeight());
         canvas->Pen()->SetColor(pen);
         canvas->Brush()->SetColor(brush);
         canvas->Brush()->SetStyle(brushStyle);
       }
-      if (run.Drawing) canvas->Draw(run.PenX + picture->FrameXPos(), top + picture->FrameYPos(), picture);
+      if (run.Drawing) canvas->Draw(left + picture->FrameXPos(), top + picture->FrameYPos(), picture);
       width = AtPixelsPerInch(picture->MaxWidth(), ppiX);
       height = AtPixelsPerInch(picture->MaxHeight(), ppiY);
     }
@@ -121,9 +140,7 @@ void PlaceMarkupImage(TMarkupLineRun& run, std::u16string_view tag) {
   if (run.LineOffset + width > room && (width < room || run.LineOffset > 0)) {
     run.Break = true;
   } else {
-    run.LineOffset += width;
-    run.PenX += width;
-    run.Height = std::max(run.Height, height);
+    AdvancePastMarkupObject(run, width, height);
   }
   if (HasMarkupAttribute(upper, u"ALIGN")) {
     const int32_t gh = MarkupFontHeight(MarkupTextDC(canvas));

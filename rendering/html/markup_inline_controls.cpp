@@ -8,6 +8,7 @@
 #include "platform/rtl/string_utils.h"
 #include "platform/system/geometry.h"
 #include "rendering/drawing/button_faces.h"
+#include "rendering/html/markup_line.h"
 #include "rendering/html/markup_links.h"
 #include "rendering/html/markup_piece_measure.h"
 #include "rendering/html/markup_syntax.h"
@@ -116,13 +117,8 @@ void PlaceMarkupControl(TMarkupLineRun& run, std::u16string_view tag, TMarkupCon
   }
   const bool small = control.Type == u"CHECK" || control.Type == u"RADIO";
   run.Height = height > kDefaultControlHeight ? height - 2 : small ? 16 : 23;
-  // Read right to left the line runs from its end: the control stands left
-  // of what came before it, as the text does.
-  const bool rightToLeft = state.TextFlags & DT_RTLREADING;
-  const int32_t placedWidth = small ? 16 : size.Width;
-
   if (run.Drawing) {
-    const int32_t x = rightToLeft ? run.RightEdge - placedWidth : run.PenX;
+    const int32_t x = MarkupObjectLeft(run, small ? 16 : size.Width);
     DrawControl(run, control, height, TControlPlace{x, run.TextBottom, run.Height}, size);
   }
   // The size the control takes in the line and for the point.
@@ -132,8 +128,7 @@ void PlaceMarkupControl(TMarkupLineRun& run, std::u16string_view tag, TMarkupCon
     size.Width = size.Height = 16;
   }
 
-  // How far into the line the point lies, from the end the line starts at.
-  const int32_t x = rightToLeft ? run.LineEnd - call.HitX : call.HitX - run.Line.Left;
+  const int32_t x = MarkupPointOffset(run);
   const bool under = run.LineOffset < x && x < run.LineOffset + size.Width && run.Line.Top < call.HitY &&
                      call.HitY < run.Line.Top + size.Height;
   // Reported only as the line is placed: found in the unaligned first layout,
@@ -142,7 +137,7 @@ void PlaceMarkupControl(TMarkupLineRun& run, std::u16string_view tag, TMarkupCon
     state.ObjectHit = true;
     state.Out.Anchor = u"ctrl";
     const int32_t left =
-        rightToLeft ? run.LineEnd - run.LineOffset - size.Width : run.Line.Left + run.LineOffset;
+        (state.TextFlags & DT_RTLREADING) ? run.LineEnd - run.LineOffset - size.Width : run.Line.Left + run.LineOffset;
     state.Out.ControlRect = TRect{left, run.Line.Top, left + size.Width, run.Line.Top + size.Height};
     state.Out.ControlValue = control.Value;
     state.Out.ControlID = control.ID;
@@ -153,11 +148,6 @@ void PlaceMarkupControl(TMarkupLineRun& run, std::u16string_view tag, TMarkupCon
   if (run.LineOffset + size.Width > room && size.Width < room) {
     run.Break = true;
   } else {
-    run.LineOffset += size.Width;
-    if (rightToLeft)
-      run.RightEdge -= size.Width;
-    else
-      run.PenX += size.Width;
-    run.Height = std::max(run.Height, size.Height);
+    AdvancePastMarkupObject(run, size.Width, size.Height);
   }
 }

@@ -142,6 +142,24 @@ int32_t DrawTextPiece(TMarkupLineRun& run, const String& piece) {
 
 }  // namespace
 
+int32_t MarkupObjectLeft(const TMarkupLineRun& run, int32_t drawnWidth) {
+  return (run.State.TextFlags & DT_RTLREADING) ? run.RightEdge - drawnWidth : run.PenX;
+}
+
+void AdvancePastMarkupObject(TMarkupLineRun& run, int32_t width, int32_t height) {
+  run.LineOffset += width;
+  if (run.State.TextFlags & DT_RTLREADING)
+    run.RightEdge -= width;
+  else
+    run.PenX += width;
+  run.Height = std::max(run.Height, height);
+}
+
+int32_t MarkupPointOffset(const TMarkupLineRun& run) {
+  const TMarkupCall& call = run.State.Call;
+  return (run.State.TextFlags & DT_RTLREADING) ? run.LineEnd - call.HitX : call.HitX - run.Line.Left;
+}
+
 std::u16string_view RenderMarkupLine(TMarkupLineRun& run, std::u16string_view& text) {
   TMarkupRenderState& state = run.State;
   const TMarkupCall& call = state.Call;

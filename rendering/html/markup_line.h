@@ -12,6 +12,15 @@
 // offset are updated.
 std::u16string_view RenderMarkupLine(TMarkupLineRun& run, std::u16string_view& text);
 
+// Images and controls in the line. Read right to left the line runs from its
+// end: an object stands left of what came before it, drawn the right way round.
+// Where an object that covers drawnWidth pixels is drawn.
+int32_t MarkupObjectLeft(const TMarkupLineRun& run, int32_t drawnWidth);
+// Moves the run past an object that takes width by height in the line.
+void AdvancePastMarkupObject(TMarkupLineRun& run, int32_t width, int32_t height);
+// How far into the line the point lies, from the end the line starts at.
+int32_t MarkupPointOffset(const TMarkupLineRun& run);
+
 // The effects of a tag on the run (tag: from its "<" to its ">", or to the
 // end of the text when it has none).
 void ApplyMarkupTag(TMarkupLineRun& run, std::u16string_view tag, bool closing, bool hasEnd);

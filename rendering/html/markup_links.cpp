@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "rendering/html/markup_line.h"
 #include "rendering/html/markup_piece_measure.h"
 #include "rendering/html/markup_syntax.h"
 
@@ -127,9 +128,7 @@ void TMarkupLinks::TextPieceMeasured(TMarkupLineRun& run, int32_t offsetBefore, 
   // is on no link (or on a control further down). Only the placed line's
   // text band counts.
   if (!run.Placed || !state.InsideLink) return;
-  // How far into the line the point lies: read right to left, the line's
-  // pieces run from where its first piece ends as drawn.
-  const int32_t d = (state.TextFlags & DT_RTLREADING) ? run.LineEnd - call.HitX : call.HitX - run.Line.Left;
+  const int32_t d = MarkupPointOffset(run);
   if (offsetBefore > d || offsetAfter < d) return;
   const int32_t textBottom = run.Line.Bottom - run.TextOffset;
   if (call.HitY <= run.Line.Top || call.HitY <= textBottom - run.TextBand || call.HitY >= textBottom) return;
@@ -146,7 +145,7 @@ void TMarkupLinks::TextPieceDrawn(TMarkupLineRun& run) {
 void TMarkupLinks::ImagePlaced(TMarkupLineRun& run, int32_t width, int32_t height) {
   TMarkupRenderState& state = run.State;
   const TMarkupCall& call = state.Call;
-  const int32_t x = call.HitX - run.Line.Left;
+  const int32_t x = MarkupPointOffset(run);
   if (!state.InsideLink || x <= run.LineOffset || x >= run.LineOffset + width || call.HitY <= run.Line.Top ||
       call.HitY >= run.Line.Top + height)
     return;

@@ -115,11 +115,16 @@ class MarkupRendering : public ::testing::Test {
         if (pixels[size_t(y) * kWidth + size_t(x)] != clWhite) return y;
     return -1;
   }
-  void AddPicture(const String& name, int32_t width, int32_t height, TColor color) {
+  // A picture in the colour; its right half in rightHalf when given.
+  void AddPicture(const String& name, int32_t width, int32_t height, TColor color, TColor rightHalf = clNone) {
     TBitmap bitmap;
     bitmap.SetSize(width, height);
     bitmap.Canvas()->Brush()->SetColor(color);
     bitmap.Canvas()->FillRect(TRect{0, 0, width, height});
+    if (rightHalf != clNone) {
+      bitmap.Canvas()->Brush()->SetColor(rightHalf);
+      bitmap.Canvas()->FillRect(TRect{width / 2, 0, width, height});
+    }
     TMemoryStream bytes;
     bitmap.SaveToStream(bytes);
     bytes.SetPosition(0);
@@ -492,6 +497,60 @@ TEST_F(MarkupRendering, ReadRightToLeftTheFirstPieceOfALineComesRightmost) {
   const int32_t first = kWidth - Width(u"ab ") - 2;
   EXPECT_GT(Count(TRect{first, 0, kWidth, kHeight}, clRed), 0);
   EXPECT_EQ(Count(TRect{0, 0, first, kHeight}, clRed), 0);
+}
+
+// Read right to left, an image after a piece of text stands left of it, the
+// right way round: the pixels it leaves there are the ones it leaves at the
+// line's start read left to right. Pictures (as they are, stretched and
+// animated), image-list images and shell icons alike.
+TEST_F(MarkupRendering, ReadRightToLeftAnImageStandsLeftOfTheTextBeforeItTheRightWayRound) {
+  const MiddleEastScope hebrew;
+  AddPicture(u"pic", 20, 12, clRed, clBlue);
+  TPictureItem* anim = FContainer.Items()->Add();
+  anim->SetName(u"anim");
+  anim->Picture()->LoadFromFile(u"" VLM_TEST_FIXTURES "/anim.gif");
+  TCustomImageList images(10, 8);
+  TBitmap halves;
+  halves.SetSize(10, 8);
+  halves.Canvas()->Brush()->SetColor(clBlue);
+  halves.Canvas()->FillRect(TRect{0, 0, 10, 8});
+  halves.Canvas()->Brush()->SetColor(clYellow);
+  halves.Canvas()->FillRect(TRect{5, 0, 10, 8});
+  images.Add(&halves, nullptr);
+  // Printing stretches image-list images and shell icons by the scale factor.
+  const struct Case {
+    String Image;
+    bool Scaled;
+  } cases[] = {{u"<IMG SRC=\"pic\">", false},       {u"<IMG SRC=\"pic\" WIDTH=\"30\">", false},
+               {u"<IMG SRC=\"anim\">", false},      {u"<IMG SRC=\"IDX:0\">", false},
+               {u"<IMG SRC=\"IDX:0\">", true},      {u"<IMG SRC=\"SSYS:.txt\">", false},
+               {u"<IMG SRC=\"LSYS:.txt\">", false}, {u"<IMG SRC=\"LSYS:.txt\">", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(StringToUtf8(c.Image) + (c.Scaled ? " scaled" : ""));
+    TMarkupCall call = Call(TRect{0, 0, kWidth, kHeight}, false, false);
+    call.Images = &images;
+    call.ScaledImages = c.Scaled;
+    call.ScaleFactor = 2.0;
+    TMarkupResults results;
+    Clear();
+    DrawMarkupText(call, c.Image, results);
+    const int32_t scale = c.Scaled ? 2 : 1;
+    const int32_t width = results.MeasuredWidth * scale, height = results.MeasuredHeight * scale;
+    ASSERT_GT(Count(TRect{1, 0, 1 + width, height}), 0) << "the image shows";
+    const std::vector<TColor> leftToRight = Snapshot();
+    Clear();
+    call.BiDiMode = bdRightToLeft;
+    DrawMarkupText(call, u"ab" + c.Image, results);
+    const std::vector<TColor> rightToLeft = Snapshot();
+    const int32_t left = kWidth - Width(u"ab") - width;
+    int32_t differing = 0;
+    for (int32_t y = 0; y < height; ++y)
+      for (int32_t x = 0; x < width; ++x)
+        differing +=
+            rightToLeft[size_t(y) * kWidth + size_t(left + x)] != leftToRight[size_t(y) * kWidth + size_t(1 + x)];
+    EXPECT_EQ(differing, 0) << "the image at its mirrored place, the right way round";
+    EXPECT_EQ(Count(TRect{0, 0, left, kHeight}), 0) << "nothing at the line's left";
+  }
 }
 
 // A centred paragraph stands in the middle of the line whichever way it reads;

@@ -87,11 +87,16 @@ class MarkupLinksTest : public ::testing::Test {
       for (int32_t x = 0; x < kWidth; ++x) pixels.push_back(Canvas()->Pixels(x, y));
     return pixels;
   }
-  void AddPicture(const String& name, TColor color) {
+  // A picture of 20 by 20 pixels in the colour; its right half in rightHalf when given.
+  void AddPicture(const String& name, TColor color, TColor rightHalf = clNone) {
     TBitmap bitmap;
     bitmap.SetSize(20, 20);
     bitmap.Canvas()->Brush()->SetColor(color);
     bitmap.Canvas()->FillRect(TRect{0, 0, 20, 20});
+    if (rightHalf != clNone) {
+      bitmap.Canvas()->Brush()->SetColor(rightHalf);
+      bitmap.Canvas()->FillRect(TRect{10, 0, 20, 20});
+    }
     TMemoryStream bytes;
     bitmap.SaveToStream(bytes);
     bytes.SetPosition(0);
@@ -273,6 +278,39 @@ TEST_F(MarkupLinksTest, ReadRightToLeftAControlIsFoundWhereItIsDrawn) {
   EXPECT_TRUE(DrawMarkupText(call, text, results));
   EXPECT_EQ(results.ControlID, u"c");
   EXPECT_EQ(results.ControlRect, (TRect{left, 0, left + 16, 16}));
+}
+
+// Read right to left, a linked image after a piece of text stands left of it,
+// the right way round; the point finds the link there (and shows the ALT
+// picture there), not where the image would stand read left to right.
+TEST_F(MarkupLinksTest, ReadRightToLeftALinkedImageIsFoundWhereItIsDrawn) {
+  const MiddleEastScope hebrew;
+  AddPicture(u"pic", clRed, clBlue);
+  AddPicture(u"alt", clLime);
+  const String text = u"abc<A HREF=\"x\"><IMG SRC=\"pic\" ALT=\"alt\"></A>";
+  const int32_t left = kWidth - W(u"abc") - 20;
+  Draw(text, [](TMarkupCall& c) { c.BiDiMode = bdRightToLeft; });
+  EXPECT_EQ(Count(TRect{left, 0, left + 10, 20}, clRed), 200) << "the left half at the left";
+  EXPECT_EQ(Count(TRect{left + 10, 0, left + 20, 20}, clBlue), 200) << "the right half at the right";
+  EXPECT_EQ(Count(TRect{0, 0, left, kHeight}, clWhite), left * kHeight) << "nothing at the line's left";
+  auto hit = [&](int32_t x) {
+    TMarkupCall call = Call();
+    call.HitTestOnly = true;
+    call.BiDiMode = bdRightToLeft;
+    call.HitX = x;
+    call.HitY = 10;
+    TMarkupResults results;
+    return DrawMarkupText(call, text, results) && results.Anchor == u"x";
+  };
+  EXPECT_TRUE(hit(left + 10)) << "on the image";
+  EXPECT_FALSE(hit(1 + W(u"abc") + 10)) << "where the image would stand read left to right";
+  EXPECT_FALSE(hit(kWidth - W(u"abc") / 2)) << "on the plain text";
+  Draw(text, [left](TMarkupCall& c) {
+    c.BiDiMode = bdRightToLeft;
+    c.HitX = left + 10;
+    c.HitY = 10;
+  });
+  EXPECT_EQ(Count(TRect{left, 0, left + 20, 20}, clLime), 400) << "the ALT picture under the point";
 }
 
 // Read right to left without right alignment the line keeps its place at the

@@ -125,9 +125,11 @@ void TCustomAxisPanel::CalcSize3DWalls() {
     SetHeight3D(slots * FSeriesHeight3D);
     return;
   }
-  double factor = F3DPercent * 0.001;
-  if (!View3DOptions()->Orthogonal()) factor *= 2;
-  FSeriesWidth3D = static_cast<int32_t>(Round(ChartWidth() * factor));
+  // The slot is Chart3DPercent tenths of a percent of the chart's width
+  // (twice that in perspective), divided exactly: a factor of 0.001 would
+  // miss halves such as 9 % of 500 pixels (4.5, which goes to 4).
+  const int32_t divisor = View3DOptions()->Orthogonal() ? 1000 : 500;
+  FSeriesWidth3D = static_cast<int32_t>(Round(static_cast<long double>(ChartWidth()) * F3DPercent / divisor));
   if (slope > 1) FSeriesWidth3D = static_cast<int32_t>(Round(FSeriesWidth3D / slope));
   FSeriesHeight3D = static_cast<int32_t>(Round(FSeriesWidth3D * slope));
   SetHeight3D(slots * FSeriesHeight3D);

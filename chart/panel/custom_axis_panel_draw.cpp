@@ -101,8 +101,12 @@ void TCustomAxisPanel::CalcZOrders() {
   if (applyDepth) {
     FMaxZOrder = -1;
     forEachPublic([](TChartSeries* series) { series->AssignAutoZOrder(); });
+    // Without series there is still the one slot a 3-D chart shows: a
+    // highest slot of -1 would give the depth axis the empty range -0.5 to -0.5.
     FMaxZOrder = std::max(FMaxZOrder, 0);
   }
+  // An inverted depth axis keeps the slots as assigned; in 2-D every series
+  // stands at depth 0 whatever the depth axis says.
   if (applyDepth && FDepthAxis->Inverted()) return;
   forEachPublic([&](TChartSeries* series) { series->IZOrder = applyDepth ? FMaxZOrder - series->ZOrder() : 0; });
 }

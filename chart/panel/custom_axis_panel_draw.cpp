@@ -101,8 +101,12 @@ void TCustomAxisPanel::CalcZOrders() {
   if (applyDepth) {
     FMaxZOrder = -1;
     forEachPublic([](TChartSeries* series) { series->AssignAutoZOrder(); });
+    // Without series there is still the one slot a 3-D chart shows: a
+    // highest slot of -1 would give the depth axis the empty range -0.5 to -0.5.
     FMaxZOrder = std::max(FMaxZOrder, 0);
   }
+  // An inverted depth axis keeps the slots as assigned; in 2-D every series
+  // stands at depth 0 whatever the depth axis says.
   if (applyDepth && FDepthAxis->Inverted()) return;
   forEachPublic([&](TChartSeries* series) { series->IZOrder = applyDepth ? FMaxZOrder - series->ZOrder() : 0; });
 }
@@ -125,9 +129,11 @@ void TCustomAxisPanel::CalcSize3DWalls() {
     SetHeight3D(slots * FSeriesHeight3D);
     return;
   }
-  double factor = F3DPercent * 0.001;
-  if (!View3DOptions()->Orthogonal()) factor *= 2;
-  FSeriesWidth3D = static_cast<int32_t>(Round(ChartWidth() * factor));
+  // The slot is Chart3DPercent tenths of a percent of the chart's width
+  // (twice that in perspective), divided exactly: a factor of 0.001 would
+  // miss halves such as 9 % of 500 pixels (4.5, which goes to 4).
+  const int32_t divisor = View3DOptions()->Orthogonal() ? 1000 : 500;
+  FSeriesWidth3D = static_cast<int32_t>(Round(static_cast<long double>(ChartWidth()) * F3DPercent / divisor));
   if (slope > 1) FSeriesWidth3D = static_cast<int32_t>(Round(FSeriesWidth3D / slope));
   FSeriesHeight3D = static_cast<int32_t>(Round(FSeriesWidth3D * slope));
   SetHeight3D(slots * FSeriesHeight3D);

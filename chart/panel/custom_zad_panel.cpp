@@ -40,7 +40,7 @@ TCustomZadPanel::TCustomZadPanel(TComponent* AOwner) : TCustomPanelNoCaption(AOw
   FShadow = std::make_unique<TZadShadow>(changed);
   FView3DOptions = std::make_unique<TView3DOptions>(this);
   auto* canvas = new TZadCanvas3D;
-  canvas->SetReferenceCanvas(WindowCanvas());
+  canvas->SetReferenceCanvas(RestingCanvas());
   InternalCanvas = canvas;
   SetTabStop(true);
   SetBounds(Left(), Top(), 400, 250);
@@ -72,7 +72,7 @@ void TCustomZadPanel::Invalidate() {
 
 void TCustomZadPanel::SetInternalCanvas(TCanvas3D* NewCanvas) {
   if (!NewCanvas || NewCanvas == InternalCanvas) return;
-  NewCanvas->SetReferenceCanvas(WindowCanvas());
+  NewCanvas->SetReferenceCanvas(RestingCanvas());
   if (TCanvas3D* old = InternalCanvas) {
     const bool autoRepaint = FAutoRepaint;
     FAutoRepaint = false;
@@ -85,6 +85,29 @@ void TCustomZadPanel::SetInternalCanvas(TCanvas3D* NewCanvas) {
   if (FAutoRepaint) Invalidate();
 }
 
+TCanvas* TCustomZadPanel::RestingCanvas() const {
+  // Label sizes are asked for between drawings too (axes scale themselves):
+  // they must not depend on a window, nor make one early.
+  return HandleAllocated() ? WindowCanvas() : FMeasuringBitmap->Canvas();
+}
+
+void TCustomZadPanel::RestCanvas() {
+  if (!InternalCanvas) return;
+  TCanvas* current = InternalCanvas->ReferenceCanvas();
+  if (current == WindowCanvas() || current == FMeasuringBitmap->Canvas())
+    InternalCanvas->SetReferenceCanvas(RestingCanvas());
+}
+
+void TCustomZadPanel::CreateWnd() {
+  TCustomPanelNoCaption::CreateWnd();
+  RestCanvas();
+}
+
+void TCustomZadPanel::DestroyWnd() {
+  TCustomPanelNoCaption::DestroyWnd();
+  RestCanvas();
+}
+
 void TCustomZadPanel::SetBorder(TChartHiddenPen* Value) { FBorder->Assign(Value); }
 void TCustomZadPanel::SetEmboss(TZadEmboss* Value) { FEmboss->Assign(Value); }
 void TCustomZadPanel::SetShadow(TZadShadow* Value) { FShadow->Assign(Value); }
@@ -95,6 +118,8 @@ void TCustomZadPanel::SetBorderRound(int32_t Value) {
   if (FBorderRound == Value) return;
   FBorderRound = Value;
   if (!ComponentState().Contains(csLoading)) ApplyBorderRegion();
+  // The background and the border line are drawn with the rounding.
+  Invalidate();
 }
 
 TBorderStyle TCustomZadPanel::BorderStyle() const { return FBorder->Visible() ? bsSingle : bsNone; }

@@ -106,6 +106,10 @@ class TCustomZadPanel : public TCustomPanelNoCaption {
   void SetInternalCanvas(TCanvas3D* NewCanvas);
   // The control's own window canvas.
   TCanvas* WindowCanvas() const { return TCustomPanelNoCaption::Canvas(); }
+  // The chart canvas's reference canvas between drawings, on which it
+  // measures texts and Paint shows the kept image: the window canvas while
+  // the window exists, else a screen-compatible canvas of the panel's own.
+  TCanvas* RestingCanvas() const;
   const TRect& ChartBounds() const { return FChartBounds; }
   int32_t ChartWidth() const { return FChartWidth; }
   int32_t ChartHeight() const { return FChartHeight; }
@@ -238,6 +242,9 @@ class TCustomZadPanel : public TCustomPanelNoCaption {
 
  protected:
   void CreateParams(TCreateParams& Params) override;
+  // The chart canvas rests on the window canvas while there is a window.
+  void CreateWnd() override;
+  void DestroyWnd() override;
   void DefineProperties(TFiler& Filer) override;
   void AssignTo(TPersistent* Dest) override;
   void Loaded() override;
@@ -286,6 +293,12 @@ class TCustomZadPanel : public TCustomPanelNoCaption {
   TCanvas3D* InternalCanvas = nullptr;
 
  private:
+  // Measuring needs no window: without one the chart canvas measures on
+  // this bitmap's memory canvas.
+  std::unique_ptr<TBitmap> FMeasuringBitmap = std::make_unique<TBitmap>(1, 1);
+  // Points a resting chart canvas at RestingCanvas (a drawing in progress
+  // keeps its own).
+  void RestCanvas();
   void CMMouseLeave(TMessage& Message);
   // Pixels of a margin: as is, or percent of Extent.
   int32_t MarginToPixels(int32_t Margin, int32_t Extent) const;

@@ -39,7 +39,7 @@ void TCustomZadPanel::Draw(TCanvas* UserCanvas, const TRect& UserRect) {
     DrawChartContent(FChartBounds);
   }
   if (DebugPaint) DebugPaint->Draw(InternalCanvas);
-  InternalCanvas->ShowImage(UserCanvas, WindowCanvas(), UserRect);
+  InternalCanvas->ShowImage(UserCanvas, RestingCanvas(), UserRect);
 }
 
 int32_t TCustomZadPanel::FrameWidth() const {

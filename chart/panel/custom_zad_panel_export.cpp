@@ -11,6 +11,13 @@
 #include "platform/ui/components/clipboard_object.h"
 #include "platform/ui/components/screen.h"
 
+namespace {
+// A picture of Rect's size holds the whole chart: drawn at the picture's
+// origin, not at Rect's place, which would leave a blank band at the top
+// and left and cut the chart at the right and bottom.
+TRect ImageArea(const TRect& Rect) { return {0, 0, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top}; }
+}  // namespace
+
 void TCustomZadPanel::DrawIntoCanvas(TCanvas* ACanvas, const TRect& Rect) {
   const bool buffered = BufferedDisplay();
   auto* zadCanvas = dynamic_cast<TZadCanvas3D*>(InternalCanvas);
@@ -26,7 +33,7 @@ void TCustomZadPanel::DrawIntoCanvas(TCanvas* ACanvas, const TRect& Rect) {
     // Repaints show the kept image on the window again. A drawing of another
     // size left its own chart rectangle and axes behind, which clicks and
     // zooming read: the window is laid out anew.
-    InternalCanvas->SetReferenceCanvas(WindowCanvas());
+    InternalCanvas->SetReferenceCanvas(RestingCanvas());
     if (!buffered || Rect != GetRectangle()) Invalidate();
   };
   const TScopeExit restoreAtEnd(restore);
@@ -48,19 +55,20 @@ std::unique_ptr<TBitmap> TCustomZadPanel::ZadCreateBitmap(TColor ABackColor, con
   auto bitmap = std::make_unique<TBitmap>();
   auto* zadCanvas = dynamic_cast<TZadCanvas3D*>(InternalCanvas);
   TBitmap* target = bitmap.get();
+  const TRect area = ImageArea(Rect);
   // The screen's image serves only while it is up to date.
-  if (zadCanvas && ABackColor == Color() && !zadCanvas->Dirty() && zadCanvas->RenderToBitmap(target, Rect)) {
+  if (zadCanvas && ABackColor == Color() && !zadCanvas->Dirty() && zadCanvas->RenderToBitmap(target, area)) {
     bitmap->SetPixelFormat(APixelFormat);
   } else {
     bitmap->SetPixelFormat(APixelFormat);
-    ResizeBitmap(target, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top);
+    ResizeBitmap(target, area.Right, area.Bottom);
     if (ABackColor != clWhite) {
       TCanvas* canvas = bitmap->Canvas();
       canvas->Brush()->SetStyle(bsSolid);
       canvas->Brush()->SetColor(ABackColor == clSeriesAuto ? Color() : ABackColor);
-      canvas->FillRect(Rect);
+      canvas->FillRect(area);
     }
-    DrawIntoCanvas(bitmap->Canvas(), Rect);
+    DrawIntoCanvas(bitmap->Canvas(), area);
   }
   if (ADpi > 0) SetBitmapResolution(target, ADpi);
   return bitmap;
@@ -85,7 +93,7 @@ std::unique_ptr<TMetafile> TCustomZadPanel::ZadCreateMetafile(bool Enhanced, con
   metafile->SetHeight(std::max(Rect.Bottom - Rect.Top, 1));
   metafile->SetEnhanced(Enhanced);
   TMetafileCanvas canvas(metafile.get(), nullptr);
-  DrawToMetaCanvas(&canvas, Rect);
+  DrawToMetaCanvas(&canvas, ImageArea(Rect));
   return metafile;
 }
 

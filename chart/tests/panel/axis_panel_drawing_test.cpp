@@ -210,9 +210,11 @@ TEST_F(AxisPanelDrawingTest, SlotDepthsRoundHalvesToTheEvenNeighbour) {
   Chart.SetView3D(true);
   Chart.View3DOptions()->SetOrthogonal(true);
   Chart.View3DOptions()->SetOrthoAngle(45);
+  // The last three are exact halves that a decimal factor misses (9 % of 500 is 4.5).
   const struct {
     int32_t Percent, Width, Slot;
-  } cases[] = {{10, 250, 2}, {10, 350, 4}, {15, 300, 4}, {30, 50, 2}, {10, 260, 3}};
+  } cases[] = {{10, 250, 2}, {10, 350, 4}, {15, 300, 4}, {30, 50, 2},
+               {10, 260, 3}, {9, 500, 4},  {18, 250, 4}, {13, 500, 6}};
   for (const auto& c : cases) {
     Chart.SetChart3DPercent(c.Percent);
     PlaceChart({0, 0, c.Width, 200});

@@ -280,3 +280,19 @@ TEST_F(PanelWindowTest, CtrlCInAFocusedChartCanCopyItsDrawing) {
   EXPECT_TRUE(SamePixels(pasted, *fresh));
   Clipboard()->Clear();
 }
+
+TEST_F(PanelWindowTest, AnExportOfARectangleAwayFromTheOriginHoldsTheWholeChart) {
+  const TRect away{50, 30, 450, 280};
+  std::unique_ptr<TBitmap> bitmap = Panel->ZadCreateBitmap(clRed, away, pfDevice, 0);
+  std::unique_ptr<TMetafile> metafile = Panel->ZadCreateMetafile(true, away);
+  TBitmap played(400, 250);
+  played.Canvas()->Draw(0, 0, metafile.get());
+  for (TBitmap* image : {bitmap.get(), &played}) {
+    ASSERT_EQ(image->Width(), 400);
+    ASSERT_EQ(image->Height(), 250);
+    EXPECT_EQ(image->Canvas()->Pixels(5, 5), kPanelColor);
+    EXPECT_EQ(image->Canvas()->Pixels(12, 10), kChartColor);
+    EXPECT_EQ(image->Canvas()->Pixels(387, 239), kChartColor);
+    EXPECT_EQ(image->Canvas()->Pixels(388, 240), kPanelColor);
+  }
+}

@@ -40,7 +40,9 @@ TEST(ChartPanelTest, ConstructionGivesEveryDefault) {
   EXPECT_EQ(panel.View3DOptions()->Parent(), &panel);
   EXPECT_FALSE(panel.Panning()->InsideBounds());
   EXPECT_NE(dynamic_cast<TZadCanvas3D*>(panel.Canvas()), nullptr);
-  EXPECT_EQ(panel.Canvas()->ReferenceCanvas(), panel.WindowCanvas());
+  // Without a window yet the canvas rests on the panel's measuring canvas.
+  EXPECT_EQ(panel.Canvas()->ReferenceCanvas(), panel.RestingCanvas());
+  EXPECT_NE(panel.RestingCanvas(), panel.WindowCanvas());
   EXPECT_EQ(panel.InitialSize, (TPoint{0, 0}));
   EXPECT_FALSE(panel.CustomChartRect());
   EXPECT_EQ(panel.DebugPaint, nullptr);

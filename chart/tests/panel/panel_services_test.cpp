@@ -73,7 +73,7 @@ TEST(ChartPanelServicesTest, ANewCanvasTakesTheOldOnesSettingsAndTheOldOneIsFree
     EXPECT_TRUE(firstGone);
     EXPECT_EQ(panel.Canvas(), second);
     EXPECT_TRUE(second->Monochrome());
-    EXPECT_EQ(second->ReferenceCanvas(), panel.WindowCanvas());
+    EXPECT_EQ(second->ReferenceCanvas(), panel.RestingCanvas());
     panel.SetInternalCanvas(nullptr);
     EXPECT_EQ(panel.Canvas(), second) << "nil is ignored";
     TBitmap target(400, 250);

@@ -289,3 +289,16 @@ TEST_F(PanelWindowTest, CreateParamsAsksForAnOwnDeviceContext) {
   EXPECT_TRUE(transparent.ExStyle & WS_EX_TRANSPARENT);
   EXPECT_EQ(open.Canvas()->View3DOptions(), nullptr) << "the canvas reads the options again";
 }
+
+TEST_F(PanelWindowTest, ChangingTheBorderRoundDrawsThePictureAnew) {
+  Panel->Border()->SetVisible(true);
+  Panel->Border()->SetColor(clRed);
+  Driver.RunUntilIdle();
+  const int drawn = Panel->DrawCount;
+  Panel->SetBorderRound(40);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Panel->DrawCount, drawn + 1) << "the kept picture has square corners";
+  const auto fresh = FreshDrawing(Panel);
+  for (const TPoint p : {TPoint{6, 6}, TPoint{8, 4}, TPoint{4, 8}, TPoint{200, 0}, TPoint{392, 243}})
+    EXPECT_EQ(WindowPixel(p), fresh->Canvas()->Pixels(p.x, p.y)) << p.x << "," << p.y;
+}

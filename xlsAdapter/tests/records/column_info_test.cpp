@@ -98,6 +98,24 @@ TEST(ColInfo, InsertingColumnsMovesEntriesAtOrRightOfThePosition) {
   EXPECT_TRUE(list.Find(2, index));
 }
 
+TEST(ColInfo, DeletingColumnsDropsTheirEntriesAndMovesTheRestLeft) {
+  TColInfoList list;
+  list.AddRecord(ColInfo(1, 1, 100));
+  list.AddRecord(ColInfo(3, 4, 200));
+  list.AddRecord(ColInfo(6, 6, 300));
+  list.AddRecord(ColInfo(256, 256, 400));
+  TSheetInfo info;
+  info.InsSheet = info.FormulaSheet = 0;
+  list.ArrangeInsertCols(3, -3, info);  // columns 3 to 5 deleted
+  std::vector<std::pair<int, int>> left;
+  for (int32_t i = 0; i < list.Count(); ++i) left.emplace_back(list.Items(i)->Column, list.Items(i)->Width);
+  EXPECT_EQ(left, (RunList{{1, 100}, {3, 300}, {253, 400}}));
+
+  info.FormulaSheet = 1;  // another sheet's list stays
+  list.ArrangeInsertCols(0, -2, info);
+  EXPECT_EQ(list.Items(0)->Column, 1);
+}
+
 TEST(ColInfo, SavingARangeWritesWhatItsSizeCounts) {
   TColInfoList list;
   for (uint16_t c : {1, 2, 3, 6, 7, 9}) list.AddRecord(ColInfo(c, c, c == 9 ? 5 : 100));

@@ -186,6 +186,19 @@ TEST_F(SheetsTest, RenamingRefusesANameAnotherSheetHas) {
   EXPECT_EQ(File.ActiveSheetName(), before);
 }
 
+// Sheet references in formulas find sheets whatever the case, so two sheets
+// whose names differ only in case cannot be told apart.
+TEST_F(SheetsTest, RenamingRefusesANameAnotherSheetHasInAnotherCase) {
+  File.SetActiveSheetName(u"Results");
+  File.SetActiveSheet(2);
+  const String before = File.ActiveSheetName();
+  EXPECT_EQ(MessageOf([&] { File.SetActiveSheetName(u"RESULTS"); }), u"Sheet name already exists: RESULTS");
+  EXPECT_EQ(File.ActiveSheetName(), before);
+  File.SetActiveSheet(1);
+  File.SetActiveSheetName(u"results");  // a sheet may change the case of its own name
+  EXPECT_EQ(File.ActiveSheetName(), u"results");
+}
+
 TEST_F(SheetsTest, CodeNamesAreUniqueAcrossTheWorkbookTheActiveSheetIncluded) {
   File.SetActiveSheetCodeName(u"Main");
   EXPECT_EQ(File.ActiveSheetCodeName(), u"Main");

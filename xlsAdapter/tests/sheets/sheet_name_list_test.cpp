@@ -49,6 +49,17 @@ TEST(SheetNames, UniqueNamesCountUpFromTheFirstItemOfTheRoot) {
   EXPECT_EQ(loaded.AddUniqueName(u"Sheet"), u"Sheet2");  // Sheet1 is taken
 }
 
+TEST(SheetNames, NamesMadeHereDifferFromOthersWhateverTheCase) {
+  TSheetNameList list;
+  list.Add(u"SHEET");
+  list.Add(u"data");
+  EXPECT_EQ(list.AddUniqueName(u"Sheet"), u"Sheet1");
+  EXPECT_EQ(list.AddUniqueName(u"Data"), u"Data1");
+  EXPECT_EQ(MessageOf([&] { list.Rename(u"Sheet1", u"DATA"); }), u"Sheet name already exists: DATA");
+  list.Rename(u"data", u"Data");
+  EXPECT_EQ(Names(list), (std::vector<String>{u"Data", u"Data1", u"SHEET", u"Sheet1"}));
+}
+
 TEST(SheetNames, RenameAndDeleteKeepTheListConsistent) {
   TSheetNameList list;
   list.Add(u"One");

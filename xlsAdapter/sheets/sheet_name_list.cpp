@@ -76,7 +76,11 @@ bool TSheetNameList::IsTaken(const String& aName, int32_t ExceptIndex) const {
 }
 
 String TSheetNameList::MakeValidSheetName(const String& aName) {
-  String name = aName.substr(0, 31);
+  // A name holds at most 31 code units; a cut between the two halves of a
+  // character outside the basic plane would leave half a character behind.
+  size_t length = std::min<size_t>(aName.size(), 31);
+  if (length == 31 && aName[30] >= 0xD800 && aName[30] <= 0xDBFF) --length;
+  String name = aName.substr(0, length);
   for (char16_t& c : name) {
     if (c == u'/' || c == u'\\' || c == u'?' || c == u'[' || c == u']' || c == u'*')
       c = u'_';

@@ -40,7 +40,8 @@ class TSheetNameList : public TObject {
   bool FindFullString(const String& S, int32_t& Index) const;
   bool FindRootString(const String& S, int32_t& Index) const;
 
-  // The first 31 characters, with / \ ? [ ] * made "_" and ":" made ".".
+  // The first 31 characters (30 when the 31st would be half a character),
+  // with / \ ? [ ] * made "_" and ":" made ".".
   static String MakeValidSheetName(const String& aName);
 
  private:

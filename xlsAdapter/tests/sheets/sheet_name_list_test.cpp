@@ -19,6 +19,12 @@ TEST(SheetNames, MakeValidSheetName) {
   EXPECT_EQ(TSheetNameList::MakeValidSheetName(u""), u"");
 }
 
+TEST(SheetNames, ValidNamesNeverEndInHalfACharacter) {
+  const String fish = u"\U0001F41F";  // two code units
+  EXPECT_EQ(TSheetNameList::MakeValidSheetName(String(30, u'x') + fish + u"y"), String(30, u'x'));
+  EXPECT_EQ(TSheetNameList::MakeValidSheetName(String(29, u'x') + fish + u"y"), String(29, u'x') + fish);
+}
+
 TEST(SheetNames, DuplicatesAreRefusedAndCaseMatters) {
   TSheetNameList list;
   list.Add(u"Data");

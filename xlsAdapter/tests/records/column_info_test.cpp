@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/tests/support/message_of.h"
 #include "xlsAdapter/records/column_info_record.h"
 #include "xlsAdapter/storage/compound_document.h"
 #include "xlsAdapter/tests/storage/compound_document_builder.h"
@@ -74,6 +75,17 @@ TEST(ColInfo, ColumnsFromTheEdgeOfTheSheet) {
   TColInfoList reversed;
   reversed.AddRecord(ColInfo(9, 3, 100));
   EXPECT_EQ(reversed.Count(), 0);
+}
+
+TEST(ColInfo, ACutRecordRaisesTheReadErrorAndAddsNothing) {
+  TColInfoList list;
+  list.AddRecord(ColInfo(1, 1, 100));
+  TRecordData cut = ColInfo(2, 4, 100)->Data;
+  cut.resize(10);
+  EXPECT_EQ(MessageOf([&] { list.AddRecord(std::make_unique<TColInfoRecord>(xlr_COLINFO, cut)); }),
+            u"Error reading record");
+  ASSERT_EQ(list.Count(), 1);
+  EXPECT_EQ(Saved(list), (RunList{{1, 1}}));
 }
 
 TEST(ColInfo, InsertingColumnsMovesEntriesAtOrRightOfThePosition) {

@@ -106,8 +106,17 @@ int64_t TColInfoList::TotalRangeSize(const TXlsCellRange& CellRange) {
 void TColInfoList::ArrangeInsertCols(int32_t DestCol, int32_t aColCount, const TSheetInfo& SheetInfo) {
   if (SheetInfo.FormulaSheet != SheetInfo.InsSheet) return;
   if (!FSorted) Sort();
-  for (auto it = FList.rbegin(); it != FList.rend() && (*it)->Column >= DestCol; ++it)
-    IncWordRef((*it)->Column, aColCount, 0xFFFF);
+  // Deleted columns (a negative count) take their entries with them and the
+  // columns to their right move left with their settings; left in place, a
+  // deleted hidden column would hide its neighbour and widths would land on
+  // the wrong columns.
+  const int32_t deletedEnd = DestCol - std::min(aColCount, 0);
+  for (int32_t i = Count() - 1; i >= 0 && FList[i]->Column >= DestCol; --i) {
+    if (FList[i]->Column < deletedEnd)
+      Delete(i);
+    else
+      IncWordRef(FList[i]->Column, aColCount, 0xFFFF);
+  }
 }
 
 void TColInfoList::CopyCols(int32_t FirstCol, int32_t LastCol, int32_t DestCol, int32_t aColCount,

@@ -71,7 +71,8 @@ class TColInfoList : public TObject {
   int64_t TotalRangeSize(const TXlsCellRange& CellRange);
 
   // After columns were inserted on this sheet: entries at or right of the
-  // first inserted column move right by the count.
+  // first inserted column move right by the count. A negative count means
+  // columns were deleted: their entries go and those right of them move left.
   void ArrangeInsertCols(int32_t DestCol, int32_t aColCount, const TSheetInfo& SheetInfo);
   // Copies the entries of columns FirstCol..LastCol to aColCount copies of
   // the block starting at DestCol, replacing entries there.

@@ -81,7 +81,8 @@ class TPageBreakList : public TObject {
   bool Find(int32_t Key, int32_t& Index);
 
   // "Too many manual Page breaks for this sheet" on a list of 1026 breaks;
-  // a key that exists already is not added again.
+  // a key that exists already is not added again. A key outside the sheet
+  // raises "Too many entries ..." instead of wrapping to another row or column.
   void AddBreak(int32_t Key);
   void DeleteBreak(int32_t Key);
   bool HasPageBreak(int32_t Key);

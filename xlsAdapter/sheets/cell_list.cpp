@@ -397,5 +397,5 @@ void TCellList::InsertAndCopyCols(int32_t FirstCol, int32_t LastCol, int32_t Des
 void TCellList::ArrangeInsertRowsAndCols(int32_t InsRowPos, int32_t InsRowCount, int32_t InsColPos,
                                          int32_t InsColCount, const TSheetInfo& SheetInfo) {
   TBaseRowColList::ArrangeInsertRowsAndCols(InsRowPos, InsRowCount, InsColPos, InsColCount, SheetInfo);
-  if (FColInfoList && InsColCount > 0) FColInfoList->ArrangeInsertCols(InsColPos, InsColCount, SheetInfo);
+  if (FColInfoList && InsColCount != 0) FColInfoList->ArrangeInsertCols(InsColPos, InsColCount, SheetInfo);
 }

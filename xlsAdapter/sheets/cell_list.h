@@ -66,7 +66,7 @@ class TCellList : public TBaseRowColList, public TFormulaParseContext {
   bool FindSheet(const String& SheetName, int32_t& SheetIndex);
   int32_t AddExternSheet(int32_t FirstSheet, int32_t LastSheet);
 
-  // Column insertion also moves the column infos.
+  // Column insertion and deletion also move the column infos.
   void InsertAndCopyCols(int32_t FirstCol, int32_t LastCol, int32_t DestCol, int32_t aCount,
                          const TSheetInfo& SheetInfo, bool OnlyFormulas) override;
   void ArrangeInsertRowsAndCols(int32_t InsRowPos, int32_t InsRowCount, int32_t InsColPos, int32_t InsColCount,

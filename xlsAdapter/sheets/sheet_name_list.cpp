@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/rtl/exceptions.h"
+#include "xlsAdapter/engine_utilities.h"
 #include "xlsAdapter/xls_messages.h"
 
 namespace {
@@ -46,7 +47,8 @@ String TSheetNameList::AddUniqueName(const String& aName) {
   int32_t index;
   int32_t number = FindRootString(aName, index) ? FItems[index].n + 1 : 0;
   // Also guards the root search, which walks roots in full-name order.
-  while (FindFullString(FullNameOf(aName, number), index)) ++number;
+  while (IsTaken(FullNameOf(aName, number), -1)) ++number;
+  FindFullString(FullNameOf(aName, number), index);
   FItems.insert(FItems.begin() + index, TWideContainer{aName, number});
   return FullNameOf(aName, number);
 }
@@ -59,15 +61,26 @@ void TSheetNameList::DeleteSheet(const String& SheetName) {
 
 void TSheetNameList::Rename(const String& OldName, const String& NewName) {
   if (OldName == NewName) return;
-  int32_t oldIndex, newIndex;
+  int32_t oldIndex;
   if (!FindFullString(OldName, oldIndex)) throw Exception(XlsMessages::ErrSheetNameNotInList, {OldName});
-  if (FindFullString(NewName, newIndex)) throw Exception(XlsMessages::ErrDupSheetName, {NewName});
+  if (IsTaken(NewName, oldIndex)) throw Exception(XlsMessages::ErrDupSheetName, {NewName});
   FItems.erase(FItems.begin() + oldIndex);
   Add(NewName);
 }
 
+bool TSheetNameList::IsTaken(const String& aName, int32_t ExceptIndex) const {
+  const String upper = UpperCaseUnicode(aName);
+  for (int32_t i = 0; i < Count(); ++i)
+    if (i != ExceptIndex && UpperCaseUnicode(FItems[i].FullName()) == upper) return true;
+  return false;
+}
+
 String TSheetNameList::MakeValidSheetName(const String& aName) {
-  String name = aName.substr(0, 31);
+  // A name holds at most 31 code units; a cut between the two halves of a
+  // character outside the basic plane would leave half a character behind.
+  size_t length = std::min<size_t>(aName.size(), 31);
+  if (length == 31 && aName[30] >= 0xD800 && aName[30] <= 0xDBFF) --length;
+  String name = aName.substr(0, length);
   for (char16_t& c : name) {
     if (c == u'/' || c == u'\\' || c == u'?' || c == u'[' || c == u']' || c == u'*')
       c = u'_';

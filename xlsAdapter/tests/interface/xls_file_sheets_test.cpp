@@ -186,6 +186,19 @@ TEST_F(SheetsTest, RenamingRefusesANameAnotherSheetHas) {
   EXPECT_EQ(File.ActiveSheetName(), before);
 }
 
+// Sheet references in formulas find sheets whatever the case, so two sheets
+// whose names differ only in case cannot be told apart.
+TEST_F(SheetsTest, RenamingRefusesANameAnotherSheetHasInAnotherCase) {
+  File.SetActiveSheetName(u"Results");
+  File.SetActiveSheet(2);
+  const String before = File.ActiveSheetName();
+  EXPECT_EQ(MessageOf([&] { File.SetActiveSheetName(u"RESULTS"); }), u"Sheet name already exists: RESULTS");
+  EXPECT_EQ(File.ActiveSheetName(), before);
+  File.SetActiveSheet(1);
+  File.SetActiveSheetName(u"results");  // a sheet may change the case of its own name
+  EXPECT_EQ(File.ActiveSheetName(), u"results");
+}
+
 TEST_F(SheetsTest, CodeNamesAreUniqueAcrossTheWorkbookTheActiveSheetIncluded) {
   File.SetActiveSheetCodeName(u"Main");
   EXPECT_EQ(File.ActiveSheetCodeName(), u"Main");
@@ -513,6 +526,33 @@ TEST_F(SheetsTest, RowsAndColumnsAreCopiedAndDeletedOnTheActiveSheet) {
             u"Ivalid arguments to call InsertAndCopyRows");
   File.SetActiveSheet(1);
   EXPECT_EQ(Text(2, 2), u"");
+}
+
+// A deleted column takes its width, format and hidden flag with it: the
+// columns to its right keep their own settings at their new place.
+TEST_F(SheetsTest, DeletedColumnsTakeTheirWidthsAndHiddenFlagsWithThem) {
+  File.SetActiveSheet(2);
+  const int32_t defaultWidth = File.DefaultColWidth();
+  File.SetColumnHidden(2, true);
+  File.SetColumnWidth(3, 5000);
+  File.SetColumnWidth(5, 4000);
+  File.SetColumnWidth(256, 3000);
+  SetText(1, 5, u"e1");
+  File.DeleteCols(2, 2);
+  EXPECT_EQ(Text(1, 3), u"e1");
+  EXPECT_FALSE(File.GetColumnHidden(2));
+  EXPECT_EQ(File.GetColumnWidth(2), defaultWidth);
+  EXPECT_EQ(File.GetColumnWidth(3), 4000);
+  EXPECT_EQ(File.GetColumnWidth(5), defaultWidth);
+  EXPECT_EQ(File.GetColumnWidth(254), 3000);
+  EXPECT_EQ(File.GetColumnWidth(256), defaultWidth);
+
+  SheetsProbe reopened;
+  Reopen(reopened, 2);
+  EXPECT_FALSE(reopened.GetColumnHidden(2));
+  EXPECT_EQ(reopened.GetColumnWidth(3), 4000);
+  EXPECT_EQ(reopened.GetColumnWidth(254), 3000);
+  EXPECT_EQ(reopened.GetColumnWidth(256), defaultWidth);
 }
 
 // Whatever sits near the sheet's end, an insertion that would push it past

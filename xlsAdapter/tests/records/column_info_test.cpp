@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/tests/support/message_of.h"
 #include "xlsAdapter/records/column_info_record.h"
 #include "xlsAdapter/storage/compound_document.h"
 #include "xlsAdapter/tests/storage/compound_document_builder.h"
@@ -76,6 +77,17 @@ TEST(ColInfo, ColumnsFromTheEdgeOfTheSheet) {
   EXPECT_EQ(reversed.Count(), 0);
 }
 
+TEST(ColInfo, ACutRecordRaisesTheReadErrorAndAddsNothing) {
+  TColInfoList list;
+  list.AddRecord(ColInfo(1, 1, 100));
+  TRecordData cut = ColInfo(2, 4, 100)->Data;
+  cut.resize(10);
+  EXPECT_EQ(MessageOf([&] { list.AddRecord(std::make_unique<TColInfoRecord>(xlr_COLINFO, cut)); }),
+            u"Error reading record");
+  ASSERT_EQ(list.Count(), 1);
+  EXPECT_EQ(Saved(list), (RunList{{1, 1}}));
+}
+
 TEST(ColInfo, InsertingColumnsMovesEntriesAtOrRightOfThePosition) {
   TColInfoList list;
   list.AddRecord(ColInfo(5, 5, 100));
@@ -96,6 +108,24 @@ TEST(ColInfo, InsertingColumnsMovesEntriesAtOrRightOfThePosition) {
   info.FormulaSheet = 1;  // another sheet's list stays
   list.ArrangeInsertCols(0, 5, info);
   EXPECT_TRUE(list.Find(2, index));
+}
+
+TEST(ColInfo, DeletingColumnsDropsTheirEntriesAndMovesTheRestLeft) {
+  TColInfoList list;
+  list.AddRecord(ColInfo(1, 1, 100));
+  list.AddRecord(ColInfo(3, 4, 200));
+  list.AddRecord(ColInfo(6, 6, 300));
+  list.AddRecord(ColInfo(256, 256, 400));
+  TSheetInfo info;
+  info.InsSheet = info.FormulaSheet = 0;
+  list.ArrangeInsertCols(3, -3, info);  // columns 3 to 5 deleted
+  std::vector<std::pair<int, int>> left;
+  for (int32_t i = 0; i < list.Count(); ++i) left.emplace_back(list.Items(i)->Column, list.Items(i)->Width);
+  EXPECT_EQ(left, (RunList{{1, 100}, {3, 300}, {253, 400}}));
+
+  info.FormulaSheet = 1;  // another sheet's list stays
+  list.ArrangeInsertCols(0, -2, info);
+  EXPECT_EQ(list.Items(0)->Column, 1);
 }
 
 TEST(ColInfo, SavingARangeWritesWhatItsSizeCounts) {

@@ -19,6 +19,12 @@ TEST(SheetNames, MakeValidSheetName) {
   EXPECT_EQ(TSheetNameList::MakeValidSheetName(u""), u"");
 }
 
+TEST(SheetNames, ValidNamesNeverEndInHalfACharacter) {
+  const String fish = u"\U0001F41F";  // two code units
+  EXPECT_EQ(TSheetNameList::MakeValidSheetName(String(30, u'x') + fish + u"y"), String(30, u'x'));
+  EXPECT_EQ(TSheetNameList::MakeValidSheetName(String(29, u'x') + fish + u"y"), String(29, u'x') + fish);
+}
+
 TEST(SheetNames, DuplicatesAreRefusedAndCaseMatters) {
   TSheetNameList list;
   list.Add(u"Data");
@@ -47,6 +53,17 @@ TEST(SheetNames, UniqueNamesCountUpFromTheFirstItemOfTheRoot) {
   EXPECT_EQ(loaded.AddUniqueName(u"Sheet1"), u"Sheet11");
   EXPECT_EQ(loaded.AddUniqueName(u"Sheet"), u"Sheet");
   EXPECT_EQ(loaded.AddUniqueName(u"Sheet"), u"Sheet2");  // Sheet1 is taken
+}
+
+TEST(SheetNames, NamesMadeHereDifferFromOthersWhateverTheCase) {
+  TSheetNameList list;
+  list.Add(u"SHEET");
+  list.Add(u"data");
+  EXPECT_EQ(list.AddUniqueName(u"Sheet"), u"Sheet1");
+  EXPECT_EQ(list.AddUniqueName(u"Data"), u"Data1");
+  EXPECT_EQ(MessageOf([&] { list.Rename(u"Sheet1", u"DATA"); }), u"Sheet name already exists: DATA");
+  list.Rename(u"data", u"Data");
+  EXPECT_EQ(Names(list), (std::vector<String>{u"Data", u"Data1", u"SHEET", u"Sheet1"}));
 }
 
 TEST(SheetNames, RenameAndDeleteKeepTheListConsistent) {

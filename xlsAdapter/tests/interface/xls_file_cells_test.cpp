@@ -268,9 +268,12 @@ TEST_F(CellsTest, LongCachedTextResultsSurviveSaveAndOpen) {
   VLM_NEEDS_TOOL(PythonHas("xlrd"), "python3-xlrd is not installed");
   const std::string path = TempPath("long_results.xls");
   File.Save(false, Utf8ToString(path), nullptr, nullptr, nullptr);
-  const std::string script = "import xlrd\n"
-                             "s = xlrd.open_workbook('" + path + "').sheet_by_index(0)\n"
-                             "print([(len(c.value), c.value[:2]) for c in s.row(0)[:2]])\n";
+  const std::string script =
+      "import xlrd\n"
+      "s = xlrd.open_workbook('" +
+      path +
+      "').sheet_by_index(0)\n"
+      "print([(len(c.value), c.value[:2]) for c in s.row(0)[:2]])\n";
   const std::string out = RunCommand("/usr/bin/python3 -c \"" + script + "\" 2>&1");
   std::filesystem::remove(path);
   EXPECT_EQ(out, "[(9000, 'zz'), (5002, 'x\u0401')]\n");

@@ -76,7 +76,7 @@ void TArrayRecord::ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, 
                                             const TSheetInfo& SheetInfo) {
   const auto [first, end] = TokenRange(Data, ArrayTokensPos - 2);
   ArrangeTokensInsert(Data, first, end, aRowPos, aRowCount, 0, aColPos, aColCount, 0, SheetInfo, true);
-  MoveRange(aRowPos, aRowCount, aColPos, aColCount);
+  if (SheetInfo.FormulaSheet == SheetInfo.InsSheet) MoveRange(aRowPos, aRowCount, aColPos, aColCount);
 }
 
 void TArrayRecord::CheckArrangeInsert(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
@@ -274,8 +274,11 @@ void TFormulaRecord::ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount
   ArrangeFormulaTokens([&] {
     const auto [first, end] = TokenRange(Data, 20);
     ArrangeTokensInsert(Data, first, end, aRowPos, aRowCount, 0, aColPos, aColCount, 0, SheetInfo, true);
-    if (SheetInfo.FormulaSheet != SheetInfo.InsSheet) return;
-    if (FTableRecord) FTableRecord->ArrangeInsertRowsAndCols(aRowPos, aRowCount, aColPos, aColCount, SheetInfo);
+    if (FTableRecord && SheetInfo.FormulaSheet == SheetInfo.InsSheet)
+      FTableRecord->ArrangeInsertRowsAndCols(aRowPos, aRowCount, aColPos, aColCount, SheetInfo);
+    // The array formula's tokens live in its ARRAY record and may point at
+    // the changed sheet from another one; the record moves its range itself
+    // only on its own sheet.
     if (FArrayRecord) FArrayRecord->ArrangeInsertRowsAndCols(aRowPos, aRowCount, aColPos, aColCount, SheetInfo);
   });
 }
@@ -285,8 +288,7 @@ void TFormulaRecord::CheckArrangeInsert(int32_t aRowPos, int32_t aRowCount, int3
   ArrangeFormulaTokens([&] {
     const auto [first, end] = TokenRange(Data, 20);
     CheckTokensInsert(Data, first, end, aRowPos, aRowCount, aColPos, aColCount, SheetInfo, true);
-    if (FArrayRecord && SheetInfo.FormulaSheet == SheetInfo.InsSheet)
-      FArrayRecord->CheckArrangeInsert(aRowPos, aRowCount, aColPos, aColCount, SheetInfo);
+    if (FArrayRecord) FArrayRecord->CheckArrangeInsert(aRowPos, aRowCount, aColPos, aColCount, SheetInfo);
   });
 }
 

@@ -42,7 +42,8 @@ class TRangedFormulaRecord : public TBaseRecord {
 };
 
 // Option flags (6-7), reserved (8-11), token count (12-13), tokens from 14.
-// The range and the tokens move with the formula that owns the record.
+// The range and the tokens move with the formula that owns the record; the
+// tokens also follow other sheets their references point at.
 class TArrayRecord : public TRecordClass<TArrayRecord, TRangedFormulaRecord, TRecordKind::Array> {
  public:
   using TRecordClass::TRecordClass;

@@ -96,10 +96,12 @@ void InsertIntoArea(TRefField first, TRefField last, int32_t pos, int32_t count)
   if (last.Value() >= pos && last.Value() != last.Limit()) last.Shift(count);
 }
 
-// Offsets of a copy and the cell of a shared formula, by the column word's flags.
-void MoveByOffsets(const TWalk& walk, TRefField row, TRefField col, uint16_t columnWord) {
-  const bool moveRow = !walk.HonourRelative || (columnWord & rowRelative);
-  const bool moveCol = !walk.HonourRelative || (columnWord & colRelative);
+// Offsets of a copy and the cell of a shared formula, by the column word's
+// flags; keepRow and keepCol hold a part that spans the whole sheet.
+void MoveByOffsets(const TWalk& walk, TRefField row, TRefField col, uint16_t columnWord, bool keepRow = false,
+                   bool keepCol = false) {
+  const bool moveRow = !keepRow && (!walk.HonourRelative || (columnWord & rowRelative));
+  const bool moveCol = !keepCol && (!walk.HonourRelative || (columnWord & colRelative));
   if (moveRow) row.Shift(walk.RowOffset);
   if (moveCol) col.Shift(walk.ColOffset);
   if (walk.Shared()) {
@@ -125,12 +127,18 @@ void ArrangeArea(std::span<uint8_t> data, size_t id, size_t p, const TWalk& walk
   const bool writes = !walk.CheckOnly;
   TRefField r1(data, id, p, true, writes), r2(data, id, p + 2, true, writes);
   TRefField c1(data, id, p + 4, false, writes), c2(data, id, p + 6, false, writes);
+  // A whole column (or row) stays whole: moving its first row by an insertion
+  // at the top, or both ends by a copy's offset, would cut off the rows above
+  // or push its end off the sheet (#REF!). Deletions clamp it as any area. Shared formulas hold offsets, not
+  // positions, and are left to the general rule.
+  const bool wholeRows = !walk.Shared() && r1.Value() == 0 && r2.Value() == MaxFormulaRow;
+  const bool wholeCols = !walk.Shared() && c1.Value() == 0 && c2.Value() == MaxFormulaCol;
   if (onInsSheet) {
-    InsertIntoArea(r1, r2, walk.RowPos, walk.RowCount);
-    InsertIntoArea(c1, c2, walk.ColPos, walk.ColCount);
+    if (!wholeRows || walk.RowCount < 0) InsertIntoArea(r1, r2, walk.RowPos, walk.RowCount);
+    if (!wholeCols || walk.ColCount < 0) InsertIntoArea(c1, c2, walk.ColPos, walk.ColCount);
   }
-  MoveByOffsets(walk, r1, c1, firstWord);
-  MoveByOffsets(walk, r2, c2, lastWord);
+  MoveByOffsets(walk, r1, c1, firstWord, wholeRows, wholeCols);
+  MoveByOffsets(walk, r2, c2, lastWord, wholeRows, wholeCols);
 }
 
 void RetargetName(std::span<uint8_t> data, size_t p, const TWalk& walk) {

@@ -7,6 +7,7 @@
 #include "platform/rtl/math.h"
 #include "platform/rtl/scope_exit.h"
 #include "xlsAdapter/storage/compound_document.h"
+#include "xlsAdapter/strings/excel_string.h"
 #include "xlsAdapter/xls_messages.h"
 
 namespace {
@@ -59,10 +60,12 @@ TDimensionsRec TDimensionsRecord::Dim() const {
   return {GetLongWord(Data, 0), GetLongWord(Data, 4), GetWord(Data, 8), GetWord(Data, 10), GetWord(Data, 12)};
 }
 
+// A long text goes on in the CONTINUE records that follow, each starting with
+// its own option byte.
 String TStringRecord::Value() const {
-  String text;
-  ReadStr(true, Data, 0, false, 0, text);
-  return text;
+  const TBaseRecord* record = this;
+  size_t position = 0;
+  return TExcelString(2, record, position).Value();
 }
 
 void TStringRecord::SaveToStream(TOle2File&) {}

@@ -291,19 +291,25 @@ void TCellList::WalkFormulaTokens(Walk&& walk) const {
     for (int32_t i = 0; i < rowList->Count(); ++i) {
       auto* formula = RecordAs<TFormulaRecord>(rowList->Items(i));
       if (!formula) continue;
-      const size_t end = 22 + size_t{GetWord(formula->Data, 20)};
-      if (end > formula->Data.size()) throw Exception(XlsMessages::ErrReadingRecord);
-      walk(formula->Data, end);
+      auto walkBody = [&walk](TRecordData& data, size_t first) {
+        const size_t end = first + size_t{GetWord(data, first - 2)};
+        if (end > data.size()) throw Exception(XlsMessages::ErrReadingRecord);
+        walk(data, first, end);
+      };
+      walkBody(formula->Data, 22);
+      if (formula->ArrayRecord()) walkBody(formula->ArrayRecord()->Data, 14);
     }
   }
 }
 
 void TCellList::ArrangeInsertSheet(const TSheetInfo& SheetInfo) {
-  WalkFormulaTokens([&](TRecordData& data, size_t end) { ArrangeTokensCopySheet(data, 22, end, SheetInfo); });
+  WalkFormulaTokens(
+      [&](TRecordData& data, size_t first, size_t end) { ArrangeTokensCopySheet(data, first, end, SheetInfo); });
 }
 
 void TCellList::CheckArrangeInsertSheet(const TSheetInfo& SheetInfo) const {
-  WalkFormulaTokens([&](const TRecordData& data, size_t end) { CheckTokensCopySheet(data, 22, end, SheetInfo); });
+  WalkFormulaTokens(
+      [&](const TRecordData& data, size_t first, size_t end) { CheckTokensCopySheet(data, first, end, SheetInfo); });
 }
 
 void TCellList::CheckArrangeInsert(int32_t InsRowPos, int32_t InsRowCount, int32_t InsColPos, int32_t InsColCount,

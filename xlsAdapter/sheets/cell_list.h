@@ -110,7 +110,8 @@ class TCellList : public TBaseRowColList, public TFormulaParseContext {
  private:
   [[noreturn]] static void RaiseInvalidPlace(int32_t Row, int32_t Col);
   TFormulaRecord* MasterFormula(int32_t Row, int32_t Col);
-  // Runs walk(body, end of the tokens) for every formula; the tokens start at 22.
+  // Runs walk(body, first token, end of the tokens) for every formula, and for
+  // the ARRAY record that holds an array formula's tokens.
   template <class Walk>
   void WalkFormulaTokens(Walk&& walk) const;
   // Steps shared by values and formulas: the old cell goes, the row bounds and

@@ -271,6 +271,27 @@ TEST_F(FormulaRecordTest, ArrayFormulaMovesWithItsFormula) {
   EXPECT_EQ(Text(formula.ArrayRecord()->Data, 12), u"=SUM(C2:D5*E6)");
 }
 
+// The tokens of an array formula live in its ARRAY record: their references
+// to another sheet follow that sheet's rows, while the range stays.
+TEST_F(FormulaRecordTest, ArrayFormulaFollowsRowsOfAnotherSheet) {
+  TFormulaRecord formula(xlr_FORMULA, FormulaBody(4, 3, std::vector<uint8_t>(8, 0), {0x01, 4, 0, 3, 0}));
+  TRecordData array = Words({4, 5, 0x0303, 0, 0, 0});
+  const TRecordData tokens = WithCount(Tokens(u"=SUM('Sheet2'!A2:A4*B1)"));
+  array.insert(array.end(), tokens.begin(), tokens.end());
+  formula.SetArrayRecord(std::make_unique<TArrayRecord>(xlr_ARRAY, array));
+
+  formula.ArrangeInsertRowsAndCols(1, 2, 0, 0, Info(1, 0));
+  EXPECT_EQ(formula.Row(), 4);
+  EXPECT_EQ(formula.ArrayRecord()->FirstRow(), 4);
+  EXPECT_EQ(formula.ArrayRecord()->LastRow(), 5);
+  EXPECT_EQ(Text(formula.ArrayRecord()->Data, 12), u"=SUM('Sheet2'!A4:A6*B1)");
+
+  // A change that the tokens cannot follow is refused before anything moves.
+  EXPECT_NO_THROW(formula.CheckArrangeInsert(1, -2, 0, 0, Info(1, 0)));
+  formula.ArrangeInsertRowsAndCols(3, -1, 0, 0, Info(1, 0));
+  EXPECT_EQ(Text(formula.ArrayRecord()->Data, 12), u"=SUM('Sheet2'!A4:A5*B1)");
+}
+
 TEST_F(FormulaRecordTest, FollowsRowsAndRefusesUnknownTokens) {
   TFormulaRecord formula(xlr_FORMULA, FormulaBody(2, 1, std::vector<uint8_t>(8, 0), Tokens(u"=A1+$B$5*'Sheet2'!C3")));
   formula.ArrangeInsertRowsAndCols(3, 1, 0, 0, Info(0, 0));

@@ -120,6 +120,18 @@ TEST_F(TokenShift, CopyOffsets) {
             [&](const String& t) { return Copy(t, 3, 0, false); });
 }
 
+// A whole column stays whole when rows are inserted at its top or a copy
+// moves it down; a whole row likewise with columns. Their other parts move.
+TEST_F(TokenShift, WholeColumnsAndRowsStayWhole) {
+  ExpectAll({{u"=SUM(A:A)", u"=SUM(A:A)"}, {u"=$A:$B", u"=$A:$B"}, {u"=A2:A65536", u"=A4:A65536"}},
+            [&](const String& t) { return Insert(t, 0, 2, 0, 0); });
+  ExpectAll({{u"=A:A", u"=C:C"}, {u"=1:1", u"=A1:IV1"}, {u"=B1:IV1", u"=D1:IV1"}},
+            [&](const String& t) { return Insert(t, 0, 0, 0, 2); });
+  ExpectAll({{u"=SUM(A:A)", u"=SUM(A:A)"}, {u"=1:2", u"=A4:IV5"}}, [&](const String& t) { return Copy(t, 3, 0); });
+  ExpectAll({{u"=A:B", u"=B:C"}, {u"=1:1", u"=A1:IV1"}}, [&](const String& t) { return Copy(t, 0, 1); });
+  ExpectAll({{u"=$A:$A", u"=$A:$A"}}, [&](const String& t) { return Copy(t, 3, 0, false); });
+}
+
 TEST(TokenArray, SharedFormulaOffsetsBecomeCells) {
   // Row offset -1, column offset +1 and -1; both parts relative.
   TRecordData data{0x4C, 0xFF, 0xFF, 0x01, 0xC0, 0x2C, 0xFF, 0xFF, 0xFF, 0xC0, 0x2C, 5, 0, 7, 0x00, 0x03, 0x03};

@@ -251,6 +251,34 @@ TEST_F(CellsTest, GivenFormulaResultsOfEveryKindSurviveSaveAndOpen) {
   EXPECT_EQ(out, expected);
 }
 
+// A text result too long for one STRING record goes on in CONTINUE records,
+// 8-bit and 16-bit alike, and reads back whole.
+TEST_F(CellsTest, LongCachedTextResultsSurviveSaveAndOpen) {
+  const String narrow(9000, u'z');
+  const String wide = String(u"x\u0401") + String(5000, u'y');
+  File.SetCellFormulaX(1, 1, u"=A2", Variant(narrow));
+  File.SetCellFormulaX(1, 2, u"=A2", Variant(wide));
+  TXLSFile again;
+  Reopen(again);
+  EXPECT_EQ(VarToStr(again.GetCellValue(1, 1)), narrow);
+  EXPECT_EQ(VarToStr(again.GetCellValue(1, 2)), wide);
+  EXPECT_EQ(again.GetCellFormula(1, 2), u"=A2");
+  again.Disconnect();
+
+  VLM_NEEDS_TOOL(PythonHas("xlrd"), "python3-xlrd is not installed");
+  const std::string path = TempPath("long_results.xls");
+  File.Save(false, Utf8ToString(path), nullptr, nullptr, nullptr);
+  const std::string script =
+      "import xlrd\n"
+      "s = xlrd.open_workbook('" +
+      path +
+      "').sheet_by_index(0)\n"
+      "print([(len(c.value), c.value[:2]) for c in s.row(0)[:2]])\n";
+  const std::string out = RunCommand("/usr/bin/python3 -c \"" + script + "\" 2>&1");
+  std::filesystem::remove(path);
+  EXPECT_EQ(out, "[(9000, 'zz'), (5002, 'x\u0401')]\n");
+}
+
 TEST_F(CellsTest, AWorkbookOfAnotherProgramShowsTheTextsItsUserSees) {
   // Written by python3-xlwt: neither of the usual desktop spreadsheet programs
   // is installed on the build machines.

@@ -394,6 +394,32 @@ TEST_F(CellStore, ArrayAndTableLookupsNameWhatIsMissing) {
   EXPECT_EQ(&list.TableFormula(2, 1), &formula->TableRecord()->Data);
 }
 
+// On a copied sheet, the 3-D references of array formulas (held in their
+// ARRAY records) point at the copy, as those of other formulas do.
+TEST_F(CellStore, ACopiedSheetsArrayFormulasPointAtTheCopy) {
+  const std::vector<uint8_t> masterTokens{0x01, 2, 0, 1, 0}, sheetTokens{0x3A, 0, 0, 0, 0, 0, 0xC0};
+  TRecordData body(20, 0);
+  SetWord(body, 0, 2);
+  SetWord(body, 2, 1);
+  body.insert(body.end(), {5, 0});
+  body.insert(body.end(), masterTokens.begin(), masterTokens.end());
+  cells.AddCell(std::make_unique<TFormulaRecord>(0x0006, body), 2);
+  TRecordData array(12, 0);
+  array.insert(array.end(), {7, 0});
+  array.insert(array.end(), sheetTokens.begin(), sheetTokens.end());
+  auto* formula = static_cast<TFormulaRecord*>(list.FindCell(2, 1));
+  formula->SetArrayRecord(std::make_unique<TArrayRecord>(0x0221, array));
+
+  TSheetInfo info;
+  info.FormulaSheet = 0;
+  info.InsSheet = 2;
+  info.GetSheet = [](uint16_t index) { return index == 0 ? 0 : -1; };
+  info.SetSheet = [](uint16_t sheet) { return sheet == 2 ? 5 : -1; };
+  EXPECT_NO_THROW(list.CheckArrangeInsertSheet(info));
+  cells.ArrangeInsertSheet(info);
+  EXPECT_EQ(GetWord(formula->ArrayRecord()->Data, 15), 5);
+}
+
 TEST_F(CellStore, SheetServicesCompareNamesWithoutCase) {
   globals.Sheets = {u"Daten", u"Über"};
   int32_t index = 7;

@@ -62,6 +62,16 @@ class GridDropTest : public ControlTest {
     const TRect r = grid->CellRect(col, row);
     return grid->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
   }
+  // Enters the grid's drop target with data at a screen point and moves over
+  // it there, offering a move; answers the effect the move over gives.
+  static DROPEFFECT EnterAndMoveOver(TRevUvarorEvur* grid, IDataObject* data, TPoint at) {
+    IDropTarget* target = grid->DropTarget();
+    DROPEFFECT effect = DROPEFFECT_MOVE;
+    target->DragEnter(data, MK_LBUTTON, at, &effect);
+    effect = DROPEFFECT_MOVE;
+    target->DragOver(MK_LBUTTON, at, &effect);
+    return effect;
+  }
   // Enters, moves and drops on the grid's drop target; answers the effect.
   static DROPEFFECT DropOn(TRevUvarorEvur* grid, IDataObject* data, TPoint at, DWORD keys = 0) {
     IDropTarget* target = grid->DropTarget();
@@ -150,10 +160,7 @@ TEST_F(GridDropTest, DraggedHeadersShowTheColumnArrowsAndTextTheRowArrow) {
   ShowForm();
   IDropTarget* target = grid->DropTarget();
   TComPtr<IDataObject> header(new TSourceDataObject(String(), String(), 1, nullptr));
-  DROPEFFECT effect = DROPEFFECT_MOVE;
-  target->DragEnter(header.Get(), MK_LBUTTON, CellPoint(grid, 3, 0), &effect);
-  effect = DROPEFFECT_MOVE;
-  target->DragOver(MK_LBUTTON, CellPoint(grid, 3, 0), &effect);
+  DROPEFFECT effect = EnterAndMoveOver(grid, header.Get(), CellPoint(grid, 3, 0));
   EXPECT_EQ(effect, DROPEFFECT(DROPEFFECT_MOVE));
   EXPECT_TRUE(grid->ArrowWindow(arrUp)->Visible());
   EXPECT_TRUE(grid->ArrowWindow(arrDown)->Visible());
@@ -552,10 +559,7 @@ TEST_F(GridDropTest, TheRowArrowOfATextDragStandsOnTheScreenAtTheRow) {
   TComPtr<TGlobalDataObject> text(new TGlobalDataObject());
   text->SetUnicodeText(u"perch");
   IDropTarget* target = grid->DropTarget();
-  DROPEFFECT effect = DROPEFFECT_MOVE;
-  target->DragEnter(text.Get(), MK_LBUTTON, CellPoint(grid, 2, 3), &effect);
-  effect = DROPEFFECT_MOVE;
-  target->DragOver(MK_LBUTTON, CellPoint(grid, 2, 3), &effect);
+  ASSERT_EQ(EnterAndMoveOver(grid, text.Get(), CellPoint(grid, 2, 3)), DROPEFFECT(DROPEFFECT_MOVE));
   TRect arrow;
   ASSERT_TRUE(GetWindowRect(grid->ArrowWindow(arrLeft)->Handle(), &arrow));
   const TRect cell = grid->CellRect(2, 3);
@@ -579,10 +583,7 @@ TEST_F(GridDropTest, RightToLeftDropArrowsMarkTheLeadingEdges) {
     return TPoint{r.Left, r.Top};
   };
   TComPtr<IDataObject> header(new TSourceDataObject(String(), String(), 1, nullptr));
-  DROPEFFECT effect = DROPEFFECT_MOVE;
-  target->DragEnter(header.Get(), MK_LBUTTON, CellPoint(grid, 3, 0), &effect);
-  effect = DROPEFFECT_MOVE;
-  target->DragOver(MK_LBUTTON, CellPoint(grid, 3, 0), &effect);
+  DROPEFFECT effect = EnterAndMoveOver(grid, header.Get(), CellPoint(grid, 3, 0));
   const TRect column = grid->CellRect(3, 0);
   EXPECT_EQ(topLeft(grid->ArrowWindow(arrDown)), grid->ClientToScreen({column.Right - 5, column.Top - 8}));
   EXPECT_EQ(topLeft(grid->ArrowWindow(arrUp)), grid->ClientToScreen({column.Right - 5, column.Bottom}));
@@ -682,10 +683,7 @@ TEST_F(GridDropTest, TextDroppedBelowTheLastRowIsAppended) {
   const TRect last = grid->CellRect(1, 3);
   const TPoint below = grid->ClientToScreen({last.Left + 5, last.Bottom + 20});
   IDropTarget* target = grid->DropTarget();
-  DROPEFFECT effect = DROPEFFECT_MOVE;
-  target->DragEnter(text.Get(), MK_LBUTTON, below, &effect);
-  effect = DROPEFFECT_MOVE;
-  target->DragOver(MK_LBUTTON, below, &effect);
+  DROPEFFECT effect = EnterAndMoveOver(grid, text.Get(), below);
   EXPECT_EQ(effect, DROPEFFECT(DROPEFFECT_MOVE));
   EXPECT_TRUE(grid->ArrowWindow(arrLeft)->Visible());
   EXPECT_EQ(grid->ArrowWindow(arrLeft)->Top(), grid->ClientToScreen({0, last.Bottom - 5}).y)

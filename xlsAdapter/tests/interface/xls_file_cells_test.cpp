@@ -50,14 +50,7 @@ class CellsTest : public ::testing::Test {
   }
 
   // Saves File and opens the bytes in a second file.
-  void Reopen(TXLSFile& Into) {
-    TMemoryStream stream;
-    File.Save(false, u"", nullptr, nullptr, &stream);
-    stream.SetPosition(0);
-    Into.Connect();
-    Into.LoadFromStream(stream);
-    Into.SetActiveSheet(1);
-  }
+  void Reopen(TXLSFile& Into) { SaveAndReopen(File, Into, 1); }
 
   String FormatOf(int32_t row, int32_t col) { return File.GetFormatList(File.GetCellFormat(row, col)).Format; }
 

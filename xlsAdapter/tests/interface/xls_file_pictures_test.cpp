@@ -15,6 +15,7 @@
 #include "xlsAdapter/tests/storage/compound_document_builder.h"
 #include "xlsAdapter/sheets/workbook.h"
 #include "xlsAdapter/interface/xls_file.h"
+#include "xlsAdapter/tests/interface/xls_file_test_support.h"
 
 namespace {
 
@@ -55,14 +56,7 @@ class PicturesTest : public ::testing::Test {
     File.SetActiveSheet(2);
   }
 
-  void Reopen(PicturesProbe& Into) {
-    TMemoryStream stream;
-    File.Save(false, u"", nullptr, nullptr, &stream);
-    stream.SetPosition(0);
-    Into.Connect();
-    Into.LoadFromStream(stream);
-    Into.SetActiveSheet(File.ActiveSheet());
-  }
+  void Reopen(PicturesProbe& Into) { SaveAndReopen(File, Into, File.ActiveSheet()); }
 
   TClientAnchor AnchorOf(TXLSFile& file, int32_t index, ByteArray* bytes = nullptr,
                          TXlsImgTypes* type = nullptr) {

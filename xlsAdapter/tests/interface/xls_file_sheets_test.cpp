@@ -14,6 +14,7 @@
 #include "xlsAdapter/sheets/workbook.h"
 #include "xlsAdapter/sheets/worksheet.h"
 #include "xlsAdapter/interface/xls_file.h"
+#include "xlsAdapter/tests/interface/xls_file_test_support.h"
 
 namespace {
 
@@ -31,14 +32,7 @@ class SheetsTest : public ::testing::Test {
   }
 
   // Saves File and opens the bytes in Into, with sheet Sheet active.
-  void Reopen(SheetsProbe& Into, int32_t Sheet = 1) {
-    TMemoryStream stream;
-    File.Save(false, u"", nullptr, nullptr, &stream);
-    stream.SetPosition(0);
-    Into.Connect();
-    Into.LoadFromStream(stream);
-    Into.SetActiveSheet(Sheet);
-  }
+  void Reopen(SheetsProbe& Into, int32_t Sheet = 1) { SaveAndReopen(File, Into, Sheet); }
 
   void SetText(int32_t row, int32_t col, const String& text) { File.SetCellValue(row, col, Variant(text)); }
 

@@ -8,6 +8,7 @@
 #include "platform/rtl/number_format.h"
 #include "platform/tests/support/message_of.h"
 #include "xlsAdapter/interface/xls_file.h"
+#include "xlsAdapter/tests/interface/xls_file_test_support.h"
 
 namespace {
 
@@ -31,14 +32,7 @@ class StructureTest : public ::testing::Test {
     File.SetActiveSheet(1);
   }
 
-  void Reopen(TXLSFile& Into) {
-    TMemoryStream stream;
-    File.Save(false, u"", nullptr, nullptr, &stream);
-    stream.SetPosition(0);
-    Into.Connect();
-    Into.LoadFromStream(stream);
-    Into.SetActiveSheet(1);
-  }
+  void Reopen(TXLSFile& Into) { SaveAndReopen(File, Into, 1); }
 
   // Everything placed in rows 5 to 8 and columns 3 to 4 (1-based).
   void PlaceBlock() {

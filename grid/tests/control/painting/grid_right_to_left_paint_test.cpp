@@ -69,6 +69,15 @@ class GridRightToLeftPaintTest : public ControlTest {
     }
     return out;
   }
+  // The ink of a cell read right to left after leftToRight was its ink read
+  // left to right; the picture must be the same, not mirrored.
+  TRect MirroredInk(int32_t col, int32_t row, const TRect& leftToRight) {
+    const std::string drawn = Picture(leftToRight);
+    Mirror();
+    const TRect rightToLeft = InkBox(Inside(col, row));
+    EXPECT_EQ(Picture(rightToLeft), drawn) << "not mirrored";
+    return rightToLeft;
+  }
   // The inside of a cell as the window shows it, clear of its lines.
   TRect Inside(int32_t col, int32_t row) {
     TRect r = grid->CellRect(col, row);
@@ -203,12 +212,9 @@ TEST_F(GridRightToLeftPaintTest, CellPicturesTakeTheMirroredPlaceTheRightWayRoun
     const TRect leftToRight = InkBox(Inside(2, 2));
     ASSERT_EQ(leftToRight.Width(), 10);
     ASSERT_EQ(leftToRight.Height(), 12);
-    const std::string drawn = Picture(leftToRight);
-    Mirror();
-    const TRect rightToLeft = InkBox(Inside(2, 2));
+    const TRect rightToLeft = MirroredInk(2, 2, leftToRight);
     EXPECT_EQ(rightToLeft.Left, grid->ClientWidth() - leftToRight.Right);
     EXPECT_EQ(rightToLeft.Top, leftToRight.Top);
-    EXPECT_EQ(Picture(rightToLeft), drawn) << "not mirrored";
   }
 }
 
@@ -247,12 +253,9 @@ TEST_F(GridRightToLeftPaintTest, ImagesOfTheImageListTakeTheMirroredPlaceTheRigh
     Driver.RunUntilIdle();
     const TRect leftToRight = InkBox(Inside(2, 2));
     ASSERT_EQ(leftToRight.Width(), c.Width);
-    const std::string drawn = Picture(leftToRight);
-    Mirror();
-    const TRect rightToLeft = InkBox(Inside(2, 2));
+    const TRect rightToLeft = MirroredInk(2, 2, leftToRight);
     EXPECT_EQ(rightToLeft.Left, grid->ClientWidth() - leftToRight.Right);
     EXPECT_EQ(rightToLeft.Top, leftToRight.Top);
-    EXPECT_EQ(Picture(rightToLeft), drawn) << "not mirrored";
   }
 }
 
@@ -274,13 +277,10 @@ TEST_F(GridRightToLeftPaintTest, ANodeGlyphTakesTheMirroredPlaceTheRightWayRound
   const TRect leftToRight = InkBox(Inside(0, 1));
   ASSERT_EQ(leftToRight.Width(), 10);
   ASSERT_EQ(leftToRight.Height(), 11);
-  const std::string drawn = Picture(leftToRight);
-  Mirror();
-  const TRect rightToLeft = InkBox(Inside(0, 1));
+  const TRect rightToLeft = MirroredInk(0, 1, leftToRight);
   // The glyph's blank first column lies right of its ink once mirrored.
   EXPECT_EQ(rightToLeft.Left, grid->ClientWidth() - leftToRight.Right + 1);
   EXPECT_EQ(rightToLeft.Top, leftToRight.Top);
-  EXPECT_EQ(Picture(rightToLeft), drawn) << "not mirrored";
 }
 
 // A button keeps its caption centred on its face: both are drawn the right
@@ -291,11 +291,8 @@ TEST_F(GridRightToLeftPaintTest, AButtonTakesTheMirroredPlaceWithItsCaptionCentr
   Driver.RunUntilIdle();
   const TRect leftToRight = InkBox(Inside(2, 2));
   ASSERT_EQ(leftToRight.Width(), 60);
-  const std::string drawn = Picture(leftToRight);
-  Mirror();
-  const TRect rightToLeft = InkBox(Inside(2, 2));
+  const TRect rightToLeft = MirroredInk(2, 2, leftToRight);
   EXPECT_EQ(rightToLeft.Left, grid->ClientWidth() - leftToRight.Right);
-  EXPECT_EQ(Picture(rightToLeft), drawn);
 }
 
 // A radio group is laid out as left to right inside the mirrored cell, as a

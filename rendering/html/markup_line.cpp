@@ -160,6 +160,10 @@ int32_t MarkupPointOffset(const TMarkupLineRun& run) {
   return (run.State.TextFlags & DT_RTLREADING) ? run.LineEnd - call.HitX : call.HitX - run.Line.Left;
 }
 
+int32_t MarkupLineX(const TMarkupLineRun& run, int32_t offset) {
+  return (run.State.TextFlags & DT_RTLREADING) ? run.LineEnd - offset : run.Line.Left + offset;
+}
+
 std::u16string_view RenderMarkupLine(TMarkupLineRun& run, std::u16string_view& text) {
   TMarkupRenderState& state = run.State;
   const TMarkupCall& call = state.Call;

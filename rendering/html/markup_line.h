@@ -20,6 +20,8 @@ int32_t MarkupObjectLeft(const TMarkupLineRun& run, int32_t drawnWidth);
 void AdvancePastMarkupObject(TMarkupLineRun& run, int32_t width, int32_t height);
 // How far into the line the point lies, from the end the line starts at.
 int32_t MarkupPointOffset(const TMarkupLineRun& run);
+// Where the point offset into the line lies (the reverse of MarkupPointOffset).
+int32_t MarkupLineX(const TMarkupLineRun& run, int32_t offset);
 
 // The effects of a tag on the run (tag: from its "<" to its ">", or to the
 // end of the text when it has none).

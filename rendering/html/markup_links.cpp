@@ -26,11 +26,15 @@ bool TMarkupLinks::InFocusedLink(const TMarkupLineRun& run) const {
   return run.State.InsideLink && run.State.Call.FocusLink == run.State.LinkCount - 1;
 }
 
-void TMarkupLinks::DrawFocusRectangle(TMarkupLineRun& run) {
+void TMarkupLinks::DrawFocusRectangle(TMarkupLineRun& run, int32_t top, int32_t bottom) {
   assert(run.Drawing);
-  --FFocusRect.Left;
-  ++FFocusRect.Right;
-  run.State.Call.Canvas->DrawFocusRect(FFocusRect);
+  const int32_t start = FFocusFromLineStart ? MarkupLineX(run, 1) : FFocusStart;
+  const int32_t end = MarkupObjectLeft(run, 0);
+  // Read right to left the link's text runs leftwards from its start.
+  TRect rect = (run.State.TextFlags & DT_RTLREADING) ? TRect{end, top, start, bottom} : TRect{start, top, end, bottom};
+  --rect.Left;
+  ++rect.Right;
+  run.State.Call.Canvas->DrawFocusRect(rect);
 }
 
 void TMarkupLinks::OpenLink(TMarkupLineRun& run, std::u16string_view tag) {
@@ -38,8 +42,9 @@ void TMarkupLinks::OpenLink(TMarkupLineRun& run, std::u16string_view tag) {
   const TMarkupCall& call = state.Call;
   TCanvas* canvas = call.Canvas;
   if (run.Drawing && call.FocusLink == state.LinkCount) {
-    FFocusRect.Left = run.PenX;
-    FFocusRect.Top = run.Line.Top;
+    FFocusStart = MarkupObjectLeft(run, 0);
+    FFocusTop = run.Line.Top;
+    FFocusFromLineStart = false;
   }
   const int32_t link = ++state.LinkCount;
   const bool hovered = call.HoverLink == link;
@@ -92,23 +97,22 @@ void TMarkupLinks::CloseLink(TMarkupLineRun& run) {
   // A link found on an earlier line and closed on this one is reported where
   // this line stands.
   if (FLinkHitPending && run.Placed) {
-    TRect rect{run.Line.Left + FLinkStartOffset, FLinkStartTop, run.Line.Left + run.LineOffset, run.TextBottom};
     // A link begun on an earlier line is reported from this line's start.
-    if (FLinkStartTop != run.Line.Top) {
-      rect.Left = run.Line.Left;
-      rect.Top = run.Line.Top;
-    }
-    state.Out.LinkRect = rect;
+    const bool fromLineStart = FLinkStartTop != run.Line.Top;
+    const int32_t start = MarkupLineX(run, fromLineStart ? 0 : FLinkStartOffset);
+    const int32_t end = MarkupLineX(run, run.LineOffset);
+    const int32_t top = fromLineStart ? run.Line.Top : FLinkStartTop;
+    // Read right to left the link runs leftwards from its start, as drawn.
+    state.Out.LinkRect = (state.TextFlags & DT_RTLREADING) ? TRect{end, top, start, run.TextBottom}
+                                                           : TRect{start, top, end, run.TextBottom};
     state.Out.LinkIndex = state.LinkCount;
     FLinkHitPending = false;
   }
   // Only the drawing run keeps the focus rectangle: closed by the measuring
   // run too, a rectangle carried over from the line before would grow twice.
   if (run.Drawing && call.FocusLink == state.LinkCount - 1) {
-    FFocusRect.Right = run.PenX;
-    FFocusRect.Bottom = run.TextBottom - run.TextOffset;
-    FFocusRect.Top = FFocusRect.Bottom - MarkupFontHeight(MarkupTextDC(canvas));
-    DrawFocusRectangle(run);
+    const int32_t bottom = run.TextBottom - run.TextOffset;
+    DrawFocusRectangle(run, bottom - MarkupFontHeight(MarkupTextDC(canvas)), bottom);
   }
 }
 
@@ -161,10 +165,10 @@ void TMarkupLinks::ImagePlaced(TMarkupLineRun& run, int32_t width, int32_t heigh
 void TMarkupLinks::RunEnded(TMarkupLineRun& run) {
   if (!run.Drawing || !InFocusedLink(run)) return;
   // The focused link goes on to the next line: its rectangle closes on this
-  // line and starts again at the next line's left edge.
-  FFocusRect.Right = run.PenX;
-  FFocusRect.Bottom = run.TextBottom;
-  DrawFocusRectangle(run);
-  FFocusRect.Left = run.Line.Left + 1;
-  FFocusRect.Top = FFocusRect.Bottom;
+  // line and starts again one pixel into the next line from the end that
+  // line starts at (its left edge, read right to left its right end), which
+  // is known only once that line is placed.
+  DrawFocusRectangle(run, FFocusTop, run.TextBottom);
+  FFocusTop = run.TextBottom;
+  FFocusFromLineStart = true;
 }

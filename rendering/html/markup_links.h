@@ -18,12 +18,17 @@ class TMarkupLinks : public TMarkupInteraction {
 
  private:
   bool InFocusedLink(const TMarkupLineRun& run) const;
-  void DrawFocusRectangle(TMarkupLineRun& run);
+  // Frames the focused link on this line, from its start to the pen, between top and bottom.
+  void DrawFocusRectangle(TMarkupLineRun& run, int32_t top, int32_t bottom);
 
   // Where the open link began: its offset in its line and that line's top.
   int32_t FLinkStartOffset = 0, FLinkStartTop = 0;
   bool FLinkHitPending = false;
-  TRect FFocusRect{};
+  // Where the focused link starts on its line (read right to left, its right
+  // end), or at the line's start when it came on from the line before, and
+  // the top of its rectangle there.
+  int32_t FFocusStart = 0, FFocusTop = 0;
+  bool FFocusFromLineStart = false;
   // The colours a hovered link replaced.
   TColor FSavedBrush = clNone, FSavedText = clNone;
   // Kept from one control to the next.

@@ -452,6 +452,48 @@ TEST_F(MarkupLinksTest, TheFocusedLinkGetsAFocusRectangle) {
   EXPECT_GT(changedRightEdge, 0) << "the rectangle's right edge";
 }
 
+// Read right to left the link after some text stands left of it: the focus
+// rectangle frames the link's text there, and the link's rectangle a point
+// reports is the same place, not the line's left.
+TEST_F(MarkupLinksTest, ReadRightToLeftTheFocusRectangleAndLinkRectFrameTheLinkWhereItIsDrawn) {
+  const MiddleEastScope hebrew;
+  const String text = u"abc <A HREF=\"x\">link</A>";
+  const int32_t right = kWidth - W(u"abc "), left = right - W(u"link");
+  const auto rightToLeft = [](TMarkupCall& c) { c.BiDiMode = bdRightToLeft; };
+  Draw(text, rightToLeft);
+  const std::vector<TColor> before = Pixels();
+  const TMarkupResults focused = Draw(text, [&](TMarkupCall& c) {
+    rightToLeft(c);
+    c.FocusLink = 0;
+  });
+  EXPECT_EQ(focused.FocusAnchor, u"x");
+  const std::vector<TColor> after = Pixels();
+  TRect changed{kWidth, kHeight, 0, 0};
+  for (int32_t y = 0; y < kHeight; ++y)
+    for (int32_t x = 0; x < kWidth; ++x)
+      if (before[size_t(y * kWidth + x)] != after[size_t(y * kWidth + x)]) {
+        changed.Left = std::min(changed.Left, x);
+        changed.Top = std::min(changed.Top, y);
+        changed.Right = std::max(changed.Right, x + 1);
+        changed.Bottom = std::max(changed.Bottom, y + 1);
+      }
+  EXPECT_EQ(changed.Left, left - 1) << "one pixel left of the link's text, nothing at the line's left";
+  EXPECT_EQ(changed.Right, right + 1) << "one pixel right of the link's text";
+  EXPECT_LE(changed.Bottom, Gh());
+
+  TMarkupCall call = Call();
+  rightToLeft(call);
+  call.HitTestOnly = true;
+  call.HitX = (left + right) / 2;
+  call.HitY = Gh() / 2;
+  TMarkupResults hit;
+  EXPECT_TRUE(DrawMarkupText(call, text, hit));
+  EXPECT_EQ(hit.Anchor, u"x");
+  EXPECT_EQ(hit.LinkIndex, 1);
+  EXPECT_EQ(hit.LinkRect, (TRect{left, 0, right, hit.LinkRect.Bottom})) << "where the focus rectangle stands";
+  EXPECT_GE(hit.LinkRect.Bottom, Gh());
+}
+
 TEST_F(MarkupLinksTest, AFocusedLinkWrappedOntoTheNextLineIsFramedFromThatLinesStart) {
   const String text = u"<A HREF=\"x\">aaa bbb</A>";
   const auto wrapped = [this](TMarkupCall& c) {
@@ -473,6 +515,33 @@ TEST_F(MarkupLinksTest, AFocusedLinkWrappedOntoTheNextLineIsFramedFromThatLinesS
   }
   EXPECT_GT(changedAtLeft, 0);
   EXPECT_EQ(changedOutside, 0);
+}
+
+// Read right to left a focused link wrapped onto the next line is framed
+// there from that line's right end, where its text goes on.
+TEST_F(MarkupLinksTest, ReadRightToLeftAFocusedLinkWrappedOntoTheNextLineIsFramedFromThatLinesEnd) {
+  const MiddleEastScope hebrew;
+  const String text = u"<A HREF=\"x\">aaa bbb</A>";
+  const int32_t lineEnd = 1 + W(u"aaa b");
+  const auto wrapped = [lineEnd](TMarkupCall& c) {
+    c.Rect = TRect{0, 0, lineEnd, kHeight};
+    c.WordWrap = true;
+    c.BiDiMode = bdRightToLeft;
+  };
+  Draw(text, wrapped);
+  const std::vector<TColor> before = Pixels();
+  Draw(text, [&](TMarkupCall& c) {
+    wrapped(c);
+    c.FocusLink = 0;
+  });
+  const std::vector<TColor> after = Pixels();
+  int32_t changedAtEnd = 0, changedAtLeft = 0;
+  for (int32_t y = Gh() + 1; y < 2 * Gh() - 1; ++y) {
+    changedAtEnd += before[size_t(y * kWidth + lineEnd - 1)] != after[size_t(y * kWidth + lineEnd - 1)];
+    changedAtLeft += before[size_t(y * kWidth + 1)] != after[size_t(y * kWidth + 1)];
+  }
+  EXPECT_GT(changedAtEnd, 0) << "the second line's rectangle at that line's right end";
+  EXPECT_EQ(changedAtLeft, 0) << "nothing at the line's left";
 }
 
 TEST_F(MarkupLinksTest, ALinkedImageShowsItsAltPictureUnderThePoint) {

@@ -366,8 +366,9 @@ TEST_F(MarkupLinksTest, ExtremeSizesInTagsAreLaidOutWithoutFailing) {
       u"a<CONTROL TYPE=\"EDIT\" ID=\"a\" WIDTH=\"2147483647\">x",
       u"a<CONTROL TYPE=\"EDIT\" ID=\"a\" WIDTH=\"-2147483648\">x",
       u"<CONTROL TYPE=\"BUTTON\" ID=\"a\" WIDTH=\"2147483647\" HEIGHT=\"2147483647\">x<BR>y",
-      u"<CONTROL TYPE=\"COMBO\" ID=\"a\" WIDTH=\"9\" HEIGHT=\"2147483647\"><BR>"
-      u"<CONTROL TYPE=\"EDIT\" ID=\"b\" WIDTH=\"9\" HEIGHT=\"2147483647\"><BR>z",
+      // One text: two lines whose heights add up past the integer range.
+      (u"<CONTROL TYPE=\"COMBO\" ID=\"a\" WIDTH=\"9\" HEIGHT=\"2147483647\"><BR>"
+       u"<CONTROL TYPE=\"EDIT\" ID=\"b\" WIDTH=\"9\" HEIGHT=\"2147483647\"><BR>z"),
       u"<FONT SIZE=\"2147483647\">x</FONT><FONT SIZE=\"-2147483648\">y",
       u"<R a=\"2147483647\">x</R><R a=\"-2147483648\">y",
       u"<IND x=\"2147483647\">x<IND x=\"-2147483648\">y",

@@ -49,6 +49,17 @@ class CellsTest : public ::testing::Test {
     ThreadLocaleFormatSettings() = FSavedThread;
   }
 
+  // Saves File and runs a script on it with xlrd, its first sheet as s;
+  // answers what the script printed.
+  std::string ReadWithXlrd(const char* name, const std::string& script) {
+    const std::string path = TempPath(name);
+    File.Save(false, Utf8ToString(path), nullptr, nullptr, nullptr);
+    const std::string program = "import xlrd\ns = xlrd.open_workbook('" + path + "').sheet_by_index(0)\n" + script;
+    const std::string out = RunCommand("/usr/bin/python3 -c \"" + program + "\" 2>&1");
+    std::filesystem::remove(path);
+    return out;
+  }
+
   // Saves File and opens the bytes in a second file.
   void Reopen(TXLSFile& Into) { SaveAndReopen(File, Into, 1); }
 
@@ -154,13 +165,7 @@ TEST_F(CellsTest, LongTextsAndNumbersBesideTheRKFormsReadTheSameInXlrd) {
     std::snprintf(hex, sizeof hex, "%a", numbers[i]);
     expectedNumbers += std::string(expectedNumbers.empty() ? "" : " ") + hex;
   }
-  const std::string path = TempPath("long_texts.xls");
-  File.Save(false, Utf8ToString(path), nullptr, nullptr, nullptr);
-  const std::string script =
-      "import xlrd\n"
-      "s = xlrd.open_workbook('" +
-      path +
-      "').sheet_by_index(0)\n"
+  const std::string out = ReadWithXlrd("long_texts.xls",
       "def text(i):\n"
       "  out = []\n"
       "  for k in range(20 + (37 * i) % 9000):\n"
@@ -174,9 +179,7 @@ TEST_F(CellsTest, LongTextsAndNumbersBesideTheRKFormsReadTheSameInXlrd) {
       "numbers = [float.fromhex(h) for h in '" +
       expectedNumbers +
       "'.split()]\n"
-      "print([i for i in range(len(numbers)) if s.cell_value(i, 1) != numbers[i]])\n";
-  const std::string out = RunCommand("/usr/bin/python3 -c \"" + script + "\" 2>&1");
-  std::filesystem::remove(path);
+      "print([i for i in range(len(numbers)) if s.cell_value(i, 1) != numbers[i]])\n");
   EXPECT_EQ(out, "[]\n[]\n");
 
   Probe again;
@@ -229,16 +232,8 @@ TEST_F(CellsTest, GivenFormulaResultsOfEveryKindSurviveSaveAndOpen) {
   again.Disconnect();
 
   VLM_NEEDS_TOOL(PythonHas("xlrd"), "python3-xlrd is not installed");
-  const std::string path = TempPath("results.xls");
-  File.Save(false, Utf8ToString(path), nullptr, nullptr, nullptr);
-  const std::string script =
-      "import xlrd\n"
-      "s = xlrd.open_workbook('" +
-      path +
-      "').sheet_by_index(0)\n"
-      "print('\\n'.join(repr((c.ctype, c.value)) for c in s.row(0)))\n";
-  const std::string out = RunCommand("/usr/bin/python3 -c \"" + script + "\" 2>&1");
-  std::filesystem::remove(path);
+  const std::string out = ReadWithXlrd("results.xls",
+      "print('\\n'.join(repr((c.ctype, c.value)) for c in s.row(0)))\n");
   std::string expected;
   for (const Case& c : cases) expected += std::string(c.xlrd) + "\n";
   EXPECT_EQ(out, expected);
@@ -259,16 +254,8 @@ TEST_F(CellsTest, LongCachedTextResultsSurviveSaveAndOpen) {
   again.Disconnect();
 
   VLM_NEEDS_TOOL(PythonHas("xlrd"), "python3-xlrd is not installed");
-  const std::string path = TempPath("long_results.xls");
-  File.Save(false, Utf8ToString(path), nullptr, nullptr, nullptr);
-  const std::string script =
-      "import xlrd\n"
-      "s = xlrd.open_workbook('" +
-      path +
-      "').sheet_by_index(0)\n"
-      "print([(len(c.value), c.value[:2]) for c in s.row(0)[:2]])\n";
-  const std::string out = RunCommand("/usr/bin/python3 -c \"" + script + "\" 2>&1");
-  std::filesystem::remove(path);
+  const std::string out = ReadWithXlrd("long_results.xls",
+      "print([(len(c.value), c.value[:2]) for c in s.row(0)[:2]])\n");
   EXPECT_EQ(out, "[(9000, 'zz'), (5002, 'x\u0401')]\n");
 }
 

@@ -165,21 +165,22 @@ TEST_F(CellsTest, LongTextsAndNumbersBesideTheRKFormsReadTheSameInXlrd) {
     std::snprintf(hex, sizeof hex, "%a", numbers[i]);
     expectedNumbers += std::string(expectedNumbers.empty() ? "" : " ") + hex;
   }
-  const std::string out = ReadWithXlrd("long_texts.xls",
-      "def text(i):\n"
-      "  out = []\n"
-      "  for k in range(20 + (37 * i) % 9000):\n"
-      "    wide = (0 if (i % 8 == 0 and (k // 50) % 2 == 0) else 1) if i % 4 == 0 else 0\n"
-      "    out.append(chr(0x400 + (i + k) % 200 if wide else 0x20 + (i + k) % 200))\n"
-      "  return ''.join(out)\n"
-      "bad = [i for i in range(" +
-      std::to_string(texts) +
-      ") if s.cell_value(i, 0) != text(i)]\n"
-      "print(bad)\n"
-      "numbers = [float.fromhex(h) for h in '" +
-      expectedNumbers +
-      "'.split()]\n"
-      "print([i for i in range(len(numbers)) if s.cell_value(i, 1) != numbers[i]])\n");
+  const std::string out =
+      ReadWithXlrd("long_texts.xls",
+                   "def text(i):\n"
+                   "  out = []\n"
+                   "  for k in range(20 + (37 * i) % 9000):\n"
+                   "    wide = (0 if (i % 8 == 0 and (k // 50) % 2 == 0) else 1) if i % 4 == 0 else 0\n"
+                   "    out.append(chr(0x400 + (i + k) % 200 if wide else 0x20 + (i + k) % 200))\n"
+                   "  return ''.join(out)\n"
+                   "bad = [i for i in range(" +
+                       std::to_string(texts) +
+                       ") if s.cell_value(i, 0) != text(i)]\n"
+                       "print(bad)\n"
+                       "numbers = [float.fromhex(h) for h in '" +
+                       expectedNumbers +
+                       "'.split()]\n"
+                       "print([i for i in range(len(numbers)) if s.cell_value(i, 1) != numbers[i]])\n");
   EXPECT_EQ(out, "[]\n[]\n");
 
   Probe again;
@@ -232,8 +233,8 @@ TEST_F(CellsTest, GivenFormulaResultsOfEveryKindSurviveSaveAndOpen) {
   again.Disconnect();
 
   VLM_NEEDS_TOOL(PythonHas("xlrd"), "python3-xlrd is not installed");
-  const std::string out = ReadWithXlrd("results.xls",
-      "print('\\n'.join(repr((c.ctype, c.value)) for c in s.row(0)))\n");
+  const std::string out =
+      ReadWithXlrd("results.xls", "print('\\n'.join(repr((c.ctype, c.value)) for c in s.row(0)))\n");
   std::string expected;
   for (const Case& c : cases) expected += std::string(c.xlrd) + "\n";
   EXPECT_EQ(out, expected);
@@ -254,8 +255,8 @@ TEST_F(CellsTest, LongCachedTextResultsSurviveSaveAndOpen) {
   again.Disconnect();
 
   VLM_NEEDS_TOOL(PythonHas("xlrd"), "python3-xlrd is not installed");
-  const std::string out = ReadWithXlrd("long_results.xls",
-      "print([(len(c.value), c.value[:2]) for c in s.row(0)[:2]])\n");
+  const std::string out =
+      ReadWithXlrd("long_results.xls", "print([(len(c.value), c.value[:2]) for c in s.row(0)[:2]])\n");
   EXPECT_EQ(out, "[(9000, 'zz'), (5002, 'x\u0401')]\n");
 }
 

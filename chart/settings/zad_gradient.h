@@ -59,7 +59,8 @@ class TCustomZadGradient : public TPersistent {
   // Fills the four points projected at depth Z without outline.
   void Draw(TCanvas3D* Canvas, TFourPoints& P, int32_t Z);
   // Ellipses from the rim (EndColor) to the centre (StartColor), at most 256,
-  // the centre moved by RadialX and RadialY; clipped to Rect.
+  // the centre moved by RadialX and RadialY; clipped to Rect. A visible
+  // sub-gradient is blended over Rect afterwards.
   void DrawRadial(TCanvas3D* Canvas, const TRect& Rect);
   // Direction and the two colours, each also as the value that counts as
   // default in a form stream.
@@ -89,6 +90,9 @@ class TCustomZadGradient : public TPersistent {
 
  private:
   void DrawRotated(TCanvas3D* Canvas, const TRect& Rect);
+  // The rings of the radial fill over r (ordered, with area), clipped to it;
+  // the canvas's pen, brush and gradient come back afterwards.
+  void DrawRings(TCanvas3D* Canvas, const TRect& r);
   // The visible sub-gradient blended over Rect with its transparency.
   void DrawSubGradient(TCanvas3D* Canvas, const TRect& Rect, int32_t RoundRectSize);
   int32_t FAngle = 0;

@@ -98,7 +98,16 @@ void TCustomZadGradient::DrawRadial(TCanvas3D* Canvas, const TRect& Rect) {
   const TRect r = OrderedRect(Rect);
   const int32_t w = r.Right - r.Left;
   const int32_t h = r.Bottom - r.Top;
+  // A rectangle without area shows nothing; with neither width nor height
+  // the step of the rings would divide by zero.
   if (w == 0 || h == 0) return;
+  DrawRings(Canvas, r);
+  if (FSub && FSub->Visible()) DrawSubGradient(Canvas, Rect, 0);
+}
+
+void TCustomZadGradient::DrawRings(TCanvas3D* Canvas, const TRect& r) {
+  const int32_t w = r.Right - r.Left;
+  const int32_t h = r.Bottom - r.Top;
   Canvas->ClipRectangle(r);
   TZadGradient* own = Canvas->Gradient();
   const bool ownVisible = own->Visible();

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "chart/canvas/system_entry_points.h"
 #include "chart/settings/zad_gradient.h"
 #include "chart/tests/canvas/test_canvas.h"
+#include "chart/tests/settings/stream_record.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/ui/windowing/system_functions.h"
 
@@ -204,6 +207,102 @@ TEST(ZadGradient, TheFilterModuleTurnsRotatedGradients) {
   gradient.SetAngle(0);
   gradient.Draw(&unturned, {50, 50, 150, 100}, 0);
   EXPECT_NE(unturned.At(100, 52), unturned.At(100, 97));
+}
+
+// Remembers each ellipse of a radial fill with the brush colour it is drawn in.
+class TRingRecorder : public TBitmapTestCanvas {
+ public:
+  using TBitmapTestCanvas::TBitmapTestCanvas;
+  using TBitmapTestCanvas::Ellipse;
+  void Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) override {
+    Rings.push_back({Brush()->Color(), TRect{X1, Y1, X2, Y2}});
+    TBitmapTestCanvas::Ellipse(X1, Y1, X2, Y2);
+  }
+  struct TRing {
+    TColor Colour;
+    TRect Bounds;
+    bool operator==(const TRing&) const = default;
+  };
+  std::vector<TRing> Rings;
+};
+
+// A 4 x 2 rectangle: n = 4, a quarter per step, 63.5 of red per step; the
+// centre lies one pixel right of and below the middle. Colours and corners
+// round halves to the even neighbour (190.5 gives 190, 1.5 gives 2, 4.5
+// gives 4).
+TEST(ZadGradient, RadialRingsRoundHalvesToEven) {
+  SetFunctionAvailable(u"SetDCBrushColor", false);
+  LoadDCColorFunctions();
+  TRingRecorder canvas(10, 10);
+  canvas.GradientFill({0, 0, 4, 2}, clBlack, static_cast<TColor>(254), gdRadial, 50, 0, 0);
+  const std::vector<TRingRecorder::TRing> expected{{254, {1, 1, 5, 3}},
+                                                   {190, {2, 1, 4, 3}},
+                                                   {127, {2, 2, 4, 2}},
+                                                   {64, {2, 2, 4, 2}},
+                                                   {0, {3, 2, 3, 2}}};
+  EXPECT_EQ(canvas.Rings, expected);
+  ResetFunctionAvailability();
+  LoadDCColorFunctions();
+}
+
+// The radial fill of a gradient that has a visible sub-gradient lays that
+// overlay over its rectangle, as every other fill of the gradient does.
+TEST(ZadGradient, RadialFillOfAGradientBlendsItsSubGradientOver) {
+  TBitmapTestCanvas canvas(60, 60);
+  TZadGradient gradient;
+  gradient.SetDirection(gdRadial);
+  gradient.SetStartColor(clRed);
+  gradient.SetEndColor(clRed);
+  TSubGradient* overlay = gradient.SubGradient();
+  overlay->SetVisible(true);
+  overlay->SetStartColor(clBlue);
+  overlay->SetEndColor(clBlue);
+  overlay->SetTransparency(50);
+  gradient.DrawRadial(&canvas, {10, 10, 50, 50});
+  const auto centre = static_cast<uint32_t>(canvas.At(30, 30));
+  const uint32_t red = centre & 0xFF, blue = (centre >> 16) & 0xFF;
+  EXPECT_TRUE(red > 100 && red < 160 && blue > 100 && blue < 160) << std::hex << centre;
+  EXPECT_EQ(canvas.At(5, 5), clWhite);  // only over the rectangle
+}
+
+// Only what differs from the values that count as default is written; what
+// is read back is what was written.
+TEST(ZadGradient, FormStreamWritesChangesOnlyAndReadsThemBack) {
+  TSettingsRecord<TZadGradient> fresh;
+  fresh.Settings.PresetValues(gdLeftRight, clRed, clBlue);  // an owner's own defaults
+  const std::string plain = StreamBytes(&fresh);
+  for (const char* name : {"Angle", "Balance", "Direction", "EndColor", "MidColor", "RadialX", "RadialY",
+                           "StartColor", "SubGradient", "Visible"})
+    EXPECT_EQ(plain.find(name), std::string::npos) << name;
+
+  TSettingsRecord<TZadGradient> record;
+  TZadGradient& gradient = record.Settings;
+  gradient.SetAngle(30);
+  gradient.SetBalance(70);
+  gradient.SetDirection(gdRadial);
+  gradient.SetEndColor(clNavy);
+  gradient.SetMidColor(clGreen);
+  gradient.SetRadialX(-4);
+  gradient.SetRadialY(6);
+  gradient.SetStartColor(clMaroon);
+  gradient.SetVisible(true);
+  gradient.SubGradient()->SetTransparency(20);
+  gradient.SubGradient()->SetStartColor(clTeal);
+  TSettingsRecord<TZadGradient> read;
+  ReadStreamBytes(StreamBytes(&record), &read);
+  const TZadGradient& back = read.Settings;
+  EXPECT_EQ(back.Angle(), 30);
+  EXPECT_EQ(back.Balance(), 70);
+  EXPECT_EQ(back.Direction(), gdRadial);
+  EXPECT_EQ(back.EndColor(), clNavy);
+  EXPECT_EQ(back.MidColor(), clGreen);
+  EXPECT_EQ(back.RadialX(), -4);
+  EXPECT_EQ(back.RadialY(), 6);
+  EXPECT_EQ(back.StartColor(), clMaroon);
+  EXPECT_TRUE(back.Visible());
+  ASSERT_TRUE(back.HasSubGradient());
+  EXPECT_EQ(read.Settings.SubGradient()->Transparency(), 20);
+  EXPECT_EQ(read.Settings.SubGradient()->StartColor(), clTeal);
 }
 
 // The turned fill is drawn on a canvas of its own; a translucent overlay

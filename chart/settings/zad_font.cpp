@@ -138,6 +138,9 @@ void TZadFont::SetGradient(TZadFontGradient* Value) {
     return;
   }
   Gradient()->Assign(Value);
+  // A gradient's Assign leaves Outline alone; a copy of the font that
+  // filled its text instead of the glyphs' outline would not be a copy.
+  FGradient->SetOutline(Value->Outline());
 }
 
 TChartHiddenPen* TZadFont::OutLine() {

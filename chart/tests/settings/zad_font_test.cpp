@@ -98,6 +98,20 @@ TEST(ZadFont, AssignCopiesEffectsButNotTheDefaults) {
   EXPECT_FALSE(source.HasShadow());  // reading the source did not create its effects
 }
 
+// A text gradient that fills the outline of the glyphs stays so on a copy
+// of the font.
+TEST(ZadFont, AssignKeepsTheGradientFillingTheOutline) {
+  TZadFont source;
+  source.Gradient()->SetOutline(true);
+  TZadFont target;
+  target.Assign(&source);
+  ASSERT_TRUE(target.HasGradient());
+  EXPECT_TRUE(target.Gradient()->Outline());
+  source.Gradient()->SetOutline(false);
+  target.Assign(&source);
+  EXPECT_FALSE(target.Gradient()->Outline());
+}
+
 TEST(ZadFont, InitialColourAndStyleBecomeTheDefaultsWithoutNotifying) {
   int notified = 0;
   TOwnedFont font([&](TObject*) { ++notified; });

@@ -70,6 +70,23 @@ TEST(FilterFramework, EveryFilterStaysInsideTheBitmapForARegionBeyondIt) {
   }
 }
 
+// Empty bitmaps stay empty; bitmaps of one row or column are filtered
+// without reaching beyond them (the sanitizer watches) and keep a size.
+TEST(FilterFramework, EveryFilterCopesWithEmptyAndOnePixelBitmaps) {
+  for (TPersistentClass filterClass : FilterClasses()) {
+    const AnsiString name(filterClass->Name.begin(), filterClass->Name.end());
+    for (const TSize size : {TSize{0, 0}, TSize{1, 1}, TSize{1, 5}, TSize{5, 1}}) {
+      auto bitmap = PaintedBitmap(size.cx, size.cy, PositionGrey);
+      std::unique_ptr<TPersistent> created(filterClass->Create(nullptr));
+      static_cast<TZadFilter*>(created.get())->Apply(bitmap.get());
+      EXPECT_EQ(bitmap->Empty(), size.cx == 0) << name << " " << size.cx << "x" << size.cy;
+    }
+  }
+  auto single = PaintedBitmap(1, 1, [](int32_t, int32_t) { return static_cast<TColor>(RGB(10, 20, 30)); });
+  TInvertFilter().Apply(single.get());
+  EXPECT_EQ(PixelOf(*single, 0, 0), static_cast<TColor>(RGB(245, 235, 225)));
+}
+
 // A white frame spreads into a black picture a little further with every
 // step, so each of the first hundred steps shows; more are taken as a hundred.
 TEST(BlurFilter, StepsBeyondTheMostBlurAsTheMost) {

@@ -25,14 +25,15 @@ THLS RGBToHLS(TRGBBytes Colour) {
   const float mn = std::min({r, g, b});
   const float sum = mx + mn;
   THLS result;
-  const float l = (sum * 240 + 255) / 510;
-  result.L = RoundInt(l);
+  // L, S and H are results in whole steps: the saturation's formula goes by
+  // the rounded luminance, and the hue is brought into 0..240 once rounded.
+  result.L = RoundInt((sum * 240 + 255) / 510);
   if (mx == mn) {
     result.H = 160;
     return result;
   }
   const float d = mx - mn;
-  const float s = l <= 120 ? (d * 240 + sum / 2) / sum : (d * 240 + 255 - sum / 2) / (510 - sum);
+  const float s = result.L <= 120 ? (d * 240 + sum / 2) / sum : (d * 240 + 255 - sum / 2) / (510 - sum);
   result.S = RoundInt(s);
   // The channel distances from the largest, of the two other channels.
   auto distance = [&](float channel) { return ((mx - channel) * 40 + d / 2) / d; };
@@ -43,7 +44,9 @@ THLS RGBToHLS(TRGBBytes Colour) {
     h = 80 + distance(r) - distance(b);
   else
     h = 160 + distance(g) - distance(r);
-  result.H = RoundInt(WrappedHue(h));
+  result.H = RoundInt(h);
+  if (result.H < 0) result.H += 240;
+  if (result.H > 240) result.H -= 240;
   return result;
 }
 

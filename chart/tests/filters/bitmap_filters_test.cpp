@@ -82,6 +82,21 @@ TEST(ColourFilters, HlsConversionsOnTheirScales) {
   EXPECT_EQ(HLSToRGB({160, 240, 0}), (TRGBBytes{255, 255, 255}));
 }
 
+// Luminance and hue are results in whole steps: the luminance decides the
+// saturation's formula as rounded, and the hue is brought into 0..240 after
+// rounding. (254, 100, 0) lies at luminance 120.03, which counts as 120, so
+// it is fully saturated; (255, 0, 1) has a hue of -0.16, which is 0.
+TEST(ColourFilters, HlsTakesLuminanceAndHueAsRounded) {
+  const THLS saturated = RGBToHLS({254, 100, 0});
+  EXPECT_EQ(saturated.L, 120);
+  EXPECT_EQ(saturated.S, 240);
+  EXPECT_EQ(saturated.H, 16);
+  const THLS red = RGBToHLS({255, 0, 1});
+  EXPECT_EQ(red.H, 0);
+  EXPECT_EQ(red.L, 120);
+  EXPECT_EQ(red.S, 240);
+}
+
 TEST(ColourFilters, GammaTable) {
   const struct {
     int32_t amount, in, out;

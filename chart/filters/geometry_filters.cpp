@@ -60,7 +60,9 @@ void TCropFilter::Apply(TBitmap* Bitmap, const TRect&) {
   BuildLines(Bitmap);
   if (Lines.empty()) return;
   // The part Left, Top, Width x Height taken pixel for pixel (white where it
-  // lies beyond the bitmap), then laid over the whole bitmap.
+  // lies beyond the bitmap), then laid over the whole bitmap. Taking the
+  // part one pixel short and drawing it one pixel short of the right and
+  // bottom edges would leave a stripe of the uncropped picture there.
   const std::vector<uint8_t> source = CopyOfLines();
   const int32_t w = LineWidth, h = static_cast<int32_t>(Lines.size());
   const uint8_t white[3] = {0xFF, 0xFF, 0xFF};

@@ -44,6 +44,8 @@ void TZadFilter::Assign(TPersistent* Source) {
   if (auto* source = dynamic_cast<TZadFilter*>(Source)) {
     FEnabled = source->FEnabled;
     SetRegion(source->Region());
+    // The filter's own settings come along too: a copied picture's filters
+    // would otherwise all start again at their defaults.
     if (source->ClassName() == ClassName()) CopySettings(*source);
     return;
   }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "chart/settings/chart_pen.h"
 #include "chart/settings/zad_font.h"
 #include "chart/settings/zad_gradient.h"
+#include "chart/settings/zad_picture.h"
 #include "chart/settings/zad_shadow.h"
 #include "chart/tests/canvas/test_canvas.h"
 #include "chart/tests/settings/stream_record.h"
@@ -148,6 +150,21 @@ TEST(ZadFont, SettersNotifyOnlyOnChangeAndEffectsAreMadeOnRead) {
   EXPECT_EQ(notified, 2);
   font.SetShadow(nullptr);
   EXPECT_FALSE(font.HasShadow());
+}
+
+// The gradient and the picture report through the font (the font is the
+// Sender); the shadow reports to the handler the font had when the shadow
+// was made, with the shadow as Sender.
+TEST(ZadFont, EffectsReportTheirChangesWithTheirSender) {
+  std::vector<TObject*> first, second;
+  TZadFont font([&](TObject* sender) { first.push_back(sender); });
+  TZadShadow* shadow = font.Shadow();
+  font.OnChange = [&](TObject* sender) { second.push_back(sender); };
+  font.Gradient()->SetStartColor(clRed);
+  font.Picture()->Repaint();
+  shadow->SetHorizSize(2);
+  EXPECT_EQ(second, (std::vector<TObject*>{&font, &font}));
+  EXPECT_EQ(first, (std::vector<TObject*>{shadow}));
 }
 
 TEST(AssignFont, ZoomedTextSizeMonochromeAndSpacing) {

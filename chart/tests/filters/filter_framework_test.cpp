@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
+#include <string>
 #include <stdexcept>
 
 #include "chart/filters/bitmap_filters.h"
@@ -306,6 +308,50 @@ TEST(FilterStreaming, EveryFilterStartsAtTheDefaultsItsSettingsAreWrittenAgainst
             << AnsiString(filterClass->Name.begin(), filterClass->Name.end()) << "."
             << AnsiString(property.Name.begin(), property.Name.end());
       }
+  }
+}
+
+// Each filter starts with the settings of its kind; Enabled everywhere.
+TEST(FilterStreaming, EveryFilterStartsWithTheSettingsOfItsKind) {
+  const std::map<std::string, std::map<std::string, long double>> expected{
+      {"TInvertFilter", {}},
+      {"TGrayScaleFilter", {{"Method", gmSimple}}},
+      {"TMosaicFilter", {{"Amount", 8}, {"Percent", 1}}},
+      {"TFlipFilter", {}},
+      {"TReverseFilter", {}},
+      {"TBrightnessFilter", {{"Amount", 5}, {"Percent", 1}}},
+      {"TContrastFilter", {{"Amount", 5}, {"Percent", 1}}},
+      {"TColorFilter", {{"Blue", 0}, {"Green", 0}, {"Red", 0}}},
+      {"THueLumSatFilter", {{"Hue", 0}, {"Luminance", 0}, {"Saturation", 0}}},
+      {"TBlurFilter", {{"Amount", 1}, {"Steps", 1}}},
+      {"TSharpenFilter", {}},
+      {"TGammaCorrectionFilter", {{"Amount", 70}, {"Percent", 1}}},
+      {"TEmbossFilter", {}},
+      {"TSoftenFilter", {}},
+      {"TCropFilter", {{"Left", 0}, {"Top", 0}, {"Smooth", 0}, {"Width", 0}, {"Height", 0}}},
+      {"TResizeFilter", {{"Width", 0}, {"Height", 0}}},
+      {"TRotateFilter", {{"Angle", 0}, {"AutoSize", 1}, {"BackColor", 0xFFFFFF}}},
+      {"TMirrorFilter", {{"Direction", mdDown}}},
+      {"TTileFilter", {{"NumCols", 3}, {"NumRows", 3}}},
+      {"TBevelFilter", {{"Bright", 64}, {"Size", 15}}},
+      {"TZoomFilter", {{"Percent", 10}, {"Smooth", 0}}},
+  };
+  ASSERT_EQ(FilterClasses().size(), expected.size());
+  for (TPersistentClass filterClass : FilterClasses()) {
+    const std::string name = AnsiString(filterClass->Name.begin(), filterClass->Name.end());
+    ASSERT_TRUE(expected.contains(name)) << name;
+    std::unique_ptr<TPersistent> created(filterClass->Create(nullptr));
+    std::map<std::string, long double> settings;
+    for (const TPropInfo& property : created->PublishedProperties().Properties()) {
+      const std::string setting = AnsiString(property.Name.begin(), property.Name.end());
+      if (setting == "Enabled")
+        EXPECT_EQ(property.GetOrd(*created), 1) << name;
+      else if (property.GetOrd)
+        settings[setting] = static_cast<long double>(property.GetOrd(*created));
+      else if (property.GetFloat)
+        settings[setting] = property.GetFloat(*created);
+    }
+    EXPECT_EQ(settings, expected.at(name)) << name;
   }
 }
 

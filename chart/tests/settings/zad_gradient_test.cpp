@@ -110,6 +110,33 @@ TEST(ZadGradient, FourPointsFillWithoutOutline) {
   EXPECT_EQ(canvas.Pen()->Style(), psClear);
 }
 
+// In 3D the points are projected at the depth first (the caller's points
+// become the projected ones); flat they are filled as given.
+TEST(ZadGradient, PolygonsAreProjectedAtTheirDepthIn3D) {
+  TShapeRecordingCanvas canvas(100, 100, true);
+  TZadGradient gradient;
+  gradient.SetVisible(true);
+  const TPointArray given{{10, 10}, {60, 10}, {60, 60}};
+  TPointArray points = given;
+  gradient.Draw(&canvas, points, 20, true);
+  TPointArray projected;
+  for (const TPoint& p : given) projected.push_back(canvas.Calculate3DPosition(p, 20));
+  ASSERT_NE(projected, given);
+  ASSERT_EQ(canvas.Polygons.size(), 1u);
+  EXPECT_EQ(canvas.Polygons[0], projected);
+  EXPECT_EQ(points, projected);
+  points = given;
+  gradient.Draw(&canvas, points, 20, false);
+  EXPECT_EQ(canvas.Polygons.at(1), given);
+
+  TFourPoints four{TPoint{10, 10}, TPoint{60, 10}, TPoint{60, 60}, TPoint{10, 60}};
+  TPointArray fourProjected;
+  for (const TPoint& p : four) fourProjected.push_back(canvas.Calculate3DPosition(p, 20));
+  gradient.Draw(&canvas, four, 20);
+  EXPECT_EQ(canvas.Polygons.at(2), fourProjected);
+  EXPECT_EQ(canvas.Pen()->Style(), psClear);
+}
+
 // Counts the ellipses of radial fills.
 class TEllipseCounter : public TBitmapTestCanvas {
  public:

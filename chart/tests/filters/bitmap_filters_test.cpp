@@ -124,6 +124,18 @@ TEST(PixelFilters, MosaicEightOnSixteenAveragesFourBlocksAndKeepsTheLastRow) {
   for (const auto& c : cases) EXPECT_EQ(PixelOf(*bitmap, c.x, c.y), Grey(c.level)) << c.x << "," << c.y;
 }
 
+// A block's mean of a half goes to the even neighbour: (0 + 1) / 2 is 0,
+// (2 + 3) / 2 is 2, (4 + 5) / 2 is 4. The bottom row keeps its pixels.
+TEST(PixelFilters, MosaicMeansRoundHalvesToEven) {
+  auto bitmap = PaintedBitmap(2, 2, [](int32_t x, int32_t y) { return y == 0 ? Rgb(x, 2 + x, 4 + x) : Rgb(9, 9, 9); });
+  TMosaicFilter mosaic;
+  mosaic.SetAmount(2);
+  mosaic.Apply(bitmap.get());
+  EXPECT_EQ(PixelOf(*bitmap, 0, 0), Rgb(0, 2, 4));
+  EXPECT_EQ(PixelOf(*bitmap, 1, 0), Rgb(0, 2, 4));
+  EXPECT_EQ(PixelOf(*bitmap, 1, 1), Rgb(9, 9, 9));
+}
+
 TEST(PixelFilters, FlipExchangesRowsAroundTheMiddle) {
   const struct {
     int32_t rows;
@@ -324,6 +336,17 @@ TEST(GeometryFilters, TileKeepsAtLeastOneColumnAndRow) {
   EXPECT_EQ(PixelOf(*tiled, 3, 0), clRed);  // the second tile starts with the image's left
   EXPECT_EQ(PixelOf(*tiled, 5, 3), clBlue);
   EXPECT_EQ(PixelOf(*tiled, 7, 7), clBlue);  // beyond the tiles
+}
+
+// 50 per cent of 10 pixels leaves a margin of Round(2.5) = 2 on each side:
+// the middle 6 x 6 pixels from (2, 2) fill the bitmap.
+TEST(GeometryFilters, ZoomMarginsRoundHalvesToEven) {
+  auto bitmap = PaintedBitmap(10, 10, PositionGrey);
+  TZoomFilter zoom;
+  zoom.SetPercent(50);
+  zoom.Apply(bitmap.get());
+  EXPECT_EQ(PixelOf(*bitmap, 0, 0), PositionGrey(2, 2));
+  EXPECT_EQ(PixelOf(*bitmap, 9, 9), PositionGrey(7, 7));
 }
 
 TEST(GeometryFilters, ZoomEnlargesTheMiddle) {

@@ -239,8 +239,8 @@ TEST(ZadGradient, TheFilterModuleTurnsRotatedGradients) {
 // Remembers each ellipse of a radial fill with the brush colour it is drawn in.
 class TRingRecorder : public TBitmapTestCanvas {
  public:
-  using TBitmapTestCanvas::TBitmapTestCanvas;
   using TBitmapTestCanvas::Ellipse;
+  using TBitmapTestCanvas::TBitmapTestCanvas;
   void Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) override {
     Rings.push_back({Brush()->Color(), TRect{X1, Y1, X2, Y2}});
     TBitmapTestCanvas::Ellipse(X1, Y1, X2, Y2);
@@ -262,11 +262,8 @@ TEST(ZadGradient, RadialRingsRoundHalvesToEven) {
   LoadDCColorFunctions();
   TRingRecorder canvas(10, 10);
   canvas.GradientFill({0, 0, 4, 2}, clBlack, static_cast<TColor>(254), gdRadial, 50, 0, 0);
-  const std::vector<TRingRecorder::TRing> expected{{254, {1, 1, 5, 3}},
-                                                   {190, {2, 1, 4, 3}},
-                                                   {127, {2, 2, 4, 2}},
-                                                   {64, {2, 2, 4, 2}},
-                                                   {0, {3, 2, 3, 2}}};
+  const std::vector<TRingRecorder::TRing> expected{
+      {254, {1, 1, 5, 3}}, {190, {2, 1, 4, 3}}, {127, {2, 2, 4, 2}}, {64, {2, 2, 4, 2}}, {0, {3, 2, 3, 2}}};
   EXPECT_EQ(canvas.Rings, expected);
   ResetFunctionAvailability();
   LoadDCColorFunctions();
@@ -298,8 +295,8 @@ TEST(ZadGradient, FormStreamWritesChangesOnlyAndReadsThemBack) {
   TSettingsRecord<TZadGradient> fresh;
   fresh.Settings.PresetValues(gdLeftRight, clRed, clBlue);  // an owner's own defaults
   const std::string plain = StreamBytes(&fresh);
-  for (const char* name : {"Angle", "Balance", "Direction", "EndColor", "MidColor", "RadialX", "RadialY",
-                           "StartColor", "SubGradient", "Visible"})
+  for (const char* name : {"Angle", "Balance", "Direction", "EndColor", "MidColor", "RadialX", "RadialY", "StartColor",
+                           "SubGradient", "Visible"})
     EXPECT_EQ(plain.find(name), std::string::npos) << name;
 
   TSettingsRecord<TZadGradient> record;

@@ -30,15 +30,19 @@ void InitChartFontDefaults() {
 
 namespace {
 
-// Copies Value into the owned object (made by make when missing), or frees it for nil.
+// Copies Value into the owned object (made by make when missing), or frees
+// it for nil. Answers whether the font's look may have changed: a copy, or
+// an object freed.
 template <typename T, typename Make>
-void AssignEffect(std::unique_ptr<T>& field, T* Value, Make make) {
+bool AssignEffect(std::unique_ptr<T>& field, T* Value, Make make) {
   if (!Value) {
+    if (!field) return false;
     field.reset();
-    return;
+    return true;
   }
   if (!field) field = make();
   field->Assign(Value);
+  return true;
 }
 
 }  // namespace
@@ -115,7 +119,7 @@ TZadShadow* TZadFont::Shadow() {
 }
 
 void TZadFont::SetShadow(TZadShadow* Value) {
-  AssignEffect(FShadow, Value, [this] { return std::make_unique<TZadShadow>(OnChange); });
+  if (AssignEffect(FShadow, Value, [this] { return std::make_unique<TZadShadow>(OnChange); })) FontChanged();
 }
 
 TZadEmboss* TZadFont::Emboss() {
@@ -124,7 +128,7 @@ TZadEmboss* TZadFont::Emboss() {
 }
 
 void TZadFont::SetEmboss(TZadEmboss* Value) {
-  AssignEffect(FEmboss, Value, [this] { return std::make_unique<TZadEmboss>(OnChange); });
+  if (AssignEffect(FEmboss, Value, [this] { return std::make_unique<TZadEmboss>(OnChange); })) FontChanged();
 }
 
 TZadFontGradient* TZadFont::Gradient() {
@@ -134,13 +138,16 @@ TZadFontGradient* TZadFont::Gradient() {
 
 void TZadFont::SetGradient(TZadFontGradient* Value) {
   if (!Value) {
+    if (!FGradient) return;
     FGradient.reset();
+    FontChanged();
     return;
   }
   Gradient()->Assign(Value);
   // A gradient's Assign leaves Outline alone; a copy of the font that
   // filled its text instead of the glyphs' outline would not be a copy.
   FGradient->SetOutline(Value->Outline());
+  FontChanged();
 }
 
 TChartHiddenPen* TZadFont::OutLine() {
@@ -149,7 +156,7 @@ TChartHiddenPen* TZadFont::OutLine() {
 }
 
 void TZadFont::SetOutLine(TChartHiddenPen* Value) {
-  AssignEffect(FOutLine, Value, [this] { return std::make_unique<TChartHiddenPen>(OnChange); });
+  if (AssignEffect(FOutLine, Value, [this] { return std::make_unique<TChartHiddenPen>(OnChange); })) FontChanged();
 }
 
 TZadPicture* TZadFont::Picture() {
@@ -162,7 +169,9 @@ TZadPicture* TZadFont::Picture() {
 
 void TZadFont::SetPicture(TZadPicture* Value) {
   if (!Value) {
+    if (!FPicture) return;
     FPicture.reset();
+    FontChanged();
     return;
   }
   Picture()->Assign(Value);

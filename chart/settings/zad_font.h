@@ -43,6 +43,9 @@ class TZadFont : public TFont {
   TZadFontQuality Quality() const { return FQuality; }
   void SetQuality(TZadFontQuality Value);
 
+  // The effects, each made on first read. A setter copies the value into
+  // the font's own object (nullptr frees it) and notifies, so that the
+  // owner repaints what it drew with the old effect.
   TZadShadow* Shadow();
   void SetShadow(TZadShadow* Value);
   TZadEmboss* Emboss();

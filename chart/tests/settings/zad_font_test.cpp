@@ -2,6 +2,8 @@
 // effects created on read, and how the canvas takes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -165,6 +167,40 @@ TEST(ZadFont, EffectsReportTheirChangesWithTheirSender) {
   shadow->SetHorizSize(2);
   EXPECT_EQ(second, (std::vector<TObject*>{&font, &font}));
   EXPECT_EQ(first, (std::vector<TObject*>{shadow}));
+}
+
+// Giving the font another effect, or taking one away, changes how its text
+// is drawn: the owner hears of it (the font as Sender) and repaints. Taking
+// away what is not there changes nothing.
+TEST(ZadFont, ReplacingOrRemovingAnEffectNotifies) {
+  std::vector<TObject*> senders;
+  TZadFont font([&](TObject* sender) { senders.push_back(sender); });
+  font.SetShadow(nullptr);
+  font.SetGradient(nullptr);
+  EXPECT_TRUE(senders.empty());
+  TZadShadow shadow(nullptr);
+  shadow.SetHorizSize(3);
+  TZadFontGradient gradient;
+  gradient.SetVisible(true);
+  TChartHiddenPen outline(nullptr);
+  TZadEmboss emboss(nullptr);
+  TZadPicture picture;
+  const std::vector<std::function<void()>> settings{
+      [&] { font.SetShadow(&shadow); }, [&] { font.SetGradient(&gradient); }, [&] { font.SetOutLine(&outline); },
+      [&] { font.SetEmboss(&emboss); }, [&] { font.SetPicture(&picture); }};
+  for (size_t i = 0; i < settings.size(); ++i) {
+    senders.clear();
+    settings[i]();
+    EXPECT_NE(std::find(senders.begin(), senders.end(), &font), senders.end()) << i;
+  }
+  senders.clear();
+  font.SetShadow(nullptr);
+  font.SetGradient(nullptr);
+  font.SetOutLine(nullptr);
+  font.SetEmboss(nullptr);
+  font.SetPicture(nullptr);
+  EXPECT_EQ(senders, std::vector<TObject*>(5, &font));
+  EXPECT_FALSE(font.HasShadow() || font.HasGradient() || font.HasOutLine() || font.HasEmboss() || font.HasPicture());
 }
 
 TEST(AssignFont, ZoomedTextSizeMonochromeAndSpacing) {

@@ -714,6 +714,20 @@ TEST_F(SheetsTest, FittingSetsRowHeightsOnTheActiveSheetOrOnEveryWorksheet) {
   EXPECT_EQ(File.GetColumnWidth(1), 4000);
 }
 
+// Fitting every worksheet reaches every row that has a row record, also a
+// formatted or hidden row below the last cell.
+TEST_F(SheetsTest, FittingEveryWorksheetReachesRowsBelowTheLastCell) {
+  SetText(1, 1, u"text");
+  File.SetRowFormat(4, 15);
+  File.SetRowHidden(6, true);
+  File.AutofitRowsOnWorkbook(true, false, 1.2L);
+  for (int32_t row : {1, 4, 6}) {
+    EXPECT_EQ(File.GetRowHeight(row), 306) << row;
+    EXPECT_FALSE(File.GetAutoRowHeight(row)) << row;
+  }
+  EXPECT_EQ(File.GetRowHeight(5), 255);  // no row record: nothing to fit
+}
+
 TEST_F(SheetsTest, APictureThatKeepsItsPlaceFollowsChangedColumnWidths) {
   TImageProperties box;
   box.Row1 = 2;

@@ -1,6 +1,7 @@
 // Sheets, named ranges, rows and columns, sizes and page setup through TXLSFile.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,11 +11,13 @@
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/support/message_of.h"
+#include "platform/tests/support/needs_tool.h"
 #include "xlsAdapter/sheets/chart_sheet.h"
 #include "xlsAdapter/sheets/workbook.h"
 #include "xlsAdapter/sheets/worksheet.h"
 #include "xlsAdapter/interface/xls_file.h"
 #include "xlsAdapter/tests/interface/xls_file_test_support.h"
+#include "xlsAdapter/tests/storage/compound_document_builder.h"
 
 namespace {
 
@@ -712,6 +715,45 @@ TEST_F(SheetsTest, FittingSetsRowHeightsOnTheActiveSheetOrOnEveryWorksheet) {
   File.SetColumnWidth(1, 4000);
   File.AutofitCol(1, 2, false, 1.0L);
   EXPECT_EQ(File.GetColumnWidth(1), 4000);
+}
+
+// Row and column properties and the window settings written here read the
+// same in another reader: heights, hidden rows (also below the last cell),
+// widths, a hidden column, a column unhidden from width 0 at the default
+// width, outline levels, frozen panes and the zoom.
+TEST_F(SheetsTest, RowAndColumnPropertiesReadTheSameInXlrd) {
+  VLM_NEEDS_TOOL(PythonHas("xlrd"), "python3-xlrd is not installed");
+  File.SetCellValue(1, 1, Variant(1.0));
+  File.SetCellValue(6, 3, Variant(2.0));
+  File.SetRowHeight(2, 500);
+  File.SetRowHidden(3, true);
+  File.SetRowHidden(9, true);
+  File.SetColumnWidth(2, 5000);
+  File.SetColumnHidden(4, true);
+  File.SetColumnWidth(5, 0);
+  File.SetColumnHidden(5, true);
+  File.SetColumnHidden(5, false);
+  File.SetRowOutlineLevel(5, 6, 2);
+  File.SetColOutlineLevel(7, 7, 3);
+  File.FreezePanes(3, 2);
+  File.SetSheetZoom(150);
+  const std::string path = TempPath("row_column_properties.xls");
+  File.Save(false, Utf8ToString(path), nullptr, nullptr, nullptr);
+  const std::string script =
+      "import xlrd\n"
+      "s = xlrd.open_workbook('" + path + "', formatting_info=True).sheet_by_index(0)\n"
+      "print(s.nrows, s.ncols, s.defcolwidth, s.default_row_height)\n"
+      "print(sorted((r, i.height, i.hidden, i.outline_level, i.height_mismatch) for r, i in s.rowinfo_map.items()))\n"
+      "print(sorted((c, i.width, i.hidden, i.outline_level) for c, i in s.colinfo_map.items()))\n"
+      "print(s.panes_are_frozen, s.horz_split_pos, s.vert_split_pos, s.scl_mag_factor)\n";
+  const std::string out = RunCommand("/usr/bin/python3 -c \"" + script + "\" 2>&1");
+  std::filesystem::remove(path);
+  EXPECT_EQ(out,
+            "6 3 8 255\n"
+            "[(0, 255, 0, 0, 0), (1, 500, 0, 0, 1), (2, 255, 1, 0, 0), (4, 255, 0, 2, 0), (5, 255, 0, 2, 0), "
+            "(8, 255, 1, 0, 0)]\n"
+            "[(1, 5000, 0, 0), (3, 2344, 1, 0), (4, 2344, 0, 0), (6, 2344, 0, 3)]\n"
+            "1 2 1 150\n");
 }
 
 // Fitting every worksheet reaches every row that has a row record, also a

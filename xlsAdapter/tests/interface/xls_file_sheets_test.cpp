@@ -756,6 +756,41 @@ TEST_F(SheetsTest, RowAndColumnPropertiesReadTheSameInXlrd) {
             "1 2 1 150\n");
 }
 
+// A file written by another program, with copies of a row block holding a
+// custom height and a hidden row inserted and its first column deleted,
+// reads in xlrd with the heights and hidden flags on the copies, the hidden
+// column moved left, and page breaks and merged areas moved with them.
+TEST(SheetsEdited, CopiedRowsAndDeletedColumnsKeepTheirPropertiesInXlrd) {
+  VLM_NEEDS_TOOL(PythonHas("xlrd"), "python3-xlrd is not installed");
+  TXLSFile file;
+  file.Connect();
+  file.OpenFile(Utf8ToString(VLM_TEST_FIXTURES "/xlwt_sheet.xls"));
+  file.SetActiveSheet(1);
+  file.InsertAndCopyRows(6, 7, 11, 2, false);  // row 6: 600 by hand; row 7: hidden
+  file.DeleteCols(1, 1);
+  const std::string path = TempPath("edited_rows_columns.xls");
+  file.Save(false, Utf8ToString(path), nullptr, nullptr, nullptr);
+  file.Disconnect();
+  const std::string script =
+      "import xlrd\n"
+      "s = xlrd.open_workbook('" + path + "', formatting_info=True).sheet_by_index(0)\n"
+      "print(s.nrows, s.ncols)\n"
+      "print(sorted((r, i.height, i.hidden, i.outline_level, i.height_mismatch) for r, i in s.rowinfo_map.items() "
+      "if i.height != 255 or i.hidden or i.outline_level))\n"
+      "print(sorted((c, i.width, i.hidden, i.outline_level) for c, i in s.colinfo_map.items()))\n"
+      "print([s.cell_value(r, 0) for r in range(4, 16)])\n"
+      "print(s.horizontal_page_breaks, s.vertical_page_breaks, s.merged_cells)\n";
+  const std::string out = RunCommand("/usr/bin/python3 -c \"" + script + "\" 2>&1");
+  std::filesystem::remove(path);
+  EXPECT_EQ(out,
+            "88 5\n"
+            "[(5, 600, 0, 0, 1), (6, 255, 1, 0, 0), (7, 255, 0, 1, 0), (10, 600, 0, 0, 1), (11, 255, 1, 0, 0), "
+            "(12, 600, 0, 0, 1), (13, 255, 1, 0, 0)]\n"
+            "[(3, 2962, 1, 0), (4, 2962, 0, 2)]\n"
+            "[5.0, 6.25, 600.0, 8.75, 10.0, 900.0, 6.25, 600.0, 6.25, 600.0, 12.5, 13.75]\n"
+            "[(44, 0, 255)] [(2, 0, 65535)] [(86, 88, 0, 2)]\n");
+}
+
 // Fitting every worksheet reaches every row that has a row record, also a
 // formatted or hidden row below the last cell.
 TEST_F(SheetsTest, FittingEveryWorksheetReachesRowsBelowTheLastCell) {

@@ -739,9 +739,9 @@ TEST_F(SheetsTest, RowAndColumnPropertiesReadTheSameInXlrd) {
   File.SetSheetZoom(150);
   const std::string path = TempPath("row_column_properties.xls");
   File.Save(false, Utf8ToString(path), nullptr, nullptr, nullptr);
+  const std::string open = "s = xlrd.open_workbook('" + path + "', formatting_info=True).sheet_by_index(0)\n";
   const std::string script =
-      "import xlrd\n"
-      "s = xlrd.open_workbook('" + path + "', formatting_info=True).sheet_by_index(0)\n"
+      "import xlrd\n" + open +
       "print(s.nrows, s.ncols, s.defcolwidth, s.default_row_height)\n"
       "print(sorted((r, i.height, i.hidden, i.outline_level, i.height_mismatch) for r, i in s.rowinfo_map.items()))\n"
       "print(sorted((c, i.width, i.hidden, i.outline_level) for c, i in s.colinfo_map.items()))\n"
@@ -771,9 +771,9 @@ TEST(SheetsEdited, CopiedRowsAndDeletedColumnsKeepTheirPropertiesInXlrd) {
   const std::string path = TempPath("edited_rows_columns.xls");
   file.Save(false, Utf8ToString(path), nullptr, nullptr, nullptr);
   file.Disconnect();
+  const std::string open = "s = xlrd.open_workbook('" + path + "', formatting_info=True).sheet_by_index(0)\n";
   const std::string script =
-      "import xlrd\n"
-      "s = xlrd.open_workbook('" + path + "', formatting_info=True).sheet_by_index(0)\n"
+      "import xlrd\n" + open +
       "print(s.nrows, s.ncols)\n"
       "print(sorted((r, i.height, i.hidden, i.outline_level, i.height_mismatch) for r, i in s.rowinfo_map.items() "
       "if i.height != 255 or i.hidden or i.outline_level))\n"

@@ -280,10 +280,10 @@ TEST_F(WorkSheetStructure, RangeSaveWritesWhatLiesInTheRangeAndMeasuresIt) {
   EXPECT_EQ(IdsOf(records), (std::vector<uint16_t>{0x0809, 0x0014, 0x001B, 0x001A, 0x007D, 0x007D, 0x0200, 0x0208,
                                                    0x0208, 0x0208, 0x0208, 0x00BD, 0x00BD, 0x00BD, 0x00BD, 0x001C,
                                                    0x023E, 0x001D, 0x00E5, 0x01B8, 0x01BA, 0x000A}));
-  EXPECT_EQ(GetWord(records[4].body, 0), 1);      // the wider column
-  EXPECT_EQ(GetWord(records[5].body, 0), 3);      // and the hidden one
+  EXPECT_EQ(GetWord(records[4].body, 0), 1);  // the wider column
+  EXPECT_EQ(GetWord(records[5].body, 0), 3);  // and the hidden one
   EXPECT_EQ(GetWord(records[5].body, 8) & 1, 1);
-  EXPECT_EQ(GetWord(records[7].body, 0), 2);      // the hidden row keeps its flag
+  EXPECT_EQ(GetWord(records[7].body, 0), 2);  // the hidden row keeps its flag
   EXPECT_EQ(GetWord(records[7].body, 12) & 0x20, 0x20);
   const std::vector<uint8_t> whole = Written([&](TOle2File& f) { sheet.SaveToStream(f); });
   EXPECT_EQ(int64_t(whole.size()), sheet.TotalSize());

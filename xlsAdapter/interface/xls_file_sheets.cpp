@@ -561,7 +561,7 @@ void TXLSFile::AutofitRowsOnWorkbook(bool AutofitNotAutofittingRows, bool KeepSi
   for (int32_t i = 0; i < workbook.Sheets().Count(); ++i) {
     TWorkSheet* sheet = workbook.WorkSheets(i);
     if (!sheet) continue;
-    sheet->RecalcRowHeights(*this, 0, sheet->Cells().CellList().Count() - 1, AutofitNotAutofittingRows,
+    sheet->RecalcRowHeights(*this, 0, sheet->Cells().RowList().Count() - 1, AutofitNotAutofittingRows,
                             KeepSizesAutomatic, Adjustment);
     sheet->RestoreObjectCoords();
   }

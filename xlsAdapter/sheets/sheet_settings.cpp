@@ -126,8 +126,19 @@ void TSheetSettings::GetSplitWindow(int32_t& xOffset, int32_t& yOffset) const {
   }
 }
 
+namespace {
+
+// The list starts with WINDOW2. A zoom or pane record goes right after it
+// also when nothing follows it: asking for a second record there lost the
+// setting without a word for a section that ends with WINDOW2.
+bool StartsWithWindow2(const TBaseRecordList& aList) {
+  return aList.Count() > 0 && aList.Items(0) && aList.Items(0)->Id == xlr_WINDOW2;
+}
+
+}  // namespace
+
 void TSheetSettings::AddZoomRecordAfterWindow2(TSheet& aSheet, TBaseRecordList& aList) {
-  if (aList.Count() < 2) return;
+  if (!StartsWithWindow2(aList)) return;
   std::unique_ptr<TSCLRecord> zoom = TSCLRecord::CreateFromData(100);
   aSheet.FZoom = zoom.get();
   aList.Insert(1, std::move(zoom));
@@ -146,7 +157,7 @@ void TSheetSettings::SetPaneRecordAfterWindow2(TSheet& aSheet, TBaseRecordList& 
     if (index >= 0) aList.Delete(index);
     return;
   }
-  if (aSheet.FPane || aList.Count() < 2) return;
+  if (aSheet.FPane || !StartsWithWindow2(aList)) return;
   auto pane = std::make_unique<TPaneRecord>(idPane, TRecordData(10, 0));
   aSheet.FPane = pane.get();
   aList.Insert(1, std::move(pane));

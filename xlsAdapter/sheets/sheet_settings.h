@@ -95,8 +95,7 @@ class TSheetSettings {
 
   // What the sheet kinds use for their zoom and pane records: a worksheet
   // inserts them right after WINDOW2 (position 1 of the list that starts
-  // with it) when that list holds at least 2 records; a chart appends its
-  // zoom record.
+  // with it) when it has a WINDOW2; a chart appends its zoom record.
   static void AddZoomRecordAfterWindow2(TSheet& aSheet, TBaseRecordList& aList);
   static void AppendZoomRecord(TSheet& aSheet, TBaseRecordList& aList);
   static void SetPaneRecordAfterWindow2(TSheet& aSheet, TBaseRecordList& aList, bool Present);

@@ -1,6 +1,7 @@
 // Sheets, named ranges, rows and columns, sizes and page setup through TXLSFile.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,11 +11,13 @@
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/support/message_of.h"
+#include "platform/tests/support/needs_tool.h"
 #include "xlsAdapter/sheets/chart_sheet.h"
 #include "xlsAdapter/sheets/workbook.h"
 #include "xlsAdapter/sheets/worksheet.h"
 #include "xlsAdapter/interface/xls_file.h"
 #include "xlsAdapter/tests/interface/xls_file_test_support.h"
+#include "xlsAdapter/tests/storage/compound_document_builder.h"
 
 namespace {
 
@@ -712,6 +715,94 @@ TEST_F(SheetsTest, FittingSetsRowHeightsOnTheActiveSheetOrOnEveryWorksheet) {
   File.SetColumnWidth(1, 4000);
   File.AutofitCol(1, 2, false, 1.0L);
   EXPECT_EQ(File.GetColumnWidth(1), 4000);
+}
+
+// Row and column properties and the window settings written here read the
+// same in another reader: heights, hidden rows (also below the last cell),
+// widths, a hidden column, a column unhidden from width 0 at the default
+// width, outline levels, frozen panes and the zoom.
+TEST_F(SheetsTest, RowAndColumnPropertiesReadTheSameInXlrd) {
+  VLM_NEEDS_TOOL(PythonHas("xlrd"), "python3-xlrd is not installed");
+  File.SetCellValue(1, 1, Variant(1.0));
+  File.SetCellValue(6, 3, Variant(2.0));
+  File.SetRowHeight(2, 500);
+  File.SetRowHidden(3, true);
+  File.SetRowHidden(9, true);
+  File.SetColumnWidth(2, 5000);
+  File.SetColumnHidden(4, true);
+  File.SetColumnWidth(5, 0);
+  File.SetColumnHidden(5, true);
+  File.SetColumnHidden(5, false);
+  File.SetRowOutlineLevel(5, 6, 2);
+  File.SetColOutlineLevel(7, 7, 3);
+  File.FreezePanes(3, 2);
+  File.SetSheetZoom(150);
+  const std::string path = TempPath("row_column_properties.xls");
+  File.Save(false, Utf8ToString(path), nullptr, nullptr, nullptr);
+  const std::string open = "s = xlrd.open_workbook('" + path + "', formatting_info=True).sheet_by_index(0)\n";
+  const std::string script =
+      "import xlrd\n" + open +
+      "print(s.nrows, s.ncols, s.defcolwidth, s.default_row_height)\n"
+      "print(sorted((r, i.height, i.hidden, i.outline_level, i.height_mismatch) for r, i in s.rowinfo_map.items()))\n"
+      "print(sorted((c, i.width, i.hidden, i.outline_level) for c, i in s.colinfo_map.items()))\n"
+      "print(s.panes_are_frozen, s.horz_split_pos, s.vert_split_pos, s.scl_mag_factor)\n";
+  const std::string out = RunCommand("/usr/bin/python3 -c \"" + script + "\" 2>&1");
+  std::filesystem::remove(path);
+  EXPECT_EQ(out,
+            "6 3 8 255\n"
+            "[(0, 255, 0, 0, 0), (1, 500, 0, 0, 1), (2, 255, 1, 0, 0), (4, 255, 0, 2, 0), (5, 255, 0, 2, 0), "
+            "(8, 255, 1, 0, 0)]\n"
+            "[(1, 5000, 0, 0), (3, 2344, 1, 0), (4, 2344, 0, 0), (6, 2344, 0, 3)]\n"
+            "1 2 1 150\n");
+}
+
+// A file written by another program, with copies of a row block holding a
+// custom height and a hidden row inserted and its first column deleted,
+// reads in xlrd with the heights and hidden flags on the copies, the hidden
+// column moved left, and page breaks and merged areas moved with them.
+TEST(SheetsEdited, CopiedRowsAndDeletedColumnsKeepTheirPropertiesInXlrd) {
+  VLM_NEEDS_TOOL(PythonHas("xlrd"), "python3-xlrd is not installed");
+  TXLSFile file;
+  file.Connect();
+  file.OpenFile(Utf8ToString(VLM_TEST_FIXTURES "/xlwt_sheet.xls"));
+  file.SetActiveSheet(1);
+  file.InsertAndCopyRows(6, 7, 11, 2, false);  // row 6: 600 by hand; row 7: hidden
+  file.DeleteCols(1, 1);
+  const std::string path = TempPath("edited_rows_columns.xls");
+  file.Save(false, Utf8ToString(path), nullptr, nullptr, nullptr);
+  file.Disconnect();
+  const std::string open = "s = xlrd.open_workbook('" + path + "', formatting_info=True).sheet_by_index(0)\n";
+  const std::string script =
+      "import xlrd\n" + open +
+      "print(s.nrows, s.ncols)\n"
+      "print(sorted((r, i.height, i.hidden, i.outline_level, i.height_mismatch) for r, i in s.rowinfo_map.items() "
+      "if i.height != 255 or i.hidden or i.outline_level))\n"
+      "print(sorted((c, i.width, i.hidden, i.outline_level) for c, i in s.colinfo_map.items()))\n"
+      "print([s.cell_value(r, 0) for r in range(4, 16)])\n"
+      "print(s.horizontal_page_breaks, s.vertical_page_breaks, s.merged_cells)\n";
+  const std::string out = RunCommand("/usr/bin/python3 -c \"" + script + "\" 2>&1");
+  std::filesystem::remove(path);
+  EXPECT_EQ(out,
+            "88 5\n"
+            "[(5, 600, 0, 0, 1), (6, 255, 1, 0, 0), (7, 255, 0, 1, 0), (10, 600, 0, 0, 1), (11, 255, 1, 0, 0), "
+            "(12, 600, 0, 0, 1), (13, 255, 1, 0, 0)]\n"
+            "[(3, 2962, 1, 0), (4, 2962, 0, 2)]\n"
+            "[5.0, 6.25, 600.0, 8.75, 10.0, 900.0, 6.25, 600.0, 6.25, 600.0, 12.5, 13.75]\n"
+            "[(44, 0, 255)] [(2, 0, 65535)] [(86, 88, 0, 2)]\n");
+}
+
+// Fitting every worksheet reaches every row that has a row record, also a
+// formatted or hidden row below the last cell.
+TEST_F(SheetsTest, FittingEveryWorksheetReachesRowsBelowTheLastCell) {
+  SetText(1, 1, u"text");
+  File.SetRowFormat(4, 15);
+  File.SetRowHidden(6, true);
+  File.AutofitRowsOnWorkbook(true, false, 1.2L);
+  for (int32_t row : {1, 4, 6}) {
+    EXPECT_EQ(File.GetRowHeight(row), 306) << row;
+    EXPECT_FALSE(File.GetAutoRowHeight(row)) << row;
+  }
+  EXPECT_EQ(File.GetRowHeight(5), 255);  // no row record: nothing to fit
 }
 
 TEST_F(SheetsTest, APictureThatKeepsItsPlaceFollowsChangedColumnWidths) {

@@ -41,7 +41,9 @@ TEST_F(Autofit, RowsGetTheStandardHeightTimesTheAdjustment) {
     bool forced;
     int32_t automatic, custom;
   };
-  const Case cases[] = {{1.2L, false, 306, 600}, {1, false, 255, 600}, {-1, true, 255, 255}, {1.2L, true, 306, 306}};
+  // 255 × 1.5 = 382.5 goes to the even neighbour; heights stop at 32767.
+  const Case cases[] = {{1.2L, false, 306, 600}, {1, false, 255, 600},    {-1, true, 255, 255},
+                        {1.2L, true, 306, 306},  {1.5L, false, 382, 600}, {200, true, 32767, 32767}};
   for (const Case& c : cases) {
     sheet.SetRowHeight(3, 600);
     sheet.Cells().RowList().AutoRowHeight(0, true);

@@ -121,11 +121,12 @@ class ListSheet : public TSheet {
   std::unique_ptr<TSheet> CreateSame(TSheetGlobals*) const override { return std::make_unique<ListSheet>(); }
 };
 
-// A chart keeps one list and appends its zoom record.
+// A chart keeps one list, appends its zoom record and makes no pane record.
 class ChartLikeSheet : public ListSheet {
  public:
   using ListSheet::ListSheet;
   void AddZoomRecord() override { TSheetSettings::AppendZoomRecord(*this, Misc1); }
+  void SetPaneRecord(bool) override {}
 };
 
 // A sheet kind that makes no zoom or pane records.

@@ -251,3 +251,42 @@ TEST_F(WorkSheetStructure, SharedFormulasAndTextResultsReachTheirFormulaAtADista
 }
 
 }  // namespace
+
+namespace {
+
+// A range save writes what lies in the range, in the order of the whole save
+// without the drawing, and measures exactly what it writes: the drawing that
+// holds the comment boxes is neither written nor counted.
+TEST_F(WorkSheetStructure, RangeSaveWritesWhatLiesInTheRangeAndMeasuresIt) {
+  for (int32_t r = 0; r < 40; ++r)
+    for (int32_t c = 0; c < 6; ++c) Set(r, c, double(r * 10 + c));
+  sheet.SetColWidth(1, 3000);
+  sheet.SetColHidden(3, true);
+  sheet.SetColWidth(5, 4000);
+  sheet.SetRowHidden(2, true);
+  for (int32_t row : {3, 30}) sheet.InsertHPageBreak(row);
+  for (int32_t col : {2, 5}) sheet.InsertVPageBreak(col);
+  sheet.MergeCells(2, 1, 3, 2);
+  sheet.MergeCells(30, 4, 31, 5);
+  AddLink(3, 2);
+  AddLink(35, 0);
+  sheet.AddNewComment(3, 2, u"inside", TImageProperties{});
+  sheet.AddNewComment(33, 5, u"outside", TImageProperties{});
+  sheet.FixRows();
+  const TXlsCellRange range{1, 2, 3, 5};  // rows 2..5, columns 1..3
+  const std::vector<uint8_t> bytes = Written([&](TOle2File& f) { sheet.SaveRangeToStream(f, 0, range); });
+  EXPECT_EQ(int64_t(bytes.size()), sheet.TotalRangeSize(0, range));
+  const std::vector<Rec> records = SplitRecords(bytes);
+  EXPECT_EQ(IdsOf(records), (std::vector<uint16_t>{0x0809, 0x0014, 0x001B, 0x001A, 0x007D, 0x007D, 0x0200, 0x0208,
+                                                   0x0208, 0x0208, 0x0208, 0x00BD, 0x00BD, 0x00BD, 0x00BD, 0x001C,
+                                                   0x023E, 0x001D, 0x00E5, 0x01B8, 0x01BA, 0x000A}));
+  EXPECT_EQ(GetWord(records[4].body, 0), 1);  // the wider column
+  EXPECT_EQ(GetWord(records[5].body, 0), 3);  // and the hidden one
+  EXPECT_EQ(GetWord(records[5].body, 8) & 1, 1);
+  EXPECT_EQ(GetWord(records[7].body, 0), 2);  // the hidden row keeps its flag
+  EXPECT_EQ(GetWord(records[7].body, 12) & 0x20, 0x20);
+  const std::vector<uint8_t> whole = Written([&](TOle2File& f) { sheet.SaveToStream(f); });
+  EXPECT_EQ(int64_t(whole.size()), sheet.TotalSize());
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "xlsAdapter/records/cell_value_records.h"
 #include "xlsAdapter/records/hyperlink_records.h"
 #include "xlsAdapter/tests/sheets/sheet_test_support.h"
+#include "xlsAdapter/sheets/sheet_settings.h"
 #include "xlsAdapter/sheets/worksheet.h"
 
 namespace {
@@ -234,6 +235,30 @@ TEST(WorkSheet, HiddenRowSetAndClearedIsTrimmedByTheNextAssignment) {
   v.Value = 1.0;
   cells.SetValueX2(2, 0, v, {}, false);
   EXPECT_EQ(sheet.Cells().RowList().Count(), 3);
+}
+
+// A section whose window records end with WINDOW2 (no SELECTION after it)
+// still takes a zoom and frozen panes: their records go right after WINDOW2.
+TEST(WorkSheet, ZoomAndPaneFollowAWindow2ThatEndsTheSection) {
+  LoadedSheet loaded({Window2()});
+  TSheetSettings settings(loaded.sheet);
+  settings.SetSheetZoom(150);
+  EXPECT_EQ(settings.SheetZoom(), 150);
+  settings.FreezePanes(2, 1);
+  int32_t row = 0, col = 0;
+  settings.GetFrozenPanes(row, col);
+  EXPECT_EQ(row, 2);
+  EXPECT_EQ(col, 1);
+  const std::vector<uint8_t> bytes = loaded.Saved();
+  EXPECT_EQ(int64_t(bytes.size()), loaded.sheet.TotalSize());
+  EXPECT_EQ(IdsOf(SplitRecords(bytes)), (std::vector<uint16_t>{0x0809, 0x0200, 0x023E, 0x0041, 0x00A0, 0x000A}));
+  // A section without WINDOW2 has no place for them: nothing is made.
+  LoadedSheet bare({});
+  TSheetSettings bareSettings(bare.sheet);
+  bareSettings.SetSheetZoom(150);
+  bareSettings.FreezePanes(2, 1);
+  EXPECT_EQ(bareSettings.SheetZoom(), 100);
+  EXPECT_EQ(IdsOf(SplitRecords(bare.Saved())), (std::vector<uint16_t>{0x0809, 0x0200, 0x000A}));
 }
 
 }  // namespace

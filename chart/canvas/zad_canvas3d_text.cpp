@@ -156,11 +156,14 @@ void TZadCanvas3D::DrawTextEffect(TZadShadow* Effect, int32_t Sign, int32_t& X, 
 }
 
 void TZadCanvas3D::BlurText(int32_t Steps, int32_t X, int32_t Y, const String& Text) {
+  // The area runs the whole text width from where the alignment put the
+  // text, so a centred text of an odd width keeps its last column.
   const TRect text = TextRectangle(X, Y, Text);
+  const int32_t right = text.Left + TextWidth(Text);
   TBlurFilter blur;
   blur.SetSteps(Steps);
-  blur.Apply(FBitmap, {std::max(text.Left - 1, 0), std::max(text.Top, 0),
-                       std::min(FBitmap->Width() - 1, text.Right), std::min(FBitmap->Height() - 1, text.Bottom - 1)});
+  blur.Apply(FBitmap, {std::max(text.Left - 1, 0), std::max(text.Top, 0), std::min(FBitmap->Width() - 1, right),
+                       std::min(FBitmap->Height() - 1, text.Bottom - 1)});
   SetBackMode(cbmTransparent);
 }
 

@@ -50,6 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectionCase{"OrthoAngle60", [](TView3DOptions& o) { o.SetOrthoAngle(60); }, {100, 50, 10}, {110, 33}},
         ProjectionCase{"Zoom50CentreStays", [](TView3DOptions& o) { o.SetZoom(50); }, {100, 50, 0}, {100, 50}},
         ProjectionCase{"Zoom50HalvesDistances", [](TView3DOptions& o) { o.SetZoom(50); }, {140, 70, 10}, {125, 55}},
+        // Halves go to the even neighbour on both sides of the centre.
+        ProjectionCase{"Zoom50HalvesToEven", [](TView3DOptions& o) { o.SetZoom(50); }, {105, 47, 0}, {102, 48}},
+        ProjectionCase{"Zoom50OtherHalvesToEven", [](TView3DOptions& o) { o.SetZoom(50); }, {107, 43, 0}, {104, 46}},
+        ProjectionCase{"Zoom50DepthHalvesToEven", [](TView3DOptions& o) { o.SetZoom(50); }, {100, 50, 5}, {102, 48}},
         ProjectionCase{"OffsetsMoveTheCentre",
                        [](TView3DOptions& o) {
                          o.SetHorizOffset(7);

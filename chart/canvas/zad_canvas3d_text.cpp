@@ -77,6 +77,9 @@ class TSelectedFont {
 bool TZadCanvas3D::ZoomsText() const { return IZoomText && IZoomFactor != 1; }
 
 HFONT TZadCanvas3D::CreateTextFont(int32_t Size, int32_t Escapement, bool TrueTypeOnly) {
+  // The canvas font as it is now, not the applied chart font: the chart text
+  // mark-up switches styles, face and size on the canvas font after the
+  // chart font was applied, and a marked-up text would lose them.
   LOGFONTW log = FFont->Handle()->Log;
   log.lfHeight = -MulDiv(Size, FFont->PixelsPerInch(), 72);
   log.lfEscapement = log.lfOrientation = Escapement;

@@ -147,6 +147,7 @@ void TZadCanvas3D::DrawTextEffect(TZadShadow* Effect, int32_t Sign, int32_t& X, 
   };
   const int32_t effectX = place(Effect->HorizSize(), X);
   const int32_t effectY = place(Effect->VertSize(), Y);
+  // A shadow without a colour keeps its room but draws nothing.
   if (Effect->Color() == clNone) return;
   TZadBlend* blend = Effect->Transparency() > 0
                          ? BeginBlending(TextRectangle(effectX, effectY, Text), Effect->Transparency())

@@ -78,6 +78,26 @@ INSTANTIATE_TEST_SUITE_P(
                          o.SetPerspective(0);
                        },
                        {110, 50, 10}, {100, 60}},
+        // The tilt counts in whole degrees, halves to the even neighbour:
+        // 0.5 is no tilt, 1.5 turns by 2 degrees (100 × sin 2° = 3.49 lower).
+        ProjectionCase{"TiltOfAHalfDegreeIsNone",
+                       [](TView3DOptions& o) {
+                         o.SetOrthogonal(false);
+                         o.SetElevation(0);
+                         o.SetRotation(0);
+                         o.SetTiltFloat(0.5);
+                         o.SetPerspective(0);
+                       },
+                       {200, 50, 10}, {200, 50}},
+        ProjectionCase{"TiltOfOneAndAHalfDegreesTurnsByTwo",
+                       [](TView3DOptions& o) {
+                         o.SetOrthogonal(false);
+                         o.SetElevation(0);
+                         o.SetRotation(0);
+                         o.SetTiltFloat(1.5);
+                         o.SetPerspective(0);
+                       },
+                       {200, 50, 10}, {200, 53}},
         // Perspective 100: factor 1 / (z1 / 300 + 1) with z1 = 10.
         ProjectionCase{"Perspective250StoresHundred",
                        [](TView3DOptions& o) {

@@ -51,6 +51,20 @@ TEST(GdiCanvasImage, ANewCanvasBuffersZoomsTextAndHasNoFinishedImage) {
   EXPECT_EQ(canvas.Calculate3DPosition(5, 7, 99), (TPoint{5, 7}));
 }
 
+TEST(GdiCanvasImage, AnEmptyChartRectangleDrawsNothingAndShowsNothing) {
+  for (const TRect userRect : {TRect{10, 10, 10, 10}, TRect{10, 10, 10, 30}, TRect{20, 20, 10, 10}}) {
+    TZadCanvas3D canvas;
+    Window window;
+    const TRect drawn = canvas.InitWindow(window.Canvas(), nullptr, clWhite, false, userRect);
+    canvas.Brush()->SetColor(clRed);
+    canvas.FillRect(drawn);
+    canvas.TextOut(0, 0, u"x");
+    canvas.ShowImage(window.Canvas(), window.Canvas(), userRect);
+    for (int32_t y = 0; y < 40; ++y)
+      for (int32_t x = 0; x < 60; ++x) ASSERT_EQ(window.Canvas()->Pixels(x, y), clWhite) << x << "," << y;
+  }
+}
+
 TEST(GdiCanvasImage, OneBitmapServesRepaintsAndIsResizedInPlace) {
   TZadCanvas3D canvas;
   Window window;

@@ -50,10 +50,6 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectionCase{"OrthoAngle60", [](TView3DOptions& o) { o.SetOrthoAngle(60); }, {100, 50, 10}, {110, 33}},
         ProjectionCase{"Zoom50CentreStays", [](TView3DOptions& o) { o.SetZoom(50); }, {100, 50, 0}, {100, 50}},
         ProjectionCase{"Zoom50HalvesDistances", [](TView3DOptions& o) { o.SetZoom(50); }, {140, 70, 10}, {125, 55}},
-        // Halves go to the even neighbour on both sides of the centre.
-        ProjectionCase{"Zoom50HalvesToEven", [](TView3DOptions& o) { o.SetZoom(50); }, {105, 47, 0}, {102, 48}},
-        ProjectionCase{"Zoom50OtherHalvesToEven", [](TView3DOptions& o) { o.SetZoom(50); }, {107, 43, 0}, {104, 46}},
-        ProjectionCase{"Zoom50DepthHalvesToEven", [](TView3DOptions& o) { o.SetZoom(50); }, {100, 50, 5}, {102, 48}},
         ProjectionCase{"OffsetsMoveTheCentre",
                        [](TView3DOptions& o) {
                          o.SetHorizOffset(7);
@@ -78,6 +74,33 @@ INSTANTIATE_TEST_SUITE_P(
                          o.SetPerspective(0);
                        },
                        {110, 50, 10}, {100, 60}},
+        // Perspective 100: factor 1 / (z1 / 300 + 1) with z1 = 10.
+        ProjectionCase{"Perspective250StoresHundred",
+                       [](TView3DOptions& o) {
+                         o.SetOrthogonal(false);
+                         o.SetElevation(0);
+                         o.SetRotation(0);
+                         o.SetPerspective(250);
+                       },
+                       {200, 50, 20}, {197, 50}},
+        ProjectionCase{"NegativePerspectiveIsOff",
+                       [](TView3DOptions& o) {
+                         o.SetOrthogonal(false);
+                         o.SetElevation(0);
+                         o.SetRotation(0);
+                         o.SetPerspective(-5);
+                       },
+                       {200, 50, 20}, {200, 50}}),
+    [](const testing::TestParamInfo<ProjectionCase>& info) { return std::string(info.param.name); });
+
+// Halves go to the even neighbour: projected points on both sides of the
+// centre and the tilt, which counts in whole degrees.
+INSTANTIATE_TEST_SUITE_P(
+    Rounding, ProjectionTable,
+    testing::Values(
+        ProjectionCase{"Zoom50HalvesToEven", [](TView3DOptions& o) { o.SetZoom(50); }, {105, 47, 0}, {102, 48}},
+        ProjectionCase{"Zoom50OtherHalvesToEven", [](TView3DOptions& o) { o.SetZoom(50); }, {107, 43, 0}, {104, 46}},
+        ProjectionCase{"Zoom50DepthHalvesToEven", [](TView3DOptions& o) { o.SetZoom(50); }, {100, 50, 5}, {102, 48}},
         // The tilt counts in whole degrees, halves to the even neighbour:
         // 0.5 is no tilt, 1.5 turns by 2 degrees (100 × sin 2° = 3.49 lower).
         ProjectionCase{"TiltOfAHalfDegreeIsNone",
@@ -97,24 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                          o.SetTiltFloat(1.5);
                          o.SetPerspective(0);
                        },
-                       {200, 50, 10}, {200, 53}},
-        // Perspective 100: factor 1 / (z1 / 300 + 1) with z1 = 10.
-        ProjectionCase{"Perspective250StoresHundred",
-                       [](TView3DOptions& o) {
-                         o.SetOrthogonal(false);
-                         o.SetElevation(0);
-                         o.SetRotation(0);
-                         o.SetPerspective(250);
-                       },
-                       {200, 50, 20}, {197, 50}},
-        ProjectionCase{"NegativePerspectiveIsOff",
-                       [](TView3DOptions& o) {
-                         o.SetOrthogonal(false);
-                         o.SetElevation(0);
-                         o.SetRotation(0);
-                         o.SetPerspective(-5);
-                       },
-                       {200, 50, 20}, {200, 50}}),
+                       {200, 50, 10}, {200, 53}}),
     [](const testing::TestParamInfo<ProjectionCase>& info) { return std::string(info.param.name); });
 
 TEST(View3DOptions, PerspectiveIsLimitedFromAboveOnly) {

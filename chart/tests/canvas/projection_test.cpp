@@ -111,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                          o.SetTiltFloat(0.5);
                          o.SetPerspective(0);
                        },
-                       {200, 50, 10}, {200, 50}},
+                       {200, 50, 10},
+                       {200, 50}},
         ProjectionCase{"TiltOfOneAndAHalfDegreesTurnsByTwo",
                        [](TView3DOptions& o) {
                          o.SetOrthogonal(false);
@@ -120,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                          o.SetTiltFloat(1.5);
                          o.SetPerspective(0);
                        },
-                       {200, 50, 10}, {200, 53}}),
+                       {200, 50, 10},
+                       {200, 53}}),
     [](const testing::TestParamInfo<ProjectionCase>& info) { return std::string(info.param.name); });
 
 TEST(View3DOptions, PerspectiveIsLimitedFromAboveOnly) {

@@ -77,6 +77,9 @@ class TSelectedFont {
 bool TZadCanvas3D::ZoomsText() const { return IZoomText && IZoomFactor != 1; }
 
 HFONT TZadCanvas3D::CreateTextFont(int32_t Size, int32_t Escapement, bool TrueTypeOnly) {
+  // The canvas font as it is now, not the applied chart font: the chart text
+  // mark-up switches styles, face and size on the canvas font after the
+  // chart font was applied, and a marked-up text would lose them.
   LOGFONTW log = FFont->Handle()->Log;
   log.lfHeight = -MulDiv(Size, FFont->PixelsPerInch(), 72);
   log.lfEscapement = log.lfOrientation = Escapement;
@@ -144,6 +147,7 @@ void TZadCanvas3D::DrawTextEffect(TZadShadow* Effect, int32_t Sign, int32_t& X, 
   };
   const int32_t effectX = place(Effect->HorizSize(), X);
   const int32_t effectY = place(Effect->VertSize(), Y);
+  // A shadow without a colour keeps its room but draws nothing.
   if (Effect->Color() == clNone) return;
   TZadBlend* blend = Effect->Transparency() > 0
                          ? BeginBlending(TextRectangle(effectX, effectY, Text), Effect->Transparency())
@@ -156,11 +160,14 @@ void TZadCanvas3D::DrawTextEffect(TZadShadow* Effect, int32_t Sign, int32_t& X, 
 }
 
 void TZadCanvas3D::BlurText(int32_t Steps, int32_t X, int32_t Y, const String& Text) {
+  // The area runs the whole text width from where the alignment put the
+  // text, so a centred text of an odd width keeps its last column.
   const TRect text = TextRectangle(X, Y, Text);
+  const int32_t right = text.Left + TextWidth(Text);
   TBlurFilter blur;
   blur.SetSteps(Steps);
-  blur.Apply(FBitmap, {std::max(text.Left - 1, 0), std::max(text.Top, 0),
-                       std::min(FBitmap->Width() - 1, text.Right), std::min(FBitmap->Height() - 1, text.Bottom - 1)});
+  blur.Apply(FBitmap, {std::max(text.Left - 1, 0), std::max(text.Top, 0), std::min(FBitmap->Width() - 1, right),
+                       std::min(FBitmap->Height() - 1, text.Bottom - 1)});
   SetBackMode(cbmTransparent);
 }
 

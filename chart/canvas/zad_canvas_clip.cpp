@@ -36,14 +36,11 @@ void TZadCanvas::ClipEllipse(const TRect& Rect, bool Inverted) {
 void TZadCanvas::ClipPolygon(const TPointArray& Points, int32_t NumPoints, bool Exclude) {
   HDC dc = Handle();
   const int32_t count = std::min(NumPoints, static_cast<int32_t>(Points.size()));
-  HRGN region = nullptr;
-  if (GetMapMode(dc) == MM_TEXT) {
-    region = CreatePolygonRgn(Points.data(), count, ALTERNATE);
-  } else {
-    TPointArray copy = CopyPointArray(Points.data(), count);
-    region = DevicePolygonRegion(dc, copy.data(), count);
-  }
-  PushClipRegion(dc, region, Exclude ? RGN_DIFF : RGN_AND);
+  // Converted under the pixel mapping too: a device context whose origin is
+  // moved (a control drawn into its parent's) would otherwise clip beside
+  // the drawing, while rectangles and ellipses land right.
+  TPointArray copy = CopyPointArray(Points.data(), count);
+  PushClipRegion(dc, DevicePolygonRegion(dc, copy.data(), count), Exclude ? RGN_DIFF : RGN_AND);
 }
 
 bool TZadCanvas::ConvexHull(TPointArray& Points) {

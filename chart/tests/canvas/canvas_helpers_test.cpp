@@ -149,6 +149,14 @@ class ArcRecorder : public TBitmapTestCanvas {
   std::vector<std::vector<int32_t>> calls;
 };
 
+TEST(Sphere, RadiusRoundsHalvesToTheEvenNeighbour) {
+  TShapeRecordingCanvas canvas(100, 100, false);
+  canvas.Sphere(50, 50, 0, 2.5);
+  canvas.Sphere(50, 50, 0, 3.5);
+  // Flat, the ellipse of the box is one pixel wider and higher.
+  EXPECT_EQ(canvas.Ellipses, (std::vector<TRect>{{48, 48, 53, 53}, {46, 46, 55, 55}}));
+}
+
 TEST(ArcByAngles, PassesPointsOnTheEllipseToThePointForm) {
   ArcRecorder canvas;
   canvas.Arc(0, 0, 101, 51, 0.0, 90.0);

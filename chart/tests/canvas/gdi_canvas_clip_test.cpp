@@ -115,6 +115,29 @@ TEST_F(GdiCanvasClip, PolygonClipConvertsUnderMetricMappingAndExcludes) {
   EXPECT_EQ(canvas.At(70, 70), clRed);
 }
 
+// A control drawn into its parent's device context keeps the parent's pixels
+// but moves its own origin; every clip must land under the drawing it limits.
+TEST_F(GdiCanvasClip, ClipsFollowAnOriginThatIsNotTheDevicesOwn) {
+  const struct {
+    const char* shape;
+    TPoint inside, outside;  // logical points
+  } cases[] = {{"rectangle", {5, 5}, {15, 5}}, {"polygon", {3, 3}, {15, 15}}, {"ellipse", {10, 10}, {1, 1}}};
+  for (const auto& c : cases) {
+    TBitmapTestCanvas canvas(60, 60);
+    SetViewportOrgEx(canvas.Handle(), 20, 30, nullptr);
+    const std::string shape = c.shape;
+    if (shape == "rectangle") canvas.ClipRectangle({0, 0, 10, 10});
+    if (shape == "polygon") canvas.ClipPolygon({{0, 0}, {20, 0}, {0, 20}}, 3, false);
+    if (shape == "ellipse") canvas.ClipEllipse({0, 0, 20, 20}, false);
+    FillAll(canvas);
+    canvas.UnClipRectangle();
+    SetViewportOrgEx(canvas.Handle(), 0, 0, nullptr);
+    EXPECT_EQ(canvas.At(20 + c.inside.x, 30 + c.inside.y), clRed) << c.shape;
+    EXPECT_EQ(canvas.At(20 + c.outside.x, 30 + c.outside.y), clWhite) << c.shape;
+    EXPECT_EQ(canvas.At(c.inside.x, c.inside.y), clWhite) << c.shape;  // where the unmoved clip would be
+  }
+}
+
 TEST_F(GdiCanvasClip, RoundedRectangleClipCutsTheCorners) {
   TBitmapTestCanvas canvas(40, 40);
   canvas.ClipRectangle({0, 0, 40, 40}, 20, 20);

@@ -30,6 +30,41 @@ void Repaint(TZadCanvas3D& canvas, Window& window, const TRect& userRect) {
   canvas.ShowImage(window.Canvas(), window.Canvas(), userRect);
 }
 
+TEST(GdiCanvasImage, ANewCanvasBuffersZoomsTextAndHasNoFinishedImage) {
+  TZadCanvas3D canvas;
+  EXPECT_TRUE(canvas.UseBuffer());
+  EXPECT_TRUE(canvas.Dirty());
+  EXPECT_TRUE(canvas.IZoomText);
+  EXPECT_EQ(canvas.FontZoom, 100);
+  EXPECT_FALSE(canvas.Monochrome());
+  EXPECT_FALSE(canvas.Is3D());
+  EXPECT_EQ(canvas.ZoomFactor(), 1);
+  EXPECT_EQ(canvas.Bitmap(), nullptr);
+  EXPECT_EQ(canvas.View3DOptions(), nullptr);
+  EXPECT_FALSE(canvas.IKeepBitmap);
+  EXPECT_EQ(canvas.CharacterAngle, 0);
+  EXPECT_FALSE(canvas.Pie3DUsingArcs);
+  EXPECT_EQ(canvas.Tag, nullptr);
+  EXPECT_FALSE(canvas.ReDrawBitmap());
+  TBitmap* copy = nullptr;
+  EXPECT_FALSE(canvas.RenderToBitmap(copy, {0, 0, 0, 0}));
+  EXPECT_EQ(canvas.Calculate3DPosition(5, 7, 99), (TPoint{5, 7}));
+}
+
+TEST(GdiCanvasImage, AnEmptyChartRectangleDrawsNothingAndShowsNothing) {
+  for (const TRect userRect : {TRect{10, 10, 10, 10}, TRect{10, 10, 10, 30}, TRect{20, 20, 10, 10}}) {
+    TZadCanvas3D canvas;
+    Window window;
+    const TRect drawn = canvas.InitWindow(window.Canvas(), nullptr, clWhite, false, userRect);
+    canvas.Brush()->SetColor(clRed);
+    canvas.FillRect(drawn);
+    canvas.TextOut(0, 0, u"x");
+    canvas.ShowImage(window.Canvas(), window.Canvas(), userRect);
+    for (int32_t y = 0; y < 40; ++y)
+      for (int32_t x = 0; x < 60; ++x) ASSERT_EQ(window.Canvas()->Pixels(x, y), clWhite) << x << "," << y;
+  }
+}
+
 TEST(GdiCanvasImage, OneBitmapServesRepaintsAndIsResizedInPlace) {
   TZadCanvas3D canvas;
   Window window;

@@ -139,6 +139,41 @@ TEST(GdiCanvasText, ZoomedRotatedTextUsesTheZoomedSize) {
   EXPECT_EQ(canvas.Requests[2].Size, 10);
 }
 
+TEST(GdiCanvasText, ZoomedSizesRoundHalvesToTheEvenNeighbour) {
+  const struct {
+    int32_t zoom, size, expected;
+  } cases[] = {{50, 9, 4}, {50, 11, 6}, {150, 5, 8}, {150, 3, 4}, {10, 4, 1}};
+  for (const auto& c : cases) {
+    TFontRecordingCanvas canvas(60, 60);
+    TView3DOptions options(nullptr);
+    options.SetZoom(c.zoom);
+    canvas.InitWindow(canvas.ReferenceCanvas(), &options, clWhite, true, {0, 0, 60, 60});
+    canvas.Projection(10, {0, 0, 60, 60}, {0, 0, 60, 60});
+    canvas.Font()->SetSize(c.size);
+    canvas.TextOut3D(5, 5, 0, u"x");
+    canvas.RotateLabel(5, 5, u"x", 90);
+    ASSERT_EQ(canvas.Requests.size(), 2u);
+    EXPECT_EQ(canvas.Requests[0].Size, c.expected) << c.zoom << " " << c.size;
+    EXPECT_EQ(canvas.Requests[1].Size, c.expected) << c.zoom << " " << c.size;
+  }
+}
+
+// Text takes the canvas font as it is when drawn, so styles that the chart
+// text mark-up switches on after the chart font was applied show.
+TEST(GdiCanvasText, DeviceFontFollowsChangesOfTheCanvasFontAfterTheChartFont) {
+  TFontRecordingCanvas canvas(60, 40);
+  TZadFont font;
+  font.SetSize(12);
+  canvas.AssignFont(&font);
+  canvas.Font()->SetStyle(TFontStyles{fsBold});
+  canvas.Font()->SetName(u"Courier New");
+  canvas.TextOut(2, 2, u"Ab");
+  ASSERT_EQ(canvas.Fonts.size(), 1u);
+  EXPECT_EQ(canvas.Fonts[0].lfWeight, FW_BOLD);
+  EXPECT_EQ(String(canvas.Fonts[0].lfFaceName), u"Courier New");
+  EXPECT_EQ(canvas.Fonts[0].lfQuality, 4);  // still the chart font's quality
+}
+
 TEST(GdiCanvasText, ShadowWithANegativeSizeMovesTheTextInstead) {
   TBitmapTestCanvas plain(80, 60), shadowed(80, 60);
   SharpFont a, b;
@@ -231,6 +266,62 @@ TEST(GdiCanvasText, SmoothShadowIsBlurredOnTheCanvasBitmap) {
   EXPECT_GT(once.mixed, 0);
   EXPECT_LT(once.red, sharp.red);
   EXPECT_GT(thrice.mixed, once.mixed);
+}
+
+// A chart font whose smooth shadow (one blur pass) lies Right pixels to the
+// right of the text and two lower; the shadow widens the measured text.
+struct BlurredShadowFont : SharpFont {
+  explicit BlurredShadowFont(int32_t right) {
+    font.Shadow()->SetColor(clRed);
+    font.Shadow()->SetHorizSize(right);
+    font.Shadow()->SetVertSize(2);
+    font.Shadow()->SetSmooth(true);
+    font.Shadow()->SetSmoothBlur(1);
+  }
+};
+
+// Draws Text with that shadow at (X, 10) with the alignment Align over
+// columns striped blue and yellow, and answers which columns from First on
+// (Count of them) the blur mixed in the shadow's third row.
+std::vector<bool> BlurredColumns(const String& text, int32_t right, int32_t x, uint32_t align, int32_t first,
+                                 int32_t count) {
+  TBufferedTestCanvas canvas(120, 60);
+  for (int32_t column = 0; column < 120; ++column)
+    for (int32_t y = 0; y < 60; ++y) canvas.SetPixel(column, y, column % 2 ? clBlue : clYellow);
+  BlurredShadowFont shadowed(right);
+  canvas.AssignFont(&shadowed.font);
+  canvas.SetBackMode(cbmTransparent);
+  canvas.SetTextAlign(static_cast<int32_t>(align));
+  canvas.TextOut(x, 10, text);
+  std::vector<bool> blurred;
+  for (int32_t column = first; column < first + count; ++column)
+    blurred.push_back(canvas.At(column, 14) != (column % 2 ? clBlue : clYellow));
+  return blurred;
+}
+
+// The blur mixes the columns of the shadow text's rectangle, wherever the
+// alignment put the text: centred text of an odd width blurs the same columns
+// as the same text drawn left-aligned where it starts.
+TEST(GdiCanvasText, SmoothShadowBlursTheSameColumnsWhateverTheAlignment) {
+  for (const String text : {u"I", u"W"})
+    for (int32_t right : {1, 2}) {
+      TBitmapTestCanvas measure(10, 10);
+      BlurredShadowFont shadowed(right);
+      measure.AssignFont(&shadowed.font);
+      const int32_t width = measure.TextWidth(text);
+      const int32_t start = 50 - width / 2;
+      const int32_t count = right + width + 6;
+      const std::vector<bool> left = BlurredColumns(text, right, start, TA_LEFT, start - 3, count);
+      const std::vector<bool> centred = BlurredColumns(text, right, 50, TA_CENTER, start - 3, count);
+      const std::vector<bool> rightAligned = BlurredColumns(text, right, start + width, TA_RIGHT, start - 3, count);
+      EXPECT_EQ(centred, left) << width;
+      EXPECT_EQ(rightAligned, left) << width;
+      // The shadow's rectangle starts Right columns after the text.
+      EXPECT_FALSE(left[3 + right - 1]) << width;
+      EXPECT_TRUE(left[3 + right]) << width;
+      EXPECT_TRUE(left[3 + right + width - 1]) << width;
+      EXPECT_FALSE(left[3 + right + width]) << width;
+    }
 }
 
 TEST(GdiCanvasText, ShadowWidensTheMeasuredText) {

@@ -93,6 +93,38 @@ INSTANTIATE_TEST_SUITE_P(
                        {200, 50, 20}, {200, 50}}),
     [](const testing::TestParamInfo<ProjectionCase>& info) { return std::string(info.param.name); });
 
+// Halves go to the even neighbour: projected points on both sides of the
+// centre and the tilt, which counts in whole degrees.
+INSTANTIATE_TEST_SUITE_P(
+    Rounding, ProjectionTable,
+    testing::Values(
+        ProjectionCase{"Zoom50HalvesToEven", [](TView3DOptions& o) { o.SetZoom(50); }, {105, 47, 0}, {102, 48}},
+        ProjectionCase{"Zoom50OtherHalvesToEven", [](TView3DOptions& o) { o.SetZoom(50); }, {107, 43, 0}, {104, 46}},
+        ProjectionCase{"Zoom50DepthHalvesToEven", [](TView3DOptions& o) { o.SetZoom(50); }, {100, 50, 5}, {102, 48}},
+        // The tilt counts in whole degrees, halves to the even neighbour:
+        // 0.5 is no tilt, 1.5 turns by 2 degrees (100 × sin 2° = 3.49 lower).
+        ProjectionCase{"TiltOfAHalfDegreeIsNone",
+                       [](TView3DOptions& o) {
+                         o.SetOrthogonal(false);
+                         o.SetElevation(0);
+                         o.SetRotation(0);
+                         o.SetTiltFloat(0.5);
+                         o.SetPerspective(0);
+                       },
+                       {200, 50, 10},
+                       {200, 50}},
+        ProjectionCase{"TiltOfOneAndAHalfDegreesTurnsByTwo",
+                       [](TView3DOptions& o) {
+                         o.SetOrthogonal(false);
+                         o.SetElevation(0);
+                         o.SetRotation(0);
+                         o.SetTiltFloat(1.5);
+                         o.SetPerspective(0);
+                       },
+                       {200, 50, 10},
+                       {200, 53}}),
+    [](const testing::TestParamInfo<ProjectionCase>& info) { return std::string(info.param.name); });
+
 TEST(View3DOptions, PerspectiveIsLimitedFromAboveOnly) {
   TView3DOptions options(nullptr);
   options.SetPerspective(250);

@@ -302,3 +302,43 @@ TEST_F(PanelWindowTest, ChangingTheBorderRoundDrawsThePictureAnew) {
   for (const TPoint p : {TPoint{6, 6}, TPoint{8, 4}, TPoint{4, 8}, TPoint{200, 0}, TPoint{392, 243}})
     EXPECT_EQ(WindowPixel(p), fresh->Canvas()->Pixels(p.x, p.y)) << p.x << "," << p.y;
 }
+
+// A view setting or the canvas's monochrome switch changed between repaints
+// makes the kept image stale: the next paint draws anew instead of showing it.
+TEST_F(PanelWindowTest, ChangedViewSettingsDrawAnewInsteadOfShowingTheKeptImage) {
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"Zoom", [&] { Panel->View3DOptions()->SetZoom(80); }},
+      {"Rotation", [&] { Panel->View3DOptions()->SetRotation(20); }},
+      {"Elevation", [&] { Panel->View3DOptions()->SetElevation(300); }},
+      {"Perspective", [&] { Panel->View3DOptions()->SetPerspective(40); }},
+      {"Orthogonal", [&] { Panel->View3DOptions()->SetOrthogonal(false); }},
+      {"HorizOffset", [&] { Panel->View3DOptions()->SetHorizOffset(5); }},
+      {"FontZoom", [&] { Panel->View3DOptions()->SetFontZoom(120); }},
+      {"Monochrome", [&] { Panel->Canvas()->SetMonochrome(true); }},
+  };
+  int draws = Panel->DrawCount;
+  for (const auto& [name, change] : changes) {
+    change();
+    Driver.RunUntilIdle();
+    EXPECT_EQ(Panel->DrawCount, ++draws) << name;
+    EXPECT_FALSE(static_cast<TZadCanvas3D*>(Panel->Canvas())->Dirty()) << name;
+  }
+}
+
+TEST(PanelWithoutWindowTest, ViewSettingsChangedBeforeTheWindowExistsShowInItsFirstDrawing) {
+  TTestDriver driver;
+  std::unique_ptr<TForm> form(MakeForm<TForm>(nullptr));
+  form->SetBounds(50, 50, 300, 200);
+  auto* panel = new TPatternPanel(form.get());
+  panel->SetBounds(0, 0, 200, 100);
+  panel->View3DOptions()->SetZoom(70);
+  panel->Canvas()->SetMonochrome(true);
+  EXPECT_EQ(panel->DrawCount, 0);
+  EXPECT_FALSE(panel->HandleAllocated());
+  panel->SetParent(form.get());
+  form->Show();
+  driver.RunUntilIdle();
+  EXPECT_EQ(panel->DrawCount, 1);
+  EXPECT_TRUE(panel->Canvas()->Monochrome());
+  EXPECT_EQ(static_cast<TZadCanvas3D*>(panel->Canvas())->ZoomFactor(), 1) << "a flat chart draws unzoomed";
+}

@@ -227,6 +227,22 @@ TEST(AssignFont, ZoomedTextSizeMonochromeAndSpacing) {
   EXPECT_TRUE(canvas.Gradient()->Visible());
 }
 
+TEST(AssignFont, ZoomedSizeRoundsHalvesToTheEvenNeighbour) {
+  const struct {
+    int32_t size;
+    double zoom;
+    int32_t expected;
+  } cases[] = {{10, 125, 12}, {10, 135, 14}, {6, 75, 4}, {10, 105, 10}};
+  for (const auto& c : cases) {
+    TBitmapTestCanvas canvas(20, 20);
+    TZadFont font;
+    font.SetSize(c.size);
+    canvas.FontZoom = c.zoom;
+    canvas.AssignFont(&font);
+    EXPECT_EQ(canvas.Font()->Size(), c.expected) << c.size << " " << c.zoom;
+  }
+}
+
 TEST(ResetState, PutsTheDefaultsBack) {
   TBitmapTestCanvas canvas(20, 20);
   TZadFont font;

@@ -216,6 +216,8 @@ void TZadCanvas3D::Pyramid(bool Vertical, int32_t Left, int32_t Top, int32_t Rig
   const TPoint p0 = Calculate3DPosition(Left, Top, z0), q0 = Calculate3DPosition(Left, Bottom, z0);
   const TPoint p1 = Calculate3DPosition(Left, Top, z1), q1 = Calculate3DPosition(Left, Bottom, z1);
   const bool right = Left < Right;
+  // Lying on its side the pyramid shades only with DarkSides too, as it does
+  // standing: shading without it ignored the caller's choice.
   if (Left != Right) {
     const TPoint apex = Calculate3DPosition(Right, (Top + Bottom) / 2, midDepth);
     triangle(p0, apex, q0);

@@ -98,6 +98,20 @@ TEST(Pie3D, TranslucentSliceDrawsItsBottomFirstAndBlends) {
   EXPECT_LT((pixel >> 8) & 0xFF, 0xA0u);
 }
 
+// In a 3D view the slice lies where its projected points are: the blend
+// covers that, also beyond the unprojected box (above its top, right of its
+// right side).
+TEST(Pie3D, TranslucentSliceIn3DBlendsWhereItIsDrawn) {
+  TShapeRecordingCanvas canvas(200, 150, true);
+  canvas.Brush()->SetColor(clRed);
+  canvas.Pen()->SetStyle(psClear);
+  canvas.Pie3D(100, 60, 40, 40, 0, 10, 0, 2 * std::numbers::pi, false, false, 0, nullptr, 0, TEdgeStyle::edCurved,
+               50);
+  // The top face: radius 40 around (110, 50); the box ran from y 20 to x 140.
+  for (TPoint p : {TPoint{110, 15}, TPoint{145, 50}, TPoint{110, 50}})
+    EXPECT_EQ(canvas.At(p.x, p.y), RGB(255, 128, 128)) << p.x << "," << p.y;
+}
+
 TEST(Pie3D, DarkSidesShadeTheWallsAndRestoreTheFill) {
   Slice slice;
   slice.canvas.Brush()->SetColor(0xC0C0C0);

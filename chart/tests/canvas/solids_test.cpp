@@ -200,6 +200,26 @@ TEST(Solids, PyramidShowsItsFrontAndShadesTheSides) {
   EXPECT_LE(flat.Polygons.size(), 1u);
 }
 
+// Lying on its side the pyramid shades its faces only when asked to, as
+// standing upright.
+TEST(Solids, LyingPyramidShadesOnlyWithDarkSides) {
+  for (const bool dark : {false, true}) {
+    TShapeRecordingCanvas canvas(120, 120, true);
+    canvas.Brush()->SetColor(kBase);
+    canvas.Pen()->SetStyle(psClear);
+    canvas.Pyramid(false, 20, 20, 100, 80, 0, 40, dark);
+    ASSERT_GE(canvas.Polygons.size(), 2u);
+    EXPECT_EQ(canvas.Polygons[0], (TPointArray{{20, 20}, {120, 30}, {20, 80}}));  // apex at depth 20
+    int32_t shaded = 0;
+    for (int32_t y = 0; y < 120; ++y)
+      for (int32_t x = 0; x < 120; ++x) shaded += canvas.At(x, y) != clWhite && canvas.At(x, y) != kBase;
+    if (dark)
+      EXPECT_GT(shaded, 0);
+    else
+      EXPECT_EQ(shaded, 0);
+  }
+}
+
 TEST(Solids, TruncatedPyramidDrawsBaseSidesAndTop) {
   TShapeRecordingCanvas canvas(160, 160, true);
   canvas.Brush()->SetColor(kBase);

@@ -48,6 +48,19 @@ TEST(ChartBrush, ImageIsCreatedOnReadAndFreedByNil) {
   EXPECT_EQ(notified, 1);
 }
 
+// A pattern bitmap is lent to the brush: copies share it and none frees it.
+TEST(ChartBrush, APatternBitmapOutlivesTheBrushesThatShareIt) {
+  TBitmap pattern(2, 2);
+  {
+    TChartBrush first;
+    first.SetBitmap(&pattern);
+    TChartBrush second;
+    second.Assign(&first);
+    EXPECT_EQ(second.Bitmap(), &pattern);
+  }
+  EXPECT_EQ(pattern.Width(), 2);
+}
+
 TEST(ChartBrush, ClearDropsPictureAndGradient) {
   TChartBrush brush;
   brush.Image();

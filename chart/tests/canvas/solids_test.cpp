@@ -74,6 +74,70 @@ TEST(Solids, CylinderCapMatchesTheBaseAndAPointedConeHasNoCapArea) {
   EXPECT_EQ(cylinder.Polygons, cone.Polygons);
 }
 
+// Remembers the fill colour of every polygon it draws.
+class TFillRecordingCanvas : public TShapeRecordingCanvas {
+ public:
+  using TShapeRecordingCanvas::TShapeRecordingCanvas;
+  void Polygon(const TPointArray& Points) override {
+    Fills.push_back(Brush()->Color());
+    TShapeRecordingCanvas::Polygon(Points);
+  }
+  std::vector<TColor> Fills;
+};
+
+// Side i (2 to 16) is shaded by 8 x (i - 2) whether or not the sides before
+// it showed; the closing side keeps the last fill; the cap is shaded by 64.
+TEST(Solids, CylinderSidesShadeByTheirPlaceInTheRing) {
+  TFillRecordingCanvas canvas(200, 200, true);
+  canvas.Brush()->SetColor(kBase);
+  canvas.Cylinder(true, 60, 40, 120, 140, 0, 40, true);
+  ASSERT_GE(canvas.Polygons.size(), 3u);
+  // The ring as Cone lays it out: radius 30 around x 90, half depth 20 around depth 20.
+  auto ring = [](int32_t i, int32_t y) {
+    const double theta = (i - 4) * 2 * std::numbers::pi / 16;
+    const int32_t x = 90 + static_cast<int32_t>(std::nearbyint(30 * std::sin(theta)));
+    const int32_t z = 20 - static_cast<int32_t>(std::nearbyint(20 * std::cos(theta)));
+    return TPoint{x + z, y - z};
+  };
+  TColor last = kBase;
+  for (size_t face = 0; face + 1 < canvas.Polygons.size(); ++face) {
+    const TPointArray& side = canvas.Polygons[face];
+    ASSERT_EQ(side.size(), 4u) << face;
+    int32_t i = 2;
+    while (i <= 16 && side[3] != ring(i, 40)) ++i;
+    if (i > 16) {
+      EXPECT_EQ(side[3], ring(1, 40)) << "the closing side";
+      EXPECT_EQ(canvas.Fills[face], last);
+      continue;
+    }
+    EXPECT_EQ(side[0], ring(i - 1, 40)) << i;
+    EXPECT_EQ(canvas.Fills[face], DarkerColor(kBase, static_cast<uint8_t>(8 * (i - 2)))) << i;
+    last = canvas.Fills[face];
+  }
+  EXPECT_EQ(canvas.Fills.back(), DarkerColor(kBase, 64));
+}
+
+// A lying cylinder seen from the side of its base (the view from the left)
+// shows the base ring at Left as its cap.
+TEST(Solids, LyingCylinderSeenFromItsBaseSideShowsTheBaseAsCap) {
+  TShapeRecordingCanvas canvas(300, 200, true);
+  canvas.Options().SetOrthoAngle(135);
+  canvas.Prepare(true);
+  canvas.Brush()->SetColor(kBase);
+  canvas.Cylinder(false, 100, 60, 200, 120, 0, 40, false);
+  ASSERT_FALSE(canvas.Polygons.empty());
+  const TPointArray& cap = canvas.Polygons.back();
+  ASSERT_EQ(cap.size(), 16u);
+  // Radius 30 around y 90, half depth 20 around depth 20, first point one step
+  // later than standing.
+  for (int32_t i = 1; i <= 16; ++i) {
+    const double theta = (i - 5) * 2 * std::numbers::pi / 16;
+    const int32_t y = 90 + static_cast<int32_t>(std::nearbyint(30 * std::sin(theta)));
+    const int32_t z = 20 - static_cast<int32_t>(std::nearbyint(20 * std::cos(theta)));
+    EXPECT_EQ(cap[i - 1], canvas.Calculate3DPosition(100, y, z)) << i;
+  }
+}
+
 TEST(Solids, AFourSidedCylinderIsACubeStandingOnAnEdge) {
   TShapeRecordingCanvas canvas(200, 200, true);
   EXPECT_EQ(canvas.CylinderSides(), 16);

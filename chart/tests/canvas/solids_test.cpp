@@ -29,6 +29,22 @@ TEST(Solids, CubeSeenFromTheFrontRightShadesItsSides) {
   EXPECT_EQ(canvas.Brush()->Color(), DarkerColor(kBase, 64));  // the last face's fill stays
 }
 
+// Seen from the front-left ((x, y, z) at (x - z, y - z)) the left side shows
+// instead of the right one.
+TEST(Solids, CubeSeenFromTheFrontLeftShowsItsLeftSide) {
+  TShapeRecordingCanvas canvas(100, 100, true);
+  canvas.Options().SetOrthoAngle(135);
+  canvas.Prepare(true);
+  canvas.Brush()->SetColor(kBase);
+  canvas.Cube(40, 70, 40, 70, 0, 20, true, 0);
+  ASSERT_EQ(canvas.Polygons.size(), 3u);  // front, left, top
+  EXPECT_EQ(canvas.Polygons[1], (TPointArray{{40, 40}, {20, 20}, {20, 50}, {40, 70}}));
+  EXPECT_EQ(canvas.At(55, 55), kBase);                    // front
+  EXPECT_EQ(canvas.At(30, 45), DarkerColor(kBase, 128));  // left side
+  EXPECT_EQ(canvas.At(50, 32), DarkerColor(kBase, 64));   // top
+  EXPECT_EQ(canvas.At(75, 45), clWhite);                  // no right side
+}
+
 TEST(Solids, CubeWithoutDarkSidesAndWithAClearBrush) {
   TShapeRecordingCanvas plain(100, 100, true);
   plain.Brush()->SetColor(kBase);

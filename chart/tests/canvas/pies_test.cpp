@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <string>
 
 #include "chart/canvas/color_helpers.h"
 #include "chart/settings/zad_gradient.h"
@@ -72,6 +73,40 @@ TEST(Pie3D, WallsShowOnlyWhereTheViewerSeesThem) {
   Slice behind;
   behind.Draw(60, 120, false, 50);
   EXPECT_EQ(behind.canvas.Polygons[0].front(), behind.Rim(60, 20));
+}
+
+// The order of the walls of a translucent donut slice (all four drawn): S and
+// E the start and end walls, I the inner and O the outer wall (its strips
+// taken together), by where the ends lie against the centre and the extent.
+TEST(Pie3D, WallsArePaintedBackToFront) {
+  const struct {
+    int32_t start, end;
+    const char* order;
+  } cases[] = {
+      {200, 340, "ISEO"},  // end right of the centre, start left of it
+      {80, 40, "ISEO"},    // both right, over 180 degrees
+      {300, 350, "EIOS"},  // both right, up to 180 degrees
+      {240, 100, "IESO"},  // both left, over 180 degrees
+      {120, 240, "SIOE"},  // both left, up to 180 degrees
+      {300, 140, "IEOS"},  // start right, end left, over 180 degrees
+      {30, 150, "IOSE"},   // start right, end left, up to 180 degrees
+  };
+  for (const auto& c : cases) {
+    Slice slice;
+    slice.Draw(c.start, c.end, true, 50, 0, 1);
+    const int32_t end = c.end < c.start ? c.end + 360 : c.end;
+    std::string order;
+    for (size_t i = 1; i < slice.canvas.Polygons.size(); ++i) {  // the bottom face first
+      const TPointArray& p = slice.canvas.Polygons[i];
+      char wall = 'O';
+      if (p.size() == 4)
+        wall = p[1] == slice.Rim(c.start) ? 'S' : 'E';
+      else if (p.front() == slice.Rim(c.start, 20))
+        wall = 'I';
+      if (order.empty() || order.back() != wall || wall != 'O') order += wall;
+    }
+    EXPECT_EQ(order, c.order) << c.start << ".." << end;
+  }
 }
 
 TEST(Pie3D, AWholeDiscHasNoRadialWallsAndARimOnlyTop) {

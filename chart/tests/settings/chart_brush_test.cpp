@@ -4,6 +4,7 @@
 #include "chart/settings/chart_brush.h"
 #include "chart/settings/zad_gradient.h"
 #include "chart/tests/canvas/test_canvas.h"
+#include "chart/tests/settings/stream_record.h"
 #include "platform/graphics/picture.h"
 
 namespace {
@@ -59,6 +60,23 @@ TEST(ChartBrush, APatternBitmapOutlivesTheBrushesThatShareIt) {
     EXPECT_EQ(second.Bitmap(), &pattern);
   }
   EXPECT_EQ(pattern.Width(), 2);
+}
+
+TEST(ChartBrush, StreamCarriesColoursStyleAndGradient) {
+  TSettingsRecord<TChartBrush> written;
+  written.Settings.SetColor(clRed);
+  written.Settings.SetBackColor(clYellow);
+  written.Settings.SetStyle(bsCross);
+  written.Settings.Gradient()->SetVisible(true);
+  written.Settings.Gradient()->SetStartColor(clBlue);
+  TSettingsRecord<TChartBrush> read;
+  ReadStreamBytes(StreamBytes(&written), &read);
+  EXPECT_EQ(read.Settings.Color(), clRed);
+  EXPECT_EQ(read.Settings.BackColor(), clYellow);
+  EXPECT_EQ(read.Settings.Style(), bsCross);
+  ASSERT_TRUE(read.Settings.HasGradient());
+  EXPECT_TRUE(read.Settings.Gradient()->Visible());
+  EXPECT_EQ(read.Settings.Gradient()->StartColor(), clBlue);
 }
 
 TEST(ChartBrush, ClearDropsPictureAndGradient) {

@@ -7,6 +7,7 @@
 #include "chart/settings/zad_gradient.h"
 #include "chart/settings/zad_shadow.h"
 #include "chart/tests/canvas/test_canvas.h"
+#include "chart/tests/settings/stream_record.h"
 #include "platform/graphics/bitmap.h"
 
 namespace {
@@ -34,6 +35,34 @@ TEST(ZadShadow, SizeIsTheLargerMagnitudeAndAssignLeavesClip) {
   copy.Assign(&shadow);
   EXPECT_FALSE(copy.Clip());
   EXPECT_EQ(copy.HorizSize(), -5);
+}
+
+// An owner's preset values count as the defaults of the form stream: a size
+// set back to 0 and every other published value travel.
+struct TPresetShadow : TZadShadow {
+  TPresetShadow() { PresetValues(true, 0x808080, 3); }
+};
+
+TEST(ZadShadow, StreamCarriesWhatDiffersFromThePresetDefaults) {
+  TSettingsRecord<TPresetShadow> written;
+  EXPECT_EQ(StreamBytes(&written).find("Settings."), std::string::npos);
+  written.Settings.SetHorizSize(0);
+  written.Settings.SetColor(0xC0C0C0);
+  written.Settings.SetVisible(false);
+  written.Settings.SetSmooth(false);
+  written.Settings.SetSmoothBlur(7);
+  written.Settings.SetTransparency(40);
+  written.Settings.SetClip(true);
+  TSettingsRecord<TPresetShadow> read;
+  ReadStreamBytes(StreamBytes(&written), &read);
+  EXPECT_EQ(read.Settings.HorizSize(), 0);
+  EXPECT_EQ(read.Settings.VertSize(), 3);
+  EXPECT_EQ(read.Settings.Color(), 0xC0C0C0);
+  EXPECT_FALSE(read.Settings.Visible());
+  EXPECT_FALSE(read.Settings.Smooth());
+  EXPECT_EQ(read.Settings.SmoothBlur(), 7);
+  EXPECT_EQ(read.Settings.Transparency(), 40);
+  EXPECT_TRUE(read.Settings.Clip());
 }
 
 TEST(ZadShadow, NothingIsDrawnWithoutSizeOrColour) {

@@ -56,6 +56,9 @@ TEST(CanvasUtils, BackFaceByWindingAndCollinearIsFront) {
       {{0, 0}, {10, 0}, {0, 10}, true},
       {{0, 10}, {10, 0}, {0, 0}, false},
       {{0, 0}, {5, 5}, {10, 10}, false},
+      // Differences beyond 32 bits wrap: INT32_MAX - INT32_MIN counts as -1.
+      {{INT32_MAX, 0}, {INT32_MIN, 0}, {0, 1}, true},
+      {{0, 1}, {INT32_MIN, 0}, {INT32_MAX, 0}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsBackFace(c.a, c.b, c.c), c.back);
   EXPECT_NE(IsBackFace({0, 0}, {10, 0}, {0, 10}), IsBackFaceArray({TPoint{0, 10}, TPoint{10, 0}, TPoint{0, 0}}));

@@ -45,6 +45,19 @@ TEST(Solids, CubeSeenFromTheFrontLeftShowsItsLeftSide) {
   EXPECT_EQ(canvas.At(75, 45), clWhite);                  // no right side
 }
 
+// Corners far outside the canvas project to the ends of the 32-bit range;
+// the face tests take their differences without overflow.
+TEST(Solids, SolidsReachingTheEndsOfTheRangeAreDrawn) {
+  TShapeRecordingCanvas canvas(100, 100, true);
+  canvas.Brush()->SetColor(kBase);
+  canvas.Cube(20, 50, INT32_MIN + 5, 70, 0, 20, true, 0);
+  EXPECT_FALSE(canvas.Polygons.empty());
+  EXPECT_EQ(canvas.At(35, 60), kBase);  // the front reaches down to 70
+  canvas.Polygons.clear();
+  canvas.PyramidTrunc({20, INT32_MIN + 5, 80, 70}, 0, 20, 10, 5);
+  EXPECT_FALSE(canvas.Polygons.empty());
+}
+
 TEST(Solids, CubeWithoutDarkSidesAndWithAClearBrush) {
   TShapeRecordingCanvas plain(100, 100, true);
   plain.Brush()->SetColor(kBase);

@@ -2,6 +2,9 @@
 // translucent and smooth shadows, and the settings' own rules.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "chart/canvas/smooth_shadow.h"
 #include "chart/canvas/system_entry_points.h"
 #include "chart/settings/zad_gradient.h"
@@ -63,6 +66,35 @@ TEST(ZadShadow, StreamCarriesWhatDiffersFromThePresetDefaults) {
   EXPECT_EQ(read.Settings.SmoothBlur(), 7);
   EXPECT_EQ(read.Settings.Transparency(), 40);
   EXPECT_TRUE(read.Settings.Clip());
+}
+
+// Every setter tells the owner of a change, naming the shadow, and only of a
+// change; PresetValues and Assign tell nothing.
+TEST(ZadShadow, SettersNotifyOfChangesWithTheShadowAsSender) {
+  std::vector<TObject*> senders;
+  TZadShadow shadow([&](TObject* sender) { senders.push_back(sender); });
+  const std::function<void()> changes[] = {
+      [&] { shadow.SetClip(true); },          [&] { shadow.SetColor(clRed); },
+      [&] { shadow.SetHorizSize(2); },        [&] { shadow.SetVertSize(-2); },
+      [&] { shadow.SetSmooth(false); },       [&] { shadow.SetSmoothBlur(5); },
+      [&] { shadow.SetTransparency(30); },    [&] { shadow.SetVisible(false); },
+  };
+  for (const auto& change : changes) {
+    const size_t before = senders.size();
+    change();
+    ASSERT_EQ(senders.size(), before + 1);
+    EXPECT_EQ(senders.back(), &shadow);
+    change();  // the same value again
+    EXPECT_EQ(senders.size(), before + 1);
+  }
+  const size_t before = senders.size();
+  shadow.PresetValues(true, clBlue, 4);
+  TZadShadow other;
+  shadow.Assign(&other);
+  EXPECT_EQ(senders.size(), before);
+  TZadShadow silent;
+  silent.SetColor(clRed);  // no handler: nothing to call
+  EXPECT_EQ(silent.Color(), clRed);
 }
 
 TEST(ZadShadow, NothingIsDrawnWithoutSizeOrColour) {

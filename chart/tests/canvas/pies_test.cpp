@@ -109,6 +109,23 @@ TEST(Pie3D, WallsArePaintedBackToFront) {
   }
 }
 
+// Radius 25 around (100, 60), 10 thick: a half hole radius (12.5) and a half
+// bevel drop (2.5) round to the even neighbour.
+TEST(Pie3D, HoleAndBevelSizesRoundHalvesToEven) {
+  TShapeRecordingCanvas hole(200, 150, false);
+  hole.Pie3D(100, 60, 25, 25, 0, 10, 60 * kDegree, 120 * kDegree, false, false, 50, nullptr, 0, TEdgeStyle::edCurved,
+             0);
+  ASSERT_EQ(hole.Polygons.size(), 2u);  // the inner wall, then the top
+  EXPECT_EQ(hole.Polygons[0].front(), hole.PointFromCircle({88, 48, 112, 72}, 60, 10, false));
+
+  TShapeRecordingCanvas bevel(200, 150, false);
+  bevel.Pie3D(100, 60, 25, 25, 0, 10, 240 * kDegree, 300 * kDegree, false, false, 0, nullptr, 25,
+              TEdgeStyle::edCurved, 0);
+  ASSERT_EQ(bevel.Polygons.size(), 3u);  // the outer wall, the bevel band, the top
+  EXPECT_EQ(bevel.Polygons[0].front(), bevel.PointFromCircle({75, 37, 125, 87}, 240, 10, false));
+  EXPECT_EQ(bevel.Polygons[1].front(), bevel.PointFromCircle({78, 38, 122, 82}, 240, 10, false));
+}
+
 TEST(Pie3D, AWholeDiscHasNoRadialWallsAndARimOnlyTop) {
   Slice slice;
   slice.Draw(0, 360, true);

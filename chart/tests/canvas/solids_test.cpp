@@ -279,6 +279,27 @@ TEST(Solids, ImageOnAPlaneDrawsAQuadrilateralPerPixel) {
   LoadDCColorFunctions();
 }
 
+// On each plane the image's columns and rows run along two axes at Pos on
+// the third (4.5 rounds to 4); the oblique view shows (x, y, z) at
+// (x + z, y - z).
+TEST(Solids, ImageOnEachPlaneOfSpace) {
+  const struct {
+    TCanvas3DPlane plane;
+    TPointArray quad;
+  } cases[] = {
+      {cpX, {{4, 0}, {14, -10}, {14, 0}, {4, 10}}},  // at x 4, columns in depth
+      {cpY, {{0, 4}, {10, 4}, {20, -6}, {10, -6}}},  // at height 4, rows in depth
+      {cpZ, {{4, -4}, {14, -4}, {14, 6}, {4, 6}}},   // upright at depth 4
+  };
+  for (const auto& c : cases) {
+    TShapeRecordingCanvas canvas(40, 40, true);
+    TBitmap image(1, 1);
+    canvas.StretchDraw({0, 0, 10, 10}, &image, 4.5, c.plane);
+    ASSERT_EQ(canvas.Polygons.size(), 1u) << c.plane;
+    EXPECT_EQ(canvas.Polygons[0], c.quad) << c.plane;
+  }
+}
+
 TEST(Solids, PyramidShowsItsFrontAndShadesTheSides) {
   TShapeRecordingCanvas canvas(120, 120, true);
   canvas.Brush()->SetColor(kBase);

@@ -127,8 +127,8 @@ TEST(CanvasUtils, ClipToRectOnAMovedOriginAndItsPop) {
   const struct {
     int32_t x, y;
     TColor colour;
-  } pixels[] = {{9, 9, clWhite}, {12, 12, clBlue}, {14, 14, clRed}, {17, 17, clBlack}, {29, 29, clBlack},
-                {30, 30, clWhite}};
+  } pixels[] = {{9, 9, clWhite},   {12, 12, clBlue},  {14, 14, clRed},
+                {17, 17, clBlack}, {29, 29, clBlack}, {30, 30, clWhite}};
   for (const auto& p : pixels) EXPECT_EQ(canvas->Pixels(p.x, p.y), p.colour) << p.x;
 }
 

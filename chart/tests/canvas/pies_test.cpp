@@ -119,8 +119,8 @@ TEST(Pie3D, HoleAndBevelSizesRoundHalvesToEven) {
   EXPECT_EQ(hole.Polygons[0].front(), hole.PointFromCircle({88, 48, 112, 72}, 60, 10, false));
 
   TShapeRecordingCanvas bevel(200, 150, false);
-  bevel.Pie3D(100, 60, 25, 25, 0, 10, 240 * kDegree, 300 * kDegree, false, false, 0, nullptr, 25,
-              TEdgeStyle::edCurved, 0);
+  bevel.Pie3D(100, 60, 25, 25, 0, 10, 240 * kDegree, 300 * kDegree, false, false, 0, nullptr, 25, TEdgeStyle::edCurved,
+              0);
   ASSERT_EQ(bevel.Polygons.size(), 3u);  // the outer wall, the bevel band, the top
   EXPECT_EQ(bevel.Polygons[0].front(), bevel.PointFromCircle({75, 37, 125, 87}, 240, 10, false));
   EXPECT_EQ(bevel.Polygons[1].front(), bevel.PointFromCircle({78, 38, 122, 82}, 240, 10, false));
@@ -157,8 +157,7 @@ TEST(Pie3D, TranslucentSliceIn3DBlendsWhereItIsDrawn) {
   TShapeRecordingCanvas canvas(200, 150, true);
   canvas.Brush()->SetColor(clRed);
   canvas.Pen()->SetStyle(psClear);
-  canvas.Pie3D(100, 60, 40, 40, 0, 10, 0, 2 * std::numbers::pi, false, false, 0, nullptr, 0, TEdgeStyle::edCurved,
-               50);
+  canvas.Pie3D(100, 60, 40, 40, 0, 10, 0, 2 * std::numbers::pi, false, false, 0, nullptr, 0, TEdgeStyle::edCurved, 50);
   // The top face: radius 40 around (110, 50); the box ran from y 20 to x 140.
   for (TPoint p : {TPoint{110, 15}, TPoint{145, 50}, TPoint{110, 50}})
     EXPECT_EQ(canvas.At(p.x, p.y), RGB(255, 128, 128)) << p.x << "," << p.y;

@@ -74,10 +74,9 @@ TEST(ZadShadow, SettersNotifyOfChangesWithTheShadowAsSender) {
   std::vector<TObject*> senders;
   TZadShadow shadow([&](TObject* sender) { senders.push_back(sender); });
   const std::function<void()> changes[] = {
-      [&] { shadow.SetClip(true); },          [&] { shadow.SetColor(clRed); },
-      [&] { shadow.SetHorizSize(2); },        [&] { shadow.SetVertSize(-2); },
-      [&] { shadow.SetSmooth(false); },       [&] { shadow.SetSmoothBlur(5); },
-      [&] { shadow.SetTransparency(30); },    [&] { shadow.SetVisible(false); },
+      [&] { shadow.SetClip(true); },       [&] { shadow.SetColor(clRed); },   [&] { shadow.SetHorizSize(2); },
+      [&] { shadow.SetVertSize(-2); },     [&] { shadow.SetSmooth(false); },  [&] { shadow.SetSmoothBlur(5); },
+      [&] { shadow.SetTransparency(30); }, [&] { shadow.SetVisible(false); },
   };
   for (const auto& change : changes) {
     const size_t before = senders.size();

@@ -29,6 +29,14 @@ TEST(ZadBlend, RectangleIsClampedToTheCanvas) {
   }
 }
 
+// Without a canvas a blend takes no rectangle, and mixing it back does nothing.
+TEST(ZadBlend, ABlendWithoutCanvasDoesNothing) {
+  TZadBlend blend(nullptr, {0, 0, 10, 10});
+  EXPECT_FALSE(blend.ValidSize());
+  EXPECT_EQ(blend.Bitmap(), nullptr);
+  blend.DoBlend(50);
+}
+
 TEST(ZadBlend, EndBlendingMixesTheOldPixelsBack) {
   TBufferedTestCanvas canvas(30, 30);
   TZadBlend* blend = canvas.BeginBlending({0, 0, 10, 10}, 75 | 0x80);  // only the low 7 bits count

@@ -95,9 +95,11 @@ void PolygonRect(const TPoint* Points, int32_t Count, TRect& R) {
 void TriangleRect(const TTrianglePoints& P, TRect& R) { PolygonRect(P.data(), 3, R); }
 
 bool IsBackFace(TPoint P0, TPoint P1, TPoint P2) {
-  // 32-bit arithmetic as the projection's integer points allow; wraps like it.
-  const auto cross = static_cast<int32_t>(static_cast<uint32_t>(P0.x - P1.x) * static_cast<uint32_t>(P2.y - P1.y) -
-                                          static_cast<uint32_t>(P2.x - P1.x) * static_cast<uint32_t>(P0.y - P1.y));
+  // 32-bit arithmetic that wraps, the differences included: points at the
+  // ends of the range (a projection clamps to them) must not overflow.
+  auto minus = [](int32_t a, int32_t b) { return static_cast<uint32_t>(a) - static_cast<uint32_t>(b); };
+  const auto cross =
+      static_cast<int32_t>(minus(P0.x, P1.x) * minus(P2.y, P1.y) - minus(P2.x, P1.x) * minus(P0.y, P1.y));
   return cross < 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/rtl/resource_stream.h"
 #include "platform/rtl/resources.h"
+#include "platform/system/platform_profile.h"
 
 namespace {
 
@@ -72,11 +73,16 @@ TSetDCBrushColor SetDCBrushColorEntry() { return DCColorFunctions().SetBrushColo
 
 TSetDCPenColor SetDCPenColorEntry() { return DCColorFunctions().SetPenColor; }
 
+bool IsNTFamily() { return PlatformProfile().WindowsMajor >= 5; }
+
 TAlphaBlendFunction AlphaBlendEntry() {
   TAlphaBlendLookup& lookup = AlphaBlendLookup();
   if (!lookup.Function) {
-    lookup.Msimg32.Handle = LoadSystemLibrary(u"msimg32.dll");
-    lookup.Function = reinterpret_cast<TAlphaBlendFunction>(GetProcAddress(lookup.Msimg32.Handle, "AlphaBlend"));
+    lookup.Function = nullptr;
+    if (IsNTFamily()) {
+      lookup.Msimg32.Handle = LoadSystemLibrary(u"msimg32.dll");
+      lookup.Function = reinterpret_cast<TAlphaBlendFunction>(GetProcAddress(lookup.Msimg32.Handle, "AlphaBlend"));
+    }
   }
   return *lookup.Function;
 }

@@ -26,8 +26,10 @@ void FreeDCColorFunctions();
 // SetDCBrushColor / SetDCPenColor as looked up, or nullptr.
 TSetDCBrushColor SetDCBrushColorEntry();
 TSetDCPenColor SetDCPenColorEntry();
+// Whether the system is of the NT family (geometric pens, alpha blending).
+bool IsNTFamily();
 // AlphaBlend of msimg32, looked up once on the first call; nullptr when the
-// system lacks it.
+// system is not of the NT family or lacks it.
 TAlphaBlendFunction AlphaBlendEntry();
 // Forgets the AlphaBlend look-up and frees msimg32 (the module's end; tests
 // look again).

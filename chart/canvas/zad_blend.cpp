@@ -65,7 +65,8 @@ void TZadBlend::SetRectangle(const TRect& R) {
 }
 
 void TZadBlend::DoBlend(TZadTransparency Transparency) {
-  if (FCanvas->Metafiling() || !IValidSize) return;
+  // A blend without a canvas never took a rectangle: nothing to mix.
+  if (!IValidSize || FCanvas->Metafiling()) return;
   const int32_t savedAlign = FCanvas->TextAlign();
   const auto alpha = static_cast<uint8_t>(255 - Round((100 - Transparency) * 2.55));
   HDC dc = PixelsDC(FCanvas);

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "chart/canvas/color_helpers.h"
+#include "chart/canvas/system_entry_points.h"
 #include "chart/canvas/zad_blend.h"
 #include "chart/markup/chart_markup.h"
 #include "chart/settings/chart_brush.h"
@@ -16,7 +17,6 @@
 #include "platform/graphics/font.h"
 #include "platform/graphics/picture.h"
 #include "platform/rtl/thread_locale.h"
-#include "platform/system/platform_profile.h"
 #include "platform/graphics/fonts.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/math.h"
@@ -26,9 +26,6 @@ namespace {
 constexpr double kDegreesToRadians = std::numbers::pi / 180;
 
 int32_t RoundInt(double value) { return static_cast<int32_t>(Round(value)); }
-
-// Geometric pens with their own caps and joins are built on NT-family systems.
-bool IsNTFamily() { return PlatformProfile().WindowsMajor >= 5; }
 
 // The effect's size across the axis when it is drawn at all.
 int32_t VisibleEffectSize(const TZadShadow& effect, bool horizontal) {

@@ -100,11 +100,12 @@ TPoint TZadCanvas3D::Calculate3DPosition(int32_t x, int32_t y, int32_t z) {
 
 TPoint TZadCanvas3D::Calculate3DPosition(double X, double Y, double Z) {
   if (FIsOrthogonal) {
-    return {RoundInt((X - FXCenter + Z * IOrthoX) * IZoomFactor) + XCenterOffset,
-            RoundInt((Y - FYCenter - Z * IOrthoY) * IZoomFactor) + YCenterOffset};
+    return {Projected((X - FXCenter + Z * IOrthoX) * IZoomFactor, XCenterOffset),
+            Projected((Y - FYCenter - Z * IOrthoY) * IZoomFactor, YCenterOffset)};
   }
   if (FIs3D) return RotatedPosition(X - FXCenter, Y - FYCenter, Z - FZCenter, true);
-  return {RoundInt((X - FXCenter) * IZoomFactor + XCenterOffset), RoundInt((Y - FYCenter) * IZoomFactor + YCenterOffset)};
+  return {Projected((X - FXCenter) * IZoomFactor + XCenterOffset, 0),
+          Projected((Y - FYCenter) * IZoomFactor + YCenterOffset, 0)};
 }
 
 void TZadCanvas3D::Calculate2DPosition(int32_t& x, int32_t& y, int32_t z) {

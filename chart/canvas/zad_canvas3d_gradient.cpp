@@ -154,17 +154,20 @@ void TZadCanvas3D::GradientFill(const TRect& Rect, TColor StartColor, TColor End
       const int32_t hw = W / 2;
       const int32_t hh = H / 2;
       const int32_t n = std::max(hw + hh, 1);
-      int32_t x = 0;
-      int32_t y = 0;
-      do {
+      // The step at which both insets reach their half sizes is painted too:
+      // stopping before it left an odd square's middle pixel, inside every
+      // ring, with what lay under the fill. Elsewhere it paints nothing or
+      // only the middle row or column, in the start colour.
+      for (int32_t x = 0, y = 0;;) {
         paintStep(x + y, n);
         Band(dc, r.Left + x, r.Top + y, 1, H - 2 * y);
         Band(dc, r.Right - x - 1, r.Top + y, 1, H - 2 * y);
         Band(dc, r.Left + x, r.Top + y, W - 2 * x, 1);
         Band(dc, r.Left + x, r.Bottom - y - 1, W - 2 * x, 1);
+        if (x == hw && y == hh) break;
         if (y < hh) ++y;
         if (x < hw) ++x;
-      } while (x < hw || y < hh);
+      }
       break;
     }
     default: {  // gdFromTopLeft, gdFromBottomLeft: a staircase from the corner

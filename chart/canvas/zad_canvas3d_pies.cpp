@@ -204,6 +204,9 @@ void TZadCanvas3D::Pie3D(int32_t XCenter, int32_t YCenter, int32_t XRadius, int3
   const TColor penColor = FPen->Color();
   TZadBlend* blend = nullptr;
   if (translucent) {
+    // The blend covers the box as projected at the slice's depth, where its
+    // points are drawn: the unprojected box missed the slice's top and right
+    // edge in a 3D view, which then stayed opaque.
     auto project = [&](int32_t x, int32_t y) { return depth != 0 ? Calculate3DPosition(x, y, depth) : TPoint{x, y}; };
     const TPoint topLeft = project(top.Left, top.Top), bottomRight = project(top.Right, bottom.Bottom);
     blend = BeginBlending({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, Transparency);

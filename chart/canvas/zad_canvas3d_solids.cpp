@@ -21,9 +21,10 @@ constexpr uint8_t kDarkTopBottom = 64;
 int32_t RoundInt(double value) { return static_cast<int32_t>(Round(value)); }
 
 // (R.X - Q.X) x (P.Y - Q.Y) - (P.X - Q.X) x (R.Y - Q.Y): positive when P, Q,
-// R turn clockwise on the screen.
+// R turn clockwise on the screen. In 64 bits from the start: projected points
+// may lie at the ends of the 32-bit range.
 int64_t Orientation(TPoint P, TPoint Q, TPoint R) {
-  return int64_t{R.x - Q.x} * (P.y - Q.y) - int64_t{P.x - Q.x} * (R.y - Q.y);
+  return (int64_t{R.x} - Q.x) * (int64_t{P.y} - Q.y) - (int64_t{P.x} - Q.x) * (int64_t{R.y} - Q.y);
 }
 
 }  // namespace
@@ -216,6 +217,8 @@ void TZadCanvas3D::Pyramid(bool Vertical, int32_t Left, int32_t Top, int32_t Rig
   const TPoint p0 = Calculate3DPosition(Left, Top, z0), q0 = Calculate3DPosition(Left, Bottom, z0);
   const TPoint p1 = Calculate3DPosition(Left, Top, z1), q1 = Calculate3DPosition(Left, Bottom, z1);
   const bool right = Left < Right;
+  // Lying on its side the pyramid shades only with DarkSides too, as it does
+  // standing: shading without it ignored the caller's choice.
   if (Left != Right) {
     const TPoint apex = Calculate3DPosition(Right, (Top + Bottom) / 2, midDepth);
     triangle(p0, apex, q0);

@@ -10,6 +10,8 @@ TChartBrush::TChartBrush(TNotifyEvent OnChangeEvent) {
   OnChange = std::move(OnChangeEvent);
 }
 
+// The pattern bitmap is lent, not owned: Assign shares it between brushes,
+// so freeing it here would free it twice.
 TChartBrush::~TChartBrush() {
   FGradient.reset();
   FImage.reset();

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "chart/canvas/system_entry_points.h"
 #include "chart/canvas/zad_blend.h"
 #include "chart/settings/zad_gradient.h"
 #include "chart/tests/canvas/test_canvas.h"
@@ -28,6 +29,14 @@ TEST(ZadBlend, RectangleIsClampedToTheCanvas) {
   }
 }
 
+// Without a canvas a blend takes no rectangle, and mixing it back does nothing.
+TEST(ZadBlend, ABlendWithoutCanvasDoesNothing) {
+  TZadBlend blend(nullptr, {0, 0, 10, 10});
+  EXPECT_FALSE(blend.ValidSize());
+  EXPECT_EQ(blend.Bitmap(), nullptr);
+  blend.DoBlend(50);
+}
+
 TEST(ZadBlend, EndBlendingMixesTheOldPixelsBack) {
   TBufferedTestCanvas canvas(30, 30);
   TZadBlend* blend = canvas.BeginBlending({0, 0, 10, 10}, 75 | 0x80);  // only the low 7 bits count
@@ -37,6 +46,29 @@ TEST(ZadBlend, EndBlendingMixesTheOldPixelsBack) {
   // 75 % transparent black over white; outside the blend the black stays.
   EXPECT_NEAR(canvas.At(5, 5) & 0xFF, 191, 1);
   EXPECT_EQ(canvas.At(15, 15), clBlack);
+}
+
+// Black drawn over white, mixed back with opacity 255 - Round((100 - T) x 2.55)
+// out of 255: the same grey through the system's blending and per pixel.
+TEST(ZadBlend, OldPixelsComeBackByTheRoundedOpacity) {
+  const struct {
+    TZadTransparency transparency;
+    uint32_t grey;
+  } cases[] = {{30, 77}, {50, 128}, {75, 191}, {100, 255}, {0, 0}};
+  for (const bool systemBlend : {true, false}) {
+    SetFunctionAvailable(u"AlphaBlend", systemBlend);
+    FreeAlphaBlend();
+    for (const auto& c : cases) {
+      TBufferedTestCanvas canvas(20, 20);
+      TZadBlend* blend = canvas.BeginBlending({0, 0, 10, 10}, c.transparency);
+      canvas.Brush()->SetColor(clBlack);
+      canvas.FillRect({0, 0, 10, 10});
+      canvas.EndBlending(blend);
+      EXPECT_EQ(canvas.At(5, 5), static_cast<TColor>(c.grey * 0x010101)) << systemBlend << " " << c.transparency;
+    }
+  }
+  ResetFunctionAvailability();
+  FreeAlphaBlend();
 }
 
 TEST(ZadBlend, MetafilingLeavesTheDrawing) {

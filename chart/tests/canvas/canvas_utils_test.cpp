@@ -56,6 +56,9 @@ TEST(CanvasUtils, BackFaceByWindingAndCollinearIsFront) {
       {{0, 0}, {10, 0}, {0, 10}, true},
       {{0, 10}, {10, 0}, {0, 0}, false},
       {{0, 0}, {5, 5}, {10, 10}, false},
+      // Differences beyond 32 bits wrap: INT32_MAX - INT32_MIN counts as -1.
+      {{INT32_MAX, 0}, {INT32_MIN, 0}, {0, 1}, true},
+      {{0, 1}, {INT32_MIN, 0}, {INT32_MAX, 0}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsBackFace(c.a, c.b, c.c), c.back);
   EXPECT_NE(IsBackFace({0, 0}, {10, 0}, {0, 10}), IsBackFaceArray({TPoint{0, 10}, TPoint{10, 0}, TPoint{0, 0}}));
@@ -97,6 +100,36 @@ TEST(CanvasUtils, PushWithoutClipSavesNothingAndPopRemovesClipping) {
   DeleteObject(clip);
   PushClipRegion(dc, nullptr, RGN_AND);  // no region: nothing happens
   EXPECT_EQ(ClipRegionCount(), 0u);
+}
+
+// On a context whose origin is moved, clipping keeps to the logical
+// rectangle, and a pop brings the saved clip back as it was.
+TEST(CanvasUtils, ClipToRectOnAMovedOriginAndItsPop) {
+  FreeClipRegions();
+  TBitmap bitmap(40, 40);
+  TCanvas* canvas = bitmap.Canvas();
+  HDC dc = canvas->Handle();
+  SetViewportOrgEx(dc, 10, 10, nullptr);
+  auto fill = [&](TColor colour, const TRect& r) {
+    canvas->Brush()->SetColor(colour);
+    canvas->FillRect(r);
+  };
+  ClipToRect(canvas, {0, 0, 20, 20});  // device (10, 10) to (30, 30)
+  fill(clRed, {-10, -10, 30, 30});
+  ClipToRect(canvas, {5, 5, 30, 30});  // narrowed to device (15, 15) to (30, 30)
+  EXPECT_EQ(ClipRegionCount(), 1u);
+  fill(clBlack, {-10, -10, 30, 30});
+  PopClipRegion(canvas);
+  fill(clBlue, {-10, -10, 4, 4});  // the first clip again: device (10, 10) to (14, 14)
+  PopClipRegion(canvas);
+  EXPECT_EQ(ClipRegionCount(), 0u);
+  SetViewportOrgEx(dc, 0, 0, nullptr);
+  const struct {
+    int32_t x, y;
+    TColor colour;
+  } pixels[] = {{9, 9, clWhite},   {12, 12, clBlue},  {14, 14, clRed},
+                {17, 17, clBlack}, {29, 29, clBlack}, {30, 30, clWhite}};
+  for (const auto& p : pixels) EXPECT_EQ(canvas->Pixels(p.x, p.y), p.colour) << p.x;
 }
 
 TEST(CanvasUtils, SortPointsByAngleOrdersPointsWithTheirKeys) {

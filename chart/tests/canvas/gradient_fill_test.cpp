@@ -147,6 +147,17 @@ TEST(GradientFill, EveryDirectionCoversTheWholeRectangleAndNothingElse) {
   }
 }
 
+// The rings of an odd square close on its middle pixel, which takes the last
+// step: the start colour.
+TEST(GradientFill, RingsOfAnOddSquareFillItsMiddlePixel) {
+  for (int32_t size : {3, 5, 21}) {
+    TBitmapTestCanvas canvas(30, 30);
+    canvas.GradientFill({2, 2, 2 + size, 2 + size}, clRed, clBlue, gdFromCenter, 50, 0, 0);
+    EXPECT_EQ(canvas.At(2 + size / 2, 2 + size / 2), clRed) << size;
+    EXPECT_EQ(canvas.At(2, 2), clBlue) << size;
+  }
+}
+
 TEST(GradientFill, SettingWithMiddleColourMeetsInTheMiddleAndMonochromeIsGrey) {
   TBitmapTestCanvas canvas(4, 20);
   TZadGradient gradient;

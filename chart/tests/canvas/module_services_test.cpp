@@ -7,6 +7,7 @@
 #include "chart/canvas/canvas_utils.h"
 #include "chart/canvas/system_entry_points.h"
 #include "platform/rtl/resources.h"
+#include "platform/system/platform_profile.h"
 #include "platform/ui/windowing/system_functions.h"
 
 namespace {
@@ -37,6 +38,17 @@ TEST(ChartModuleServices, SystemFunctionsAndTheirAbsence) {
   FreeAlphaBlend();
   EXPECT_NE(AlphaBlendEntry(), nullptr);
   ResetFunctionAvailability();
+}
+
+// The system's alpha blending counts only on an NT-family system; elsewhere
+// blends mix per pixel.
+TEST(ChartModuleServices, AlphaBlendingNeedsAnNTFamilySystem) {
+  FreeAlphaBlend();
+  PlatformProfile().WindowsMajor = 4;
+  EXPECT_EQ(AlphaBlendEntry(), nullptr);
+  FreeAlphaBlend();
+  ResetPlatformProfile();
+  EXPECT_NE(AlphaBlendEntry(), nullptr);
 }
 
 TEST(ChartModuleServices, StartUpLooksUpTheDCColourFunctionsAndListsTheGdiCanvas) {

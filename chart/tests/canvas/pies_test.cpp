@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <string>
 
 #include "chart/canvas/color_helpers.h"
 #include "chart/settings/zad_gradient.h"
@@ -74,6 +75,57 @@ TEST(Pie3D, WallsShowOnlyWhereTheViewerSeesThem) {
   EXPECT_EQ(behind.canvas.Polygons[0].front(), behind.Rim(60, 20));
 }
 
+// The order of the walls of a translucent donut slice (all four drawn): S and
+// E the start and end walls, I the inner and O the outer wall (its strips
+// taken together), by where the ends lie against the centre and the extent.
+TEST(Pie3D, WallsArePaintedBackToFront) {
+  const struct {
+    int32_t start, end;
+    const char* order;
+  } cases[] = {
+      {200, 340, "ISEO"},  // end right of the centre, start left of it
+      {80, 40, "ISEO"},    // both right, over 180 degrees
+      {300, 350, "EIOS"},  // both right, up to 180 degrees
+      {240, 100, "IESO"},  // both left, over 180 degrees
+      {120, 240, "SIOE"},  // both left, up to 180 degrees
+      {300, 140, "IEOS"},  // start right, end left, over 180 degrees
+      {30, 150, "IOSE"},   // start right, end left, up to 180 degrees
+  };
+  for (const auto& c : cases) {
+    Slice slice;
+    slice.Draw(c.start, c.end, true, 50, 0, 1);
+    const int32_t end = c.end < c.start ? c.end + 360 : c.end;
+    std::string order;
+    for (size_t i = 1; i < slice.canvas.Polygons.size(); ++i) {  // the bottom face first
+      const TPointArray& p = slice.canvas.Polygons[i];
+      char wall = 'O';
+      if (p.size() == 4)
+        wall = p[1] == slice.Rim(c.start) ? 'S' : 'E';
+      else if (p.front() == slice.Rim(c.start, 20))
+        wall = 'I';
+      if (order.empty() || order.back() != wall || wall != 'O') order += wall;
+    }
+    EXPECT_EQ(order, c.order) << c.start << ".." << end;
+  }
+}
+
+// Radius 25 around (100, 60), 10 thick: a half hole radius (12.5) and a half
+// bevel drop (2.5) round to the even neighbour.
+TEST(Pie3D, HoleAndBevelSizesRoundHalvesToEven) {
+  TShapeRecordingCanvas hole(200, 150, false);
+  hole.Pie3D(100, 60, 25, 25, 0, 10, 60 * kDegree, 120 * kDegree, false, false, 50, nullptr, 0, TEdgeStyle::edCurved,
+             0);
+  ASSERT_EQ(hole.Polygons.size(), 2u);  // the inner wall, then the top
+  EXPECT_EQ(hole.Polygons[0].front(), hole.PointFromCircle({88, 48, 112, 72}, 60, 10, false));
+
+  TShapeRecordingCanvas bevel(200, 150, false);
+  bevel.Pie3D(100, 60, 25, 25, 0, 10, 240 * kDegree, 300 * kDegree, false, false, 0, nullptr, 25, TEdgeStyle::edCurved,
+              0);
+  ASSERT_EQ(bevel.Polygons.size(), 3u);  // the outer wall, the bevel band, the top
+  EXPECT_EQ(bevel.Polygons[0].front(), bevel.PointFromCircle({75, 37, 125, 87}, 240, 10, false));
+  EXPECT_EQ(bevel.Polygons[1].front(), bevel.PointFromCircle({78, 38, 122, 82}, 240, 10, false));
+}
+
 TEST(Pie3D, AWholeDiscHasNoRadialWallsAndARimOnlyTop) {
   Slice slice;
   slice.Draw(0, 360, true);
@@ -96,6 +148,19 @@ TEST(Pie3D, TranslucentSliceDrawsItsBottomFirstAndBlends) {
   EXPECT_EQ(pixel & 0xFF, 0xFFu);
   EXPECT_GT((pixel >> 8) & 0xFF, 0x60u);
   EXPECT_LT((pixel >> 8) & 0xFF, 0xA0u);
+}
+
+// In a 3D view the slice lies where its projected points are: the blend
+// covers that, also beyond the unprojected box (above its top, right of its
+// right side).
+TEST(Pie3D, TranslucentSliceIn3DBlendsWhereItIsDrawn) {
+  TShapeRecordingCanvas canvas(200, 150, true);
+  canvas.Brush()->SetColor(clRed);
+  canvas.Pen()->SetStyle(psClear);
+  canvas.Pie3D(100, 60, 40, 40, 0, 10, 0, 2 * std::numbers::pi, false, false, 0, nullptr, 0, TEdgeStyle::edCurved, 50);
+  // The top face: radius 40 around (110, 50); the box ran from y 20 to x 140.
+  for (TPoint p : {TPoint{110, 15}, TPoint{145, 50}, TPoint{110, 50}})
+    EXPECT_EQ(canvas.At(p.x, p.y), RGB(255, 128, 128)) << p.x << "," << p.y;
 }
 
 TEST(Pie3D, DarkSidesShadeTheWallsAndRestoreTheFill) {

@@ -29,6 +29,35 @@ TEST(Solids, CubeSeenFromTheFrontRightShadesItsSides) {
   EXPECT_EQ(canvas.Brush()->Color(), DarkerColor(kBase, 64));  // the last face's fill stays
 }
 
+// Seen from the front-left ((x, y, z) at (x - z, y - z)) the left side shows
+// instead of the right one.
+TEST(Solids, CubeSeenFromTheFrontLeftShowsItsLeftSide) {
+  TShapeRecordingCanvas canvas(100, 100, true);
+  canvas.Options().SetOrthoAngle(135);
+  canvas.Prepare(true);
+  canvas.Brush()->SetColor(kBase);
+  canvas.Cube(40, 70, 40, 70, 0, 20, true, 0);
+  ASSERT_EQ(canvas.Polygons.size(), 3u);  // front, left, top
+  EXPECT_EQ(canvas.Polygons[1], (TPointArray{{40, 40}, {20, 20}, {20, 50}, {40, 70}}));
+  EXPECT_EQ(canvas.At(55, 55), kBase);                    // front
+  EXPECT_EQ(canvas.At(30, 45), DarkerColor(kBase, 128));  // left side
+  EXPECT_EQ(canvas.At(50, 32), DarkerColor(kBase, 64));   // top
+  EXPECT_EQ(canvas.At(75, 45), clWhite);                  // no right side
+}
+
+// Corners far outside the canvas project to the ends of the 32-bit range;
+// the face tests take their differences without overflow.
+TEST(Solids, SolidsReachingTheEndsOfTheRangeAreDrawn) {
+  TShapeRecordingCanvas canvas(100, 100, true);
+  canvas.Brush()->SetColor(kBase);
+  canvas.Cube(20, 50, INT32_MIN + 5, 70, 0, 20, true, 0);
+  EXPECT_FALSE(canvas.Polygons.empty());
+  EXPECT_EQ(canvas.At(35, 60), kBase);  // the front reaches down to 70
+  canvas.Polygons.clear();
+  canvas.PyramidTrunc({20, INT32_MIN + 5, 80, 70}, 0, 20, 10, 5);
+  EXPECT_FALSE(canvas.Polygons.empty());
+}
+
 TEST(Solids, CubeWithoutDarkSidesAndWithAClearBrush) {
   TShapeRecordingCanvas plain(100, 100, true);
   plain.Brush()->SetColor(kBase);
@@ -72,6 +101,70 @@ TEST(Solids, CylinderCapMatchesTheBaseAndAPointedConeHasNoCapArea) {
   TShapeRecordingCanvas cone(200, 200, true);
   cone.Cone(true, 60, 40, 120, 140, 0, 40, false, 100);
   EXPECT_EQ(cylinder.Polygons, cone.Polygons);
+}
+
+// Remembers the fill colour of every polygon it draws.
+class TFillRecordingCanvas : public TShapeRecordingCanvas {
+ public:
+  using TShapeRecordingCanvas::TShapeRecordingCanvas;
+  void Polygon(const TPointArray& Points) override {
+    Fills.push_back(Brush()->Color());
+    TShapeRecordingCanvas::Polygon(Points);
+  }
+  std::vector<TColor> Fills;
+};
+
+// Side i (2 to 16) is shaded by 8 x (i - 2) whether or not the sides before
+// it showed; the closing side keeps the last fill; the cap is shaded by 64.
+TEST(Solids, CylinderSidesShadeByTheirPlaceInTheRing) {
+  TFillRecordingCanvas canvas(200, 200, true);
+  canvas.Brush()->SetColor(kBase);
+  canvas.Cylinder(true, 60, 40, 120, 140, 0, 40, true);
+  ASSERT_GE(canvas.Polygons.size(), 3u);
+  // The ring as Cone lays it out: radius 30 around x 90, half depth 20 around depth 20.
+  auto ring = [](int32_t i, int32_t y) {
+    const double theta = (i - 4) * 2 * std::numbers::pi / 16;
+    const int32_t x = 90 + static_cast<int32_t>(std::nearbyint(30 * std::sin(theta)));
+    const int32_t z = 20 - static_cast<int32_t>(std::nearbyint(20 * std::cos(theta)));
+    return TPoint{x + z, y - z};
+  };
+  TColor last = kBase;
+  for (size_t face = 0; face + 1 < canvas.Polygons.size(); ++face) {
+    const TPointArray& side = canvas.Polygons[face];
+    ASSERT_EQ(side.size(), 4u) << face;
+    int32_t i = 2;
+    while (i <= 16 && side[3] != ring(i, 40)) ++i;
+    if (i > 16) {
+      EXPECT_EQ(side[3], ring(1, 40)) << "the closing side";
+      EXPECT_EQ(canvas.Fills[face], last);
+      continue;
+    }
+    EXPECT_EQ(side[0], ring(i - 1, 40)) << i;
+    EXPECT_EQ(canvas.Fills[face], DarkerColor(kBase, static_cast<uint8_t>(8 * (i - 2)))) << i;
+    last = canvas.Fills[face];
+  }
+  EXPECT_EQ(canvas.Fills.back(), DarkerColor(kBase, 64));
+}
+
+// A lying cylinder seen from the side of its base (the view from the left)
+// shows the base ring at Left as its cap.
+TEST(Solids, LyingCylinderSeenFromItsBaseSideShowsTheBaseAsCap) {
+  TShapeRecordingCanvas canvas(300, 200, true);
+  canvas.Options().SetOrthoAngle(135);
+  canvas.Prepare(true);
+  canvas.Brush()->SetColor(kBase);
+  canvas.Cylinder(false, 100, 60, 200, 120, 0, 40, false);
+  ASSERT_FALSE(canvas.Polygons.empty());
+  const TPointArray& cap = canvas.Polygons.back();
+  ASSERT_EQ(cap.size(), 16u);
+  // Radius 30 around y 90, half depth 20 around depth 20, first point one step
+  // later than standing.
+  for (int32_t i = 1; i <= 16; ++i) {
+    const double theta = (i - 5) * 2 * std::numbers::pi / 16;
+    const int32_t y = 90 + static_cast<int32_t>(std::nearbyint(30 * std::sin(theta)));
+    const int32_t z = 20 - static_cast<int32_t>(std::nearbyint(20 * std::cos(theta)));
+    EXPECT_EQ(cap[i - 1], canvas.Calculate3DPosition(100, y, z)) << i;
+  }
 }
 
 TEST(Solids, AFourSidedCylinderIsACubeStandingOnAnEdge) {
@@ -186,6 +279,27 @@ TEST(Solids, ImageOnAPlaneDrawsAQuadrilateralPerPixel) {
   LoadDCColorFunctions();
 }
 
+// On each plane the image's columns and rows run along two axes at Pos on
+// the third (4.5 rounds to 4); the oblique view shows (x, y, z) at
+// (x + z, y - z).
+TEST(Solids, ImageOnEachPlaneOfSpace) {
+  const struct {
+    TCanvas3DPlane plane;
+    TPointArray quad;
+  } cases[] = {
+      {cpX, {{4, 0}, {14, -10}, {14, 0}, {4, 10}}},  // at x 4, columns in depth
+      {cpY, {{0, 4}, {10, 4}, {20, -6}, {10, -6}}},  // at height 4, rows in depth
+      {cpZ, {{4, -4}, {14, -4}, {14, 6}, {4, 6}}},   // upright at depth 4
+  };
+  for (const auto& c : cases) {
+    TShapeRecordingCanvas canvas(40, 40, true);
+    TBitmap image(1, 1);
+    canvas.StretchDraw({0, 0, 10, 10}, &image, 4.5, c.plane);
+    ASSERT_EQ(canvas.Polygons.size(), 1u) << c.plane;
+    EXPECT_EQ(canvas.Polygons[0], c.quad) << c.plane;
+  }
+}
+
 TEST(Solids, PyramidShowsItsFrontAndShadesTheSides) {
   TShapeRecordingCanvas canvas(120, 120, true);
   canvas.Brush()->SetColor(kBase);
@@ -198,6 +312,26 @@ TEST(Solids, PyramidShowsItsFrontAndShadesTheSides) {
   TShapeRecordingCanvas flat(120, 120, true);
   flat.Pyramid(true, 20, 60, 80, 60, 0, 40, false);  // no height: at most the base
   EXPECT_LE(flat.Polygons.size(), 1u);
+}
+
+// Lying on its side the pyramid shades its faces only when asked to, as
+// standing upright.
+TEST(Solids, LyingPyramidShadesOnlyWithDarkSides) {
+  for (const bool dark : {false, true}) {
+    TShapeRecordingCanvas canvas(120, 120, true);
+    canvas.Brush()->SetColor(kBase);
+    canvas.Pen()->SetStyle(psClear);
+    canvas.Pyramid(false, 20, 20, 100, 80, 0, 40, dark);
+    ASSERT_GE(canvas.Polygons.size(), 2u);
+    EXPECT_EQ(canvas.Polygons[0], (TPointArray{{20, 20}, {120, 30}, {20, 80}}));  // apex at depth 20
+    int32_t shaded = 0;
+    for (int32_t y = 0; y < 120; ++y)
+      for (int32_t x = 0; x < 120; ++x) shaded += canvas.At(x, y) != clWhite && canvas.At(x, y) != kBase;
+    if (dark)
+      EXPECT_GT(shaded, 0);
+    else
+      EXPECT_EQ(shaded, 0);
+  }
 }
 
 TEST(Solids, TruncatedPyramidDrawsBaseSidesAndTop) {

@@ -4,6 +4,7 @@
 #include "chart/settings/chart_brush.h"
 #include "chart/settings/zad_gradient.h"
 #include "chart/tests/canvas/test_canvas.h"
+#include "chart/tests/settings/stream_record.h"
 #include "platform/graphics/picture.h"
 
 namespace {
@@ -46,6 +47,36 @@ TEST(ChartBrush, ImageIsCreatedOnReadAndFreedByNil) {
   brush.SetImage(nullptr);
   EXPECT_FALSE(brush.HasImage());
   EXPECT_EQ(notified, 1);
+}
+
+// A pattern bitmap is lent to the brush: copies share it and none frees it.
+TEST(ChartBrush, APatternBitmapOutlivesTheBrushesThatShareIt) {
+  TBitmap pattern(2, 2);
+  {
+    TChartBrush first;
+    first.SetBitmap(&pattern);
+    TChartBrush second;
+    second.Assign(&first);
+    EXPECT_EQ(second.Bitmap(), &pattern);
+  }
+  EXPECT_EQ(pattern.Width(), 2);
+}
+
+TEST(ChartBrush, StreamCarriesColoursStyleAndGradient) {
+  TSettingsRecord<TChartBrush> written;
+  written.Settings.SetColor(clRed);
+  written.Settings.SetBackColor(clYellow);
+  written.Settings.SetStyle(bsCross);
+  written.Settings.Gradient()->SetVisible(true);
+  written.Settings.Gradient()->SetStartColor(clBlue);
+  TSettingsRecord<TChartBrush> read;
+  ReadStreamBytes(StreamBytes(&written), &read);
+  EXPECT_EQ(read.Settings.Color(), clRed);
+  EXPECT_EQ(read.Settings.BackColor(), clYellow);
+  EXPECT_EQ(read.Settings.Style(), bsCross);
+  ASSERT_TRUE(read.Settings.HasGradient());
+  EXPECT_TRUE(read.Settings.Gradient()->Visible());
+  EXPECT_EQ(read.Settings.Gradient()->StartColor(), clBlue);
 }
 
 TEST(ChartBrush, ClearDropsPictureAndGradient) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "chart/settings/chart_pen.h"
 #include "chart/tests/canvas/test_canvas.h"
@@ -41,6 +42,16 @@ TEST(ChartPen, WritersNotifyOnlyOnChange) {
   pen.SetEndStyle(esFlat);
   pen.Hide();
   EXPECT_EQ(notified, 3);
+}
+
+TEST(ChartPen, WritersNameThePenAsSender) {
+  std::vector<TObject*> senders;
+  TChartPen pen([&](TObject* sender) { senders.push_back(sender); });
+  pen.SetSmallDots(true);
+  pen.SetSmallSpace(2);
+  pen.SetEndStyle(esSquare);
+  pen.SetVisible(false);
+  EXPECT_EQ(senders, (std::vector<TObject*>(4, &pen)));
 }
 
 TEST(ChartPen, AssignCopiesChartSettingsAndThePen) {

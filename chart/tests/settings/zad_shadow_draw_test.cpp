@@ -2,11 +2,15 @@
 // translucent and smooth shadows, and the settings' own rules.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "chart/canvas/smooth_shadow.h"
 #include "chart/canvas/system_entry_points.h"
 #include "chart/settings/zad_gradient.h"
 #include "chart/settings/zad_shadow.h"
 #include "chart/tests/canvas/test_canvas.h"
+#include "chart/tests/settings/stream_record.h"
 #include "platform/graphics/bitmap.h"
 
 namespace {
@@ -34,6 +38,62 @@ TEST(ZadShadow, SizeIsTheLargerMagnitudeAndAssignLeavesClip) {
   copy.Assign(&shadow);
   EXPECT_FALSE(copy.Clip());
   EXPECT_EQ(copy.HorizSize(), -5);
+}
+
+// An owner's preset values count as the defaults of the form stream: a size
+// set back to 0 and every other published value travel.
+struct TPresetShadow : TZadShadow {
+  TPresetShadow() { PresetValues(true, 0x808080, 3); }
+};
+
+TEST(ZadShadow, StreamCarriesWhatDiffersFromThePresetDefaults) {
+  TSettingsRecord<TPresetShadow> written;
+  EXPECT_EQ(StreamBytes(&written).find("Settings."), std::string::npos);
+  written.Settings.SetHorizSize(0);
+  written.Settings.SetColor(0xC0C0C0);
+  written.Settings.SetVisible(false);
+  written.Settings.SetSmooth(false);
+  written.Settings.SetSmoothBlur(7);
+  written.Settings.SetTransparency(40);
+  written.Settings.SetClip(true);
+  TSettingsRecord<TPresetShadow> read;
+  ReadStreamBytes(StreamBytes(&written), &read);
+  EXPECT_EQ(read.Settings.HorizSize(), 0);
+  EXPECT_EQ(read.Settings.VertSize(), 3);
+  EXPECT_EQ(read.Settings.Color(), 0xC0C0C0);
+  EXPECT_FALSE(read.Settings.Visible());
+  EXPECT_FALSE(read.Settings.Smooth());
+  EXPECT_EQ(read.Settings.SmoothBlur(), 7);
+  EXPECT_EQ(read.Settings.Transparency(), 40);
+  EXPECT_TRUE(read.Settings.Clip());
+}
+
+// Every setter tells the owner of a change, naming the shadow, and only of a
+// change; PresetValues and Assign tell nothing.
+TEST(ZadShadow, SettersNotifyOfChangesWithTheShadowAsSender) {
+  std::vector<TObject*> senders;
+  TZadShadow shadow([&](TObject* sender) { senders.push_back(sender); });
+  const std::function<void()> changes[] = {
+      [&] { shadow.SetClip(true); },       [&] { shadow.SetColor(clRed); },   [&] { shadow.SetHorizSize(2); },
+      [&] { shadow.SetVertSize(-2); },     [&] { shadow.SetSmooth(false); },  [&] { shadow.SetSmoothBlur(5); },
+      [&] { shadow.SetTransparency(30); }, [&] { shadow.SetVisible(false); },
+  };
+  for (const auto& change : changes) {
+    const size_t before = senders.size();
+    change();
+    ASSERT_EQ(senders.size(), before + 1);
+    EXPECT_EQ(senders.back(), &shadow);
+    change();  // the same value again
+    EXPECT_EQ(senders.size(), before + 1);
+  }
+  const size_t before = senders.size();
+  shadow.PresetValues(true, clBlue, 4);
+  TZadShadow other;
+  shadow.Assign(&other);
+  EXPECT_EQ(senders.size(), before);
+  TZadShadow silent;
+  silent.SetColor(clRed);  // no handler: nothing to call
+  EXPECT_EQ(silent.Color(), clRed);
 }
 
 TEST(ZadShadow, NothingIsDrawnWithoutSizeOrColour) {

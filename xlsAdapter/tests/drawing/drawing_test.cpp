@@ -398,6 +398,28 @@ TEST_F(DrawingTest, DrawingBytesPastARecordsLimitGoOnInContinueRecords) {
   EXPECT_EQ(Save(*loaded), written);
 }
 
+// The first picture's client data atom starts 164 + 2 × name length bytes into
+// the drawing: names of 4026 to 4030 characters move the record limit from
+// right after the atom, through its header, to right before it.
+TEST_F(DrawingTest, ARecordLimitInsideTheAtomBeforeAnObjectSplitsItsHeader) {
+  const std::vector<uint16_t> whole = {0xEC, 0x5D, 0xEC, 0x5D}, split = {0xEC, 0x3C, 0x5D, 0xEC, 0x5D};
+  for (size_t length = 4026; length <= 4030; ++length) {
+    TDrawing d(&group);
+    d.AddImage(kPng, xli_Png, Box(1, 0, 2, 1, String(length, u'n')), at_MoveAndResize, nullptr);
+    d.AddImage(kPng, xli_Png, Box(3, 0, 4, 1), at_MoveAndResize, nullptr);
+    const Bytes written = Save(d);
+    const auto records = ParseBiff(written);
+    std::vector<uint16_t> ids;
+    for (const auto& r : records) ids.push_back(r.Id);
+    EXPECT_EQ(ids, length == 4026 ? whole : split) << length;
+    EXPECT_EQ(records[0].Body.size(), 8224u) << length;
+    if (length > 4026) EXPECT_EQ(records[1].Body.size(), 2 * length - 8052) << length;
+    std::unique_ptr<TDrawing> loaded = Load(written);
+    EXPECT_EQ(loaded->DrawingCount(), 2) << length;
+    EXPECT_EQ(Save(*loaded), written) << length;
+  }
+}
+
 TEST_F(DrawingTest, TextBoxesAnswerNoObjectId) {
   drawing.AddNewComment(Box(4, 1, 6, 5), nullptr);
   EXPECT_EQ(drawing.FindObjId(0), nullptr);

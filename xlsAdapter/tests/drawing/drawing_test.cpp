@@ -420,6 +420,21 @@ TEST_F(DrawingTest, ARecordLimitInsideTheAtomBeforeAnObjectSplitsItsHeader) {
   }
 }
 
+TEST_F(DrawingTest, ACommentTextSetOnALoadedDrawingIsWrittenAndReadBack) {
+  drawing.AddNewComment(Box(4, 1, 6, 5), nullptr);
+  drawing.AddImage(kPng, xli_Png, Box(1, 1, 2, 3), at_MoveAndResize, nullptr);
+  std::unique_ptr<TDrawing> loaded = Load(Save(drawing));
+  auto textBox = [](TDrawing& d) {
+    return static_cast<TEscherSpContainerRecord&>(*d.FindObjId(1)->FindRoot()).FindRec<TEscherClientTextBoxRecord>();
+  };
+  String text;
+  for (int i = 0; i < 9000; ++i) text.push_back(char16_t(u'a' + i % 26));
+  textBox(*loaded)->SetValue(text);
+  std::unique_ptr<TDrawing> again = Load(Save(*loaded));
+  EXPECT_EQ(textBox(*again)->Value(), text);
+  EXPECT_EQ(again->DrawingCount(), 1);
+}
+
 TEST_F(DrawingTest, TextBoxesAnswerNoObjectId) {
   drawing.AddNewComment(Box(4, 1, 6, 5), nullptr);
   EXPECT_EQ(drawing.FindObjId(0), nullptr);

@@ -314,11 +314,10 @@ TEST_F(DrawingTest, APictureInsideAGroupIsPlacedAndDeletedByItsGroup) {
        EscherContainer(0xF004, 0,
                        {shape(1027, 75, 0x0A02), EscherAtom(0xF00B, 3, 1, Concat({Bytes{0x04, 0x41}, Le32(1)})),
                         EscherAtom(0xF00F, 0, 0, Filled(16, 5))})});
-  const Bytes tree =
-      EscherContainer(0xF002, 0,
-                      {EscherAtom(0xF008, 0, 1, Concat({Le32(3), Le32(1027)})),
-                       EscherContainer(0xF003, 0,
-                                       {EscherContainer(0xF004, 0, {groupAtom, shape(1025, 0, 0x0005)}), groupShape})});
+  const Bytes tree = EscherContainer(
+      0xF002, 0,
+      {EscherAtom(0xF008, 0, 1, Concat({Le32(3), Le32(1027)})),
+       EscherContainer(0xF003, 0, {EscherContainer(0xF004, 0, {groupAtom, shape(1025, 0, 0x0005)}), groupShape})});
   std::unique_ptr<TDrawing> loaded = Load(BiffStream({{0x00EC, tree}}));
   ASSERT_EQ(loaded->DrawingCount(), 1);
   // The top-level shape is the group, which has no anchor of its own.

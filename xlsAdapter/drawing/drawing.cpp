@@ -209,6 +209,8 @@ void TDrawing::RemoveAutoFilter() {
   }
 }
 
+// A client text box holds no object and would answer id 0: it is passed over,
+// so that a NOTE record with object id 0 is not bound to a comment's text.
 TEscherClientDataRecord* TDrawing::FindObjId(uint16_t ObjId) const {
   if (!FRecordCache.Obj) return nullptr;
   for (int32_t i = 0; i < FRecordCache.Obj->Count(); ++i) {

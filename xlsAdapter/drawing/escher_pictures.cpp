@@ -95,7 +95,11 @@ void WriteMetafileBlip(std::span<const uint8_t> data, TXlsImgTypes type, TStream
 
 [[noreturn]] void RaiseInvalidWmf() { throw Exception(XlsMessages::ErrInvalidWmf); }
 
-// Inflates input from its position to its end; the output may not grow past limit.
+// Inflates the zlib stream from input's position up to its end mark. Data that
+// ends before the mark leaves zlib without progress (Z_BUF_ERROR), which is
+// refused like any other damage. The output may not grow past limit, the size
+// the stored picture announces, so that a few damaged bytes cannot inflate
+// into an unbounded picture.
 void InflateMetafile(TStream& input, TStream& output, int64_t limit) {
   z_stream zs{};
   if (inflateInit(&zs) != Z_OK) RaiseInvalidWmf();
@@ -107,7 +111,6 @@ void InflateMetafile(TStream& input, TStream& output, int64_t limit) {
     if (zs.avail_in == 0) {
       zs.avail_in = static_cast<uInt>(input.Read(in, ChunkSize));
       zs.next_in = in;
-      if (zs.avail_in == 0) break;  // data ends before the zlib stream does
     }
     zs.next_out = out;
     zs.avail_out = ChunkSize;

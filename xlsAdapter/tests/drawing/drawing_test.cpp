@@ -296,4 +296,148 @@ TEST_F(DrawingTest, SizeKeepingPicturesFollowTheSheetsSizes) {
   EXPECT_EQ(drawing.GetAnchor(0).Row2, 5);
 }
 
+TEST_F(DrawingTest, APictureMadeHereHasNoShapeNameEvenWithAFileName) {
+  drawing.AddImage(kPng, xli_Png, Box(0, 0, 1, 1, u"ab"), at_MoveAndResize, nullptr);
+  EXPECT_EQ(drawing.DrawingName(0), u"");
+  EXPECT_EQ(Load(Save(drawing))->DrawingName(0), u"");
+}
+
+TEST_F(DrawingTest, APictureInsideAGroupIsPlacedAndDeletedByItsGroup) {
+  TEscherOPTRecord::AddImageToStore(kPng, xli_Png, group.RecordCache(), nullptr);
+  const auto shape = [](uint32_t id, uint16_t type, uint32_t flags) {
+    return EscherAtom(0xF00A, 2, type, Concat({Le32(id), Le32(flags)}));
+  };
+  const Bytes groupAtom = EscherAtom(0xF009, 1, 0, Bytes(16, 0));
+  const Bytes groupShape = EscherContainer(
+      0xF003, 0,
+      {EscherContainer(0xF004, 0, {groupAtom, shape(1026, 0, 0x0201), EscherAtom(0xF010, 0, 0, Filled(18, 3))}),
+       EscherContainer(0xF004, 0,
+                       {shape(1027, 75, 0x0A02), EscherAtom(0xF00B, 3, 1, Concat({Bytes{0x04, 0x41}, Le32(1)})),
+                        EscherAtom(0xF00F, 0, 0, Filled(16, 5))})});
+  const Bytes tree = EscherContainer(
+      0xF002, 0,
+      {EscherAtom(0xF008, 0, 1, Concat({Le32(3), Le32(1027)})),
+       EscherContainer(0xF003, 0, {EscherContainer(0xF004, 0, {groupAtom, shape(1025, 0, 0x0005)}), groupShape})});
+  std::unique_ptr<TDrawing> loaded = Load(BiffStream({{0x00EC, tree}}));
+  ASSERT_EQ(loaded->DrawingCount(), 1);
+  // The top-level shape is the group, which has no anchor of its own.
+  EXPECT_EQ(loaded->GetAnchor(0), TClientAnchor());
+  EXPECT_EQ(loaded->DrawingRow(0), 0);
+  loaded->DeleteImage(0);
+  EXPECT_EQ(ShapeCount(*loaded), 0);
+  EXPECT_EQ(loaded->DrawingCount(), 0);
+}
+
+TEST_F(DrawingTest, ASecondDrawingOnOneSheetIsRefusedAndTheFirstKept) {
+  drawing.AddImage(kPng, xli_Png, Box(1, 1, 2, 3), at_MoveAndResize, nullptr);
+  const Bytes written = Save(drawing);
+  TMemoryStream bytes;
+  LoadStream(bytes, BuildCompoundDocument({{u"Workbook", Concat({written, written, Bytes{0x0A, 0, 0, 0}})}}).Bytes);
+  TOle2File file(bytes);
+  file.SelectStream(u"Workbook");
+  TRecordHeader next = ReadRecordHeader(file);
+  TDrawing target(&group);
+  target.LoadFromStream(file, next, nullptr, LoadRecord(file, next));
+  EXPECT_EQ(MessageOf([&] { target.LoadFromStream(file, next, nullptr, LoadRecord(file, next)); }),
+            u"Error reading Excel records. File invalid");
+  EXPECT_EQ(target.DrawingCount(), 1);
+  EXPECT_EQ(Save(target), written);
+}
+
+TEST_F(DrawingTest, DrawingBytesLeftWhereAnObjectMustFollowAreRefused) {
+  drawing.AddImage(kPng, xli_Png, Box(1, 1, 2, 3), at_MoveAndResize, nullptr);
+  auto records = ParseBiff(Save(drawing));
+  records[0].Body.push_back(0);  // the tree is whole, its last atom awaits the OBJ
+  EXPECT_EQ(MessageOf([&] { Load(BiffStream(records)); }), u"Error reading Excel records. File invalid");
+}
+
+TEST_F(DrawingTest, CopiedColumnsAndCopiesAboveTheirSourceTakeTheirPictures) {
+  drawing.AddImage(kPng, xli_Png, Box(1, 0, 2, 1), at_MoveAndResize, nullptr);
+  drawing.InsertAndCopyRowsAndCols(0, -1, 0, 0, 1, 2, 10, 2, SameSheet(), nullptr);
+  ASSERT_EQ(drawing.DrawingCount(), 3);
+  EXPECT_EQ(drawing.GetAnchor(1).Col1, 10);
+  EXPECT_EQ(drawing.GetAnchor(1).Col2, 11);
+  EXPECT_EQ(drawing.GetAnchor(2).Col1, 12);
+  EXPECT_EQ(drawing.GetAnchor(2).Col2, 13);
+
+  // Copied above itself, the source first moves down by the rows made.
+  TDrawing below(&group);
+  below.AddImage(kPng, xli_Png, Box(0, 5, 1, 6), at_MoveAndResize, nullptr);
+  below.InsertAndCopyRowsAndCols(5, 6, 2, 1, 0, -1, 0, 0, SameSheet(), nullptr);
+  ASSERT_EQ(below.DrawingCount(), 2);
+  EXPECT_EQ(below.GetAnchor(0).Row1, 7);
+  EXPECT_EQ(below.GetAnchor(1).Row1, 2);
+  EXPECT_EQ(below.GetAnchor(1).Row2, 3);
+}
+
+TEST_F(DrawingTest, ShapeCountFollowsAddingDeletingCopyingAndLoading) {
+  drawing.AddImage(kPng, xli_Png, Box(1, 0, 2, 1), at_MoveAndResize, nullptr);
+  drawing.AddImage(kPng, xli_Png, Box(1, 0, 2, 1), at_MoveAndResize, nullptr);
+  EXPECT_EQ(drawing.RecordCache()->Dg->ShapeCount(), 3u);  // the group's own shape and two pictures
+  drawing.DeleteImage(0);
+  EXPECT_EQ(drawing.RecordCache()->Dg->ShapeCount(), 2u);
+  TDrawing copy(&group);
+  copy.CopyFrom(drawing, nullptr);
+  EXPECT_EQ(copy.RecordCache()->Dg->ShapeCount(), 2u);
+  EXPECT_EQ(Load(Save(drawing))->RecordCache()->Dg->ShapeCount(), 2u);
+}
+
+TEST_F(DrawingTest, DrawingBytesPastARecordsLimitGoOnInContinueRecords) {
+  drawing.AddImage(kPng, xli_Png, Box(1, 0, 2, 1, String(5000, u'x')), at_MoveAndResize, nullptr);
+  drawing.AddImage(kPng, xli_Png, Box(1, 0, 2, 1, String(5000, u'y')), at_MoveAndResize, nullptr);
+  const Bytes written = Save(drawing);
+  std::vector<uint16_t> ids;
+  for (const auto& r : ParseBiff(written)) {
+    ids.push_back(r.Id);
+    EXPECT_LE(r.Body.size(), 8224u);
+  }
+  EXPECT_EQ(ids, (std::vector<uint16_t>{0xEC, 0x3C, 0x5D, 0xEC, 0x3C, 0x5D}));
+  std::unique_ptr<TDrawing> loaded = Load(written);
+  EXPECT_EQ(loaded->DrawingCount(), 2);
+  EXPECT_EQ(Save(*loaded), written);
+}
+
+// The first picture's client data atom starts 164 + 2 × name length bytes into
+// the drawing: names of 4026 to 4030 characters move the record limit from
+// right after the atom, through its header, to right before it.
+TEST_F(DrawingTest, ARecordLimitInsideTheAtomBeforeAnObjectSplitsItsHeader) {
+  const std::vector<uint16_t> whole = {0xEC, 0x5D, 0xEC, 0x5D}, split = {0xEC, 0x3C, 0x5D, 0xEC, 0x5D};
+  for (size_t length = 4026; length <= 4030; ++length) {
+    TDrawing d(&group);
+    d.AddImage(kPng, xli_Png, Box(1, 0, 2, 1, String(length, u'n')), at_MoveAndResize, nullptr);
+    d.AddImage(kPng, xli_Png, Box(3, 0, 4, 1), at_MoveAndResize, nullptr);
+    const Bytes written = Save(d);
+    const auto records = ParseBiff(written);
+    std::vector<uint16_t> ids;
+    for (const auto& r : records) ids.push_back(r.Id);
+    EXPECT_EQ(ids, length == 4026 ? whole : split) << length;
+    EXPECT_EQ(records[0].Body.size(), 8224u) << length;
+    if (length > 4026) EXPECT_EQ(records[1].Body.size(), 2 * length - 8052) << length;
+    std::unique_ptr<TDrawing> loaded = Load(written);
+    EXPECT_EQ(loaded->DrawingCount(), 2) << length;
+    EXPECT_EQ(Save(*loaded), written) << length;
+  }
+}
+
+TEST_F(DrawingTest, ACommentTextSetOnALoadedDrawingIsWrittenAndReadBack) {
+  drawing.AddNewComment(Box(4, 1, 6, 5), nullptr);
+  drawing.AddImage(kPng, xli_Png, Box(1, 1, 2, 3), at_MoveAndResize, nullptr);
+  std::unique_ptr<TDrawing> loaded = Load(Save(drawing));
+  auto textBox = [](TDrawing& d) {
+    return static_cast<TEscherSpContainerRecord&>(*d.FindObjId(1)->FindRoot()).FindRec<TEscherClientTextBoxRecord>();
+  };
+  String text;
+  for (int i = 0; i < 9000; ++i) text.push_back(char16_t(u'a' + i % 26));
+  textBox(*loaded)->SetValue(text);
+  std::unique_ptr<TDrawing> again = Load(Save(*loaded));
+  EXPECT_EQ(textBox(*again)->Value(), text);
+  EXPECT_EQ(again->DrawingCount(), 1);
+}
+
+TEST_F(DrawingTest, TextBoxesAnswerNoObjectId) {
+  drawing.AddNewComment(Box(4, 1, 6, 5), nullptr);
+  EXPECT_EQ(drawing.FindObjId(0), nullptr);
+  EXPECT_NE(drawing.FindObjId(1), nullptr);
+}
+
 }  // namespace

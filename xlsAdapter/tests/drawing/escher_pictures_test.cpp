@@ -147,6 +147,19 @@ TEST(Pictures, StoredMetafilesOutOfTheOrdinary) {
   EXPECT_EQ(MessageOf([&] { Rebuilt(stored, xli_Emf); }), u"Wmf file is invalid");
 }
 
+// A zlib stream that ends before its end mark is damaged: nothing of it is
+// handed out as if it were the whole picture.
+TEST(Pictures, ACompressedMetafileCutShortIsRefused) {
+  TXlsImgTypes type;
+  const Bytes stored = StoredPicture(*ConvertGraphicToBSE(Filled(5000, 7), xli_Emf, nullptr, nullptr), type);
+  for (size_t kept : {size_t{0}, size_t{1}, (stored.size() - 34) / 2, stored.size() - 35}) {
+    const Bytes cut(stored.begin(), stored.begin() + 34 + kept);
+    for (TXlsImgTypes kind : {xli_Emf, xli_Wmf})
+      EXPECT_EQ(MessageOf([&] { Rebuilt(cut, kind); }), u"Wmf file is invalid") << kept;
+  }
+  EXPECT_EQ(Rebuilt(stored, xli_Emf), Filled(5000, 7));
+}
+
 class PictureStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ clang lld libclang-rt-14-dev clang-format ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libfreetype-dev libfontconfig-dev libglib2.0-dev
-  libjpeg62-turbo-dev libpng-dev zlib1g-dev nettle-dev libxml2-dev libsqlite3-dev libfribidi-dev libharfbuzz-dev libgtk-3-dev
+  libjpeg62-turbo-dev libpng-dev zlib1g-dev libxml2-dev libsqlite3-dev libfribidi-dev libharfbuzz-dev libgtk-3-dev
   xvfb xauth xdotool xclip x11-utils x11-xkb-utils x11-xserver-utils libxfixes-dev xcompmgr twm openbox wmctrl
   imagemagick
   fonts-liberation fonts-dejavu-core locales

@@ -3,8 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include <nettle/md5.h>
-
 #include "platform/rtl/stream.h"
 
 using TMd5Digest = std::array<uint8_t, 16>;
@@ -22,8 +20,13 @@ class TMd5Stream : public TStream {
   TMd5Digest GetDigest();
 
  private:
+  void AddByte(uint8_t value);
   void Init();
+  // Folds the full block in Buffer into A to D, counts it and clears it.
+  void Transform();
 
-  md5_ctx FContext;
-  int64_t FSize = 0;
+  uint64_t BlockCount = 0;  // completed 64-byte blocks
+  uint32_t BufCount = 0;    // bytes in the current block
+  std::array<uint8_t, 64> Buffer{};
+  uint32_t A = 0, B = 0, C = 0, D = 0;
 };

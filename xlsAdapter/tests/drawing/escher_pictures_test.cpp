@@ -51,6 +51,50 @@ TEST(Md5Stream, DigestsAndStartsAgain) {
   EXPECT_EQ(md5.Read(&byte, 1), 0);
 }
 
+// The test suite of RFC 1321, and messages ending at and around the block
+// edges, where the padding spills into a second block.
+TEST(Md5Stream, DigestsTheReferenceMessagesAndBlockEdges) {
+  auto hex = [](const TMd5Digest& digest) {
+    std::string text;
+    for (uint8_t byte : digest) text += "0123456789abcdef"[byte >> 4], text += "0123456789abcdef"[byte & 15];
+    return text;
+  };
+  const struct {
+    std::string Message;
+    const char* Digest;
+  } cases[] = {
+      {"", "d41d8cd98f00b204e9800998ecf8427e"},
+      {"a", "0cc175b9c0f1b6a831c399e269772661"},
+      {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+      {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+      {"1234567890123456789012345678901234567890" "1234567890123456789012345678901234567890",
+       "57edf4a22be3c955ac49da2e2107b67a"},
+  };
+  TMd5Stream md5;
+  for (const auto& c : cases) {
+    md5.WriteBuffer(c.Message.data(), int64_t(c.Message.size()));
+    EXPECT_EQ(hex(md5.GetDigest()), c.Digest) << '"' << c.Message << '"';
+  }
+  const struct {
+    int Length;
+    const char* Digest;
+  } edges[] = {{55, "52c0e574e1198de5fe3f8f11440dcb1b"}, {56, "46c9907fc908ee68b1e7b8e71286a518"},
+               {63, "a62f6d59e837867693f042f5b8f5a236"}, {64, "7160b8fb5e9e4023d549c3971fbaeead"},
+               {65, "70bd662e7aefbda85a0f7244167b7897"}, {127, "acce2474d6cc8302120d09c818d17ef7"},
+               {128, "10b2da1a82f16d99a81a7203fe9f02cb"}, {1000, "10046f077f2082ac19676b8079f1cb1a"}};
+  for (const auto& edge : edges) {
+    Bytes message;
+    for (int i = 0; i < edge.Length; ++i) message.push_back(uint8_t(i * 7 + 3));
+    // Written in two pieces, the second starting inside a block.
+    const int64_t first = edge.Length / 3;
+    md5.WriteBuffer(message.data(), first);
+    EXPECT_EQ(md5.Seek(0, soCurrent), first);
+    md5.WriteBuffer(message.data() + first, int64_t(message.size()) - first);
+    EXPECT_EQ(hex(md5.GetDigest()), edge.Digest) << edge.Length << " bytes";
+  }
+}
+
 TEST(Pictures, BitmapsAreEmbeddedAsTheyAre) {
   const Bytes jpeg = Filled(300, 0x42);
   std::unique_ptr<TEscherBSERecord> entry = ConvertGraphicToBSE(jpeg, xli_Jpeg, nullptr, nullptr);

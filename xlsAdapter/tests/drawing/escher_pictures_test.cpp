@@ -68,7 +68,8 @@ TEST(Md5Stream, DigestsTheReferenceMessagesAndBlockEdges) {
       {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
       {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
       {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
-      {"1234567890123456789012345678901234567890" "1234567890123456789012345678901234567890",
+      {"1234567890123456789012345678901234567890"
+       "1234567890123456789012345678901234567890",
        "57edf4a22be3c955ac49da2e2107b67a"},
   };
   TMd5Stream md5;
@@ -79,9 +80,9 @@ TEST(Md5Stream, DigestsTheReferenceMessagesAndBlockEdges) {
   const struct {
     int Length;
     const char* Digest;
-  } edges[] = {{55, "52c0e574e1198de5fe3f8f11440dcb1b"}, {56, "46c9907fc908ee68b1e7b8e71286a518"},
-               {63, "a62f6d59e837867693f042f5b8f5a236"}, {64, "7160b8fb5e9e4023d549c3971fbaeead"},
-               {65, "70bd662e7aefbda85a0f7244167b7897"}, {127, "acce2474d6cc8302120d09c818d17ef7"},
+  } edges[] = {{55, "52c0e574e1198de5fe3f8f11440dcb1b"},  {56, "46c9907fc908ee68b1e7b8e71286a518"},
+               {63, "a62f6d59e837867693f042f5b8f5a236"},  {64, "7160b8fb5e9e4023d549c3971fbaeead"},
+               {65, "70bd662e7aefbda85a0f7244167b7897"},  {127, "acce2474d6cc8302120d09c818d17ef7"},
                {128, "10b2da1a82f16d99a81a7203fe9f02cb"}, {1000, "10046f077f2082ac19676b8079f1cb1a"}};
   for (const auto& edge : edges) {
     Bytes message;

@@ -221,9 +221,13 @@ void TChartSeries::Loaded() {
   if (FTempDataSources) {
     if (!FTempDataSources->empty()) {
       DataSources()->Clear();
+      // A name of this series or of a series it feeds is passed over: adding
+      // such a source is refused, and taken from a form it would make the
+      // points run round in a circle.
       for (const String& name : *FTempDataSources)
         if (Owner())
-          if (TComponent* source = Owner()->FindComponent(name)) AddDataSourceEntry(source);
+          if (TComponent* source = Owner()->FindComponent(name); source && source != this && !Feeds(source))
+            AddDataSourceEntry(source);
     }
     FTempDataSources.reset();
   }

@@ -89,7 +89,8 @@ void TChartSeries::CheckCircularSource(const TComponent* Source) const {
 int32_t TChartSeries::InsertDataSource(TComponent* C, bool Replace) {
   if (TCustomAxisPanel* chart = ParentChart()) {
     if (!chart->IsValidDataSource(this, C)) {
-      const String name = C->Name().empty() ? C->ClassName() : C->Name();
+      // No component at all is refused with an empty name.
+      const String name = !C ? String() : C->Name().empty() ? C->ClassName() : C->Name();
       throw ChartException(ChartMessage(cmNoValidDataSource), {name});
     }
   } else if (!AcceptsSeriesSource(C)) {

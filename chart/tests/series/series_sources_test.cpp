@@ -59,6 +59,16 @@ TEST_F(SeriesSourcesTest, ASeriesIsRefusedAsItsOwnSourceByNameOrClassName) {
   EXPECT_FALSE(A.HasDataSources());
 }
 
+// No source at all is refused on both roads, in a chart with an empty name.
+TEST_F(SeriesSourcesTest, NoSourceAddedToTheListIsRefused) {
+  A.DataSources()->Add(&B);
+  EXPECT_EQ(ChartError([&] { A.DataSources()->Add(nullptr); }), u"No valid DataSource: ");
+  TChartSeries loose(nullptr);
+  EXPECT_EQ(ChartError([&] { loose.DataSources()->Add(nullptr); }), u"No ParentChart to validate DataSource");
+  EXPECT_EQ(A.DataSources()->Items(), (std::vector<TComponent*>{&B}));
+  EXPECT_FALSE(loose.HasDataSources());
+}
+
 TEST_F(SeriesSourcesTest, AThreeSeriesCycleIsRefusedWithTheListUnchanged) {
   B.SetDataSource(&A);
   C.SetDataSource(&B);

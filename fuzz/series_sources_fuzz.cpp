@@ -6,6 +6,7 @@
 // byte's four 2-bit fields (s + 1 of them) read into t, or a point added to t
 // (s = 0: its sources cleared). No series may come to feed itself, and adding
 // a point to each series must end.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -83,12 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t source = step & 3;
     try {
       switch (step >> 6) {
-        case 0:
-          target.SetDataSource(series[source]);
-          break;
-        case 1:
-          target.DataSources()->Add(series[source]);
-          break;
+        case 0: target.SetDataSource(series[source]); break;
+        case 1: target.DataSources()->Add(series[source]); break;
         case 2: {
           const uint8_t names = at + 1 < size ? data[++at] : 0;
           std::vector<size_t> sources;

@@ -233,6 +233,17 @@ TEST_F(ChartMarkup, ImageFromTheHooksIsDrawnAndMovesThePen) {
   EXPECT_EQ(size, (TSize{6, 4}));
   ChartMarkupTextOut(&canvas, 100, 20, u"<IMG src=other.bmp width=8 height=8>");
   EXPECT_EQ(canvas.At(100, 20), TColor(0x0000FF));  // the source does not load
+  // A size of its own is stretched to only away from the left and top edges,
+  // and moves the pen all the same.
+  canvas.Texts.clear();
+  ChartMarkupTextOut(&canvas, 0, 40, u"<IMG src=dot.bmp width=12>y");
+  EXPECT_EQ(canvas.At(0, 40), clWhite);
+  ASSERT_EQ(canvas.Texts.size(), 1u);
+  EXPECT_EQ(canvas.Texts[0].at, (TPoint{12, 34}));
+  ChartMarkupTextOut(&canvas, 30, 60, u"<IMG src=dot.bmp width=12>");
+  EXPECT_EQ(canvas.At(30, 60), clBlue);
+  EXPECT_EQ(canvas.At(41, 63), clBlue);
+  EXPECT_EQ(canvas.At(42, 63), clWhite);
 }
 
 TEST_F(ChartMarkup, ErrorsKeepWhatWasWrittenAndTheFont) {

@@ -4,8 +4,8 @@
 // (bits 2-3) with series s (bits 0-1) by its kind (bits 6-7): DataSource := s,
 // DataSources.Add(s), a stored "DataSources" list of the names of the next
 // byte's four 2-bit fields (s + 1 of them) read into t, or a point added to t
-// (s = 0: its sources cleared). No series may come to feed itself, and adding
-// a point to each series must end.
+// (s = 0: its sources cleared). No series may come to feed itself or hold a
+// source twice, and adding a point to each series must end.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -102,8 +102,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const ChartException&) {
     }
   }
-  for (TChartSeries* one : series)
+  for (TChartSeries* one : series) {
     if (FeedsItself(one)) std::abort();
+    if (!one->HasDataSources()) continue;
+    std::vector<TComponent*> sources = one->DataSources()->Items();
+    std::sort(sources.begin(), sources.end());
+    if (std::adjacent_find(sources.begin(), sources.end()) != sources.end()) std::abort();
+  }
   for (TChartSeries* one : series) one->AddXY(1, 1);
   return 0;
 }

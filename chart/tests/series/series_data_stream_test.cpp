@@ -301,6 +301,28 @@ TEST(SeriesDataStreamTest, StoredSourcesThatTheSeriesFeedsAreLeftOut) {
   EXPECT_EQ(ValuesOf(*pike->YValues()), (std::vector<double>{10}));
 }
 
+// A form naming one source twice gives it once, as adding it again does.
+TEST(SeriesDataStreamTest, AStoredSourceNamedTwiceIsTakenOnce) {
+  TTestDriver driver;
+  TComponent owner(nullptr);
+  auto* trout = new TChartSeries(&owner);
+  trout->SetName(u"Trout");
+  auto* perch = new TChartSeries(&owner);
+  perch->SetName(u"Perch");
+  auto* roach = new TChartSeries(&owner);
+  roach->SetName(u"Roach");
+  TChartSeries stored(nullptr);
+  stored.DataSources()->Add(perch);
+  stored.DataSources()->Add(roach);
+  std::string bytes = StreamBytes(&stored);
+  const size_t at = bytes.find("Roach");
+  ASSERT_NE(at, std::string::npos);
+  bytes.replace(at, 5, "Perch");
+
+  ReadStreamBytes(bytes, trout);
+  EXPECT_EQ(trout->DataSources()->Items(), (std::vector<TComponent*>{perch}));
+}
+
 TEST(SeriesDataStreamTest, PublishedSettingsAreStoredOnlyAwayFromTheirDefaults) {
   TTestDriver driver;
   TChartSeries series(nullptr);

@@ -226,8 +226,7 @@ void TChartSeries::Loaded() {
       // points run round in a circle. A source named again is taken once.
       for (const String& name : *FTempDataSources) {
         TComponent* source = Owner() ? Owner()->FindComponent(name) : nullptr;
-        if (source && source != this && !Feeds(source) && FDataSources->IndexOf(source) < 0)
-          AddDataSourceEntry(source);
+        if (source && source != this && !Feeds(source) && FDataSources->IndexOf(source) < 0) AddDataSourceEntry(source);
       }
     }
     FTempDataSources.reset();

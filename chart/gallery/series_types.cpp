@@ -70,6 +70,8 @@ void FreeChartTypeRegistries() {
 
 void AddSeriesTypeEntry(TPersistentClass SeriesClass, TPersistentClass FunctionClass, TChartMessage Description,
                         int32_t SubIndex, int32_t NumGallerySeries, TChartMessage GalleryPage) {
+  // A class registered here goes to the default group, which every look-up
+  // searches whatever group is active, so no group is made active first.
   if (SeriesClass) RegisterClass(SeriesClass);
   if (FunctionClass) RegisterClass(FunctionClass);
   TZadSeriesTypes& registry = SeriesTypeRegistry();

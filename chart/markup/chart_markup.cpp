@@ -98,10 +98,11 @@ String StyleWords(TFontStyles style) {
   return words.empty() ? u"NORMAL" : words;
 }
 
-// A size change relative to Size ("+2", "-1") or a new size.
-int32_t SizeFrom(const String& value, int32_t size) {
+// A size change relative to Size ("+2", "-1") or a new size; a restoring tag
+// always gives the size itself.
+int32_t SizeFrom(const String& value, int32_t size, bool restoring) {
   int64_t result;
-  if (!value.empty() && (value[0] == u'+' || value[0] == u'-')) {
+  if (!restoring && !value.empty() && (value[0] == u'+' || value[0] == u'-')) {
     const int64_t change = StrToInt(value.substr(1));
     result = size + (value[0] == u'+' ? change : -change);
   } else {
@@ -185,19 +186,22 @@ class TMarkupLayout {
       tag = std::move(stack.back());
       stack.pop_back();
     }
-    ApplyFontTag(tag);
+    ApplyFontTag(tag, true);
   }
 
   void SetSize(int64_t size) { Font()->SetSize(static_cast<int32_t>(std::clamp(size, -kLargestSize, kLargestSize))); }
 
-  void ApplyFontTag(const String& tag) {
+  // A restoring tag (one PushFont wrote) takes its size as it stands: a font
+  // set by its cell height has a size below 0, which a written tag would read
+  // as a change of the current size and so not bring the font back.
+  void ApplyFontTag(const String& tag, bool restoring = false) {
     if (tag.size() < 7) return;
     for (const TAttribute& attribute : Attributes(tag.substr(6, tag.size() - 7))) {
       const String name = UpperCase(attribute.Name);
       if (name == u"NAME" || name == u"FAMILY")
         Font()->SetName(attribute.Value);
       else if (name == u"SIZE")
-        Font()->SetSize(SizeFrom(attribute.Value, Font()->Size()));
+        Font()->SetSize(SizeFrom(attribute.Value, Font()->Size(), restoring));
       else if (name == u"COLOR")
         Font()->SetColor(MarkupColor(attribute.Value));
       else if (name == u"WEIGHT")

@@ -12,6 +12,9 @@ std::array<String, ChartMessageCount>& ChartMessages() {
 void InitChartMessages() {
   std::array<String, ChartMessageCount>& table = ChartMessages();
   const String ChartFileExtension = table[cmChartFileExtension];
+  // Names of other makers' products (file filters, export captions, palette
+  // names) stand replaced in their places by plain words; order and count of
+  // the table are kept.
   const String entries[] = {
       String(),
       u"Test...",

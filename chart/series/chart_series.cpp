@@ -466,7 +466,12 @@ void TChartSeries::Assign(TPersistent* Source) {
     if (!designOnly) AssignValues(source);
   } else {
     DataSources()->Clear();
-    for (TComponent* entry : source->FDataSources->Items()) AddDataSourceEntry(entry);
+    // A copy of the list: a loader taken over leaves the source's list. A
+    // source that is this series or takes its points from it is left out, as
+    // adding it would be refused: the points would run round in a circle.
+    const std::vector<TComponent*> entries = source->FDataSources->Items();
+    for (TComponent* entry : entries)
+      if (entry != this && !Feeds(entry)) AddDataSourceEntry(entry);
   }
   // After the points: copying them clears the series, mark items included,
   // and the source's items belong to the points just copied.

@@ -510,8 +510,11 @@ class TChartSeries : public TCustomChartSeries {
   void RepaintIfShown();
   void AddLinkedSeries(TChartSeries* Series);
   void RemoveLinkedSeries(TChartSeries* Series);
+  // Whether this series feeds Source: Source takes its points from it,
+  // through any chain of series sources.
+  bool Feeds(const TComponent* Source) const;
   // ChartException when adding Source would make a chain of series feed itself.
-  void CheckCircularSource(TComponent* Source) const;
+  void CheckCircularSource(const TComponent* Source) const;
   bool Destroying() const { return ComponentState().Contains(csDestroying); }
 
   std::unique_ptr<TChartValueLists> FValuesList;

@@ -61,7 +61,7 @@ bool TChartSeries::AcceptsSeriesSource(TComponent* Value) const {
   return series && series != this && IsValidSeriesSource(series);
 }
 
-void TChartSeries::CheckCircularSource(TComponent* Source) const {
+bool TChartSeries::Feeds(const TComponent* Source) const {
   // Every series that feeds Source, through any of the sources of each, not
   // only the first; each is visited once.
   std::vector<const TChartSeries*> pending, seen;
@@ -71,7 +71,7 @@ void TChartSeries::CheckCircularSource(TComponent* Source) const {
     pending.pop_back();
     if (!series->HasDataSources()) continue;
     for (TComponent* entry : series->FDataSources->Items()) {
-      if (entry == this) throw ChartException(ChartMessage(cmCircularSeriesDependencesAreNotAllowed));
+      if (entry == this) return true;
       auto* feeding = dynamic_cast<const TChartSeries*>(entry);
       if (feeding && std::find(seen.begin(), seen.end(), feeding) == seen.end()) {
         seen.push_back(feeding);
@@ -79,12 +79,18 @@ void TChartSeries::CheckCircularSource(TComponent* Source) const {
       }
     }
   }
+  return false;
+}
+
+void TChartSeries::CheckCircularSource(const TComponent* Source) const {
+  if (Feeds(Source)) throw ChartException(ChartMessage(cmCircularSeriesDependencesAreNotAllowed));
 }
 
 int32_t TChartSeries::InsertDataSource(TComponent* C, bool Replace) {
   if (TCustomAxisPanel* chart = ParentChart()) {
     if (!chart->IsValidDataSource(this, C)) {
-      const String name = C->Name().empty() ? C->ClassName() : C->Name();
+      // No component at all is refused with an empty name.
+      const String name = !C ? String() : C->Name().empty() ? C->ClassName() : C->Name();
       throw ChartException(ChartMessage(cmNoValidDataSource), {name});
     }
   } else if (!AcceptsSeriesSource(C)) {

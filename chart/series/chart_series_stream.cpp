@@ -221,9 +221,13 @@ void TChartSeries::Loaded() {
   if (FTempDataSources) {
     if (!FTempDataSources->empty()) {
       DataSources()->Clear();
-      for (const String& name : *FTempDataSources)
-        if (Owner())
-          if (TComponent* source = Owner()->FindComponent(name)) AddDataSourceEntry(source);
+      // A name of this series or of a series it feeds is passed over: adding
+      // such a source is refused, and taken from a form it would make the
+      // points run round in a circle. A source named again is taken once.
+      for (const String& name : *FTempDataSources) {
+        TComponent* source = Owner() ? Owner()->FindComponent(name) : nullptr;
+        if (source && source != this && !Feeds(source) && FDataSources->IndexOf(source) < 0) AddDataSourceEntry(source);
+      }
     }
     FTempDataSources.reset();
   }

@@ -74,6 +74,8 @@ TEST_F(ChartMarkup, TagsChangeTheFontOfTheTextAfterThem) {
     std::function<void(const std::vector<TRecordingCanvas::Written>&)> check;
   } cases[] = {
       {u"A&lt;B &amp; &quot;C&gt;", {u"A<B & \"C>"}, nullptr},
+      // "&lt;" is replaced before "&amp;", "&quot;" after it.
+      {u"&amp;lt;&amp;quot;", {u"&lt;\""}, nullptr},
       {u"<B>x</>y",
        {u"x", u"y"},
        [](const auto& w) {
@@ -133,6 +135,31 @@ TEST_F(ChartMarkup, TagsChangeTheFontOfTheTextAfterThem) {
     for (const auto& w : canvas.Texts) written.push_back(w.text);
     EXPECT_EQ(written, c.written) << StringToUtf8(c.text);
     if (c.check && written.size() == c.written.size()) c.check(canvas.Texts);
+  }
+}
+
+// A closing tag gives back the font as it was, whichever way its size and
+// colour were set: a font set by its cell height has a size below 0, and a
+// system colour is a value below 0 too.
+TEST_F(ChartMarkup, ClosingATagRestoresAFontSetByItsCellHeightOrASystemColour) {
+  const struct {
+    int32_t height;
+    TColor colour;
+  } fonts[] = {{12, clBlack}, {-12, clWindowText}, {20, clBtnText}};
+  for (const auto& f : fonts) {
+    for (const char16_t* text : {u"<BIG>x</>y", u"<SUB>x</SUB>y", u"<FONT size=+3 color=RED>x</FONT>y"}) {
+      ClearChartMarkupStacks();
+      TRecordingCanvas canvas;
+      canvas.Font()->SetHeight(f.height);
+      canvas.Font()->SetColor(f.colour);
+      const int32_t size = canvas.Font()->Size();
+      ChartMarkupTextOut(&canvas, 0, 0, text);
+      ASSERT_EQ(canvas.Texts.size(), 2u) << StringToUtf8(text);
+      EXPECT_NE(canvas.Texts[0].size, size) << StringToUtf8(text);
+      EXPECT_EQ(canvas.Texts[1].size, size) << StringToUtf8(text) << " height " << f.height;
+      EXPECT_EQ(canvas.Texts[1].colour, f.colour) << StringToUtf8(text);
+      EXPECT_EQ(canvas.Font()->Height(), f.height) << StringToUtf8(text);
+    }
   }
 }
 
@@ -206,6 +233,17 @@ TEST_F(ChartMarkup, ImageFromTheHooksIsDrawnAndMovesThePen) {
   EXPECT_EQ(size, (TSize{6, 4}));
   ChartMarkupTextOut(&canvas, 100, 20, u"<IMG src=other.bmp width=8 height=8>");
   EXPECT_EQ(canvas.At(100, 20), TColor(0x0000FF));  // the source does not load
+  // A size of its own is stretched to only away from the left and top edges,
+  // and moves the pen all the same.
+  canvas.Texts.clear();
+  ChartMarkupTextOut(&canvas, 0, 40, u"<IMG src=dot.bmp width=12>y");
+  EXPECT_EQ(canvas.At(0, 40), clWhite);
+  ASSERT_EQ(canvas.Texts.size(), 1u);
+  EXPECT_EQ(canvas.Texts[0].at, (TPoint{12, 34}));
+  ChartMarkupTextOut(&canvas, 30, 60, u"<IMG src=dot.bmp width=12>");
+  EXPECT_EQ(canvas.At(30, 60), clBlue);
+  EXPECT_EQ(canvas.At(41, 63), clBlue);
+  EXPECT_EQ(canvas.At(42, 63), clWhite);
 }
 
 TEST_F(ChartMarkup, ErrorsKeepWhatWasWrittenAndTheFont) {

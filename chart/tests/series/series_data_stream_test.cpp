@@ -278,6 +278,51 @@ TEST(SeriesDataStreamTest, DataSourcesAreStoredByNameAndResolvedWhenLoadingEnds)
   EXPECT_EQ(a->LinkedSeries().back(), loaded);
 }
 
+// A form may name the series itself, or a series it feeds, among its sources:
+// those names are passed over, as adding such a source is refused, instead of
+// the points running round in a circle.
+TEST(SeriesDataStreamTest, StoredSourcesThatTheSeriesFeedsAreLeftOut) {
+  TTestDriver driver;
+  TComponent owner(nullptr);
+  auto* trout = new TChartSeries(&owner);
+  trout->SetName(u"Trout");
+  auto* pike = new TChartSeries(&owner);
+  pike->SetName(u"Pike");
+  auto* perch = new TChartSeries(&owner);
+  perch->SetName(u"Perch");
+  pike->SetDataSource(trout);
+  TChartSeries stored(nullptr);
+  for (TChartSeries* source : {trout, pike, perch}) stored.DataSources()->Add(source);
+
+  ReadStreamBytes(StreamBytes(&stored), trout);
+  EXPECT_EQ(trout->DataSources()->Items(), (std::vector<TComponent*>{perch}));
+  perch->AddXY(1, 10);
+  EXPECT_EQ(ValuesOf(*trout->YValues()), (std::vector<double>{10}));
+  EXPECT_EQ(ValuesOf(*pike->YValues()), (std::vector<double>{10}));
+}
+
+// A form naming one source twice gives it once, as adding it again does.
+TEST(SeriesDataStreamTest, AStoredSourceNamedTwiceIsTakenOnce) {
+  TTestDriver driver;
+  TComponent owner(nullptr);
+  auto* trout = new TChartSeries(&owner);
+  trout->SetName(u"Trout");
+  auto* perch = new TChartSeries(&owner);
+  perch->SetName(u"Perch");
+  auto* roach = new TChartSeries(&owner);
+  roach->SetName(u"Roach");
+  TChartSeries stored(nullptr);
+  stored.DataSources()->Add(perch);
+  stored.DataSources()->Add(roach);
+  std::string bytes = StreamBytes(&stored);
+  const size_t at = bytes.find("Roach");
+  ASSERT_NE(at, std::string::npos);
+  bytes.replace(at, 5, "Perch");
+
+  ReadStreamBytes(bytes, trout);
+  EXPECT_EQ(trout->DataSources()->Items(), (std::vector<TComponent*>{perch}));
+}
+
 TEST(SeriesDataStreamTest, PublishedSettingsAreStoredOnlyAwayFromTheirDefaults) {
   TTestDriver driver;
   TChartSeries series(nullptr);

@@ -59,6 +59,16 @@ TEST_F(SeriesSourcesTest, ASeriesIsRefusedAsItsOwnSourceByNameOrClassName) {
   EXPECT_FALSE(A.HasDataSources());
 }
 
+// No source at all is refused on both roads, in a chart with an empty name.
+TEST_F(SeriesSourcesTest, NoSourceAddedToTheListIsRefused) {
+  A.DataSources()->Add(&B);
+  EXPECT_EQ(ChartError([&] { A.DataSources()->Add(nullptr); }), u"No valid DataSource: ");
+  TChartSeries loose(nullptr);
+  EXPECT_EQ(ChartError([&] { loose.DataSources()->Add(nullptr); }), u"No ParentChart to validate DataSource");
+  EXPECT_EQ(A.DataSources()->Items(), (std::vector<TComponent*>{&B}));
+  EXPECT_FALSE(loose.HasDataSources());
+}
+
 TEST_F(SeriesSourcesTest, AThreeSeriesCycleIsRefusedWithTheListUnchanged) {
   B.SetDataSource(&A);
   C.SetDataSource(&B);
@@ -258,6 +268,44 @@ TEST_F(SeriesSourcesTest, ALoaderOwnedByItsSeriesGoesWithIt) {
   delete owner;
   EXPECT_TRUE(freed);
   EXPECT_EQ(Chart.SeriesCount(), 3);
+}
+
+// Copying takes the sources without the checks of adding one, but a source
+// that takes its points from the copy, or is the copy, would make the points
+// run round in a circle: such a source is left out.
+TEST_F(SeriesSourcesTest, ACopyTakesNoSourceThatIsFedByTheCopy) {
+  TChartSeries D(nullptr);
+  D.SetParentChart(&Chart);
+  B.SetDataSource(&A);  // A feeds B, and C feeds B too
+  B.DataSources()->Add(&C);
+  D.SetDataSource(&A);  // A feeds D: D would feed A through itself
+  TChartSeries E(nullptr);
+  E.SetParentChart(&Chart);
+  E.SetDataSource(&D);
+  E.DataSources()->Add(&C);
+
+  A.Assign(&B);
+  EXPECT_EQ(A.DataSources()->Items(), (std::vector<TComponent*>{&C})) << "A itself is left out";
+  A.Assign(&E);
+  EXPECT_EQ(A.DataSources()->Items(), (std::vector<TComponent*>{&C})) << "D, fed by A, is left out";
+  C.AddXY(1, 10);
+  EXPECT_EQ(ValuesOf(*A.YValues()), (std::vector<double>{10}));
+  EXPECT_EQ(ValuesOf(*B.YValues()), (std::vector<double>{10, 10})) << "from A and from C";
+}
+
+// A loader serves one series: copying the series it serves moves it over,
+// and the source's list it leaves is not the list being copied from.
+TEST_F(SeriesSourcesTest, ACopyTakesTheLoaderOfTheSeriesCopiedAndTheOtherSourcesAfterIt) {
+  TChartSeries D(nullptr);
+  D.SetParentChart(&Chart);
+  auto* loader = new TRecordingLoader(&A);
+  loader->SetSeries(&A);
+  A.DataSources()->Add(&C);
+  A.DataSources()->Add(&D);
+  B.Assign(&A);
+  EXPECT_EQ(loader->Series(), &B);
+  EXPECT_EQ(B.DataSources()->Items(), (std::vector<TComponent*>{loader, &C, &D}));
+  EXPECT_EQ(A.DataSources()->Items(), (std::vector<TComponent*>{&C, &D}));
 }
 
 }  // namespace

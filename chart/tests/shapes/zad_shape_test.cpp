@@ -227,6 +227,18 @@ TEST_F(ShapeTest, TurningABoxTurnsItsCornersAboutTheCentre) {
   EXPECT_EQ(At(image, 57, 45), kBackground);
 }
 
+// Blending a turned box covers the turned corners, not the box it was turned from.
+TEST_F(ShapeTest, ATranslucentTurnedBoxIsBlendedWhereItIsDrawn) {
+  Shape.SetTransparency(50);
+  auto image = DrawShape({40, 40, 60, 50}, 90);
+  for (const TPoint& p : {TPoint{50, 37}, TPoint{50, 52}, TPoint{50, 45}}) {
+    const TColor blended = At(image, p.x, p.y);
+    EXPECT_NE(blended, kBackground) << p.x << "," << p.y;
+    EXPECT_NE(blended, kShapeColor) << p.x << "," << p.y;
+  }
+  EXPECT_EQ(At(image, 42, 45), kBackground);
+}
+
 TEST_F(ShapeTest, APictureFillsTheBoxClippedToAnEllipse) {
   TBitmap picture(40, 30);
   picture.Canvas()->Brush()->SetColor(clLime);

@@ -138,6 +138,14 @@ TEST_F(CommentBoxes, FollowTheirCellsWhenRowsAreInsertedAndDeleted) {
     EXPECT_EQ(BoxRows(7), (std::pair{6, 9}));
     sheet.DeleteRowsAndCols(0, 1, 0, 0, info);
     EXPECT_EQ(BoxRows(6), (std::pair{5, 8}));
+    // Columns alike: a copy of column A inserted at B, then column B deleted.
+    sheet.InsertAndCopyRowsAndCols(0, 0, 0, 0, 0, 0, 1, 1, info, false);
+    EXPECT_EQ(sheet.Notes().Items(6)->Items(0)->Column(), 2);
+    EXPECT_EQ(AnchorOf(6).Col1(), 3);
+    EXPECT_EQ(AnchorOf(6).Col2(), 5);
+    sheet.DeleteRowsAndCols(0, 0, 1, 1, info);
+    EXPECT_EQ(AnchorOf(6).Col1(), 2);
+    EXPECT_EQ(AnchorOf(6).Col2(), 4);
     EXPECT_EQ(Boxes(), 1);
   }
 }

@@ -390,6 +390,12 @@ void TDrawing::CopyFrom(const TDrawing& Source, const TSheetMetrics* dSheet) {
 
 // ---------------------------------------------------------------- measuring
 
+void TDrawing::SaveCommentCoords(const TSheetMetrics* Sheet) {
+  for (const TEscherRecord* box : CommentBoxes())
+    if (auto* shape = dynamic_cast<const TEscherSpContainerRecord*>(box); shape && shape->ClientAnchor)
+      shape->ClientAnchor->SaveObjectCoords(Sheet);
+}
+
 void TDrawing::SaveObjectCoords(const TSheetMetrics* Sheet) {
   if (!FRecordCache.Anchor) return;
   for (int32_t i = 0; i < FRecordCache.Anchor->Count(); ++i) (*FRecordCache.Anchor)[i]->SaveObjectCoords(Sheet);

@@ -104,6 +104,9 @@ class TDrawing : public TObject {
 
   void SaveObjectCoords(const TSheetMetrics* Sheet);
   void RestoreObjectCoords(const TSheetMetrics* Sheet);
+  // Records where the comment boxes are now, once their notes have moved or
+  // copied them, so that putting the shapes back keeps them there.
+  void SaveCommentCoords(const TSheetMetrics* Sheet);
 
   TEscherDwgCache* RecordCache() { return &FRecordCache; }
   TEscherContainerRecord* DgContainer() const { return FDgContainer.get(); }

@@ -150,6 +150,29 @@ TEST_F(CommentBoxes, FollowTheirCellsWhenRowsAreInsertedAndDeleted) {
   }
 }
 
+// Where a note moved its box is where the box stays when the sheet puts its
+// shapes back after a row is resized or hidden.
+TEST_F(CommentBoxes, StayWhereTheirNotesMovedThemWhenRowsAreResized) {
+  for (uint16_t flag : {3, 2}) {
+    SCOPED_TRACE(flag);
+    sheet.Notes().Clear();
+    TImageProperties box;
+    box.Col1 = 2, box.Row1 = 6, box.Col2 = 4, box.Row2 = 9;
+    sheet.AddNewComment(7, 1, u"note", box);
+    TClientAnchor anchor = AnchorOf(7).GetAnchor();
+    anchor.Flag = flag;
+    AnchorOf(7).SetAnchor(anchor, &sheet);
+    sheet.InsertAndCopyRowsAndCols(2, 2, 3, 2, 0, 0, 0, 0, info, false);  // two rows at 3
+    sheet.SetRowHeight(30, 600);
+    sheet.RestoreObjectCoords();
+    EXPECT_EQ(BoxRows(9), (std::pair{8, 11}));
+    sheet.DeleteRowsAndCols(0, 1, 0, 0, info);
+    sheet.SetRowHidden(30, true);
+    sheet.RestoreObjectCoords();
+    EXPECT_EQ(BoxRows(8), (std::pair{7, 10}));
+  }
+}
+
 TEST_F(CommentBoxes, CopiedRowsGiveEachCopiedNoteOneBox) {
   for (uint16_t flag : {3, 2, 0}) {
     SCOPED_TRACE(flag);
@@ -166,6 +189,9 @@ TEST_F(CommentBoxes, CopiedRowsGiveEachCopiedNoteOneBox) {
     EXPECT_EQ(BoxRows(10), (std::pair{10, 11}));
     EXPECT_EQ(BoxRows(12), (std::pair{12, 13}));
     EXPECT_EQ(sheet.Notes().Items(12)->Items(0)->Text(), u"note");
+    sheet.RestoreObjectCoords();  // the copies were recorded where they are
+    EXPECT_EQ(BoxRows(2), (std::pair{2, 3}));
+    EXPECT_EQ(BoxRows(12), (std::pair{12, 13}));
   }
 }
 

@@ -29,7 +29,8 @@ constexpr size_t MaxLinkRecordData = 8224;
 
 void CheckBodySize(size_t size) {
   if (size > MaxLinkRecordData)
-    throw Exception(XlsMessages::ErrTooManyEntries, {static_cast<int64_t>(size), static_cast<int64_t>(MaxLinkRecordData)});
+    throw Exception(XlsMessages::ErrTooManyEntries,
+                    {static_cast<int64_t>(size), static_cast<int64_t>(MaxLinkRecordData)});
 }
 
 String CutAtNull(String text) {

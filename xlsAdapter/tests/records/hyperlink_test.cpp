@@ -192,7 +192,9 @@ TEST(HyperLink, LinksAndTipsLongerThanOneRecordAreRefused) {
             u"Too many entries for this kind of record (8454 out of a maximum of 8224)");
   EXPECT_EQ(MessageOf([&] { link->SetProperties(Props(hl_URL, u"u", u"", String(4107, u't'))); }),
             u"Too many entries for this kind of record (8226 out of a maximum of 8224)");
-  EXPECT_EQ(MessageOf([&] { Link({0, 0, 0, 0}, Props(hl_CurrentWorkbook, u"", tooLong)); }),
+  EXPECT_EQ(MessageOf([&] {
+              Link({0, 0, 0, 0}, Props(hl_CurrentWorkbook, u"", tooLong));
+            }),
             u"Too many entries for this kind of record (8438 out of a maximum of 8224)");
   EXPECT_EQ(link->Data, before);
   EXPECT_EQ(link->GetProperties().Hint.size(), 4106u);

@@ -232,10 +232,36 @@ TEscherClientDataRecord* TDrawing::FindComment(uint16_t ObjId) const {
 
 // ---------------------------------------------------------------- rows and columns
 
+std::set<const TEscherRecord*> TDrawing::CommentBoxes() const {
+  std::set<const TEscherRecord*> boxes;
+  if (!FRecordCache.Obj) return boxes;
+  for (int32_t i = 0; i < FRecordCache.Obj->Count(); ++i) {
+    TEscherClientDataRecord* atom = (*FRecordCache.Obj)[i];
+    if (auto* object = dynamic_cast<ZUvObj*>(atom->ClientData.get()); object && object->IsComment())
+      boxes.insert(atom->FindRoot());
+  }
+  return boxes;
+}
+
+// A comment box is moved by its note, which shifts it with its cell whatever
+// its anchor says; moving it here as well would move it twice, or put it back
+// where it was when it neither moves nor sizes with its cells.
 void TDrawing::ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
                                         const TSheetInfo& SheetInfo, const TSheetMetrics* dSheet) {
-  if (FDgContainer)
-    FDgContainer->ArrangeInsertRowsAndCols(aRowPos, aRowCount, aColPos, aColCount, SheetInfo, false, dSheet);
+  if (!FDgContainer) return;
+  const std::set<const TEscherRecord*> boxes = CommentBoxes();
+  for (int32_t i = 0; i < FDgContainer->ContainedRecords.Count(); ++i) {
+    TEscherRecord* child = FDgContainer->ContainedRecords[i];
+    if (child != FRecordCache.Patriarch) {
+      child->ArrangeInsertRowsAndCols(aRowPos, aRowCount, aColPos, aColCount, SheetInfo, false, dSheet);
+      continue;
+    }
+    for (int32_t k = 0; k < FRecordCache.Patriarch->ContainedRecords.Count(); ++k) {
+      TEscherRecord* shape = FRecordCache.Patriarch->ContainedRecords[k];
+      if (!boxes.contains(shape))
+        shape->ArrangeInsertRowsAndCols(aRowPos, aRowCount, aColPos, aColCount, SheetInfo, false, dSheet);
+    }
+  }
 }
 
 void TDrawing::CheckArrangeInsert(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
@@ -286,6 +312,8 @@ void TDrawing::CopyAnchored(bool Rows, int32_t SourceFirst, int32_t SourceLast, 
                             const TSheetMetrics* dSheet) {
   const int32_t height = SourceLast - SourceFirst + 1;
   int32_t dest = DestFirst;
+  // Comment boxes are copied by their notes, one box for each copied note.
+  const std::set<const TEscherRecord*> boxes = CommentBoxes();
   for (int32_t copy = 0; copy < Count; ++copy) {
     FDgContainer->ClearCopiedTo();
     std::vector<TEscherClientAnchorRecord*> anchors;
@@ -293,7 +321,7 @@ void TDrawing::CopyAnchored(bool Rows, int32_t SourceFirst, int32_t SourceLast, 
     for (TEscherClientAnchorRecord* anchor : anchors) {
       const bool inside = Rows ? anchor->AllowCopy(SourceFirst, SourceLast, 0, MaxAnchorCol + 1)
                                : anchor->AllowCopy(0, MaxAnchorRow + 1, SourceFirst, SourceLast);
-      if (!inside || anchor->CopiedTo) continue;
+      if (!inside || anchor->CopiedTo || boxes.contains(anchor->FindRoot())) continue;
       const int32_t offset = dest - SourceFirst;
       anchor->CopyDwg(Rows ? offset : 0, Rows ? 0 : offset, dSheet);
     }
@@ -363,6 +391,12 @@ void TDrawing::CopyFrom(const TDrawing& Source, const TSheetMetrics* dSheet) {
 }
 
 // ---------------------------------------------------------------- measuring
+
+void TDrawing::SaveCommentCoords(const TSheetMetrics* Sheet) {
+  for (const TEscherRecord* box : CommentBoxes())
+    if (auto* shape = dynamic_cast<const TEscherSpContainerRecord*>(box); shape && shape->ClientAnchor)
+      shape->ClientAnchor->SaveObjectCoords(Sheet);
+}
 
 void TDrawing::SaveObjectCoords(const TSheetMetrics* Sheet) {
   if (!FRecordCache.Anchor) return;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/rtl/object.h"
@@ -77,6 +78,7 @@ class TDrawing : public TObject {
   // this drawing, the sheet's notes, lets go of the freed ones.
   std::function<void()> OnShapesRemoved;
 
+  // Every shape but the comment boxes, which their notes move.
   void ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
                                 const TSheetInfo& SheetInfo, const TSheetMetrics* dSheet);
   // Raises what the formulas of embedded charts would raise in
@@ -102,6 +104,9 @@ class TDrawing : public TObject {
 
   void SaveObjectCoords(const TSheetMetrics* Sheet);
   void RestoreObjectCoords(const TSheetMetrics* Sheet);
+  // Records where the comment boxes are now, once their notes have moved or
+  // copied them, so that putting the shapes back keeps them there.
+  void SaveCommentCoords(const TSheetMetrics* Sheet);
 
   TEscherDwgCache* RecordCache() { return &FRecordCache; }
   TEscherContainerRecord* DgContainer() const { return FDgContainer.get(); }
@@ -110,6 +115,8 @@ class TDrawing : public TObject {
   // Whether deleting the rows and columns of Removed takes away the shape
   // that holds Atom (DeleteAnchored).
   bool IsDeletedWith(TEscherRecord& Atom, const TXlsCellRange& Removed) const;
+  // The top-level shapes of the comment boxes, which their notes move and copy.
+  std::set<const TEscherRecord*> CommentBoxes() const;
   void EnsureBasicDrawing();
   TEscherRecord* PictureRoot(int32_t Index) const;
   void CheckIndex(int32_t Index) const;

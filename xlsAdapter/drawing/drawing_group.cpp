@@ -7,16 +7,13 @@
 #include "xlsAdapter/drawing/escher_group_records.h"
 #include "xlsAdapter/drawing/escher_opt_record.h"
 #include "xlsAdapter/records/record_stream.h"
+#include "xlsAdapter/strings/excel_string.h"
 #include "xlsAdapter/xls_messages.h"
 
 namespace {
 
 constexpr uint16_t DggContainerId = 0xF000;
 constexpr uint16_t BStoreId = 0xF001;
-
-bool UsedUp(const TBaseRecord* record, size_t position) {
-  return position >= record->Data.size() && !record->Continue;
-}
 
 // Fill colour, line colour and one more default of new shapes.
 TRecordData DefaultProperties() {
@@ -49,7 +46,9 @@ void TDrawingGroup::LoadFromStream(TOle2File& DataStream, TRecordHeader& RecordH
                                                            nullptr, nullptr);
   std::unique_ptr<TBaseRecord> next;
   while (!FDggContainer->Loaded()) {
-    if (UsedUp(current, position)) {
+    // Nothing left in the chain, empty CONTINUE records included: the group
+    // goes on in the next record, as loading would otherwise wait for ever.
+    if (ChainBytesLeft(current, position) <= 0) {
       next.reset();
       next = LoadRecord(DataStream, RecordHeader);
       if (!dynamic_cast<TDrawingGroupRecord*>(next.get())) throw Exception(XlsMessages::ErrExcelInvalid);

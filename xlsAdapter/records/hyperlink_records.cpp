@@ -22,8 +22,15 @@ constexpr TClassId FileMonikerClassId{0x00000303, 0x00000000, 0x000000C0, 0x4600
 constexpr char16_t ParentFolder[] = u"..\\";
 constexpr size_t ParentFolderLength = 3;
 
+// A record's body holds at most this many bytes; the link and its tip are
+// written without CONTINUE records, so a longer one would make a file that
+// readers refuse.
+constexpr size_t MaxLinkRecordData = 8224;
+
 void CheckBodySize(size_t size) {
-  if (size > 0xFFFF) throw Exception(XlsMessages::ErrTooManyEntries, {static_cast<int64_t>(size), 0xFFFF});
+  if (size > MaxLinkRecordData)
+    throw Exception(XlsMessages::ErrTooManyEntries,
+                    {static_cast<int64_t>(size), static_cast<int64_t>(MaxLinkRecordData)});
 }
 
 String CutAtNull(String text) {

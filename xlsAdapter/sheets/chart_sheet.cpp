@@ -14,7 +14,9 @@ void TRazChart::Clear() {
   RemainingData.reset();
 }
 
-int64_t TRazChart::TotalSize() { return TSheet::TotalSize() + FChartRecords.TotalSize(); }
+int64_t TRazChart::TotalSize() {
+  return TSheet::TotalSize() + FChartRecords.TotalSize() + (RemainingData ? RemainingData->TotalSize() : 0);
+}
 
 void TRazChart::LoadFromStream(TOle2File& DataStream, TRecordHeader& RecordHeader, std::unique_ptr<TBOFRecord> First,
                                TSST* SST) {
@@ -35,7 +37,13 @@ void TRazChart::LoadFromStream(TOle2File& DataStream, TRecordHeader& RecordHeade
   FBOF = std::move(First);
 }
 
-void TRazChart::SaveToStream(TOle2File& DataStream) { SaveSection(DataStream, FChartRecords); }
+// Embedded charts are sections of their own kind that hand what follows their
+// EOF to their drawing object; here it belongs to no other part of the
+// workbook, so the sheet writes it back after its EOF instead of losing it.
+void TRazChart::SaveToStream(TOle2File& DataStream) {
+  SaveSection(DataStream, FChartRecords);
+  if (RemainingData) RemainingData->SaveToStream(DataStream);
+}
 
 void TRazChart::RelinkCachedRecords() {
   ClearCachedRecords();

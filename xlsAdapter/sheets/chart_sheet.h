@@ -14,7 +14,8 @@ class TRazChart : public TSheet {
   explicit TRazChart(TSheetGlobals* aWorkbookGlobals);
   ~TRazChart() override;
 
-  // The CONTINUE records that followed the section's EOF; nil when none did.
+  // The CONTINUE records that followed the section's EOF, written back after
+  // it; nil when none did.
   std::unique_ptr<TBaseRecord> RemainingData;
 
   void Clear() override;
@@ -24,7 +25,7 @@ class TRazChart : public TSheet {
   // are kept but never cached.
   void LoadFromStream(TOle2File& DataStream, TRecordHeader& RecordHeader, std::unique_ptr<TBOFRecord> First,
                       TSST* SST) override;
-  // BOF, the records, CODENAME, EOF; the remaining data is its owner's to write.
+  // BOF, the records, CODENAME, EOF, then the remaining data.
   void SaveToStream(TOle2File& DataStream) override;
   void SaveRangeToStream(TOle2File& DataStream, int32_t, const TXlsCellRange&) override { SaveToStream(DataStream); }
 

@@ -303,6 +303,8 @@ void TWorkSheet::InsertAndCopyRowsAndCols(int32_t FirstRow, int32_t LastRow, int
   }
   FDrawing->InsertAndCopyRowsAndCols(FirstRow, LastRow, DestRow, aRowCount, FirstCol, LastCol, DestCol, aColCount,
                                      SheetInfo, this);
+  // The notes moved and copied their boxes without measuring them.
+  FDrawing->SaveCommentCoords(this);
 }
 
 void TWorkSheet::DeleteRowsAndCols(uint16_t aRow, uint16_t aRowCount, uint16_t aCol, uint16_t aColCount,
@@ -323,6 +325,8 @@ void TWorkSheet::DeleteRowsAndCols(uint16_t aRow, uint16_t aRowCount, uint16_t a
     FVPageBreaks->DeleteCols(aCol, aColCount);
     FHLinks->DeleteRange({aCol, 0, aCol + aColCount - 1, MaxRow}, 0, 1, SheetInfo);
   }
+  // The notes moved their boxes without measuring them.
+  FDrawing->SaveCommentCoords(this);
 }
 
 void TWorkSheet::ArrangeInsertRowsAndCols(int32_t InsRowPos, int32_t InsRowCount, int32_t InsColPos,

@@ -109,6 +109,21 @@ TEST(DrawingGroup, ContinuesIntoFurtherGroupRecords) {
   EXPECT_EQ(Payload(ParseBiff(Save(group))), tree);
 }
 
+// An empty CONTINUE record ends a chain with nothing left in it: the group
+// goes on in the next group record instead of waiting on the empty one.
+TEST(DrawingGroup, EmptyContinueRecordsAtTheEndOfAChainAreStepped) {
+  const Bytes tree = SampleGroup();
+  for (size_t cut : {size_t{40}, size_t{60}}) {
+    TDrawingGroup group;
+    EXPECT_EQ(Load(group, {{kGroup, Bytes(tree.begin(), tree.begin() + cut)},
+                           {xlr_CONTINUE, {}},
+                           {kGroup, Bytes(tree.begin() + cut, tree.end())}}),
+              0x000A)
+        << cut;
+    EXPECT_EQ(Payload(ParseBiff(Save(group))), tree) << cut;
+  }
+}
+
 TEST(DrawingGroup, RecordSizesAtTheLimit) {
   for (size_t drawingBytes : {size_t{8224}, size_t{8225}}) {
     const Bytes tree = EscherContainer(0xF000, 0, {EscherAtom(0xF0FF, 0, 0, Filled(drawingBytes - 16, 1))});

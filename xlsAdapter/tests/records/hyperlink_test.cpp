@@ -179,6 +179,27 @@ TEST(HyperLink, DamagedBodiesRaiseTheReadError) {
   EXPECT_EQ(shortTip.Data, Words({0x0800, 1}));
 }
 
+// A record holds at most 8,224 bytes: a link or tip that would not fit is
+// refused, and the link keeps what it had.
+TEST(HyperLink, LinksAndTipsLongerThanOneRecordAreRefused) {
+  const String fits(4096 - 32, u'u');  // URL body: 32 + 16 + 4 + 2 * 4064 + 2 = 8182 bytes
+  auto link = Link({0, 0, 0, 0}, Props(hl_URL, fits, u"", String(4106, u't')));  // tip: 12 + 2 * 4106 = 8224
+  EXPECT_EQ(link->Data.size(), 8182u);
+  EXPECT_EQ(link->Hint()->Data.size(), 8224u);
+  const TRecordData before = link->Data;
+  const String tooLong(4200, u'u');
+  EXPECT_EQ(MessageOf([&] { link->SetProperties(Props(hl_URL, tooLong)); }),
+            u"Too many entries for this kind of record (8454 out of a maximum of 8224)");
+  EXPECT_EQ(MessageOf([&] { link->SetProperties(Props(hl_URL, u"u", u"", String(4107, u't'))); }),
+            u"Too many entries for this kind of record (8226 out of a maximum of 8224)");
+  EXPECT_EQ(MessageOf([&] {
+              Link({0, 0, 0, 0}, Props(hl_CurrentWorkbook, u"", tooLong));
+            }),
+            u"Too many entries for this kind of record (8438 out of a maximum of 8224)");
+  EXPECT_EQ(link->Data, before);
+  EXPECT_EQ(link->GetProperties().Hint.size(), 4106u);
+}
+
 TEST(HyperLink, StringsAreCutAtTheFirstNull) {
   auto link = std::make_unique<THLinkRecord>(xlr_HLINK, Cat({Fixed(0, 0, 0, 0, 0x08), Longs({5}), Wide(u"ab"), Words({0, 'c', 0})}));
   EXPECT_EQ(link->GetProperties().TextMark, u"ab");

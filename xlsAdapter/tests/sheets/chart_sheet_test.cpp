@@ -70,12 +70,29 @@ TEST(ChartSheet, RecordsComeBackInOrderWithoutDroppedOnes) {
   for (const Rec& r : Kept(ChartRecords())) expected.push_back(r);
   expected.push_back({0x01BA, {1, 0, 0, 'C'}});
   expected.push_back({0x000A, {}});
+  expected.push_back({0x003C, {1, 2, 3}});  // the CONTINUE after the EOF goes back where it was
   std::vector<uint8_t> bytes = Saved(chart);
   EXPECT_EQ(bytes, RecordBytes(expected));
   EXPECT_EQ(chart.TotalSize(), int64_t(bytes.size()));
   EXPECT_EQ(chart.OriginalDimensions.LastRow, 9u);
   ASSERT_NE(chart.RemainingData, nullptr);
   EXPECT_EQ(chart.RemainingData->Data, (TRecordData{1, 2, 3}));
+}
+
+// What follows a chart sheet's EOF in CONTINUE records belongs to no other
+// part of the workbook: the sheet writes it back after its EOF, every record
+// of the chain in order.
+TEST(ChartSheet, ContinueRecordsAfterTheEndAreWrittenBack) {
+  TTestGlobals globals;
+  TRazChart chart(&globals);
+  const std::vector<Rec> after{{0x003C, {1, 2, 3}}, {0x003C, {}}, {0x003C, {4}}};
+  LoadSection(chart, globals, 0x0020, {kHeader}, after);
+  std::vector<Rec> expected{{0x0809, BofBody(0x0020)}, kHeader, {0x000A, {}}};
+  expected.insert(expected.end(), after.begin(), after.end());
+  const std::vector<uint8_t> bytes = Saved(chart);
+  EXPECT_EQ(bytes, RecordBytes(expected));
+  EXPECT_EQ(chart.TotalSize(), int64_t(bytes.size()));
+  EXPECT_EQ(chart.TotalRangeSize(0, {0, 0, 0, 0}), int64_t(bytes.size()));
 }
 
 TEST(ChartSheet, OnlyRecordsOutsideBlocksAreCachedAndZoomIsAppended) {
@@ -116,7 +133,7 @@ TEST(ChartSheet, CopyHasNeitherRemainingDataNorCodeName) {
   auto& copied = static_cast<TRazChart&>(*copy);
   EXPECT_EQ(copied.RemainingData, nullptr);
   EXPECT_EQ(copied.CodeName(), nullptr);
-  EXPECT_EQ(Saved(copied).size() + 8, Saved(chart).size());  // less the 8-byte CODENAME
+  EXPECT_EQ(Saved(copied).size() + 8 + 5, Saved(chart).size());  // less the 8-byte CODENAME and the CONTINUE
   copied.SetHeaderFooterText(copied.PageHeader(), u"x");
   EXPECT_EQ(chart.PageHeader()->Text(), u"abc");
 }

@@ -231,6 +231,25 @@ TEST(Workbook, ChartSheetsAreLoadedAsChartsAndWrittenBack) {
   EXPECT_EQ(Saved(again), bytes);
 }
 
+// The CONTINUE records after a chart sheet's EOF are written back in place,
+// and the sheets after it still start where their BOUNDSHEET records say.
+TEST(Workbook, ChartSheetsKeepTheRecordsAfterTheirEnd) {
+  const std::vector<Rec> chart{Bof(0x0020), Window2(false), Eof, {0x003C, {7, 8, 9}}};
+  TWorkbook workbook;
+  Load(workbook, Concat({{Bof(5), Window1, BoundSheet("Chart1"), BoundSheet("A"), Eof}, chart, Sheet(1, true)}));
+  const std::vector<uint8_t> bytes = Saved(workbook);
+  const std::vector<uint32_t> offsets = SheetOffsets(bytes);
+  ASSERT_EQ(offsets.size(), 2u);
+  EXPECT_EQ(offsets[1] - offsets[0], workbook.Sheets().Items(0)->TotalSize());
+  const std::vector<uint8_t> chartBytes = RecordBytes(chart);
+  EXPECT_TRUE(std::equal(chartBytes.begin(), chartBytes.end(), bytes.begin() + offsets[0]));
+  EXPECT_EQ(GetWord(bytes, offsets[1]), 0x0809);
+  TWorkbook again;
+  LoadSaved(again, bytes);
+  EXPECT_EQ(A1(again, 1), 1);
+  EXPECT_EQ(Saved(again), bytes);
+}
+
 TEST(Workbook, SavingNeedsASelectedSheetToBeVisible) {
   struct Case {
     uint16_t flags0, flags1;

@@ -6,6 +6,7 @@
 #include "xlsAdapter/records/hyperlink_records.h"
 #include "xlsAdapter/tests/sheets/sheet_test_support.h"
 #include "xlsAdapter/sheets/worksheet.h"
+#include "xlsAdapter/drawing/escher_shape_records.h"
 
 namespace {
 
@@ -104,6 +105,94 @@ TEST_F(WorkSheetStructure, CommentsMoveWithTheirCellsAndGoWithTheirRows) {
   auto& copied = static_cast<TWorkSheet&>(*copy);
   EXPECT_EQ(copied.Notes().Items(5)->Items(0)->Text(), u"second");
   EXPECT_EQ(copied.TotalSize(), int64_t(Written([&](TOle2File& f) { copied.SaveToStream(f); }).size()));
+}
+
+// A comment box goes where its note goes: the note moves and copies it, the
+// drawing leaves it to the note, whatever the box's anchor says.
+class CommentBoxes : public WorkSheetStructure {
+ protected:
+  TEscherClientAnchorRecord& AnchorOf(int32_t row) {
+    auto* shape = static_cast<TEscherSpContainerRecord*>(sheet.Notes().Items(row)->Items(0)->Dwg->FindRoot());
+    return *shape->ClientAnchor;
+  }
+  std::pair<int, int> BoxRows(int32_t row) {
+    const TClientAnchor a = AnchorOf(row).GetAnchor();
+    return {a.Row1, a.Row2};
+  }
+  int32_t Boxes() { return sheet.Drawing().RecordCache()->Patriarch->ContainedRecords.Count() - 1; }
+};
+
+TEST_F(CommentBoxes, FollowTheirCellsWhenRowsAreInsertedAndDeleted) {
+  for (uint16_t flag : {3, 2, 0}) {
+    SCOPED_TRACE(flag);
+    sheet.Notes().Clear();
+    TImageProperties box;
+    box.Col1 = 2, box.Row1 = 6, box.Col2 = 4, box.Row2 = 9;
+    sheet.AddNewComment(7, 1, u"note", box);
+    TClientAnchor anchor = AnchorOf(7).GetAnchor();
+    anchor.Flag = flag;
+    AnchorOf(7).SetAnchor(anchor, &sheet);
+    sheet.InsertAndCopyRowsAndCols(2, 2, 3, 2, 0, 0, 0, 0, info, false);  // two rows at 3
+    EXPECT_EQ(BoxRows(9), (std::pair{8, 11}));
+    sheet.DeleteRowsAndCols(2, 2, 0, 0, info);
+    EXPECT_EQ(BoxRows(7), (std::pair{6, 9}));
+    sheet.DeleteRowsAndCols(0, 1, 0, 0, info);
+    EXPECT_EQ(BoxRows(6), (std::pair{5, 8}));
+    // Columns alike: a copy of column A inserted at B, then column B deleted.
+    sheet.InsertAndCopyRowsAndCols(0, 0, 0, 0, 0, 0, 1, 1, info, false);
+    EXPECT_EQ(sheet.Notes().Items(6)->Items(0)->Column(), 2);
+    EXPECT_EQ(AnchorOf(6).Col1(), 3);
+    EXPECT_EQ(AnchorOf(6).Col2(), 5);
+    sheet.DeleteRowsAndCols(0, 0, 1, 1, info);
+    EXPECT_EQ(AnchorOf(6).Col1(), 2);
+    EXPECT_EQ(AnchorOf(6).Col2(), 4);
+    EXPECT_EQ(Boxes(), 1);
+  }
+}
+
+// Where a note moved its box is where the box stays when the sheet puts its
+// shapes back after a row is resized or hidden.
+TEST_F(CommentBoxes, StayWhereTheirNotesMovedThemWhenRowsAreResized) {
+  for (uint16_t flag : {3, 2}) {
+    SCOPED_TRACE(flag);
+    sheet.Notes().Clear();
+    TImageProperties box;
+    box.Col1 = 2, box.Row1 = 6, box.Col2 = 4, box.Row2 = 9;
+    sheet.AddNewComment(7, 1, u"note", box);
+    TClientAnchor anchor = AnchorOf(7).GetAnchor();
+    anchor.Flag = flag;
+    AnchorOf(7).SetAnchor(anchor, &sheet);
+    sheet.InsertAndCopyRowsAndCols(2, 2, 3, 2, 0, 0, 0, 0, info, false);  // two rows at 3
+    sheet.SetRowHeight(30, 600);
+    sheet.RestoreObjectCoords();
+    EXPECT_EQ(BoxRows(9), (std::pair{8, 11}));
+    sheet.DeleteRowsAndCols(0, 1, 0, 0, info);
+    sheet.SetRowHidden(30, true);
+    sheet.RestoreObjectCoords();
+    EXPECT_EQ(BoxRows(8), (std::pair{7, 10}));
+  }
+}
+
+TEST_F(CommentBoxes, CopiedRowsGiveEachCopiedNoteOneBox) {
+  for (uint16_t flag : {3, 2, 0}) {
+    SCOPED_TRACE(flag);
+    sheet.Notes().Clear();
+    TImageProperties box;
+    box.Col1 = 2, box.Row1 = 2, box.Col2 = 4, box.Row2 = 3;
+    sheet.AddNewComment(2, 1, u"note", box);
+    TClientAnchor anchor = AnchorOf(2).GetAnchor();
+    anchor.Flag = flag;
+    AnchorOf(2).SetAnchor(anchor, &sheet);
+    sheet.InsertAndCopyRowsAndCols(2, 3, 10, 2, 0, 0, 0, 0, info, false);  // rows 2..3 twice at 10
+    EXPECT_EQ(Boxes(), 3);
+    EXPECT_EQ(BoxRows(2), (std::pair{2, 3}));
+    EXPECT_EQ(BoxRows(10), (std::pair{10, 11}));
+    EXPECT_EQ(BoxRows(12), (std::pair{12, 13}));
+    EXPECT_EQ(sheet.Notes().Items(12)->Items(0)->Text(), u"note");
+    sheet.RestoreObjectCoords();  // the copies were recorded where they are
+    EXPECT_EQ(BoxRows(2), (std::pair{2, 3}));
+    EXPECT_EQ(BoxRows(12), (std::pair{12, 13}));
+  }
 }
 
 TEST_F(WorkSheetStructure, ThreeCopiesOfATwoRowBlockMoveABreakBySix) {

@@ -309,8 +309,9 @@ std::vector<TOperation> MakeOperations() {
                     road.Grid->SetRowCount(40);
                     road.Grid->SetScrollHints(shVertical);
                     road.Settle();
-                    const TPoint thumb = road.Grid->ClientToScreen(
-                        {road.Grid->ClientWidth() + GetSystemMetrics(SM_CXVSCROLL) / 2, GetSystemMetrics(SM_CYVSCROLL) + 4});
+                    const TPoint thumb =
+                        road.Grid->ClientToScreen({road.Grid->ClientWidth() + GetSystemMetrics(SM_CXVSCROLL) / 2,
+                                                   GetSystemMetrics(SM_CYVSCROLL) + 4});
                     const TPoint to{thumb.x, thumb.y + 12 * s.Row};
                     // The press starts the loop: the way goes into the queue with it.
                     road.TakeInside([&road, to] { road.Driver.MouseUp(to); });

@@ -14,8 +14,9 @@
 // that does not fit, a comment, a link's title, a header's hint the
 // application gives) and a cell's balloon; and, taken while their loops run,
 // the scroll hint of the thumb dragged, the menu of a header's drop-down
-// button, the picture of selected cells dragged out of the grid by OLE, and
-// a header dragged by OLE onto another header (its button and its arrows).
+// button, the picture of selected cells dragged by OLE out of the grid or
+// onto its cells (with the row arrow there), and a header dragged by OLE onto
+// another header (its button and its arrows).
 //
 // The seed, the number of cases and a single case come from the relations
 // harness (VLM_RELATIONS_SEED, VLM_RELATIONS_CASES, VLM_RELATIONS_CASE).
@@ -348,17 +349,25 @@ std::vector<TOperation> MakeOperations() {
                     road.Key(VK_F2);
                   }});
   // OLE drags, taken while the drag's loop runs: the picture of the
-  // selected cells dragged out of the grid, and a header dragged onto
-  // another header with its button and its arrows.
-  list.push_back({"cells dragged out: the picture of the selection", [](TRoad& road, const TScene& s) {
-                    road.Grid->DragDropSettings()->SetOleDropSource(true);
-                    road.Grid->SetSelection(TGridRect{s.Col, s.Row, s.Col + 1 < kCols ? s.Col + 1 : s.Col, s.Row + 2});
-                    road.Settle();
-                    const TPoint beside = road.Grid->ClientToScreen({kGridSize.cx + place_on_screen::kRoom / 2, 40});
-                    road.TakeInside([&road, beside] { road.Driver.MouseUp(beside); });
-                    road.Drag(road.At(s.Col, s.Row, {20, 8}), beside);
-                    road.Settle();
-                  }});
+  // selected cells dragged out of the grid or onto its cells, and a header
+  // dragged onto another header with its button and its arrows.
+  for (const bool onto : {false, true})
+    list.push_back({onto ? "cells dragged onto cells: the picture of the selection and the row arrow"
+                         : "cells dragged out: the picture of the selection",
+                    [onto](TRoad& road, const TScene& s) {
+                      TDragDropSettings& settings = *road.Grid->DragDropSettings();
+                      settings.SetOleDropSource(true);
+                      settings.SetOleDropTarget(onto);
+                      road.Grid->SetSelection(
+                          TGridRect{s.Col, s.Row, s.Col + 1 < kCols ? s.Col + 1 : s.Col, s.Row + 2});
+                      road.Settle();
+                      const TPoint to = onto ? road.At(s.ToCol, s.ToRow, {20, 8})
+                                             : road.Grid->ClientToScreen({kGridSize.cx + place_on_screen::kRoom / 2, 40});
+                      road.TakeInside([&road, to] { road.Driver.MouseUp(to); });
+                      road.Drag(road.At(s.Col, s.Row, {20, 8}), to);
+                      road.Settle();
+                      settings.SetOleDropTarget(false);
+                    }});
   list.push_back({"header dragged onto a header: its button and arrows", [](TRoad& road, const TScene& s) {
                     // A header press drags the column by OLE only without the enhanced move.
                     road.Grid->SetEnhRowColMove(false);

@@ -352,22 +352,22 @@ std::vector<TOperation> MakeOperations() {
   // selected cells dragged out of the grid or onto its cells, and a header
   // dragged onto another header with its button and its arrows.
   for (const bool onto : {false, true})
-    list.push_back({onto ? "cells dragged onto cells: the picture of the selection and the row arrow"
-                         : "cells dragged out: the picture of the selection",
-                    [onto](TRoad& road, const TScene& s) {
-                      TDragDropSettings& settings = *road.Grid->DragDropSettings();
-                      settings.SetOleDropSource(true);
-                      settings.SetOleDropTarget(onto);
-                      road.Grid->SetSelection(
-                          TGridRect{s.Col, s.Row, s.Col + 1 < kCols ? s.Col + 1 : s.Col, s.Row + 2});
-                      road.Settle();
-                      const TPoint to = onto ? road.At(s.ToCol, s.ToRow, {20, 8})
-                                             : road.Grid->ClientToScreen({kGridSize.cx + place_on_screen::kRoom / 2, 40});
-                      road.TakeInside([&road, to] { road.Driver.MouseUp(to); });
-                      road.Drag(road.At(s.Col, s.Row, {20, 8}), to);
-                      road.Settle();
-                      settings.SetOleDropTarget(false);
-                    }});
+    list.push_back(
+        {onto ? "cells dragged onto cells: the picture of the selection and the row arrow"
+              : "cells dragged out: the picture of the selection",
+         [onto](TRoad& road, const TScene& s) {
+           TDragDropSettings& settings = *road.Grid->DragDropSettings();
+           settings.SetOleDropSource(true);
+           settings.SetOleDropTarget(onto);
+           road.Grid->SetSelection(TGridRect{s.Col, s.Row, s.Col + 1 < kCols ? s.Col + 1 : s.Col, s.Row + 2});
+           road.Settle();
+           const TPoint to = onto ? road.At(s.ToCol, s.ToRow, {20, 8})
+                                  : road.Grid->ClientToScreen({kGridSize.cx + place_on_screen::kRoom / 2, 40});
+           road.TakeInside([&road, to] { road.Driver.MouseUp(to); });
+           road.Drag(road.At(s.Col, s.Row, {20, 8}), to);
+           road.Settle();
+           settings.SetOleDropTarget(false);
+         }});
   list.push_back({"header dragged onto a header: its button and arrows", [](TRoad& road, const TScene& s) {
                     // A header press drags the column by OLE only without the enhanced move.
                     road.Grid->SetEnhRowColMove(false);

@@ -6,25 +6,42 @@
 //
 // The catalogue: each drop-down cell editor opened by F2 and Alt+Down, the
 // balloon of an entry the validation refuses, the filter list of a header
-// opened by a click on its button, and a column dragged with the enhanced
-// move (its header picture and its arrows), taken while the button is still
-// down.
+// opened by a click on its button, and the focus frame of the cell being
+// edited; a column and a row moved with the enhanced move (the picture of
+// the moved cells or the header button, and the arrows) and the sizing hint
+// of a column's or a row's border, taken while the button is still down; the
+// hints of a cell the pointer rests on (its text with HintShowCells, a text
+// that does not fit, a comment, a link's title, a header's hint the
+// application gives) and a cell's balloon; and, taken while their loops run,
+// the scroll hint of the thumb dragged, the menu of a header's drop-down
+// button, the picture of selected cells dragged by OLE out of the grid or
+// onto its cells (with the row arrow there), and a header dragged by OLE onto
+// another header (its button and its arrows).
 //
 // The seed, the number of cases and a single case come from the relations
 // harness (VLM_RELATIONS_SEED, VLM_RELATIONS_CASES, VLM_RELATIONS_CASE).
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/options/balloon_settings.h"
+#include "grid/options/control_look.h"
+#include "grid/options/drag_drop_settings.h"
+#include "grid/options/focus_helper.h"
 #include "grid/tests/relations/grid_event_log.h"
+#include "platform/backend/offscreen/offscreen_backend.h"
 #include "platform/rtl/number_format.h"
+#include "platform/system/platform_profile.h"
 #include "platform/tests/relations/place_on_screen.h"
 #include "platform/tests/relations/relations.h"
+#include "platform/ui/components/application.h"
+#include "platform/ui/components/popup_menu.h"
 #include "platform/ui/grids/inplace_edit.h"
 
 namespace grid_place_on_screen {
@@ -34,14 +51,15 @@ using place_on_screen::TPlace;
 constexpr TSize kGridSize{420, 220};
 constexpr int32_t kCols = 6, kRows = 9;
 
-// One case: the cell acted on and the column it is dragged to.
+// One case: the cell acted on and the column and the row it is dragged to.
 struct TScene {
-  int32_t Col = 1, Row = 1, ToCol = 2;
+  int32_t Col = 1, Row = 1, ToCol = 2, ToRow = 2;
 };
 
 std::string Describe(const TScene& scene) {
   return "cell (" + std::to_string(scene.Col) + ", " + std::to_string(scene.Row) + "), dragged to column " +
-         std::to_string(scene.ToCol);
+         std::to_string(scene.ToCol) + ", row " + std::to_string(scene.Row) + " dragged to row " +
+         std::to_string(scene.ToRow);
 }
 
 // What one road leaves behind.
@@ -96,10 +114,41 @@ class TRoad {
     Settle();
   }
 
+  // Rests the pointer on a point of a cell until the hint there is due.
+  void Rest(int32_t col, int32_t row, TPoint offset) {
+    Application()->CancelHint();
+    Driver.MouseMove(At(col, row, offset));
+    Driver.AdvanceClock(Application()->HintPause() + 100);
+    Driver.RunUntilIdle();
+  }
+  // A press, a first step past the drag threshold and the way on to a point,
+  // as a drag goes; the button stays down.
+  void Drag(TPoint from, TPoint to) {
+    Driver.AdvanceClock(600);
+    Driver.MouseMove(from);
+    Driver.MouseDown(from);
+    Driver.RunUntilIdle();
+    Driver.MouseMove({from.x + 10, from.y + 2});
+    Driver.MouseMove(to);
+    Driver.MouseMove(to);
+  }
+  // The windows of a nested loop (a menu's, an OLE drag's) are open only
+  // while it runs: the view is taken there, once the loop waits for input,
+  // and end then ends the loop.
+  void TakeInside(std::function<void()> end) {
+    Driver.WhenIdle([this, end] {
+      Inside = Look();
+      end();
+    });
+  }
+
   // The view while the operation's windows are open: the pointer stays where
   // the operation left it (a drag is still under way).
   TView Take() {
     Settle();
+    return Look();
+  }
+  TView Look() {
     TView view;
     const TGridRect s = Grid->Selection();
     view.State = "cell (" + std::to_string(Grid->Col()) + ", " + std::to_string(Grid->Row()) + ") selection (" +
@@ -120,6 +169,7 @@ class TRoad {
   grid_events::TEventLog Log;
   place_on_screen::TPlacedForm Placed;
   TRevUvarorEvur* Grid = nullptr;
+  std::optional<TView> Inside;
 };
 
 struct TOperation {
@@ -183,6 +233,155 @@ std::vector<TOperation> MakeOperations() {
                     road.Driver.MouseMove(road.At(s.ToCol, 2, {20, 8}));
                     road.Settle();
                   }});
+  // The moves of the enhanced move by their picture: the moved cells, or the
+  // header button with ShowCells off.
+  for (const bool cells : {false, true}) {
+    if (!cells)
+      list.push_back({"enhanced column move with the header button: drag a header", [](TRoad& road, const TScene& s) {
+                        road.Option(goColMoving);
+                        road.Grid->SetEnhRowColMove(true);
+                        road.Grid->DragDropSettings()->SetShowCells(false);
+                        road.Drag(road.At(s.Col, 0, {20, 8}), road.At(s.ToCol, 2, {20, 8}));
+                        road.Settle();
+                      }});
+    list.push_back({std::string("enhanced row move with the ") + (cells ? "row's picture" : "header button") +
+                        ": drag a row's fixed cell",
+                    [cells](TRoad& road, const TScene& s) {
+                      road.Option(goRowMoving);
+                      road.Grid->SetEnhRowColMove(true);
+                      road.Grid->DragDropSettings()->SetShowCells(cells);
+                      road.Drag(road.At(0, s.Row, {20, 8}), road.At(2, s.ToRow, {20, 8}));
+                      road.Settle();
+                    }});
+  }
+  // The hints of a cell the pointer rests on.
+  list.push_back({"cell hint: rest on a cell with HintShowCells", [](TRoad& road, const TScene& s) {
+                    road.Grid->SetShowHint(true);
+                    road.Grid->SetHintShowCells(true);
+                    road.Rest(s.Col, s.Row, {12, 7});
+                  }});
+  list.push_back({"truncated text hint: rest on a long text with HintShowLargeText", [](TRoad& road, const TScene& s) {
+                    road.Grid->SetShowHint(true);
+                    road.Grid->SetHintShowLargeText(true);
+                    road.Grid->SetCells(s.Col, s.Row, u"a long text that never fits in a cell of 64 pixels");
+                    road.Rest(s.Col, s.Row, {12, 7});
+                  }});
+  list.push_back({"comment hint: rest on a cell with a comment", [](TRoad& road, const TScene& s) {
+                    road.Grid->SetShowHint(true);
+                    road.Grid->AddComment(s.Col, s.Row, u"counted twice at the weir");
+                    road.Rest(s.Col, s.Row, {12, 7});
+                  }});
+  list.push_back({"link title hint: rest on a link with AnchorHint", [](TRoad& road, const TScene& s) {
+                    road.Grid->SetShowHint(true);
+                    road.Grid->SetAnchorHint(true);
+                    road.Grid->SetCells(s.Col, s.Row, u"<a href=\"weir\" title=\"Fish pass\">weir weir weir</a>");
+                    road.Rest(s.Col, s.Row, {8, 8});
+                  }});
+  list.push_back({"title hint: rest on a header whose hint the application gives", [](TRoad& road, const TScene& s) {
+                    road.Grid->SetShowHint(true);
+                    road.Grid->OnGridHint = [](TObject*, int32_t row, int32_t col, String& hint) {
+                      if (row == 0) hint = u"Counted at weir " + IntToStr(col);
+                    };
+                    road.Rest(s.Col, 0, {12, 7});
+                  }});
+  list.push_back({"cell balloon: rest on a cell with Balloon on", [](TRoad& road, const TScene& s) {
+                    road.Grid->Balloon()->SetEnable(true);
+                    road.Grid->AddBalloon(s.Col, s.Row, u"Weir", u"Counted twice", biInfo);
+                    road.Rest(s.Col, s.Row, {12, 7});
+                  }});
+  // The sizing hint of a border dragged.
+  list.push_back({"sizing hint: widen a column by its header's border", [](TRoad& road, const TScene& s) {
+                    road.Option(goColSizing);
+                    road.Grid->SetHintShowSizing(true);
+                    const TRect cell = road.Grid->CellRect(s.Col, 0);
+                    road.Drag(road.At(s.Col, 0, {cell.Width() - 1, 8}), road.At(s.Col, 0, {cell.Width() + 16, 8}));
+                    road.Settle();
+                  }});
+  list.push_back({"sizing hint: heighten a row by its fixed cell's border", [](TRoad& road, const TScene& s) {
+                    road.Option(goRowSizing);
+                    road.Grid->SetHintShowSizing(true);
+                    const TRect cell = road.Grid->CellRect(0, s.Row);
+                    road.Drag(road.At(0, s.Row, {20, cell.Height() - 1}), road.At(0, s.Row, {20, cell.Height() + 12}));
+                    road.Settle();
+                  }});
+  // The scroll hint of the thumb dragged, taken while the scroll bar's loop
+  // runs.
+  list.push_back({"scroll hint: drag the vertical thumb with ScrollHints", [](TRoad& road, const TScene& s) {
+                    road.Grid->SetRowCount(40);
+                    road.Grid->SetScrollHints(shVertical);
+                    road.Settle();
+                    const TPoint thumb =
+                        road.Grid->ClientToScreen({road.Grid->ClientWidth() + GetSystemMetrics(SM_CXVSCROLL) / 2,
+                                                   GetSystemMetrics(SM_CYVSCROLL) + 4});
+                    const TPoint to{thumb.x, thumb.y + 12 * s.Row};
+                    // The press starts the loop: the way goes into the queue with it.
+                    road.TakeInside([&road, to] { road.Driver.MouseUp(to); });
+                    road.Driver.AdvanceClock(600);
+                    road.Driver.MouseMove(thumb);
+                    road.Driver.MouseDown(thumb);
+                    road.Driver.MouseMove(to);
+                    road.Settle();
+                  }});
+  // The header button's menu, taken while the menu's loop runs.
+  list.push_back({"header menu: click on a header's drop-down button", [](TRoad& road, const TScene& s) {
+                    road.Grid->SetHoverFixedCells(hfAll);
+                    road.Grid->ControlLook()->SetFixedDropDownButton(true);
+                    auto* menu = new TPopupMenu(road.Placed.Form());
+                    for (const char16_t* caption : {u"Sort", u"Hide"}) {
+                      auto* item = new TMenuItem(menu);
+                      item->SetCaption(caption);
+                      menu->Items()->Add(item);
+                    }
+                    road.Grid->SetFixedDropDownMenu(menu);
+                    const TRect cell = road.Grid->CellRect(s.Col, 0);
+                    road.TakeInside([&road] { road.Driver.PressKey(VK_ESCAPE); });
+                    road.Driver.AdvanceClock(600);
+                    road.Driver.MouseMove(road.At(s.Col, 0, {cell.Width() - 8, 8}));
+                    road.Driver.MouseDown(road.At(s.Col, 0, {cell.Width() - 8, 8}));
+                    road.Settle();
+                  }});
+  // The focus frame around the cell being edited.
+  list.push_back({"focus frame: F2 with FocusHelper on", [](TRoad& road, const TScene& s) {
+                    road.Option(goEditing);
+                    road.Grid->FocusHelper()->SetEnabled(true);
+                    road.Grid->MoveCurrentCell(s.Col, s.Row);
+                    road.Settle();
+                    road.Key(VK_F2);
+                  }});
+  // OLE drags, taken while the drag's loop runs: the picture of the
+  // selected cells dragged out of the grid or onto its cells, and a header
+  // dragged onto another header with its button and its arrows.
+  for (const bool onto : {false, true})
+    list.push_back(
+        {onto ? "cells dragged onto cells: the picture of the selection and the row arrow"
+              : "cells dragged out: the picture of the selection",
+         [onto](TRoad& road, const TScene& s) {
+           TDragDropSettings& settings = *road.Grid->DragDropSettings();
+           settings.SetOleDropSource(true);
+           settings.SetOleDropTarget(onto);
+           road.Grid->SetSelection(TGridRect{s.Col, s.Row, s.Col + 1 < kCols ? s.Col + 1 : s.Col, s.Row + 2});
+           road.Settle();
+           const TPoint to = onto ? road.At(s.ToCol, s.ToRow, {20, 8})
+                                  : road.Grid->ClientToScreen({kGridSize.cx + place_on_screen::kRoom / 2, 40});
+           road.TakeInside([&road, to] { road.Driver.MouseUp(to); });
+           road.Drag(road.At(s.Col, s.Row, {20, 8}), to);
+           road.Settle();
+           settings.SetOleDropTarget(false);
+         }});
+  list.push_back({"header dragged onto a header: its button and arrows", [](TRoad& road, const TScene& s) {
+                    // A header press drags the column by OLE only without the enhanced move.
+                    road.Grid->SetEnhRowColMove(false);
+                    TDragDropSettings& settings = *road.Grid->DragDropSettings();
+                    settings.SetOleDropSource(true);
+                    settings.SetOleColumnDragDrop(true);
+                    settings.SetOleColumnReorder(true);
+                    settings.SetShowCells(false);
+                    settings.SetOleDropTarget(true);
+                    road.TakeInside([&road, s] { road.Driver.MouseUp(road.At(s.ToCol, 0, {20, 8})); });
+                    road.Drag(road.At(s.Col, 0, {20, 8}), road.At(s.ToCol, 0, {20, 8}));
+                    road.Settle();
+                    settings.SetOleDropTarget(false);
+                  }});
   return list;
 }
 
@@ -195,7 +394,10 @@ TView RunRoad(TTestDriver& driver, const TPlace& place, const TScene& scene, con
   TRoad road(driver, place);
   road.Log.Events.clear();
   operation.Run(road, scene);
-  TView view = road.Take();
+  // A nested loop that never ran leaves its action waiting: it must not
+  // reach a later road.
+  if (TOffscreenBackend* backend = OffscreenBackend()) backend->ClearIdleActions();
+  TView view = road.Inside ? *road.Inside : road.Take();
   // A drag ends before its form goes.
   road.Driver.MouseUp(road.At(scene.ToCol, 2, {20, 8}));
   road.Settle();
@@ -228,7 +430,11 @@ std::string Differences(const TView& home, const TView& other) {
 // seconds.
 const std::set<std::string> kPlainRunSample = {"combo list editor: F2, Alt+Down",
                                                "filter list: click on a header's button",
-                                               "enhanced column move: drag a header"};
+                                               "enhanced column move: drag a header",
+                                               "enhanced row move with the header button: drag a row's fixed cell",
+                                               "comment hint: rest on a cell with a comment",
+                                               "header menu: click on a header's drop-down button",
+                                               "header dragged onto a header: its button and arrows"};
 
 class PlaceOnScreenRelationsTest : public ::testing::TestWithParam<size_t> {
  protected:
@@ -247,6 +453,8 @@ TEST_P(PlaceOnScreenRelationsTest, AGridElsewhereOnTheScreenOpensItsWindowsAtThe
     scene.ToCol = 1 + static_cast<int32_t>(random() % (kCols - 1));
     if (scene.ToCol == scene.Col) scene.ToCol = scene.Col == 1 ? 2 : scene.Col - 1;
     const TPlace place = place_on_screen::OtherPlace(random);
+    scene.ToRow = 1 + static_cast<int32_t>(random() % 5);
+    if (scene.ToRow == scene.Row) scene.ToRow = scene.Row == 1 ? 2 : scene.Row - 1;
     const TView home = RunRoad(Driver, place_on_screen::HomePlace(), scene, operation);
     const TView other = RunRoad(Driver, place, scene, operation);
     const std::string recipe = "  " + operation.Name + "; " + Describe(scene) + "; " + place_on_screen::Describe(place);

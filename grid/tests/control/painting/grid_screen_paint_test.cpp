@@ -8,9 +8,11 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/options/background.h"
+#include "grid/options/mouse_actions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/colors.h"
+#include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/windowing/painting.h"
 
@@ -284,6 +286,41 @@ TEST_F(GridScreenPaintTest, CellBeingEditedIsFramedInTheGridLineColour) {
   Driver.RunUntilIdle();
   ASSERT_TRUE(grid->EditorMode());
   EXPECT_EQ(leftEdge(), TColor(0x00C000));
+}
+
+// F2 on a current cell scrolled out of view below switches editing on with
+// the editor hidden (it shows once the cell is scrolled into view): nothing
+// of the frame round the cell being edited may show, neither over the
+// top-left fixed cell nor, read right to left, over the header row's far end.
+TEST_F(GridScreenPaintTest, F2OnACurrentCellOutOfViewPaintsNothingOverTheCellsInView) {
+  const MiddleEastScope hebrew;
+  for (const TBiDiMode mode : {bdLeftToRight, bdRightToLeft}) {
+    SCOPED_TRACE(mode == bdLeftToRight ? "left to right" : "right to left");
+    TRevUvarorEvur* grid = AddGrid();
+    grid->SetRowCount(12);
+    grid->SetBiDiMode(mode);
+    for (int32_t col = 0; col < grid->ColCount(); ++col) grid->SetCells(col, 0, u"H");
+    grid->MouseActions()->SetRangeSelectAndEdit(true);
+    ShowForm();
+    grid->SetFocus();
+    grid->FocusCell(1, 11);
+    Driver.RunUntilIdle();
+    ASSERT_LT(grid->TopRow() + grid->VisibleRowCount(), 11) << "the current cell lies out of view";
+    int32_t width = 0, height = 0;
+    const std::vector<COLORREF> before = TTestDriver::Pixels(grid->Handle(), width, height);
+    Driver.PressKey(VK_F2);
+    grid->Invalidate();
+    Driver.RunUntilIdle();
+    ASSERT_TRUE(grid->EditorMode());
+    const std::vector<COLORREF> after = TTestDriver::Pixels(grid->Handle(), width, height);
+    ASSERT_EQ(after.size(), before.size());
+    int32_t differing = 0;
+    for (size_t i = 0; i < after.size(); ++i)
+      if (after[i] != before[i] && differing++ == 0)
+        ADD_FAILURE() << "first change at (" << i % width << ", " << i / width << ")";
+    EXPECT_EQ(differing, 0);
+    delete grid;
+  }
 }
 
 // A grid without a colour of its own shows its parent through its cells the

@@ -224,7 +224,7 @@ inline TPair::TSubject Clock(TRoad& road, std::mt19937_64& random, TClockAction 
   // click on the 59 mark sets the minute of the hour shown; the minute
   // before is taken from a time past the full hour.
   const int32_t minute = action == TClockAction::PreviousMinute ? 1 + static_cast<int32_t>(random() % 59)
-                                                                 : static_cast<int32_t>(random() % 60);
+                                                                : static_cast<int32_t>(random() % 60);
   const int32_t second = static_cast<int32_t>(random() % 60);
   picker->SetTime(EncodeTime(hour, minute, second, 0));
   picker->OnChange = [&road, picker](TObject* sender) { road.Log(sender, picker, "Change"); };
@@ -265,8 +265,8 @@ inline TPair::TSubject Clock(TRoad& road, std::mt19937_64& random, TClockAction 
   };
   auto state = [picker, watch] {
     return "time " + StringToUtf8(FormatDateTime(u"hh:nn:ss", picker->Time())) + " clock " +
-           StringToUtf8(FormatDateTime(u"hh:nn:ss", watch->Time())) + " text '" + StringToUtf8(picker->Text()) +
-           "'" + (picker->DroppedDown() ? " open" : " closed");
+           StringToUtf8(FormatDateTime(u"hh:nn:ss", watch->Time())) + " text '" + StringToUtf8(picker->Text()) + "'" +
+           (picker->DroppedDown() ? " open" : " closed");
   };
   return {keys, mouse, state};
 }
@@ -338,7 +338,10 @@ inline TPair::TSubject Memo(TRoad& road, std::mt19937_64& random) {
            (memo->DroppedDown() ? " open" : " closed");
   };
   return {[&road](TRoad&) { road.Key(VK_F4); },
-          [](TRoad& r) { r.Click(r.Form, {r.Form->ClientWidth() - 8, 8}); }, state};
+          [](TRoad& r) {
+            r.Click(r.Form, {r.Form->ClientWidth() - 8, 8});
+          },
+          state};
 }
 
 // A button of the popup's header or footer: Enter or Space on the focused

@@ -478,12 +478,12 @@ std::vector<TPair> Catalogue() {
     // The detail drop-down's Enter takes the item its text names, not the one under the pointer.
     if (kind != "detail drop-down")
       list.push_back({kind + ": Enter / click on the item under the pointer",
-                    "in the open list Enter picks the item under the pointer as a click on it does; both close "
-                    "the popup keeping the pick",
-                    [make = make](TRoad& road, std::mt19937_64& random) {
-                      return SelectorPicker(road, random, TPickerAction::TakeHot, make);
-                    },
-                    " closed"});
+                      "in the open list Enter picks the item under the pointer as a click on it does; both close "
+                      "the popup keeping the pick",
+                      [make = make](TRoad& road, std::mt19937_64& random) {
+                        return SelectorPicker(road, random, TPickerAction::TakeHot, make);
+                      },
+                      " closed"});
     list.push_back({kind + ": Escape / click outside after a move",
                     "after a move in the open list, Escape closes the popup with cancel as a click outside it does, "
                     "and the item picked when it opened comes back",
@@ -495,11 +495,10 @@ std::vector<TPair> Catalogue() {
   const std::string paletteStepRule =
       "the closed colour palette chooses the next box on Down as on the wheel turned toward the user, and the one "
       "before on Up as on the wheel turned away, stopping at the first and the last box";
-  list.push_back({"colour palette: Down / wheel toward the user", paletteStepRule,
-                  [](TRoad& road, std::mt19937_64& random) {
-                    return ColourPalette(road, random, TPickerAction::StepDown);
-                  },
-                  " closed"});
+  list.push_back(
+      {"colour palette: Down / wheel toward the user", paletteStepRule,
+       [](TRoad& road, std::mt19937_64& random) { return ColourPalette(road, random, TPickerAction::StepDown); },
+       " closed"});
   list.push_back(
       {"colour palette: Up / wheel away", paletteStepRule,
        [](TRoad& road, std::mt19937_64& random) { return ColourPalette(road, random, TPickerAction::StepUp); },
@@ -539,7 +538,8 @@ std::vector<TPair> Catalogue() {
                   "deactivation does not cancel)",
                   [](TRoad& road, std::mt19937_64& random) { return Memo(road, random); }, " closed"});
   for (const bool footer : {false, true})
-    for (const auto& [key, keyName] : std::vector<std::pair<UINT, std::string>>{{VK_RETURN, "Enter"}, {VK_SPACE, "Space"}})
+    for (const auto& [key, keyName] :
+         std::vector<std::pair<UINT, std::string>>{{VK_RETURN, "Enter"}, {VK_SPACE, "Space"}})
       list.push_back({std::string(footer ? "popup footer button: " : "popup header button: ") + keyName + " / click",
                       "Enter and Space on a focused button of the popup's header or footer do what a click on it "
                       "does: a footer button closes the popup by its modal result, and both report the button's "
@@ -589,11 +589,10 @@ TView RunRoad(TTestDriver& driver, const TPair& pair, int32_t caseNumber, bool k
 // A plain test run takes one case of a sample of the pairs; VLM_RELATIONS_CASES
 // asks for that many cases of every pair (scripts/relations.sh),
 // VLM_RELATIONS_CASE for one.
-const std::set<std::string> kPlainRunSample = {"track bar: Up / wheel away", "spin editor: Down / lower half",
-                                               "drop-down: Escape / click outside",
-                                               "multi-column drop-down: Down and Enter / click on the next row",
-                                               "colour palette: Up / wheel away",
-                                               "calculator: typed sum / clicks on the key pad"};
+const std::set<std::string> kPlainRunSample = {
+    "track bar: Up / wheel away",        "spin editor: Down / lower half",
+    "drop-down: Escape / click outside", "multi-column drop-down: Down and Enter / click on the next row",
+    "colour palette: Up / wheel away",   "calculator: typed sum / clicks on the key pad"};
 
 class ControlKeyMouseRelationsTest : public ::testing::TestWithParam<size_t> {
  protected:

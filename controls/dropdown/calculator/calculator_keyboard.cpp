@@ -35,14 +35,14 @@ void TDazCalculatorDropdown::HandleKeyPress(char16_t& Key) {
   if (!number && Key != separator && Key != kBackspace && Key != u'-') Key = 0;
   // "Error" stands for 0: a digit starts a new number there too.
   if (number && (Text() == u"0" || ShowsError() || FNewval)) {
-    SetText(String(1, Key));
+    ReplaceTypedCharacter(String(1, Key));
     Key = 0;
     CaretAfterFirstChar();
     FNewval = false;
     return;
   }
   if (Text().size() == 1 && Key == kBackspace) {
-    SetText(u"0");
+    ReplaceTypedCharacter(u"0");
     Key = 0;
     CaretAfterFirstChar();
     return;

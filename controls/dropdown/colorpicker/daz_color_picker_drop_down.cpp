@@ -335,8 +335,11 @@ void TDazColorPickerDropDown::WheelStepUp() {
       FColorSelector->Items()->Count() == 0)
     return;
   if (DroppedDown()) return FColorSelector->SetItemHot(std::max(FColorSelector->ItemHot() - 1, 0));
-  const int32_t previous = std::max(FColorSelector->ItemIndex() - 1, 0);
-  MoveInternally([&] { FColorSelector->SetItemIndex(previous); });
+  // A step back stops at the first box, as Up does: choosing it again would
+  // report a choice nobody made.
+  const int32_t current = FColorSelector->ItemIndex();
+  if (current == 0) return;
+  MoveInternally([&] { FColorSelector->SetItemIndex(std::max(current - 1, 0)); });
 }
 
 bool TDazColorPickerDropDown::PickHotItem() {

@@ -252,6 +252,11 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
   // A change written by the money formatting, or by typing over the whole
   // value, is swallowed once.
   void Change() override;
+  // Writes value through Text for a key-press step that takes the typed
+  // character over (and sets it to 0): the edit then inserts nothing, so the
+  // write's change is the only one and is reported, also where the character
+  // replaced the whole selected value.
+  void ReplaceTypedCharacter(const String& value);
   bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos) override;
   bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos) override;
   // The next opening takes the computed popup size, not the one the popup was last closed at.

@@ -389,6 +389,13 @@ void TDazCustomDropDown::DoEnter() {
   if (HandleAllocated()) UpdateEditRect();
 }
 
+void TDazCustomDropDown::ReplaceTypedCharacter(const String& value) {
+  // The swallow set for a typed character replacing the selected value is
+  // meant for the edit's own replacement, which does not happen here.
+  FBlockChange = false;
+  SetText(value);
+}
+
 void TDazCustomDropDown::Change() {
   if (FBlockChange) {
     FBlockChange = false;

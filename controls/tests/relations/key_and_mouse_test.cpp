@@ -14,7 +14,18 @@
 // date picker's Alt+Down and F4 against its button, and Space against a click
 // on the class library's check box, radio button and button; the
 // multi-column drop-down's Up and Down against the wheel while it is closed,
-// and Down and Enter against a click on the next row of its open list.
+// and Down and Enter against a click on the next row of its open list; the
+// image picker's and the colour list's Down and Up against the wheel while
+// closed, Enter against a click on the item under the pointer in the open
+// list, and Escape against a click outside after a move in it; the same
+// steps and Escape for the detail drop-down; the colour palette's Down and
+// Up against the wheel while closed and Enter against a click on the box
+// under the pointer; the time picker clock's Page Up against a click on the
+// next hour's mark, A or P against a click on its AM/PM box, and Right and
+// Left against a click outside the dial on the next or previous minute's
+// mark; a sum typed into the calculator against clicks on its key pad; F4 in
+// the open memo drop-down against a click outside it; and Enter and Space on
+// a focused button of the popup's header or footer against a click on it.
 //
 // The seed, the number of cases and a single case come from the relations
 // harness (VLM_RELATIONS_SEED, VLM_RELATIONS_CASES, VLM_RELATIONS_CASE).
@@ -37,6 +48,8 @@
 #include "controls/spin/spin_edit.h"
 #include "controls/trackbar/custom_track_bar.h"
 #include "platform/rtl/number_format.h"
+#include "controls/tests/relations/key_and_mouse_roads.h"
+#include "controls/tests/relations/drop_down_key_and_mouse.h"
 #include "platform/tests/relations/relations.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/buttons/button.h"
@@ -46,95 +59,6 @@
 #include "platform/ui/controls/lists/combo_box.h"
 
 namespace control_key_and_mouse {
-
-// What one road left behind.
-struct TView {
-  std::string State;
-  std::vector<std::string> Events;
-  std::vector<COLORREF> Pixels;
-  int32_t Width = 0, Height = 0;
-};
-
-// One road's form with the control on it, and the events it logged.
-class TRoad {
- public:
-  explicit TRoad(TTestDriver& driver) : Driver(driver), Form(MakeForm<TForm>(nullptr)) {
-    Form->SetBounds(100, 100, 400, 300);
-    Other = new TLoggingControl(Form, "other");
-    Other->SetBounds(20, 230, 60, 20);
-    Other->SetParent(Form);
-  }
-  ~TRoad() { delete Form; }
-  TRoad(const TRoad&) = delete;
-  TRoad& operator=(const TRoad&) = delete;
-
-  void Show(TWinControl* focused) {
-    Form->Show();
-    focused->SetFocus();
-    Park();
-  }
-  void Settle() { relations::Settle(Driver, 1000); }
-  // The pointer rests on the form's empty corner, where nothing shows a hover look.
-  void Park() {
-    Driver.MouseMove(Form->ClientToScreen({380, 280}));
-    Settle();
-  }
-  // Every road waits as long before its input as a click does, so that a
-  // blinking caret shows the same phase on both.
-  void Key(UINT key, TShiftState shift = {}) {
-    Driver.AdvanceClock(600);
-    Driver.PressKey(key, shift);
-    Settle();
-  }
-  // A click at a client point of control, apart from any click before.
-  void Click(TControl* control, TPoint client) {
-    Driver.AdvanceClock(600);
-    Driver.Click(control->ClientToScreen(client));
-    Settle();
-  }
-  void Wheel(TControl* control, int32_t notches) {
-    Driver.AdvanceClock(600);
-    Driver.Wheel(notches, control->ClientToScreen({control->Width() / 2, control->Height() / 2}));
-    Settle();
-  }
-  // The event's Sender must be the control.
-  void Log(TObject* sender, TObject* control, const std::string& event) {
-    Events.push_back(event + (sender == control ? "" : " from another Sender"));
-  }
-
-  TView Take(const std::string& state) {
-    Park();
-    TView view;
-    view.State = state;
-    view.Events = Events;
-    view.Pixels = TTestDriver::Pixels(Form->Handle(), view.Width, view.Height);
-    return view;
-  }
-
-  TTestDriver& Driver;
-  TForm* Form;
-  TLoggingControl* Other;
-  std::vector<std::string> Events;
-};
-
-// One action's two roads on a control made from a case's generator.
-struct TPair {
-  std::string Name;
-  // The rule that gives the action both roads.
-  std::string Rule;
-  // Makes the control on the road's form and shows it; the roads act on it
-  // and State describes it afterwards.
-  struct TSubject {
-    std::function<void(TRoad&)> Keys, Mouse;
-    std::function<std::string()> State;
-  };
-  std::function<TSubject(TRoad&, std::mt19937_64&)> Make;
-  // Where the action always shows in the state: a text the state after the
-  // key road holds, so that two roads that both did nothing do not pass.
-  std::string Shows = {};
-};
-
-std::string N(int64_t value) { return std::to_string(value); }
 
 // The track bar: Left and Down step back, Right and Up forward, as the wheel
 // turned toward the user steps back and turned away steps forward.
@@ -533,6 +457,96 @@ std::vector<TPair> Catalogue() {
   list.push_back({"date picker: F4 / button", calendarRule,
                   [](TRoad& road, std::mt19937_64& random) { return DatePicker(road, random, VK_F4, TShiftState{}); },
                   " open at"});
+  for (const auto& [kind, make] : std::vector<std::pair<std::string, TMakePicker>>{
+           {"image picker", ImagePicker}, {"colour list", ColourList}, {"detail drop-down", DetailList}}) {
+    // The detail drop-down's edit takes the arrow keys after the step.
+    const bool editTakesArrows = kind == "detail drop-down";
+    const std::string stepRule = "the closed " + kind +
+                                 " picks the next item on Down as on the wheel turned toward the user, and the one "
+                                 "before on Up as on the wheel turned away (the first item when none is picked), "
+                                 "stopping at the first and the last item";
+    list.push_back({kind + ": Down / wheel toward the user", stepRule,
+                    [make = make, editTakesArrows](TRoad& road, std::mt19937_64& random) {
+                      return SelectorPicker(road, random, TPickerAction::StepDown, make, editTakesArrows);
+                    },
+                    " closed"});
+    list.push_back({kind + ": Up / wheel away", stepRule,
+                    [make = make, editTakesArrows](TRoad& road, std::mt19937_64& random) {
+                      return SelectorPicker(road, random, TPickerAction::StepUp, make, editTakesArrows);
+                    },
+                    " closed"});
+    // The detail drop-down's Enter takes the item its text names, not the one under the pointer.
+    if (kind != "detail drop-down")
+      list.push_back({kind + ": Enter / click on the item under the pointer",
+                      "in the open list Enter picks the item under the pointer as a click on it does; both close "
+                      "the popup keeping the pick",
+                      [make = make](TRoad& road, std::mt19937_64& random) {
+                        return SelectorPicker(road, random, TPickerAction::TakeHot, make);
+                      },
+                      " closed"});
+    list.push_back({kind + ": Escape / click outside after a move",
+                    "after a move in the open list, Escape closes the popup with cancel as a click outside it does, "
+                    "and the item picked when it opened comes back",
+                    [make = make](TRoad& road, std::mt19937_64& random) {
+                      return SelectorPicker(road, random, TPickerAction::CancelMove, make);
+                    },
+                    " closed"});
+  }
+  const std::string paletteStepRule =
+      "the closed colour palette chooses the next box on Down as on the wheel turned toward the user, and the one "
+      "before on Up as on the wheel turned away, stopping at the first and the last box";
+  list.push_back(
+      {"colour palette: Down / wheel toward the user", paletteStepRule,
+       [](TRoad& road, std::mt19937_64& random) { return ColourPalette(road, random, TPickerAction::StepDown); },
+       " closed"});
+  list.push_back(
+      {"colour palette: Up / wheel away", paletteStepRule,
+       [](TRoad& road, std::mt19937_64& random) { return ColourPalette(road, random, TPickerAction::StepUp); },
+       " closed"});
+  list.push_back(
+      {"colour palette: Enter / click on the box under the pointer",
+       "in the open palette Enter chooses the box under the pointer as a click on it does; both close the popup",
+       [](TRoad& road, std::mt19937_64& random) { return ColourPalette(road, random, TPickerAction::TakeHot); },
+       " closed"});
+  list.push_back({"time picker clock: Page Up / click on the next hour",
+                  "in the open popup Page Up moves the clock's hour hand on by one hour as a click inside the dial "
+                  "on the next hour's mark does, and the time follows the clock",
+                  [](TRoad& road, std::mt19937_64& random) { return Clock(road, random, TClockAction::NextHour); },
+                  " open"});
+  list.push_back({"time picker clock: A or P / click on the AM/PM box",
+                  "in the open popup A (in the afternoon) and P (in the morning) switch the clock to the other half "
+                  "of the day as a click on its AM/PM box does, and the time follows the clock",
+                  [](TRoad& road, std::mt19937_64& random) { return Clock(road, random, TClockAction::HalfOfDay); },
+                  " open"});
+  const std::string minuteRule =
+      "in the open popup Right and Left move the clock's minute hand on and back by one minute as a click outside "
+      "the dial on that minute's mark does (the full hour reached from 59 advances the hour), and the time follows "
+      "the clock";
+  list.push_back({"time picker clock: Right / click on the next minute", minuteRule,
+                  [](TRoad& road, std::mt19937_64& random) { return Clock(road, random, TClockAction::NextMinute); },
+                  " open"});
+  list.push_back(
+      {"time picker clock: Left / click on the minute before", minuteRule,
+       [](TRoad& road, std::mt19937_64& random) { return Clock(road, random, TClockAction::PreviousMinute); },
+       " open"});
+  list.push_back({"calculator: typed sum / clicks on the key pad",
+                  "in the open popup a digit, an operator, a digit and = typed give what clicks on the key pad's "
+                  "keys of those captions give",
+                  [](TRoad& road, std::mt19937_64& random) { return Calculator(road, random); }, " open"});
+  list.push_back({"memo drop-down: F4 / click outside",
+                  "F4 in the open memo closes the popup keeping the edited lines, as a click outside it does (its "
+                  "deactivation does not cancel)",
+                  [](TRoad& road, std::mt19937_64& random) { return Memo(road, random); }, " closed"});
+  for (const bool footer : {false, true})
+    for (const auto& [key, keyName] :
+         std::vector<std::pair<UINT, std::string>>{{VK_RETURN, "Enter"}, {VK_SPACE, "Space"}})
+      list.push_back({std::string(footer ? "popup footer button: " : "popup header button: ") + keyName + " / click",
+                      "Enter and Space on a focused button of the popup's header or footer do what a click on it "
+                      "does: a footer button closes the popup by its modal result, and both report the button's "
+                      "click with its index",
+                      [footer, key = key](TRoad& road, std::mt19937_64& random) {
+                        return StripButton(road, random, footer, key);
+                      }});
   return list;
 }
 
@@ -575,9 +589,10 @@ TView RunRoad(TTestDriver& driver, const TPair& pair, int32_t caseNumber, bool k
 // A plain test run takes one case of a sample of the pairs; VLM_RELATIONS_CASES
 // asks for that many cases of every pair (scripts/relations.sh),
 // VLM_RELATIONS_CASE for one.
-const std::set<std::string> kPlainRunSample = {"track bar: Up / wheel away", "spin editor: Down / lower half",
-                                               "drop-down: Escape / click outside",
-                                               "multi-column drop-down: Down and Enter / click on the next row"};
+const std::set<std::string> kPlainRunSample = {
+    "track bar: Up / wheel away",        "spin editor: Down / lower half",
+    "drop-down: Escape / click outside", "multi-column drop-down: Down and Enter / click on the next row",
+    "colour palette: Up / wheel away",   "calculator: typed sum / clicks on the key pad"};
 
 class ControlKeyMouseRelationsTest : public ::testing::TestWithParam<size_t> {
  protected:

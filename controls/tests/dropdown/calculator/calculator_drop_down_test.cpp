@@ -54,6 +54,31 @@ TEST_F(CalculatorDropDown, ClickedAndTypedKeysGiveTheSameResult) {
   EXPECT_EQ(Calc->Text(), clickedResult);
 }
 
+// The first digit of a new number replaces the shown value, whether the
+// value was selected or not, typed or clicked: each change of the shown
+// number is reported once.
+TEST_F(CalculatorDropDown, ADigitStartingANewNumberReportsTheChange) {
+  std::vector<String> changes;
+  Calc->OnChange = [&](TObject* sender) {
+    EXPECT_EQ(sender, Calc);
+    changes.push_back(Calc->Text());
+  };
+  for (const bool selected : {true, false}) {
+    SCOPED_TRACE(selected ? "the whole value selected" : "the caret at the start");
+    Calc->SetText(u"26");
+    Open();
+    Calc->SetSelStart(0);
+    Calc->SetSelLength(selected ? static_cast<int32_t>(Calc->Text().size()) : 0);
+    changes.clear();
+    Driver.TypeText(u"9");
+    Driver.RunUntilIdle();
+    EXPECT_EQ(Calc->Text(), u"9.00");
+    EXPECT_EQ(changes, std::vector<String>{u"9.00"});
+    Calc->HideDropDown(false);
+    Driver.RunUntilIdle();
+  }
+}
+
 TEST_F(CalculatorDropDown, TheKeyLookFollowsTheStyle) {
   struct {
     TZUVStyle Style;

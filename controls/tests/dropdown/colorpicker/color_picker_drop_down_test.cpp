@@ -544,6 +544,38 @@ TEST_F(ColorPickerTest, ClosedPaletteStepsFromTheColourTheEditShows) {
   }
 }
 
+// A step of the closed palette stops at its first and its last box, by key
+// and by wheel alike: nothing is chosen again and OnSelect stays silent.
+TEST_F(ColorPickerTest, ClosedPaletteStepsStopAtTheEnds) {
+  // A key, or wheel notches when Key is 0.
+  const struct {
+    const char* Name;
+    UINT Key;
+    int32_t Notches;
+    TColor At;
+  } cases[] = {
+      {"Up on the first box", VK_UP, 0, 0xFFFFFF},
+      {"wheel away on the first box", 0, 1, 0xFFFFFF},
+      {"Down on the last box", VK_DOWN, 0, 0x064897},
+      {"wheel towards the user on the last box", 0, -1, 0x064897},
+  };
+  Picker->SetColorSelectionStyle(csDiscrete);
+  ShowFocused();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Picker->SetSelectedColor(c.At);
+    Driver.RunUntilIdle();
+    Selects = 0;
+    if (c.Key)
+      Press(c.Key);
+    else
+      Driver.Wheel(c.Notches, At(Picker));
+    Driver.RunUntilIdle();
+    EXPECT_EQ(Picker->SelectedColor(), c.At);
+    EXPECT_EQ(Selects, 0);
+  }
+}
+
 // A new ColorValueText reaches the painted edit at once, as a full repaint would show it.
 TEST_F(ColorPickerTest, ANewValueTextRepaintsTheEdit) {
   Picker->SetColorValueText(cvtHex);

@@ -1,0 +1,110 @@
+#pragma once
+// The two roads of the key and mouse relation: a form of its own for each
+// road with the control on it, the input a road gives (a key, a click, the
+// wheel, a move of the pointer), the events it logs and what it leaves
+// behind; and one catalogue entry, an action with its two roads.
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/tests/relations/relations.h"
+#include "platform/tests/ui/control_test_support.h"
+
+namespace control_key_and_mouse {
+
+// What one road left behind.
+struct TView {
+  std::string State;
+  std::vector<std::string> Events;
+  std::vector<COLORREF> Pixels;
+  int32_t Width = 0, Height = 0;
+};
+
+// One road's form with the control on it, and the events it logged.
+class TRoad {
+ public:
+  explicit TRoad(TTestDriver& driver) : Driver(driver), Form(MakeForm<TForm>(nullptr)) {
+    Form->SetBounds(100, 100, 400, 300);
+    Other = new TLoggingControl(Form, "other");
+    Other->SetBounds(20, 230, 60, 20);
+    Other->SetParent(Form);
+  }
+  ~TRoad() { delete Form; }
+  TRoad(const TRoad&) = delete;
+  TRoad& operator=(const TRoad&) = delete;
+
+  void Show(TWinControl* focused) {
+    Form->Show();
+    focused->SetFocus();
+    Park();
+  }
+  void Settle() { relations::Settle(Driver, 1000); }
+  // The pointer rests on the form's empty corner, where nothing shows a hover look.
+  void Park() {
+    Driver.MouseMove(Form->ClientToScreen({380, 280}));
+    Settle();
+  }
+  // Every road waits as long before its input as a click does, so that a
+  // blinking caret shows the same phase on both.
+  void Key(UINT key, TShiftState shift = {}) {
+    Driver.AdvanceClock(600);
+    Driver.PressKey(key, shift);
+    Settle();
+  }
+  // A click at a client point of control, apart from any click before.
+  void Click(TControl* control, TPoint client) {
+    Driver.AdvanceClock(600);
+    Driver.Click(control->ClientToScreen(client));
+    Settle();
+  }
+  // The pointer comes to rest at a client point of control.
+  void Hover(TControl* control, TPoint client) {
+    Driver.MouseMove(control->ClientToScreen(client));
+    Settle();
+  }
+  void Wheel(TControl* control, int32_t notches) {
+    Driver.AdvanceClock(600);
+    Driver.Wheel(notches, control->ClientToScreen({control->Width() / 2, control->Height() / 2}));
+    Settle();
+  }
+  // The event's Sender must be the control.
+  void Log(TObject* sender, TObject* control, const std::string& event) {
+    Events.push_back(event + (sender == control ? "" : " from another Sender"));
+  }
+
+  TView Take(const std::string& state) {
+    Park();
+    TView view;
+    view.State = state;
+    view.Events = Events;
+    view.Pixels = TTestDriver::Pixels(Form->Handle(), view.Width, view.Height);
+    return view;
+  }
+
+  TTestDriver& Driver;
+  TForm* Form;
+  TLoggingControl* Other;
+  std::vector<std::string> Events;
+};
+
+// One action's two roads on a control made from a case's generator.
+struct TPair {
+  std::string Name;
+  // The rule that gives the action both roads.
+  std::string Rule;
+  // Makes the control on the road's form and shows it; the roads act on it
+  // and State describes it afterwards.
+  struct TSubject {
+    std::function<void(TRoad&)> Keys, Mouse;
+    std::function<std::string()> State;
+  };
+  std::function<TSubject(TRoad&, std::mt19937_64&)> Make;
+  // Where the action always shows in the state: a text the state after the
+  // key road holds, so that two roads that both did nothing do not pass.
+  std::string Shows = {};
+};
+
+inline std::string N(int64_t value) { return std::to_string(value); }
+
+}  // namespace control_key_and_mouse

@@ -98,6 +98,9 @@ const TAllowList kOtherRoadsAllowed = Joined(
      kButtonLookFontNotCopied,
      {"TDazTrackBar", "Orientation",
       "a turned track bar exchanges its width and height unless it is loading: a form names its size itself"},
+     {"TZezSpinButton", "Direction",
+      "a change of direction sets the spin button's width (side by side 20, upright 15) unless it is loading: a "
+      "form names its width itself"},
      StripKeepsItsOwn("TDazHeader", "Appearance.Visible"),
      StripKeepsItsOwn("TDazHeader", "Appearance.Height"),
      StripKeepsItsOwn("TDazFooter", "Appearance.Visible"),

@@ -180,14 +180,12 @@ void TCellList::ReplaceCell(int32_t Row, int32_t Col, std::unique_ptr<TCellRecor
   FRowRecordList->AddRow(Row);
   TRowRecord* rowRecord = FRowRecordList->Items(Row);
 
+  // A damaged file may give a cell twice: every one at the position goes, so
+  // none of them shows through the new value or the clearing.
   bool removed = false;
   if (Row < Count()) {
     TCellRecordList* rowList = Items(Row);
-    int32_t index = 0;
-    if (rowList->Find(Col, index)) {
-      rowList->Delete(index);
-      removed = true;
-    }
+    for (int32_t index = 0; rowList->Find(Col, index); removed = true) rowList->Delete(index);
   }
 
   if (removed && !NewRecord) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/rtl/number_format.h"
 #include "xlsAdapter/records/cell_value_records.h"
 #include "xlsAdapter/records/hyperlink_records.h"
@@ -121,6 +123,40 @@ TEST(WorkSheet, CellsOfOneRowInARowReadAsWithOtherRowsBetween) {
     const std::vector<String> together = rowOne(cases[c]);
     EXPECT_FALSE(together.empty());
     EXPECT_EQ(together, rowOne(apart)) << "case " << c;
+  }
+}
+
+// A damaged file may give one cell twice. A value or formula set there, or
+// a clearing, takes the place of both: no value read from the file shows
+// through again afterwards.
+TEST(WorkSheet, ACellTheFileGaveTwiceIsReplacedWhole) {
+  auto number = [](uint16_t high) { return Rec{0x0203, Words({1, 3, 15, 0, 0, 0, high})}; };
+  auto loadTwice = [&] { return std::make_unique<LoadedSheet>(std::vector<Rec>{number(0x3FF0), number(0x4000)}); };
+  auto cellsAt = [](TCellList& cells) {
+    int32_t count = 0;
+    for (int32_t i = 0; cells.Count() > 1 && i < cells.Items(1)->Count(); ++i)
+      count += cells.Items(1)->Items(i)->Column() == 3;
+    return count;
+  };
+  TXlsCellValue five;
+  five.Value = Variant(5.0);
+  const struct {
+    const char* road;
+    std::function<void(TCellList&)> set;
+    String expected;
+  } cases[] = {
+      {"value", [&](TCellList& c) { c.SetValueX2(1, 3, five, {}, false); }, u"5"},
+      {"formula", [](TCellList& c) { c.AssignFormulaX(1, 3, u"=2*3", Variant(6.0), false); }, u"6"},
+      {"clearing", [](TCellList& c) { c.SetValueX2(1, 3, TXlsCellValue(), {}, false); }, u""},
+      {"formula text cleared", [](TCellList& c) { c.AssignFormulaX(1, 3, u"", Variant(), false); }, u""},
+  };
+  for (const auto& c : cases) {
+    auto loaded = loadTwice();
+    TCellList& cells = loaded->sheet.Cells().CellList();
+    c.set(cells);
+    EXPECT_EQ(VarToStr(cells.Value(1, 3).Value), c.expected) << c.road;
+    EXPECT_EQ(cellsAt(cells), c.expected.empty() ? 0 : 1) << c.road;
+    EXPECT_EQ(loaded->sheet.TotalSize(), int64_t(loaded->Saved().size())) << c.road;
   }
 }
 

@@ -187,18 +187,31 @@ std::unique_ptr<TPlsRecord> TPlsRecord::CreateFromData(const TPrinterDriverSetti
   return record;
 }
 
+// Driver data longer than one record goes on in the CONTINUE records after
+// it, as files hold it.
 TPrinterDriverSettings TPlsRecord::PrinterData() const {
   TPrinterDriverSettings settings;
   settings.OperatingEnviroment = GetWord(Data, 0);
   settings.Data.assign(Data.begin() + 2, Data.end());
+  for (const TContinueRecord* c = Continue.get(); c; c = c->Continue.get())
+    settings.Data.insert(settings.Data.end(), c->Data.begin(), c->Data.end());
   return settings;
 }
 
 void TPlsRecord::SetPrinterData(const TPrinterDriverSettings& value) {
   if (value.Data.size() + 2 > 0xFFFF)
     throw Exception(XlsMessages::ErrTooManyEntries, {static_cast<int64_t>(value.Data.size() + 2), 0xFFFF});
-  TRecordData data(2 + value.Data.size());
-  SetWord(data, 0, value.OperatingEnviroment);
-  std::copy(value.Data.begin(), value.Data.end(), data.begin() + 2);
-  Data = std::move(data);
+  TRecordData body(2 + value.Data.size());
+  SetWord(body, 0, value.OperatingEnviroment);
+  std::copy(value.Data.begin(), value.Data.end(), body.begin() + 2);
+  const auto piece = [&body](size_t start) {
+    return TRecordData(body.begin() + start, body.begin() + std::min(start + MaxRecordBody, body.size()));
+  };
+  Data = piece(0);
+  Continue.reset();
+  TBaseRecord* tail = this;
+  for (size_t start = MaxRecordBody; start < body.size(); start += MaxRecordBody) {
+    tail->AddContinue(std::make_unique<TContinueRecord>(xlr_CONTINUE, piece(start)));
+    tail = tail->Continue.get();
+  }
 }

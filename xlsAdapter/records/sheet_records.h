@@ -294,6 +294,10 @@ class TPlsRecord : public TRecordClass<TPlsRecord, TBaseRecord> {
   using TRecordClass::TRecordClass;
   static std::unique_ptr<TPlsRecord> CreateFromData(const TPrinterDriverSettings& aPrinterData);
   TPrinterDriverSettings PrinterData() const;
-  // Replaces the body.
+  // Replaces the body and its CONTINUE records: no record is longer than a
+  // record can be.
   void SetPrinterData(const TPrinterDriverSettings& value);
+
+ private:
+  static constexpr size_t MaxRecordBody = 8224;
 };

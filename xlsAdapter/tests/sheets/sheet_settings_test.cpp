@@ -422,6 +422,51 @@ TEST(SheetSettings, PrinterDriverDataWithoutSetupIsAppended) {
   EXPECT_EQ(settings.PrinterDriverSettings().OperatingEnviroment, 3);
 }
 
+// A worksheet section loaded from its records (BOF and EOF added).
+std::unique_ptr<TWorkSheet> LoadedWorkSheet(TTestGlobals& globals, std::vector<Rec> records) {
+  records.insert(records.begin(), {0x0809, BofBody(0x0010)});
+  records.push_back(Eof);
+  WorkbookStream stream(RecordBytes(records));
+  std::unique_ptr<TBaseRecord> bof = stream.Load();
+  auto sheet = std::make_unique<TWorkSheet>(&globals);
+  sheet->LoadFromStream(stream.File(), stream.Header,
+                        std::unique_ptr<TBOFRecord>(static_cast<TBOFRecord*>(bof.release())), &globals.Strings);
+  return sheet;
+}
+
+// Printer driver data too long for one record goes on in CONTINUE records,
+// as files hold it: it reads back whole, and no record written is longer
+// than a record can be.
+TEST(SheetSettings, PrinterDriverDataLongerThanARecordGoesOnInContinueRecords) {
+  constexpr size_t MaxBody = 8224;
+  std::vector<uint8_t> data(9000);
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 7 + i / 256);
+  const std::vector<uint8_t> head(data.begin(), data.begin() + MaxBody - 2),
+      tail(data.begin() + MaxBody - 2, data.end());
+
+  TTestGlobals globals;
+  std::unique_ptr<TWorkSheet> read =
+      LoadedWorkSheet(globals, {{rec_PLS, Join({Words({5}), head})},
+                                {0x003C, tail},
+                                {rec_SETUP, TRecordData(34, 0)},
+                                {rec_WINDOW2, Words({0x06B6, 0, 0, 64, 0, 0, 0, 0, 0})}});
+  TPrinterDriverSettings settings = TSheetSettings(*read).PrinterDriverSettings();
+  EXPECT_EQ(settings.OperatingEnviroment, 5);
+  EXPECT_EQ(settings.Data, data);
+
+  std::unique_ptr<TWorkSheet> sheet = TWorkSheet::CreateFromData(&globals, &globals.Strings);
+  TSheetSettings(*sheet).SetPrinterDriverSettings({3, data});
+  EXPECT_EQ(TSheetSettings(*sheet).PrinterDriverSettings().Data, data);
+  const std::vector<uint8_t> bytes = Written([&](TOle2File& f) { sheet->SaveToStream(f); });
+  EXPECT_EQ(static_cast<int64_t>(bytes.size()), sheet->TotalSize());
+  std::vector<Rec> records = SplitRecords(bytes);
+  for (const Rec& r : records) EXPECT_LE(r.body.size(), MaxBody) << std::hex << r.id;
+  std::unique_ptr<TWorkSheet> back = LoadedWorkSheet(globals, std::vector<Rec>(records.begin() + 1, records.end() - 1));
+  settings = TSheetSettings(*back).PrinterDriverSettings();
+  EXPECT_EQ(settings.OperatingEnviroment, 3);
+  EXPECT_EQ(settings.Data, data);
+}
+
 TEST(SheetSettings, CodeNameIsReplaced) {
   ListSheet sheet;
   TSheetSettings settings(sheet);

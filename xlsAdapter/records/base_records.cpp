@@ -18,6 +18,12 @@ void TBaseRecord::FreeContinues() {
   while (next) next = std::move(next->Continue);
 }
 
+void CheckRecordDataSize(size_t size) {
+  if (size > MaxRecordDataSize)
+    throw Exception(XlsMessages::ErrTooManyEntries,
+                    {static_cast<int64_t>(size), static_cast<int64_t>(MaxRecordDataSize)});
+}
+
 void TBaseRecord::AddContinue(std::unique_ptr<TContinueRecord> aContinue) {
   if (Continue) throw Exception(XlsMessages::ErrTwoContinues);
   Continue = std::move(aContinue);

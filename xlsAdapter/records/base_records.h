@@ -59,6 +59,12 @@ enum class TRecordKind : uint8_t {
   Inherited,  // only as TRecordClass's argument: the base class's kind is kept
 };
 
+// The most bytes one record's body holds; longer data goes on in CONTINUE
+// records where the record kind allows them.
+inline constexpr size_t MaxRecordDataSize = 8224;
+// "Too many entries ..." for a body longer than one record holds.
+void CheckRecordDataSize(size_t size);
+
 // A plain TBaseRecord keeps a record the engine does not interpret and writes
 // it back unchanged.
 class TBaseRecord : public TObject {

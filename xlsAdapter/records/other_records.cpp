@@ -57,7 +57,9 @@ void TBoundSheetRecord::SetSheetName(const String& value) {
 }
 
 std::unique_ptr<TCodeNameRecord> TCodeNameRecord::CreateNew(const String& aName) {
-  return std::make_unique<TCodeNameRecord>(xlr_CODENAME, StringBytes(2, aName));
+  auto record = std::make_unique<TCodeNameRecord>(xlr_CODENAME, TRecordData());
+  record->SetSheetName(aName);
+  return record;
 }
 
 String TCodeNameRecord::SheetName() const {
@@ -66,7 +68,12 @@ String TCodeNameRecord::SheetName() const {
   return name;
 }
 
-void TCodeNameRecord::SetSheetName(const String& value) { Data = StringBytes(2, value); }
+// The name has no CONTINUE records: it fits one record or is refused.
+void TCodeNameRecord::SetSheetName(const String& value) {
+  TRecordData body = StringBytes(2, value);
+  CheckRecordDataSize(body.size());
+  Data = std::move(body);
+}
 
 TObjRecord::TObjRecord(uint16_t aId, TRecordData aData) : TRecordClass(aId, std::move(aData)) {
   ObjId = GetWord(Data, 0);

@@ -126,7 +126,8 @@ String TPageHeaderFooterRecord::Text() const {
 void TPageHeaderFooterRecord::SetText(const String& value) {
   const bool wide = IsWide(value);
   const size_t size = 3 + value.size() * (wide ? 2 : 1);
-  if (size > 0xFFFF) throw Exception(XlsMessages::ErrTooManyEntries, {static_cast<int64_t>(size), 0xFFFF});
+  // The text has no CONTINUE records: it fits one record or is refused.
+  CheckRecordDataSize(size);
   TRecordData data(size, 0);
   SetWord(data, 0, static_cast<uint32_t>(value.size()));
   data[2] = wide ? 1 : 0;
@@ -205,12 +206,12 @@ void TPlsRecord::SetPrinterData(const TPrinterDriverSettings& value) {
   SetWord(body, 0, value.OperatingEnviroment);
   std::copy(value.Data.begin(), value.Data.end(), body.begin() + 2);
   const auto piece = [&body](size_t start) {
-    return TRecordData(body.begin() + start, body.begin() + std::min(start + MaxRecordBody, body.size()));
+    return TRecordData(body.begin() + start, body.begin() + std::min(start + MaxRecordDataSize, body.size()));
   };
   Data = piece(0);
   Continue.reset();
   TBaseRecord* tail = this;
-  for (size_t start = MaxRecordBody; start < body.size(); start += MaxRecordBody) {
+  for (size_t start = MaxRecordDataSize; start < body.size(); start += MaxRecordDataSize) {
     tail->AddContinue(std::make_unique<TContinueRecord>(xlr_CONTINUE, piece(start)));
     tail = tail->Continue.get();
   }

@@ -297,7 +297,4 @@ class TPlsRecord : public TRecordClass<TPlsRecord, TBaseRecord> {
   // Replaces the body and its CONTINUE records: no record is longer than a
   // record can be.
   void SetPrinterData(const TPrinterDriverSettings& value);
-
- private:
-  static constexpr size_t MaxRecordBody = 8224;
 };

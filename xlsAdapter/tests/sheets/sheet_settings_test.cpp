@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "platform/rtl/format.h"
 #include "xlsAdapter/records/record_stream.h"
@@ -476,6 +477,41 @@ TEST(SheetSettings, CodeNameIsReplaced) {
   EXPECT_EQ(settings.CodeName(), u"Data");
   sheet.Clear();
   EXPECT_EQ(settings.CodeName(), u"");
+}
+
+// Header, footer and code name each live in one record, which holds at most
+// 8224 body bytes (a count of 2 bytes, an option byte and the characters): a
+// longer text is refused and the setting stays as it was.
+TEST(SheetSettings, TextsLongerThanTheirRecordAreRefused) {
+  TTestGlobals globals;
+  std::unique_ptr<TWorkSheet> sheet = TWorkSheet::CreateFromData(&globals, &globals.Strings);
+  TSheetSettings settings(*sheet);
+  settings.SetPageHeader(u"head");
+  settings.SetPageFooter(u"foot");
+  settings.SetCodeName(u"code");
+  const struct {
+    const char* what;
+    std::function<void(const String&)> set;
+    std::function<String()> get;
+    String kept;
+  } cases[] = {
+      {"header", [&](const String& t) { settings.SetPageHeader(t); }, [&] { return settings.PageHeader(); }, u"head"},
+      {"footer", [&](const String& t) { settings.SetPageFooter(t); }, [&] { return settings.PageFooter(); }, u"foot"},
+      {"code name", [&](const String& t) { settings.SetCodeName(t); }, [&] { return settings.CodeName(); }, u"code"},
+  };
+  const String tooLong = Format(XlsMessages::ErrTooManyEntries, {8225, 8224});
+  for (const auto& c : cases) {
+    const int64_t size = sheet->TotalSize();
+    EXPECT_EQ(MessageOf([&] { c.set(String(8222, u'a')); }), tooLong) << c.what;
+    EXPECT_EQ(MessageOf([&] { c.set(String(4111, u'\u0416')); }), tooLong) << c.what;  // two bytes a character
+    EXPECT_EQ(c.get(), c.kept) << c.what;
+    EXPECT_EQ(sheet->TotalSize(), size) << c.what;
+    c.set(String(8221, u'b'));
+    EXPECT_EQ(c.get(), String(8221, u'b')) << c.what;
+  }
+  const std::vector<uint8_t> bytes = Written([&](TOle2File& f) { sheet->SaveToStream(f); });
+  EXPECT_EQ(static_cast<int64_t>(bytes.size()), sheet->TotalSize());
+  for (const Rec& r : SplitRecords(bytes)) EXPECT_LE(r.body.size(), 8224u) << std::hex << r.id;
 }
 
 TEST(SheetSettings, CopyHasItsOwnRecordsAndNoCodeName) {

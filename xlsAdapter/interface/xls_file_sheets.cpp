@@ -568,6 +568,12 @@ void TXLSFile::AutofitRowsOnWorkbook(bool AutofitNotAutofittingRows, bool KeepSi
 }
 
 void TXLSFile::SetAutoFilter(int32_t row, int32_t col1, int32_t col2) {
+  // A last column before the first removes the filter and names no place.
+  if (col2 >= col1) {
+    CheckRow(row);
+    CheckColumn(col1);
+    CheckColumn(col2);
+  }
   if (TWorkSheet* sheet = ActiveWorkSheet())
     TWorkSheetAutoFilter(*sheet, GetTWorkbook().Globals()).SetAutoFilter(FActiveSheet - 1, row - 1, col1 - 1, col2 - 1);
 }

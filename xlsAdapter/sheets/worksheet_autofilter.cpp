@@ -20,6 +20,10 @@ void TWorkSheetAutoFilter::SetAutoFilter(int32_t SheetIndex, int32_t Row, int32_
     RemoveAutoFilter();
     return;
   }
+  // Refused before anything changes: a filter off the sheet would leave its
+  // record and buttons behind without the name that the next step fails to make.
+  TCellList::CheckRowAndCol(Row, Col1);
+  TCellList::CheckRowAndCol(Row, Col2);
   TSheetSettings(FSheet).SetAutoFilterRecord(Col2 - Col1 + 1);
   FSheet.Drawing().RemoveAutoFilter();
   FSheet.Drawing().AddAutoFilter(Row, Col1, Col2, &FSheet);

@@ -15,6 +15,7 @@
 #include "xlsAdapter/sheets/chart_sheet.h"
 #include "xlsAdapter/sheets/workbook.h"
 #include "xlsAdapter/sheets/worksheet.h"
+#include "xlsAdapter/sheets/worksheet_autofilter.h"
 #include "xlsAdapter/interface/xls_file.h"
 #include "xlsAdapter/tests/interface/xls_file_test_support.h"
 #include "xlsAdapter/tests/storage/compound_document_builder.h"
@@ -457,6 +458,39 @@ TEST_F(SheetsTest, TheAutoFilterRangeIsOneBasedAndZeroWithoutAFilter) {
   EXPECT_FALSE(File.HasAutoFilter(2, 6));
   EXPECT_FALSE(File.HasAutoFilter(3, 3));
   File.RemoveAutoFilter();
+  EXPECT_FALSE(File.HasAutoFilter());
+}
+
+// A filter row or column off the sheet is refused before anything changes:
+// the filter set before stays whole (its record, its buttons and its name).
+TEST_F(SheetsTest, AnAutoFilterOffTheSheetIsRefusedAndKeepsTheFilterBefore) {
+  File.SetAutoFilter(4, 2, 3);
+  TWorkSheet& sheet = *File.GetTWorkbook().WorkSheets(0);
+  const int64_t size = sheet.TotalSize();
+  const String rowRange = u"\" of the property \"Row\" is not in the range 1-65536";
+  const String colRange = u"\" of the property \"Column\" is not in the range 1-256";
+  const struct {
+    int32_t row, col1, col2;
+    String expected;
+  } cases[] = {
+      {0, 1, 3, u"The index \"0" + rowRange},       {65537, 1, 3, u"The index \"65537" + rowRange},
+      {1, 0, 3, u"The index \"0" + colRange},       {1, 1, 257, u"The index \"257" + colRange},
+      {1, 250, 300, u"The index \"300" + colRange},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MessageOf([&] { File.SetAutoFilter(c.row, c.col1, c.col2); }), c.expected) << c.row << "," << c.col2;
+    EXPECT_TRUE(File.HasAutoFilter());
+    EXPECT_EQ(File.GetAutoFilterRange(), (TXlsCellRange{2, 4, 3, 4}));
+    EXPECT_EQ(sheet.TotalSize(), size);
+  }
+  // The sheet itself refuses them too, with its own 0-based numbers.
+  TWorkSheetAutoFilter filter(sheet, File.GetTWorkbook().Globals());
+  EXPECT_EQ(MessageOf([&] { filter.SetAutoFilter(0, 65536, 0, 2); }), u"Invalid Row (65536)");
+  EXPECT_EQ(MessageOf([&] { filter.SetAutoFilter(0, 0, -1, 2); }), u"Invalid Column (-1)");
+  EXPECT_EQ(MessageOf([&] { filter.SetAutoFilter(0, 0, 0, 256); }), u"Invalid Column (256)");
+  EXPECT_EQ(File.GetAutoFilterRange(), (TXlsCellRange{2, 4, 3, 4}));
+  EXPECT_EQ(sheet.TotalSize(), size);
+  File.SetAutoFilter(1, 3, 0);  // Col2 before Col1 still removes the filter
   EXPECT_FALSE(File.HasAutoFilter());
 }
 

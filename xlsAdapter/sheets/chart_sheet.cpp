@@ -22,7 +22,9 @@ void TRazChart::LoadFromStream(TOle2File& DataStream, TRecordHeader& RecordHeade
                                TSST* SST) {
   Clear();
   // Nesting is counted, not recursed into, so a damaged file cannot exhaust
-  // the stack; an END outside every block does not end the section.
+  // the stack; an END outside every block does not end the section, and an
+  // EOF ends it even inside a block, so reading never runs on into the next
+  // sheet.
   int32_t depth = 0;
   for (;;) {
     std::unique_ptr<TBaseRecord> record = LoadRecord(DataStream, RecordHeader);

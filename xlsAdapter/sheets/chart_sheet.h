@@ -1,7 +1,9 @@
 #pragma once
-// A chart sheet (or a chart embedded in a worksheet's drawing): its records
-// kept in stream order and written back unchanged; only the references of
-// its linked-data records follow moved rows, columns and sheets.
+// A chart sheet: its records kept in stream order and written back unchanged;
+// only the references of its linked-data records follow moved rows, columns
+// and sheets. A chart drawn on a worksheet is not a sheet: its drawing object
+// keeps it as a TEmbeddedChart (drawing/embedded_chart.h), which has no
+// window or print settings and no globals to give.
 #include <cstdint>
 #include <memory>
 
@@ -10,7 +12,6 @@
 
 class TRazChart : public TSheet {
  public:
-  // An embedded chart passes nil globals.
   explicit TRazChart(TSheetGlobals* aWorkbookGlobals);
   ~TRazChart() override;
 

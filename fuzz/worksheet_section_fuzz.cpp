@@ -1,8 +1,9 @@
 // fuzz-deps: vlm_xls vlm_platform
 // Loads the input as the records of one sheet section after its BOF (byte 0
-// picks worksheet, chart sheet or other sheet), then inserts, copies and
-// deletes rows and columns, copies the sheet and checks that each save writes
-// exactly the size the sheet measured.
+// picks worksheet, chart sheet or other sheet), sets a worksheet's printer
+// driver data to what it reads (which must read back the same), then inserts,
+// copies and deletes rows and columns, copies the sheet and checks that each
+// save writes exactly the size the sheet measured.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "xlsAdapter/records/record_stream.h"
 #include "xlsAdapter/strings/shared_string_table.h"
 #include "xlsAdapter/sheets/sheet_globals.h"
+#include "xlsAdapter/sheets/sheet_settings.h"
 #include "xlsAdapter/sheets/unsupported_sheet.h"
 #include "xlsAdapter/sheets/worksheet.h"
 
@@ -84,6 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   info.GetSheet = [](uint16_t) { return 0; };
   try {
     CheckSave(*sheet, document);
+    if (sheet->AsWorkSheet()) {
+      TSheetSettings settings(*sheet);
+      const TPrinterDriverSettings driver = settings.PrinterDriverSettings();
+      settings.SetPrinterDriverSettings(driver);
+      if (settings.PrinterDriverSettings().Data != driver.Data) __builtin_trap();
+      CheckSave(*sheet, document);
+    }
     sheet->InsertAndCopyRowsAndCols(1, 2, 4, 2, 0, 1, 3, 1, info, false);
     sheet->DeleteRowsAndCols(0, 3, 1, 1, info);
     TSheetInfo other = info;  // rows and columns inserted in another sheet

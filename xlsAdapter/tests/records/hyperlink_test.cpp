@@ -220,6 +220,21 @@ TEST(HyperLink, ATipAfterAContinuedLinkBelongsToTheLink) {
   EXPECT_EQ(link->TotalSize(), static_cast<int64_t>(written.size()));
 }
 
+// Setting the properties makes the whole body anew: what a CONTINUE record
+// held of the old body is not written after it.
+TEST(HyperLink, SettingPropertiesOfAContinuedLinkDropsTheOldContinuation) {
+  WorkbookStream s(RecordBytes({{xlr_HLINK, Cat({Fixed(0, 0, 0, 0, 0x08), Longs({3})})},
+                                {xlr_CONTINUE, Cat({Wide(u"A1"), Words({0})})},
+                                {0x000A, {}}}));
+  std::unique_ptr<TBaseRecord> record = s.Load();
+  auto* link = dynamic_cast<THLinkRecord*>(record.get());
+  ASSERT_NE(link, nullptr);
+  link->SetProperties(Props(hl_URL, u"http://x.org/"));
+  const Bytes written = Written([&](TOle2File& f) { link->SaveToStream(f); });
+  EXPECT_EQ(written, RecordBytes({{xlr_HLINK, link->Data}}));
+  EXPECT_EQ(link->TotalSize(), static_cast<int64_t>(written.size()));
+}
+
 TEST(HyperLink, StringsAreCutAtTheFirstNull) {
   auto link = std::make_unique<THLinkRecord>(xlr_HLINK, Cat({Fixed(0, 0, 0, 0, 0x08), Longs({5}), Wide(u"ab"), Words({0, 'c', 0})}));
   EXPECT_EQ(link->GetProperties().TextMark, u"ab");

@@ -321,6 +321,8 @@ void TDrawing::CopyAnchored(bool Rows, int32_t SourceFirst, int32_t SourceLast, 
     for (TEscherClientAnchorRecord* anchor : anchors) {
       const bool inside = Rows ? anchor->AllowCopy(SourceFirst, SourceLast, 0, MaxAnchorCol + 1)
                                : anchor->AllowCopy(0, MaxAnchorRow + 1, SourceFirst, SourceLast);
+      // A shape already copied in this pass (its top-level group holds
+      // another anchor met before) is copied only once.
       if (!inside || anchor->CopiedTo || boxes.contains(anchor->FindRoot())) continue;
       const int32_t offset = dest - SourceFirst;
       anchor->CopyDwg(Rows ? offset : 0, Rows ? 0 : offset, dSheet);

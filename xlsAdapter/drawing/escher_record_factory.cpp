@@ -19,6 +19,13 @@ void RequireShapeParent(TEscherContainerRecord* aParent) {
   if (!dynamic_cast<TEscherSpContainerRecord*>(aParent)) throw Exception(XlsMessages::ErrExcelInvalid);
 }
 
+// The picture store and the group atom belong to the workbook's drawing
+// group. In a sheet's drawing they would take the group's place in its cache
+// and be freed with the sheet while pictures still point into them.
+void RequireGroupTree(const TEscherDwgCache* aDwgCache) {
+  if (aDwgCache) throw Exception(XlsMessages::ErrExcelInvalid);
+}
+
 }  // namespace
 
 std::unique_ptr<TEscherRecord> CreateEscherRecord(const TEscherRecordHeader& aHeader,
@@ -31,7 +38,7 @@ std::unique_ptr<TEscherRecord> CreateEscherRecord(const TEscherRecordHeader& aHe
   const auto d = aDwgCache;
   if (TEscherRecord::IsContainer(aHeader.Pre)) {
     switch (aHeader.Id) {
-      case 0xF001: return Make<TEscherBStoreRecord>(aHeader, g, d, aParent);
+      case 0xF001: RequireGroupTree(d); return Make<TEscherBStoreRecord>(aHeader, g, d, aParent);
       case 0xF003: return Make<TEscherSpgrContainerRecord>(aHeader, g, d, aParent);
       case 0xF004: return Make<TEscherSpContainerRecord>(aHeader, g, d, aParent);
       case 0xF005: return Make<TEscherSolverContainerRecord>(aHeader, g, d, aParent);
@@ -39,7 +46,7 @@ std::unique_ptr<TEscherRecord> CreateEscherRecord(const TEscherRecordHeader& aHe
     }
   }
   switch (aHeader.Id) {
-    case 0xF006: return Make<TEscherDggRecord>(aHeader, g, d, aParent);
+    case 0xF006: RequireGroupTree(d); return Make<TEscherDggRecord>(aHeader, g, d, aParent);
     case 0xF007: return Make<TEscherBSERecord>(aHeader, g, d, aParent);
     case 0xF008: return Make<TEscherDgRecord>(aHeader, g, d, aParent);
     case 0xF00A: RequireShapeParent(aParent); return Make<TEscherSPRecord>(aHeader, g, d, aParent);

@@ -106,6 +106,8 @@ TEscherRecord::TEscherRecord(const TEscherRecordHeader& aHeader, TEscherDwgGroup
       Pre(aHeader.Pre),
       Id(aHeader.Id),
       TotalDataSize(aHeader.Size) {
+  // A negative size can only come from a damaged file: every count below
+  // would run backwards, so the record is refused.
   if (TotalDataSize < 0) throw Exception(XlsMessages::ErrLoadingEscher);
 }
 

@@ -102,8 +102,6 @@ class TBaseRecord : public TObject {
   // Writes this record alone (header and body), without its chain.
   void SaveRecordOnly(TOle2File& Workbook) const;
   void SaveContinues(TOle2File& Workbook) const;
-
- private:
   // Frees the CONTINUE chain link by link.
   void FreeContinues();
 

@@ -304,6 +304,9 @@ void THLinkRecord::SetProperties(const THyperLink& HLink) {
   std::unique_ptr<TScreenTipRecord> tip;
   if (!HLink.Hint.empty()) tip = TScreenTipRecord::CreateNew(HLink.Hint);
   Data = std::move(data);
+  // The new body is whole: the rest of a body read from CONTINUE records
+  // would otherwise be written after it.
+  FreeContinues();
   FHint = std::move(tip);
 }
 

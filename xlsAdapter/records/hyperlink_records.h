@@ -57,9 +57,10 @@ class THLinkRecord : public TRecordClass<THLinkRecord, TBaseRecord, TRecordKind:
   // record". After a moniker of a kind it cannot read it stops: the location
   // then stays empty.
   THyperLink GetProperties() const;
-  // Rebuilds the optional parts (the fixed part stays) and the tip. A body or
-  // tip that would not fit one record (8,224 bytes) raises "Too many entries
-  // ..." and leaves the link as it was.
+  // Rebuilds the optional parts (the fixed part stays) and the tip, and drops
+  // any CONTINUE records the old body went on in. A body or tip that would
+  // not fit one record (8,224 bytes) raises "Too many entries ..." and
+  // leaves the link as it was.
   void SetProperties(const THyperLink& HLink);
 
   TScreenTipRecord* Hint() const { return FHint.get(); }

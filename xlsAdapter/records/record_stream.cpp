@@ -151,10 +151,10 @@ TRecordHeader ReadRecordHeader(TOle2File& DataStream) {
 std::unique_ptr<TBaseRecord> LoadRecord(TOle2File& DataStream, TRecordHeader& RecordHeader) {
   std::unique_ptr<TBaseRecord> record = CreateRecord(RecordHeader.Id, ReadBody(DataStream, RecordHeader.Size));
   ReadNextHeader(DataStream, RecordHeader);
+  // A link's screen tip follows the whole link, its CONTINUE records included.
+  if (RecordHeader.Id == xlr_CONTINUE && LoadContinues(DataStream, *record, RecordHeader) != xlr_HLINKTOOLTIP)
+    return record;
   switch (RecordHeader.Id) {
-    case xlr_CONTINUE:
-      LoadContinues(DataStream, *record, RecordHeader);
-      break;
     case xlr_TABLE:
       if (auto* formula = RecordAs<TFormulaRecord>(record.get()))
         formula->SetTableRecord(As<TTableRecord>(LoadRecord(DataStream, RecordHeader)));

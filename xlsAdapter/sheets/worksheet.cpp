@@ -84,6 +84,9 @@ void TWorkSheet::Clear() {
   FHPageBreaks = std::make_unique<THPageBreakList>();
   FVPageBreaks = std::make_unique<TVPageBreakList>();
   FNotes->Clear();
+  // Cleared, not destroyed: the sheet's pictures give their references in
+  // the workbook's picture store back, so a picture that only this sheet
+  // used leaves the store and a shared one keeps a true count.
   FDrawing->Clear();
   FCells.Clear();
   FRanges.Clear();

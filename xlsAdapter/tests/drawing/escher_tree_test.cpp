@@ -233,6 +233,32 @@ TEST_F(SheetDrawingTest, DrawingWithoutGroupAtomIsRefused) {
   EXPECT_EQ(MessageOf([&] { loaded.Load(current, position); }), u"Error loading Escher record");
 }
 
+// The picture store and the group atom belong to the workbook's drawing
+// group. Met in a sheet's drawing of a workbook whose group lacks them, they
+// would stand in for the group's own and go with that sheet while the other
+// sheets' pictures still point into them: such a drawing is refused.
+TEST(SheetDrawing, GroupRecordsInASheetDrawingAreRefused) {
+  const Bytes store = EscherContainer(0xF001, 0, {EscherAtom(0xF007, 2, 5, Filled(44, 1))});
+  const Bytes groupAtom = EscherAtom(0xF006, 0, 0, Filled(16, 0));
+  const Bytes picture = EscherContainer(0xF003, 0, {EscherContainer(0xF004, 0, {Shape(2049), PictureProperties(1)})});
+  for (const Bytes& misplaced : {store, groupAtom}) {
+    TEscherDwgGroupCache groupCache;
+    std::unique_ptr<TEscherDggRecord> dgg;
+    if (misplaced != groupAtom) dgg = TEscherDggRecord::CreateFromData(&groupCache);
+    const Bytes tree =
+        EscherContainer(0xF002, 0, {misplaced, EscherAtom(0xF008, 0, 2, Concat({Le32(1), Le32(2049)})), picture});
+    TEscherDwgCache cache;
+    cache.CreateLists();
+    std::unique_ptr<TBaseRecord> chain = RecordChain(0x00EC, tree, {});
+    const TBaseRecord* current = chain.get();
+    size_t position = 8;
+    TEscherContainerRecord loaded(TEscherRecordHeader::FromBytes(tree.data()), &groupCache, &cache, nullptr);
+    EXPECT_EQ(MessageOf([&] { loaded.Load(current, position); }), u"Error reading Excel records. File invalid");
+    EXPECT_EQ(groupCache.BStore, nullptr);
+    EXPECT_EQ(groupCache.Dgg, dgg.get());
+  }
+}
+
 TEST_F(SheetDrawingTest, CopiesWithinTheDrawingTakeNewIdsEachPass) {
   Load(SheetDrawing());
   for (int pass = 0; pass < 2; ++pass) {

@@ -200,6 +200,41 @@ TEST(HyperLink, LinksAndTipsLongerThanOneRecordAreRefused) {
   EXPECT_EQ(link->GetProperties().Hint.size(), 4106u);
 }
 
+// A link whose body goes on in a CONTINUE record keeps the tip read after
+// that record; it is written after the whole link again, so the workbook
+// written reads back.
+TEST(HyperLink, ATipAfterAContinuedLinkBelongsToTheLink) {
+  const Bytes body = Cat({Fixed(2, 2, 1, 1, 0x08), Longs({3})});
+  const Bytes rest = Cat({Wide(u"A1"), Words({0})});
+  const Bytes tip = Cat({Words({0x0800, 2, 2, 1, 1}), Wide(u"Go"), Words({0})});
+  const Bytes stream = RecordBytes({{xlr_HLINK, body}, {xlr_CONTINUE, rest}, {xlr_HLINKTOOLTIP, tip}, {0x000A, {}}});
+  WorkbookStream s(stream);
+  std::unique_ptr<TBaseRecord> record = s.Load();
+  EXPECT_EQ(s.Header.Id, 0x000A);
+  auto* link = dynamic_cast<THLinkRecord*>(record.get());
+  ASSERT_NE(link, nullptr);
+  ASSERT_NE(link->Hint(), nullptr);
+  EXPECT_EQ(link->Hint()->Text(), u"Go");
+  const Bytes written = Written([&](TOle2File& f) { link->SaveToStream(f); });
+  EXPECT_EQ(written, Bytes(stream.begin(), stream.end() - 4));
+  EXPECT_EQ(link->TotalSize(), static_cast<int64_t>(written.size()));
+}
+
+// Setting the properties makes the whole body anew: what a CONTINUE record
+// held of the old body is not written after it.
+TEST(HyperLink, SettingPropertiesOfAContinuedLinkDropsTheOldContinuation) {
+  WorkbookStream s(RecordBytes({{xlr_HLINK, Cat({Fixed(0, 0, 0, 0, 0x08), Longs({3})})},
+                                {xlr_CONTINUE, Cat({Wide(u"A1"), Words({0})})},
+                                {0x000A, {}}}));
+  std::unique_ptr<TBaseRecord> record = s.Load();
+  auto* link = dynamic_cast<THLinkRecord*>(record.get());
+  ASSERT_NE(link, nullptr);
+  link->SetProperties(Props(hl_URL, u"http://x.org/"));
+  const Bytes written = Written([&](TOle2File& f) { link->SaveToStream(f); });
+  EXPECT_EQ(written, RecordBytes({{xlr_HLINK, link->Data}}));
+  EXPECT_EQ(link->TotalSize(), static_cast<int64_t>(written.size()));
+}
+
 TEST(HyperLink, StringsAreCutAtTheFirstNull) {
   auto link = std::make_unique<THLinkRecord>(xlr_HLINK, Cat({Fixed(0, 0, 0, 0, 0x08), Longs({5}), Wide(u"ab"), Words({0, 'c', 0})}));
   EXPECT_EQ(link->GetProperties().TextMark, u"ab");

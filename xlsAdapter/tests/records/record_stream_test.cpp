@@ -80,6 +80,7 @@ TEST(RecordStream, RefusesRecordsOutOfPlace) {
       {{0x0203, kNumber}, {0x0221, Pattern(14, 1)}},
       {{0x0006, kFormula}, {0x0236, Pattern(16, 1)}, {0x0236, Pattern(16, 1)}},
       {{0x0203, kNumber}, {0x0800, Pattern(14, 1)}},
+      {{0x0203, kNumber}, {0x003C, Pattern(3, 1)}, {0x0800, Pattern(14, 1)}},
       {{0x0203, kNumber}, {0x0207, Pattern(5, 1)}},
   };
   for (const auto& records : cases) {

@@ -183,6 +183,10 @@ void TEscherRecord::SplitRecords(int64_t& NextPos, int64_t& RealSize, int32_t& N
   IncNextPos(NextPos, EscherHeaderSize, RealSize, BreakList);
 }
 
+// A BIFF header is written only when bytes are about to follow it: an empty
+// write checks no break point. A client atom has no data bytes, and the
+// record that starts after it begins exactly where its header ends; checking
+// there would put that record's header before the atom's OBJ or TXO record.
 void TEscherRecord::WriteSplit(TOle2File& DataStream, TBreakList& BreakList, const uint8_t* bytes, int64_t count) {
   while (count > 0) {
     const int64_t position = DataStream.Position();

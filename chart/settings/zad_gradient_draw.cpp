@@ -138,8 +138,10 @@ void TCustomZadGradient::DrawRings(TCanvas3D* Canvas, const TRect& r) {
   const TSetDCBrushColor setDCBrushColor = Canvas->UseDCBrush() ? SetDCBrushColorEntry() : nullptr;
   for (int32_t i = n; i >= 0; --i) {
     const double t = FBalance == 50 ? i : SigmoidRatio(i, FBalance, n);
-    auto channel = [&](int32_t start, int32_t change) {
-      const int64_t value = start + Round(t * change * changeScale);
+    // The change per step is taken first, then times the ring's index.
+    auto channel = [&](int32_t start, int32_t difference) {
+      const double change = difference * changeScale;
+      const int64_t value = start + Round(t * change);
       return FBalance == 50 ? static_cast<uint32_t>(value) & 0xFF : static_cast<uint32_t>(value);
     };
     const auto colour = static_cast<TColor>(channel(colours.R0, colours.dR) | channel(colours.G0, colours.dG) << 8 |

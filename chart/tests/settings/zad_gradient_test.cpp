@@ -269,6 +269,22 @@ TEST(ZadGradient, RadialRingsRoundHalvesToEven) {
   LoadDCColorFunctions();
 }
 
+// The change per step is taken first and each ring's colour is that change
+// times its index, rounded: a 6 x 6 rectangle from 251 of red to none gives
+// -41.83 per step, and ring 3 takes 251 + Round(3 x -41.83) = 126, not the
+// 125 of rounding 3 x -251 / 6 = -125.5 to even.
+TEST(ZadGradient, RadialRingsMultiplyTheChangePerStep) {
+  SetFunctionAvailable(u"SetDCBrushColor", false);
+  LoadDCColorFunctions();
+  TRingRecorder canvas(10, 10);
+  canvas.GradientFill({0, 0, 6, 6}, static_cast<TColor>(251), clBlack, gdRadial, 50, 0, 0);
+  std::vector<TColor> colours;
+  for (const TRingRecorder::TRing& ring : canvas.Rings) colours.push_back(ring.Colour);
+  EXPECT_EQ(colours, (std::vector<TColor>{0, 42, 84, 126, 167, 209, 251}));
+  ResetFunctionAvailability();
+  LoadDCColorFunctions();
+}
+
 // The radial fill of a gradient that has a visible sub-gradient lays that
 // overlay over its rectangle, as every other fill of the gradient does.
 TEST(ZadGradient, RadialFillOfAGradientBlendsItsSubGradientOver) {

@@ -128,7 +128,6 @@ void TCustomZadGradient::DrawRings(TCanvas3D* Canvas, const TRect& r) {
   const double hx = w * 0.5 * step;
   const double hy = h * 0.5 * step;
   const TGradientSteps colours(FStartColor, FEndColor, FBalance);
-  const double changeScale = FBalance == 50 ? step : 1;
   Canvas->Pen()->SetStyle(psClear);
   Canvas->Brush()->SetColor(FEndColor);
   Canvas->FillRect(r);
@@ -137,15 +136,14 @@ void TCustomZadGradient::DrawRings(TCanvas3D* Canvas, const TRect& r) {
   const double cy = (FRadialY + 1) + (r.Top + r.Bottom) * 0.5;
   const TSetDCBrushColor setDCBrushColor = Canvas->UseDCBrush() ? SetDCBrushColorEntry() : nullptr;
   for (int32_t i = n; i >= 0; --i) {
-    const double t = FBalance == 50 ? i : SigmoidRatio(i, FBalance, n);
     // The change per step is taken first, then times the ring's index.
     auto channel = [&](int32_t start, int32_t difference) {
-      const double change = difference * changeScale;
-      const int64_t value = start + Round(t * change);
-      return FBalance == 50 ? static_cast<uint32_t>(value) & 0xFF : static_cast<uint32_t>(value);
+      return static_cast<uint32_t>(start + Round(i * (difference * step))) & 0xFF;
     };
-    const auto colour = static_cast<TColor>(channel(colours.R0, colours.dR) | channel(colours.G0, colours.dG) << 8 |
-                                            channel(colours.B0, colours.dB) << 16);
+    const TColor colour =
+        FBalance == 50 ? static_cast<TColor>(channel(colours.R0, colours.dR) | channel(colours.G0, colours.dG) << 8 |
+                                             channel(colours.B0, colours.dB) << 16)
+                       : colours.CurvedColor(SigmoidRatio(i, FBalance, n));
     if (setDCBrushColor)
       setDCBrushColor(Canvas->Handle(), static_cast<COLORREF>(colour));
     else

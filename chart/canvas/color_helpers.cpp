@@ -26,6 +26,12 @@ TColor BrighterColor(TColor Color, uint8_t Amount) {
   return FromChannels(brighter(Channel(rgb, 0)), brighter(Channel(rgb, 8)), brighter(Channel(rgb, 16)));
 }
 
+TColor GreyColor(TColor Color) {
+  const auto rgb = static_cast<uint32_t>(ColorToRGB(Color));
+  const uint32_t average = (Channel(rgb, 0) + Channel(rgb, 8) + Channel(rgb, 16)) / 3;
+  return FromChannels(average, average, average);
+}
+
 double SigmoidRatio(double A, double B, double C) {
   return std::exp(std::log((1 + A) / (1 + C)) * (B * 0.01 + 0.5));
 }

@@ -9,6 +9,9 @@
 TColor DarkerColor(TColor Color, uint8_t Amount);
 // Each channel plus Amount, at most 255.
 TColor BrighterColor(TColor Color, uint8_t Amount);
+// The colour as a grey of its average channel, as a monochrome canvas
+// paints it.
+TColor GreyColor(TColor Color);
 // ((1 + A) / (1 + C)) to the power B / 100 + 0.5: where step A of C lies
 // under the balance B (per cent).
 double SigmoidRatio(double A, double B, double C);

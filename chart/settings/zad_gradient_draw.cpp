@@ -63,6 +63,7 @@ void TCustomZadGradient::DrawRotated(TCanvas3D* Canvas, const TRect& Rect) {
   {
     TZadCanvas3D unturned;
     unturned.SetUseBuffer(false);
+    unturned.SetMonochrome(Canvas->Monochrome());
     // Drawing bounds of the whole bitmap: a translucent sub-gradient blends
     // only inside the canvas's bounds.
     const TRect whole{0, 0, bitmap.Width(), bitmap.Height()};
@@ -127,9 +128,13 @@ void TCustomZadGradient::DrawRings(TCanvas3D* Canvas, const TRect& r) {
   const double step = 1.0 / n;
   const double hx = w * 0.5 * step;
   const double hy = h * 0.5 * step;
-  const TGradientSteps colours(FStartColor, FEndColor, FBalance);
+  // A monochrome canvas paints the rings in greys, as it does every other
+  // gradient: a radial overlay comes here straight, not through its fill.
+  const bool grey = Canvas->Monochrome();
+  const TGradientSteps colours(grey ? GreyColor(FStartColor) : FStartColor, grey ? GreyColor(FEndColor) : FEndColor,
+                               FBalance);
   Canvas->Pen()->SetStyle(psClear);
-  Canvas->Brush()->SetColor(FEndColor);
+  Canvas->Brush()->SetColor(grey ? GreyColor(FEndColor) : FEndColor);
   Canvas->FillRect(r);
   if (w % 2 != 0 || h % 2 != 0) --n;
   const double cx = (FRadialX + 1) + (r.Left + r.Right) * 0.5;

@@ -236,6 +236,37 @@ TEST(ZadGradient, TheFilterModuleTurnsRotatedGradients) {
   EXPECT_NE(unturned.At(100, 52), unturned.At(100, 97));
 }
 
+// A monochrome canvas paints every gradient in greys: also a radial
+// sub-gradient laid over the fill and a turned gradient, which is painted
+// on a canvas of its own first.
+TEST(ZadGradient, AMonochromeCanvasPaintsOverlaysAndTurnedGradientsInGreys) {
+  ASSERT_TRUE(GradientRotateHook());  // installed at start-up
+  auto isGrey = [](TColor colour) {
+    const auto rgb = static_cast<uint32_t>(colour);
+    return (rgb & 0xFF) == ((rgb >> 8) & 0xFF) && (rgb & 0xFF) == ((rgb >> 16) & 0xFF);
+  };
+  for (const bool turned : {false, true}) {
+    TBitmapTestCanvas canvas(200, 200);
+    canvas.SetMonochrome(true);
+    TZadGradient gradient;
+    gradient.SetVisible(true);
+    gradient.SetStartColor(clRed);
+    gradient.SetEndColor(clBlue);
+    if (turned) gradient.SetAngle(30);
+    TSubGradient* overlay = gradient.SubGradient();
+    overlay->SetVisible(!turned);
+    overlay->SetDirection(gdRadial);
+    overlay->SetStartColor(clLime);
+    overlay->SetEndColor(clLime);
+    overlay->SetTransparency(0);
+    gradient.Draw(&canvas, {50, 50, 150, 100}, 0);
+    for (int32_t y = 50; y < 100; y += 7)
+      for (int32_t x = 50; x < 150; x += 7)
+        ASSERT_TRUE(isGrey(canvas.At(x, y)))
+            << turned << " at " << x << ", " << y << ": " << std::hex << canvas.At(x, y);
+  }
+}
+
 // Remembers each ellipse of a radial fill with the brush colour it is drawn in.
 class TRingRecorder : public TBitmapTestCanvas {
  public:

@@ -26,6 +26,12 @@ TColor BrighterColor(TColor Color, uint8_t Amount) {
   return FromChannels(brighter(Channel(rgb, 0)), brighter(Channel(rgb, 8)), brighter(Channel(rgb, 16)));
 }
 
+TColor GreyColor(TColor Color) {
+  const auto rgb = static_cast<uint32_t>(ColorToRGB(Color));
+  const uint32_t average = (Channel(rgb, 0) + Channel(rgb, 8) + Channel(rgb, 16)) / 3;
+  return FromChannels(average, average, average);
+}
+
 double SigmoidRatio(double A, double B, double C) {
   return std::exp(std::log((1 + A) / (1 + C)) * (B * 0.01 + 0.5));
 }
@@ -54,7 +60,15 @@ TColor TGradientSteps::GradientStepColor(int32_t i, int32_t n) const {
     return FromChannels(static_cast<uint32_t>(R0 + i * dR / divisor), static_cast<uint32_t>(G0 + i * dG / divisor),
                         static_cast<uint32_t>(B0 + i * dB / divisor));
   }
-  const double s = SigmoidRatio(i, Balance, n);
-  auto channel = [s](int32_t start, int32_t d) { return static_cast<uint32_t>(start + Round(d * s)) & 0xFF; };
+  return CurvedColor(SigmoidRatio(i, Balance, n));
+}
+
+TColor TGradientSteps::CurvedColor(double Ratio) const {
+  auto channel = [Ratio](int32_t start, int32_t d) {
+    if (d == 0) return static_cast<uint32_t>(start);
+    const double value = start + d * Ratio;
+    if (!(value > 0)) return 0u;
+    return value >= 255 ? 255u : static_cast<uint32_t>(Round(value));
+  };
   return FromChannels(channel(R0, dR), channel(G0, dG), channel(B0, dB));
 }

@@ -31,6 +31,12 @@ int32_t PrepareRows(TBitmap& bitmap) {
   return 4;
 }
 
+// The blur radius: BlurSize, no blur when it is below 0.
+int32_t SmoothShadowRadius(const TZadShadow& Shadow) { return std::max(Shadow.BlurSize, 0); }
+
+// The lowest SmoothBlur the kernel takes as it stands.
+constexpr int32_t kLowestSmoothBlur = -179;
+
 // A blurred channel value for three channels.
 struct TChannels {
   double Blue = 0, Green = 0, Red = 0;
@@ -42,16 +48,20 @@ std::vector<int32_t> SmoothShadowKernel(int32_t BlurSize, int32_t SmoothBlur) {
   const int32_t r = std::max(BlurSize, 0);
   std::vector<int32_t> kernel(2 * r + 1);
   kernel[r] = 100000;
-  const float base = static_cast<float>((SmoothBlur + 180) * 0.01);
+  // The base of the bell must stay above 0: a SmoothBlur of -180 or below
+  // (only a damaged form stream carries one) counts as -179. The weights then
+  // grow towards the ends; each stops at the largest 32-bit weight.
+  const float base = static_cast<float>((std::max(SmoothBlur, kLowestSmoothBlur) + 180) * 0.01);
+  constexpr float kLargestWeight = 2147483520.0f;  // the largest float below 2^31
   for (int32_t i = 0; i < r; ++i) {
     const float exponent = -static_cast<float>((i - r) * (i - r)) / static_cast<float>(r);
-    kernel[i] = kernel[2 * r - i] = RoundInt(std::pow(base, exponent) * 100000.0f);
+    kernel[i] = kernel[2 * r - i] = RoundInt(std::min(std::pow(base, exponent) * 100000.0f, kLargestWeight));
   }
   return kernel;
 }
 
 std::unique_ptr<TBitmap> SmoothShadowMask(const TZadShadow& Shadow, const TSmoothShadowShape& Shape, TPoint& Origin) {
-  const int32_t blur = Shadow.BlurSize;
+  const int32_t blur = SmoothShadowRadius(Shadow);
   TPointArray points = Shape.Points;
   int32_t width, height;
   if (!points.empty()) {
@@ -98,8 +108,8 @@ void DrawSmoothShadow(TZadShadow& Shadow, TZadCanvas3D& Canvas, const TSmoothSha
   if (!target) return;
   TPoint origin;
   std::unique_ptr<TBitmap> mask = SmoothShadowMask(Shadow, Shape, origin);
-  const std::vector<int32_t> kernel = SmoothShadowKernel(Shadow.BlurSize, Shadow.SmoothBlur());
-  const int32_t r = Shadow.BlurSize;
+  const int32_t r = SmoothShadowRadius(Shadow);
+  const std::vector<int32_t> kernel = SmoothShadowKernel(r, Shadow.SmoothBlur());
   const auto n = static_cast<int32_t>(kernel.size());
   const int32_t maskWidth = mask->Width();
   const int32_t maskHeight = mask->Height();

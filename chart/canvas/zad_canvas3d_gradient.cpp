@@ -10,25 +10,14 @@
 #include "chart/settings/zad_gradient.h"
 #include "platform/graphics/gdi_blits.h"
 
-namespace {
-
-// The colour as a grey of its average channel.
-TColor Grey(TColor color) {
-  const auto rgb = static_cast<uint32_t>(ColorToRGB(color));
-  const uint32_t average = ((rgb & 0xFF) + ((rgb >> 8) & 0xFF) + ((rgb >> 16) & 0xFF)) / 3;
-  return static_cast<TColor>(average | average << 8 | average << 16);
-}
-
-}  // namespace
-
 void TZadCanvas3D::GradientFill(TCustomZadGradient* Gradient, const TRect& Rect) {
   TColor mid = Gradient->MidColor();
   TColor start = Gradient->StartColor();
   TColor end = Gradient->EndColor();
   if (Monochrome()) {
-    if (mid != clNone) mid = Grey(mid);
-    start = Grey(start);
-    end = Grey(end);
+    if (mid != clNone) mid = GreyColor(mid);
+    start = GreyColor(start);
+    end = GreyColor(end);
   }
   const TGradientDirection direction = Gradient->Direction();
   if (direction == gdRadial) {

@@ -63,6 +63,7 @@ void TCustomZadGradient::DrawRotated(TCanvas3D* Canvas, const TRect& Rect) {
   {
     TZadCanvas3D unturned;
     unturned.SetUseBuffer(false);
+    unturned.SetMonochrome(Canvas->Monochrome());
     // Drawing bounds of the whole bitmap: a translucent sub-gradient blends
     // only inside the canvas's bounds.
     const TRect whole{0, 0, bitmap.Width(), bitmap.Height()};
@@ -127,23 +128,27 @@ void TCustomZadGradient::DrawRings(TCanvas3D* Canvas, const TRect& r) {
   const double step = 1.0 / n;
   const double hx = w * 0.5 * step;
   const double hy = h * 0.5 * step;
-  const TGradientSteps colours(FStartColor, FEndColor, FBalance);
-  const double changeScale = FBalance == 50 ? step : 1;
+  // A monochrome canvas paints the rings in greys, as it does every other
+  // gradient: a radial overlay comes here straight, not through its fill.
+  const bool grey = Canvas->Monochrome();
+  const TGradientSteps colours(grey ? GreyColor(FStartColor) : FStartColor, grey ? GreyColor(FEndColor) : FEndColor,
+                               FBalance);
   Canvas->Pen()->SetStyle(psClear);
-  Canvas->Brush()->SetColor(FEndColor);
+  Canvas->Brush()->SetColor(grey ? GreyColor(FEndColor) : FEndColor);
   Canvas->FillRect(r);
   if (w % 2 != 0 || h % 2 != 0) --n;
   const double cx = (FRadialX + 1) + (r.Left + r.Right) * 0.5;
   const double cy = (FRadialY + 1) + (r.Top + r.Bottom) * 0.5;
   const TSetDCBrushColor setDCBrushColor = Canvas->UseDCBrush() ? SetDCBrushColorEntry() : nullptr;
   for (int32_t i = n; i >= 0; --i) {
-    const double t = FBalance == 50 ? i : SigmoidRatio(i, FBalance, n);
-    auto channel = [&](int32_t start, int32_t change) {
-      const int64_t value = start + Round(t * change * changeScale);
-      return FBalance == 50 ? static_cast<uint32_t>(value) & 0xFF : static_cast<uint32_t>(value);
+    // The change per step is taken first, then times the ring's index.
+    auto channel = [&](int32_t start, int32_t difference) {
+      return static_cast<uint32_t>(start + Round(i * (difference * step))) & 0xFF;
     };
-    const auto colour = static_cast<TColor>(channel(colours.R0, colours.dR) | channel(colours.G0, colours.dG) << 8 |
-                                            channel(colours.B0, colours.dB) << 16);
+    const TColor colour =
+        FBalance == 50 ? static_cast<TColor>(channel(colours.R0, colours.dR) | channel(colours.G0, colours.dG) << 8 |
+                                             channel(colours.B0, colours.dB) << 16)
+                       : colours.CurvedColor(SigmoidRatio(i, FBalance, n));
     if (setDCBrushColor)
       setDCBrushColor(Canvas->Handle(), static_cast<COLORREF>(colour));
     else

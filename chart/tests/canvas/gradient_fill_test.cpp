@@ -36,6 +36,23 @@ TEST(ColorHelpers, StepColoursAreLinearAtBalanceFiftyAndCurvedOtherwise) {
   EXPECT_EQ(curved.GradientStepColor(1, 4), RGB(126, 0, 0));  // 200 x sqrt(2 / 5) = 126.5, halves to even
 }
 
+// A balance far below 0 (a damaged form stream) curves the steps past the
+// end colour: each channel stops at its limit, the fill still paints, and no
+// channel runs over into its neighbour.
+TEST(GradientFill, ABalanceOutsideItsRangeKeepsEveryChannelInItsByte) {
+  for (const TGradientDirection direction : {gdTopBottom, gdRadial, gdDiagonalUp}) {
+    for (const int32_t balance : {-60, -2000}) {
+      TBitmapTestCanvas canvas(40, 40);
+      EXPECT_NO_THROW(canvas.GradientFill({0, 0, 40, 40}, clBlack, clRed, direction, balance, 0, 0))
+          << direction << " " << balance;
+      for (int32_t y = 0; y < 40; ++y)
+        for (int32_t x = 0; x < 40; ++x)
+          ASSERT_EQ(static_cast<uint32_t>(canvas.At(x, y)) & 0xFFFF00, 0u)
+              << direction << " " << balance << " at " << x << ", " << y;
+    }
+  }
+}
+
 // The colours of column x from top to bottom.
 std::vector<TColor> Column(TBitmapTestCanvas& canvas, int32_t x, int32_t height) {
   std::vector<TColor> colours;

@@ -236,6 +236,37 @@ TEST(ZadGradient, TheFilterModuleTurnsRotatedGradients) {
   EXPECT_NE(unturned.At(100, 52), unturned.At(100, 97));
 }
 
+// A monochrome canvas paints every gradient in greys: also a radial
+// sub-gradient laid over the fill and a turned gradient, which is painted
+// on a canvas of its own first.
+TEST(ZadGradient, AMonochromeCanvasPaintsOverlaysAndTurnedGradientsInGreys) {
+  ASSERT_TRUE(GradientRotateHook());  // installed at start-up
+  auto isGrey = [](TColor colour) {
+    const auto rgb = static_cast<uint32_t>(colour);
+    return (rgb & 0xFF) == ((rgb >> 8) & 0xFF) && (rgb & 0xFF) == ((rgb >> 16) & 0xFF);
+  };
+  for (const bool turned : {false, true}) {
+    TBitmapTestCanvas canvas(200, 200);
+    canvas.SetMonochrome(true);
+    TZadGradient gradient;
+    gradient.SetVisible(true);
+    gradient.SetStartColor(clRed);
+    gradient.SetEndColor(clBlue);
+    if (turned) gradient.SetAngle(30);
+    TSubGradient* overlay = gradient.SubGradient();
+    overlay->SetVisible(!turned);
+    overlay->SetDirection(gdRadial);
+    overlay->SetStartColor(clLime);
+    overlay->SetEndColor(clLime);
+    overlay->SetTransparency(0);
+    gradient.Draw(&canvas, {50, 50, 150, 100}, 0);
+    for (int32_t y = 50; y < 100; y += 7)
+      for (int32_t x = 50; x < 150; x += 7)
+        ASSERT_TRUE(isGrey(canvas.At(x, y)))
+            << turned << " at " << x << ", " << y << ": " << std::hex << canvas.At(x, y);
+  }
+}
+
 // Remembers each ellipse of a radial fill with the brush colour it is drawn in.
 class TRingRecorder : public TBitmapTestCanvas {
  public:
@@ -265,6 +296,22 @@ TEST(ZadGradient, RadialRingsRoundHalvesToEven) {
   const std::vector<TRingRecorder::TRing> expected{
       {254, {1, 1, 5, 3}}, {190, {2, 1, 4, 3}}, {127, {2, 2, 4, 2}}, {64, {2, 2, 4, 2}}, {0, {3, 2, 3, 2}}};
   EXPECT_EQ(canvas.Rings, expected);
+  ResetFunctionAvailability();
+  LoadDCColorFunctions();
+}
+
+// The change per step is taken first and each ring's colour is that change
+// times its index, rounded: a 6 x 6 rectangle from 251 of red to none gives
+// -41.83 per step, and ring 3 takes 251 + Round(3 x -41.83) = 126, not the
+// 125 of rounding 3 x -251 / 6 = -125.5 to even.
+TEST(ZadGradient, RadialRingsMultiplyTheChangePerStep) {
+  SetFunctionAvailable(u"SetDCBrushColor", false);
+  LoadDCColorFunctions();
+  TRingRecorder canvas(10, 10);
+  canvas.GradientFill({0, 0, 6, 6}, static_cast<TColor>(251), clBlack, gdRadial, 50, 0, 0);
+  std::vector<TColor> colours;
+  for (const TRingRecorder::TRing& ring : canvas.Rings) colours.push_back(ring.Colour);
+  EXPECT_EQ(colours, (std::vector<TColor>{0, 42, 84, 126, 167, 209, 251}));
   ResetFunctionAvailability();
   LoadDCColorFunctions();
 }

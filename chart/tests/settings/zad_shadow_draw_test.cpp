@@ -189,6 +189,27 @@ TEST(SmoothShadow, KernelWeights) {
   EXPECT_LT(sharper[0], 9526);  // a larger SmoothBlur blurs less
 }
 
+// A SmoothBlur of -180 or below gives the kernel a base of 0 or less, and
+// one just above -180 weights too large for the sums; a negative BlurSize
+// leaves no weight. The shadow is still drawn: the middle of a large shadow
+// is the full shadow colour whatever the weights.
+TEST(SmoothShadow, BlurSettingsOutsideTheirRangeStillDrawTheShadow) {
+  struct Case {
+    int32_t smoothBlur, blurSize;
+  };
+  for (const Case& c : {Case{-180, 4}, Case{-200, 4}, Case{-179, 4}, Case{-1000, 9}, Case{0, -3}}) {
+    TBufferedTestCanvas canvas(60, 60);
+    TZadShadow shadow;
+    shadow.SetColor(clBlack);
+    shadow.SetSize(3);
+    shadow.SetSmoothBlur(c.smoothBlur);
+    shadow.BlurSize = c.blurSize;
+    EXPECT_NO_THROW(shadow.Draw(&canvas, TRect{10, 10, 40, 40})) << c.smoothBlur << " " << c.blurSize;
+    EXPECT_EQ(canvas.At(28, 28), clBlack) << c.smoothBlur << " " << c.blurSize;
+    EXPECT_EQ(canvas.At(55, 55), clWhite) << c.smoothBlur << " " << c.blurSize;
+  }
+}
+
 TEST(SmoothShadow, RectangleMaskIsInsetByHalfTheBlur) {
   TZadShadow shadow;
   shadow.SetColor(clBlack);

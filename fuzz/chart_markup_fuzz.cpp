@@ -1,6 +1,7 @@
 // fuzz-deps: vlm_chart vlm_platform
-// Chart text mark-up: any text (UTF-8) is measured on a chart canvas. Only
-// the parser's missing-">" error and the FONT errors may come out. A text
+// Chart text mark-up: any text (UTF-8) is measured and written on a chart
+// canvas. Only the parser's missing-">" error and the FONT errors may come
+// out. A text
 // that measures cleanly measures cleanly again with its fonts closed: every
 // font a tag saved applies again without error. The shared stacks are left
 // empty by each text.
@@ -26,17 +27,27 @@ struct TMeasuringCanvas {
   }
 };
 
-// Whether the text measured without an error.
-bool Measure(TZadCanvas3D& canvas, const String& text) {
-  TSize size;
+// Whether the layout ran without an error.
+template <typename Layout>
+bool RunsCleanly(Layout layout) {
   try {
-    ChartMarkupTextExtent(&canvas, text, size);
+    layout();
   } catch (const HtmlParserException&) {
     return false;
   } catch (const Exception&) {
     return false;
   }
   return true;
+}
+
+bool Measure(TZadCanvas3D& canvas, const String& text) {
+  TSize size;
+  return RunsCleanly([&] { ChartMarkupTextExtent(&canvas, text, size); });
+}
+
+// Written away from the origin, where missing images draw their box.
+void Write(TZadCanvas3D& canvas, const String& text) {
+  RunsCleanly([&] { ChartMarkupTextOut(&canvas, 3, 5, text); });
 }
 
 }  // namespace
@@ -49,6 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   canvas.AssignFont(&measuring->font);
   const bool clean = Measure(canvas, text);
   if (!ChartMarkupFontStack().empty() || !ChartMarkupTagStack().empty()) std::abort();
+  canvas.AssignFont(&measuring->font);
+  Write(canvas, text);
   String closed = text;
   for (int k = 0; k < 8; ++k) closed += u"</FONT>";
   canvas.AssignFont(&measuring->font);

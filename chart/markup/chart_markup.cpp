@@ -17,6 +17,9 @@ namespace {
 // Tags change font sizes by steps and halves; sizes stay within what a
 // font can be made with.
 constexpr int64_t kLargestSize = 1638;
+// Image sizes a text asks for stay within what a canvas can draw; a number
+// near the integer limit would overflow the pen's movement past the image.
+constexpr int32_t kLargestImageSide = 32767;
 
 struct TAttribute {
   String Name, Value;
@@ -379,9 +382,9 @@ class TMarkupLayout {
     for (const TAttribute& attribute : Attributes(body)) {
       const String name = UpperCase(attribute.Name);
       if (name == u"WIDTH")
-        w = StrToInt(attribute.Value);
+        w = std::clamp(StrToInt(attribute.Value), -kLargestImageSide, kLargestImageSide);
       else if (name == u"HEIGHT")
-        h = StrToInt(attribute.Value);
+        h = std::clamp(StrToInt(attribute.Value), -kLargestImageSide, kLargestImageSide);
       else if (name == u"SRC")
         source = attribute.Value, hasSource = true;
     }

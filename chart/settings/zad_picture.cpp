@@ -49,6 +49,9 @@ void TZadPicture::Repaint() {
 
 void TZadPicture::AssignGraphic(TBitmap* ABitmap, TGraphic* AGraphic) {
   if (auto* icon = dynamic_cast<TIcon*>(AGraphic)) {
+    // Emptied first: the icon's see-through pixels show a fresh bitmap, not
+    // what the last filtering left in a kept copy.
+    ABitmap->Assign(nullptr);
     ABitmap->SetSize(icon->Width(), icon->Height());
     ABitmap->Canvas()->Draw(0, 0, icon);
     return;

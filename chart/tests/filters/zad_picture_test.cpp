@@ -59,6 +59,24 @@ TEST_F(ZadPicture, FilterOnAnIconGivesABitmapOfTheIconsSize) {
   EXPECT_EQ(bitmap->Canvas()->Pixels(2, 1), clYellow);
 }
 
+// The filtered copy is made afresh each time: an icon's see-through pixels
+// show what a fresh bitmap holds, not what the last filtering left there.
+TEST_F(ZadPicture, FilteredIconIsTheSameOnEveryCall) {
+  IconFile file;
+  std::vector<uint32_t> pixels(6, 0xFF0000FFu);  // blue
+  pixels[0] = 0;                                 // see-through
+  file.Images.push_back({ImageData{3, 2, pixels, true, 32, {}}, {}});
+  TIcon icon;
+  icon.SetImages(file);
+  TZadPicture picture;
+  picture.SetGraphic(&icon);
+  picture.Filters()->Add(ClassOf<TInvertTestFilter>());
+  const std::vector<TColor> first = AllPixels(*dynamic_cast<TBitmap*>(picture.Filtered()));
+  const std::vector<TColor> second = AllPixels(*dynamic_cast<TBitmap*>(picture.Filtered()));
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(second[5], clYellow);
+}
+
 TEST_F(ZadPicture, FilterRegionLimitsTheFilter) {
   auto bitmap = Solid(10, 10, clBlack);
   TInvertTestFilter filter;

@@ -246,6 +246,30 @@ TEST_F(ChartMarkup, ImageFromTheHooksIsDrawnAndMovesThePen) {
   EXPECT_EQ(canvas.At(42, 63), clWhite);
 }
 
+// Image sizes from a text may be anything a number can say: the pen still
+// moves on past the image, whether it is drawn, missing or only measured.
+TEST_F(ChartMarkup, HugeImageSizesMoveThePenOnward) {
+  ChartMarkupGraphicHook() = [](const String&) -> std::unique_ptr<TGraphic> { return std::make_unique<TBitmap>(); };
+  ChartMarkupLoadHook() = [](const String& source, TStream& stream) {
+    if (source != u"dot.bmp") return 1;
+    TBitmap(2, 2).SaveToStream(stream);
+    return 0;
+  };
+  for (const char16_t* image : {u"<IMG src=dot.bmp width=2147483647 height=2147483647>",
+                                u"<IMG src=dot.bmp width=2147483000 height=-2147483648>",
+                                u"<IMG src=gone.bmp width=2147483647 height=2147483647>"}) {
+    const String text = String(image) + u"x";
+    TRecordingCanvas canvas;
+    ChartMarkupTextOut(&canvas, 10, 20, text);
+    ASSERT_EQ(canvas.Texts.size(), 1u) << StringToUtf8(image);
+    EXPECT_GE(canvas.Texts[0].at.x, 10) << StringToUtf8(image);
+    TSize size;
+    ChartMarkupTextExtent(&canvas, text, size);
+    EXPECT_GE(size.cx, canvas.TextWidth(u"x")) << StringToUtf8(image);
+    EXPECT_GT(size.cy, 0) << StringToUtf8(image);
+  }
+}
+
 TEST_F(ChartMarkup, ErrorsKeepWhatWasWrittenAndTheFont) {
   const struct {
     const char16_t* text;

@@ -737,6 +737,10 @@ struct TRevUvarorEvurSteps {
   // in-cell control that takes text opens, and F2 calls its hook.
   void EnterOrF2OnCell(WORD Key);
   void SimulateLeftClick(int32_t ACol, int32_t ARow);
+  // Whether the cell has a place in the client area. For a cell out of view
+  // the grid's CellRect gives just its size at the client area's top-left
+  // corner, so nothing that follows a cell may be placed by it then.
+  bool CellOnScreen(int32_t ACol, int32_t ARow) const;
   // Window procedure steps.
   void WindowDestroyed();
   void CancelRowColMove();

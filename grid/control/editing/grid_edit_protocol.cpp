@@ -70,6 +70,11 @@ bool TRevUvarorEvur::CanShowEditor() {
     Priv->FEditControl = Priv->FDefaultEditor;
     DoGetEditorType(base.x, base.y, Priv->FEditControl);
     if (Priv->FEditControl == edNone) return false;
+    // A special editor is a window over its cell and lives only while the
+    // cell is in view (scrolling away ends it): on a current cell scrolled out
+    // of view, where the cell has no place, no edit starts, as for edNone,
+    // instead of an editor over the cells at the top left.
+    if (!IsTextEditorKind(Priv->FEditControl) && !TRevUvarorEvurSteps(*this).CellOnScreen(Col(), Row())) return false;
     Priv->FEditMode = true;
     RememberOldCell(Col(), Row());
     if (IsTextEditorKind(Priv->FEditControl)) {
@@ -90,7 +95,8 @@ bool TRevUvarorEvur::CanShowEditor() {
 void TRevUvarorEvurSteps::ShowFocusFrameOnCurrentCell() {
   if (!Priv->FFocusHelper->Enabled()) return;
   FocusFrameGrid = &G;
-  G.ShowFocusFrame(G.CellRect(G.Col(), G.Row()));
+  // The frame of a cell out of view shows once the cell does.
+  if (CellOnScreen(G.Col(), G.Row())) G.ShowFocusFrame(G.CellRect(G.Col(), G.Row()));
 }
 
 void TRevUvarorEvur::EditingDone(int32_t ACol, int32_t ARow) {

@@ -124,6 +124,9 @@ bool TRevUvarorEvurSteps::SelectAllKey(WORD Key, TShiftState Shift) {
 }
 
 void TRevUvarorEvurSteps::SimulateLeftClick(int32_t ACol, int32_t ARow) {
+  // A cell out of view has no place to be pressed on: its CellRect names the
+  // top-left corner's cells.
+  if (!CellOnScreen(ACol, ARow)) return;
   const TRect r = G.CellRect(ACol, ARow);
   if (r.Width() <= 0 || r.Height() <= 0) return;
   const LPARAM at = PointToLParam(TPoint{r.Left + 2, r.Top + 2});

@@ -8,6 +8,10 @@
 #include "grid/options/search_footer.h"
 #include "platform/system/platform_profile.h"
 
+bool TRevUvarorEvurSteps::CellOnScreen(int32_t ACol, int32_t ARow) const {
+  return !IsRectEmpty(G.TCustomGrid::CellRect(ACol, ARow));
+}
+
 void TRevUvarorEvur::ScrollInView(int32_t ColIndex, int32_t RowIndex) {
   if (ColIndex >= ColCount() || RowIndex >= RowCount()) return;
   int32_t left = LeftCol(), top = TopRow();

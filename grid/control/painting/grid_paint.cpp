@@ -25,9 +25,8 @@ void TRevUvarorEvurSteps::PaintEditingFrame() {
   if (!G.EditorMode()) return;
   // Only round a cell in view, where the editor shows. A cell scrolled out of
   // view (F2 on it leaves its editor hidden) has no place on the screen; the
-  // grid's own CellRect then gives just its size, at the client area's
-  // top-left corner, and the frame drawn there blotted out the cells it met.
-  if (IsRectEmpty(G.TCustomGrid::CellRect(G.Col(), G.Row()))) return;
+  // frame drawn at the place CellRect gives it blotted out the cells it met.
+  if (!CellOnScreen(G.Col(), G.Row())) return;
   TCanvas* canvas = G.Canvas();
   const TGridOptions options = G.Options();
   const bool lines = G.GridLineWidth() >= 1 && (options.Contains(goVertLine) || options.Contains(goHorzLine));

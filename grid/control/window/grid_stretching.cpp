@@ -78,8 +78,14 @@ void TRevUvarorEvur::ColWidthsChanged() {
   TBaseGrid::ColWidthsChanged();
   const bool userSized = GridState() == gsColSizing && Priv->FColClicked >= 0 && Priv->FColClicked < ColCount();
   if (userSized && !Priv->FScalingSizes) TRevUvarorEvurSteps(*this).EndColumnSizing();
-  if (Priv->FSpecialEditor && Priv->EditCtrl && Priv->EditCtrl->Visible())
-    Priv->EditCtrl->SetBoundsRect(CellRect(Col(), Row()));
+  // A special editor follows its cell; one whose cell the new widths push out
+  // of view ends its edit, as scrolling away from it does.
+  if (Priv->FSpecialEditor && Priv->EditCtrl && Priv->EditCtrl->Visible()) {
+    if (TRevUvarorEvurSteps(*this).CellOnScreen(Col(), Row()))
+      Priv->EditCtrl->SetBoundsRect(CellRect(Col(), Row()));
+    else
+      HideInplaceEdit();
+  }
   if (GetCellType(RealCol(), Row()) == ctCheckBox) HideEditor();
   UpdateFooter();
   if (Priv->FColumnSize->Stretch()) UpdateVertProportional();

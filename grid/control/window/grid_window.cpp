@@ -7,6 +7,7 @@
 #include "grid/companions/search_panel.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
+#include "grid/control/core/grid_unit.h"
 #include "grid/options/background.h"
 #include "grid/options/balloon_settings.h"
 #include "grid/options/drag_drop_settings.h"
@@ -124,7 +125,17 @@ void TRevUvarorEvur::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int3
 
 void TRevUvarorEvur::PlaceFocusWindow() {
   if (!Priv->FFocusWindow) return;
+  // The frame follows its cell out of view and back: hidden while the cell
+  // has no place on the screen, shown round it again when it has.
+  if (!TRevUvarorEvurSteps(*this).CellOnScreen(Col(), Row())) {
+    Priv->FFocusWindow->SetVisible(false);
+    return;
+  }
   TRect r = CellRect(Col(), Row());
+  if (!Priv->FFocusWindow->Visible() && FocusFrameGrid == this) {
+    ShowFocusFrame(r);
+    return;
+  }
   const TPoint topLeft = ClientToScreen({r.Left, r.Top});
   Priv->FFocusWindow->SetBounds(topLeft.x - 4, topLeft.y - 4, r.Width() + 9, r.Height() + 9);
 }

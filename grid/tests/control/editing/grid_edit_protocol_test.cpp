@@ -9,6 +9,8 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/editing/grid_editor_kinds.h"
 #include "grid/editors/dropdowns/grid_combo.h"
+#include "grid/companions/focus_window.h"
+#include "grid/options/focus_helper.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "platform/tests/ui/control_test_support.h"
@@ -375,6 +377,126 @@ TEST_F(GridEditProtocolTest, MovingOnWithDirectEditEndsTheRunningKindsEditor) {
   grid->SetCol(2);
   EXPECT_EQ(grid->Cells(1, 1), u"two");
   EXPECT_FALSE(grid->Combobox()->Visible());
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a row lies among the rows in view.
+bool RowInView(TRevUvarorEvur& grid, int32_t row) {
+  return row >= grid.TopRow() && row < grid.TopRow() + grid.VisibleRowCount();
+}
+
+// The visible windowed children of the grid other than its text editor: the
+// special editor that is showing, if any.
+std::vector<TWinControl*> ShownSpecialEditors(TRevUvarorEvur& grid) {
+  std::vector<TWinControl*> shown;
+  for (int32_t i = 0; i < grid.ControlCount(); ++i) {
+    auto* child = dynamic_cast<TWinControl*>(grid.Controls(i));
+    if (child && child->Visible() && child != grid.InplaceEditor()) shown.push_back(child);
+  }
+  return shown;
+}
+
+// F2 on a current cell scrolled out of view (the scroll bar moved the rows,
+// not the current cell) starts no special editor: one would cover the cells
+// in view at the top left, and scrolling away ends such an edit anyway. Back
+// in view, F2 shows the editor over the cell.
+TEST_F(GridEditProtocolTest, ASpecialEditorShowsOnlyOverItsCellInView) {
+  grid->AddComboString(u"one");
+  for (TEditorType kind : {edComboList, edComboEdit, edButton, edCheckBox, edSpinEdit, edEditBtn}) {
+    SCOPED_TRACE(kind);
+    grid->SetRowCount(40);
+    grid->FocusCell(2, 30);
+    grid->SetTopRow(1);
+    ASSERT_FALSE(RowInView(*grid, 30)) << "the current cell lies out of view";
+    grid->OnGetEditorType = [kind](TObject*, int32_t, int32_t, TEditorType& AEditor) { AEditor = kind; };
+    Driver.PressKey(VK_F2);
+    Driver.RunUntilIdle();
+    EXPECT_FALSE(grid->EditMode());
+    EXPECT_TRUE(ShownSpecialEditors(*grid).empty());
+    EXPECT_EQ(grid->TopRow(), 1);
+    grid->SetTopRow(25);
+    Driver.PressKey(VK_F2);
+    Driver.RunUntilIdle();
+    ASSERT_TRUE(grid->EditMode());
+    const TRect cell = grid->CellRect(2, 30);
+    for (TWinControl* editor : ShownSpecialEditors(*grid)) {
+      const TRect bounds = editor->BoundsRect();
+      EXPECT_GE(bounds.Left, cell.Left - 1);
+      EXPECT_GE(bounds.Top, cell.Top - 1);
+      EXPECT_LE(bounds.Left, cell.Right);
+      EXPECT_LE(bounds.Top, cell.Bottom);
+    }
+    grid->HideInplaceEdit();
+    ASSERT_FALSE(grid->EditMode());
+  }
+}
+
+// Scrolling with the scroll bar while a special editor is shown ends its
+// edit; with the editor always shown the grid does not jump back to the
+// current cell.
+TEST_F(GridEditProtocolTest, ScrollingAwayFromAnAlwaysShownSpecialEditorKeepsTheScrolledRows) {
+  TGridOptions options = grid->Options();
+  options.Include(goAlwaysShowEditor);
+  grid->SetOptions(options);
+  grid->SetRowCount(40);
+  grid->AddComboString(u"one");
+  grid->OnGetEditorType = [](TObject*, int32_t, int32_t, TEditorType& AEditor) { AEditor = edComboList; };
+  grid->FocusCell(2, 3);
+  grid->ShowInplaceEdit();
+  Driver.RunUntilIdle();
+  grid->SetTopRow(20);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(grid->TopRow(), 20);
+  EXPECT_EQ(grid->Row(), 3);
+  for (TWinControl* editor : ShownSpecialEditors(*grid)) ADD_FAILURE() << "an editor still shows";
+}
+
+// The translucent frame round the cell being edited shows only while that
+// cell is in view: never as a small ring at the grid's top-left corner.
+TEST_F(GridEditProtocolTest, TheEditFrameOfACellOutOfViewStaysHiddenUntilTheCellShows) {
+  grid->FocusHelper()->SetEnabled(true);
+  grid->SetRowCount(40);
+  grid->FocusCell(2, 30);
+  grid->SetTopRow(1);
+  ASSERT_FALSE(RowInView(*grid, 30));
+  Driver.PressKey(VK_F2);
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(grid->EditMode());
+  EXPECT_FALSE(grid->FocusWindow() && grid->FocusWindow()->Visible());
+  grid->SetTopRow(25);
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(RowInView(*grid, 30));
+  const TRect cell = grid->CellRect(2, 30);
+  ASSERT_TRUE(grid->FocusWindow() && grid->FocusWindow()->Visible());
+  const TPoint screen = grid->ClientToScreen({cell.Left, cell.Top});
+  EXPECT_EQ((TPoint{grid->FocusWindow()->Left(), grid->FocusWindow()->Top()}), (TPoint{screen.x - 4, screen.y - 4}));
+  grid->SetTopRow(1);
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(grid->FocusWindow()->Visible()) << "scrolled away again";
+}
+
+}  // namespace
+
+namespace {
+
+// A column widened while a special editor shows pushes the current cell out
+// of view: the edit ends, its editor written back, and no editor is left over
+// the cells at the top left.
+TEST_F(GridEditProtocolTest, AColumnWidenedPastTheEditedCellEndsItsSpecialEditor) {
+  grid->AddComboString(u"one");
+  grid->AddComboString(u"two");
+  grid->FocusCell(2, 1);
+  EditAs(edComboList);
+  ASSERT_TRUE(grid->Combobox()->Visible());
+  grid->Combobox()->SetItemIndex(1);
+  grid->SetColWidths(1, 2000);
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(grid->Combobox()->Visible());
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_EQ(grid->Cells(2, 1), u"two");
 }
 
 }  // namespace

@@ -576,6 +576,21 @@ TEST_F(GridKeyboardTest, CtrlASelectsAllDataCellsOnlyWithRowOrRangeSelect) {
   EXPECT_EQ(grid->Selection(), (TGridRect{1, 1, 3, 5}));
 }
 
+// Ctrl+A presses on the last data cell; where that cell may not become
+// current it stays out of view, and the press must not land on the cell the
+// grid's CellRect then names at the top-left corner.
+TEST_F(GridKeyboardTest, CtrlAPressesNoOtherCellThanTheLastOne) {
+  SetOption(goRangeSelect, true);
+  grid->SetRowCount(40);
+  grid->OnSelectCell = [](TObject*, int32_t, int32_t ARow, bool& CanSelect) { CanSelect = ARow != 39; };
+  std::vector<TPoint> pressed;
+  grid->OnClickCell = [&](TObject*, int32_t ARow, int32_t ACol) { pressed.push_back({ACol, ARow}); };
+  MoveTo(2, 2);
+  Press('A', TShiftState{ssCtrl});
+  for (const TPoint& cell : pressed) EXPECT_EQ(cell, (TPoint{3, 39}));
+  EXPECT_EQ(grid->Selection(), (TGridRect{1, 1, 3, 39}));
+}
+
 TEST_F(GridKeyboardTest, CtrlAWithDisjunctRowSelectSelectsEveryDataRow) {
   SetOption(goRowSelect, true);
   grid->MouseActions()->SetDisjunctRowSelect(true);

@@ -65,6 +65,10 @@ void TBaseGrid::SplitCells(int32_t c, int32_t r) {
 }
 
 void TBaseGrid::SplitAreasTornByMove(bool Columns, int32_t FromIndex, int32_t ToIndex) {
+  // A merged area lives in cell records: a grid that never had one has none
+  // to tear, and restoring the order of thousands of columns need not look
+  // at every cell each move passes.
+  if (!FHasCellProps) return;
   const int32_t first = std::min(FromIndex, ToIndex), last = std::max(FromIndex, ToIndex);
   const int32_t across = Columns ? RowCount() : TotalColCount();
   for (int32_t line = first; line <= last; ++line)

@@ -2,7 +2,7 @@
 // what the same action gives on the control read left to right, seen in a
 // mirror where the control lays itself out mirrored. Each case makes the
 // control with generated settings on a form of its own for each road, reads
-// the second one right to left (its BiDiMode and its popup's), and runs the
+// the second one right to left (see ReadRightToLeft), and runs the
 // same road of the key and mouse catalogue on both: the right-to-left road
 // sends the pointer, inside what is laid out mirrored, to the mirror image
 // of each point the other road's pointer went to. Afterwards both must hold
@@ -20,8 +20,9 @@
 // key pad, memo, header and footer strips and a plain hosted control) and
 // the catalogue's other controls (the track bar, the styled combo box, the
 // date picker and the class library's buttons) draw themselves the same in
-// every reading and have no place here. No road here presses Left or
-// Right, so every key is pressed as it is on both.
+// every reading and have no place here. Every key is pressed as it is on
+// both roads: the only Left and Right here step the time picker clock's
+// minute hand, which is not laid out mirrored and keeps their meaning.
 //
 // Where the right-to-left rules make the two pictures differ from a pure
 // mirror image, the comparison follows them (kAllowed below names each rule).
@@ -146,6 +147,15 @@ TRect Within(HWND window, HWND outer) {
   return {r.Left - o.Left, r.Top - o.Top, r.Right - o.Left, r.Bottom - o.Top};
 }
 
+// A control's client area in a window's picture.
+TRect ClientWithin(TControl& control, HWND outer) {
+  const TPoint origin = control.ClientToScreen({0, 0});
+  TRect o;
+  GetWindowRect(outer, &o);
+  return {origin.x - o.Left, origin.y - o.Top, origin.x - o.Left + control.ClientWidth(),
+          origin.y - o.Top + control.ClientHeight()};
+}
+
 std::string Show(const TRect& r) {
   return "(" + N(r.Left) + ", " + N(r.Top) + ")-(" + N(r.Right) + ", " + N(r.Bottom) + ")";
 }
@@ -183,13 +193,7 @@ void TakePopup(TDazCustomDropDown& drop, TView& view) {
   if (!multi || !multi->List() || !multi->List()->Visible()) return;
   TCustomGrid* list = multi->List();
   view.List = Within(list->Handle(), popup->Handle());
-  TPoint clientOrigin{0, 0};
-  ClientToScreen(list->Handle(), &clientOrigin);
-  TRect popupWindow;
-  GetWindowRect(popup->Handle(), &popupWindow);
-  view.ListClient = {clientOrigin.x - popupWindow.Left, clientOrigin.y - popupWindow.Top,
-                     clientOrigin.x - popupWindow.Left + list->ClientWidth(),
-                     clientOrigin.y - popupWindow.Top + list->ClientHeight()};
+  view.ListClient = ClientWithin(*list, popup->Handle());
   for (int32_t row = 0; row < list->RowCount(); ++row)
     for (int32_t col = 0; col < list->ColCount(); ++col)
       if (const TRect cell = list->CellRect(col, row); !IsRectEmpty(cell)) view.Cells.push_back(cell);
@@ -225,11 +229,10 @@ TView RunRoad(TTestDriver& driver, const TOperation& operation, int32_t caseNumb
   return view;
 }
 
-std::string Sorted(std::vector<COLORREF> colours) {
+// A pixel row's colours, not their order.
+std::vector<COLORREF> Sorted(std::vector<COLORREF> colours) {
   std::ranges::sort(colours);
-  std::string text;
-  for (COLORREF c : colours) text += N(c) + " ";
-  return text;
+  return colours;
 }
 
 // How the form's right-to-left picture differs from the other's: the same
@@ -350,7 +353,8 @@ std::string Differences(const TView& plain, const TView& mirrored) {
 const std::set<std::string> kPlainRunSample = {
     "multi-column drop-down: Alt+Down / button, by the mouse",
     "multi-column drop-down: Down and Enter / click on the next row, by the mouse",
-    "spin editor: Up / upper half, by the mouse", "image picker: Enter / click on the item under the pointer, by the keys"};
+    "spin editor: Up / upper half, by the mouse",
+    "image picker: Enter / click on the item under the pointer, by the keys"};
 
 class ControlMirrorRelationsTest : public ::testing::TestWithParam<size_t> {
  protected:

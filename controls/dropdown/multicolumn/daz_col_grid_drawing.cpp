@@ -6,6 +6,8 @@
 #include "controls/dropdown/multicolumn/multi_column_drop_down.h"
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/draw_text.h"
+#include "platform/graphics/gdi_regions.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/system/geometry.h"
 
 namespace multicolumn {
@@ -23,6 +25,9 @@ uint8_t SelectionPart(int32_t col, int32_t colCount) {
   if (col == 0) return 1;
   return col == colCount - 1 ? 2 : 3;
 }
+
+// The part of a face whose ends changed sides.
+uint8_t EndsSwapped(uint8_t part) { return part == 1 ? 2 : part == 2 ? 1 : part; }
 
 uint32_t TextFlags(TAlignment alignment, bool wordwrap, bool ellipsis) {
   uint32_t flags = DT_NOPREFIX | DT_EXPANDTABS | DT_VCENTER;
@@ -78,8 +83,23 @@ TDazColGrid::TCellLook TDazColGrid::CellLook(int32_t ACol, int32_t ARow) {
 
 void TDazColGrid::FillCellBackground(const TCellLook& look, const TRect& rect, bool selected, uint8_t part) {
   TCanvas* canvas = Canvas();
-  if (selected && FDazDropDown) {
+  if (selected && FDazDropDown && canvas->CanvasOrientation() != coRightToLeft) {
     FDazDropDown->DrawSelectionBackground(canvas, rect, look.Color, part);
+  } else if (selected && FDazDropDown) {
+    // A mirrored list shows the mirror image of the face: drawn through the
+    // mirrored canvas its lines and corner pixels would land a pixel beside
+    // their mirror images. It is drawn the right way round with its ends
+    // swapped instead; and as the face leaves its last column to the column
+    // line, which stands in the cell's first shown column here, it moves one
+    // pixel right, cut at the cell's shown edge.
+    DrawUnmirrored(rect, [&](const TRect& shown) {
+      HDC dc = canvas->Handle();
+      const int32_t saved = SaveDC(dc);
+      const TScopeExit restore([dc, saved] { RestoreDC(dc, saved); });
+      IntersectClipRect(dc, shown.Left, shown.Top, shown.Right, shown.Bottom);
+      FDazDropDown->DrawSelectionBackground(canvas, {shown.Left + 1, shown.Top, shown.Right + 1, shown.Bottom},
+                                            look.Color, EndsSwapped(part));
+    });
   } else if (look.ColorTo != clNone) {
     // The last row and column of the band painting are the next cell's.
     DrawBandedGradient(canvas, look.Color, look.ColorTo, kGradientBands,

@@ -3,6 +3,7 @@
 // road with the control on it, the input a road gives (a key, a click, the
 // wheel, a move of the pointer), the events it logs and what it leaves
 // behind; and one catalogue entry, an action with its two roads.
+#include <cassert>
 #include <functional>
 #include <random>
 #include <string>
@@ -34,9 +35,12 @@ class TRoad {
   TRoad(const TRoad&) = delete;
   TRoad& operator=(const TRoad&) = delete;
 
-  void Show(TWinControl* focused) {
+  // Shows the form with the road's control, which takes the focus.
+  void Show(TWinControl* control) {
+    Shown = control;
+    if (BeforeShow) BeforeShow(*control);
     Form->Show();
-    focused->SetFocus();
+    control->SetFocus();
     Park();
   }
   void Settle() { relations::Settle(Driver, 1000); }
@@ -55,12 +59,12 @@ class TRoad {
   // A click at a client point of control, apart from any click before.
   void Click(TControl* control, TPoint client) {
     Driver.AdvanceClock(600);
-    Driver.Click(control->ClientToScreen(client));
+    Driver.Click(control->ClientToScreen(Pointed(control, client)));
     Settle();
   }
   // The pointer comes to rest at a client point of control.
   void Hover(TControl* control, TPoint client) {
-    Driver.MouseMove(control->ClientToScreen(client));
+    Driver.MouseMove(control->ClientToScreen(Pointed(control, client)));
     Settle();
   }
   void Wheel(TControl* control, int32_t notches) {
@@ -86,6 +90,27 @@ class TRoad {
   TForm* Form;
   TLoggingControl* Other;
   std::vector<std::string> Events;
+  // The control the road shows, and what is done to it before it is shown.
+  TWinControl* Shown = nullptr;
+  std::function<void(TWinControl&)> BeforeShow;
+  // The client points the pointer went to, in order. A road that mirrors
+  // another (MirrorOf holds the other's points) sends the pointer, inside a
+  // control Mirrors names, to the mirror image of the other's point there;
+  // elsewhere to the point asked.
+  std::vector<TPoint> Points;
+  const std::vector<TPoint>* MirrorOf = nullptr;
+  std::function<bool(TControl&)> Mirrors;
+
+ private:
+  TPoint Pointed(TControl* control, TPoint client) {
+    if (MirrorOf && Mirrors && Mirrors(*control)) {
+      assert(Points.size() < MirrorOf->size());
+      const TPoint other = (*MirrorOf)[Points.size()];
+      client = {control->ClientWidth() - 1 - other.x, other.y};
+    }
+    Points.push_back(client);
+    return client;
+  }
 };
 
 // One action's two roads on a control made from a case's generator.
@@ -106,5 +131,9 @@ struct TPair {
 };
 
 inline std::string N(int64_t value) { return std::to_string(value); }
+
+// The catalogue: the actions of the controls that have a key road and a
+// mouse road.
+const std::vector<TPair>& Pairs();
 
 }  // namespace control_key_and_mouse

@@ -14,7 +14,8 @@
 // date picker's Alt+Down and F4 against its button, and Space against a click
 // on the class library's check box, radio button and button; the
 // multi-column drop-down's Up and Down against the wheel while it is closed,
-// and Down and Enter against a click on the next row of its open list; the
+// its Alt+Down and F4 against its button, and Down and Enter against a click
+// on the next row of its open list; the
 // image picker's and the colour list's Down and Up against the wheel while
 // closed, Enter against a click on the item under the pointer in the open
 // list, and Escape against a click outside after a move in it; the same
@@ -289,9 +290,10 @@ TPair::TSubject Combo(TRoad& road, std::mt19937_64& random, TComboAction action)
 }
 
 // The multi-column drop-down: while closed, Down and Up step through the
-// items as the wheel turned toward the user and away does; open, Down and
-// Enter take the next row as a click on it does.
-enum class TMultiColumnAction { StepDown, StepUp, TakeNext };
+// items as the wheel turned toward the user and away does, and Alt+Down and
+// F4 open its list as a click on its button does; open, Down and Enter take
+// the next row as a click on it does.
+enum class TMultiColumnAction { StepDown, StepUp, OpenByAltDown, OpenByF4, TakeNext };
 
 TPair::TSubject MultiColumn(TRoad& road, std::mt19937_64& random, TMultiColumnAction action) {
   auto* drop = new TDazMultiColumnDropDown(road.Form);
@@ -336,6 +338,8 @@ TPair::TSubject MultiColumn(TRoad& road, std::mt19937_64& random, TMultiColumnAc
     switch (action) {
       case TMultiColumnAction::StepDown: road.Key(VK_DOWN); break;
       case TMultiColumnAction::StepUp: road.Key(VK_UP); break;
+      case TMultiColumnAction::OpenByAltDown: road.Key(VK_DOWN, TShiftState{ssAlt}); break;
+      case TMultiColumnAction::OpenByF4: road.Key(VK_F4); break;
       case TMultiColumnAction::TakeNext:
         road.Key(VK_DOWN);
         road.Key(VK_RETURN);
@@ -343,18 +347,26 @@ TPair::TSubject MultiColumn(TRoad& road, std::mt19937_64& random, TMultiColumnAc
     }
   };
   auto mouse = [drop, action](TRoad& r) {
-    if (action == TMultiColumnAction::TakeNext) {
-      // The row below the highlighted one (the list opens on the first data
-      // row when nothing is chosen).
-      const TRect cell = drop->List()->CellRect(0, drop->List()->Row() + 1);
-      r.Click(drop->List(), {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2});
-    } else {
-      r.Wheel(drop, action == TMultiColumnAction::StepDown ? -1 : 1);
+    switch (action) {
+      case TMultiColumnAction::StepDown:
+      case TMultiColumnAction::StepUp: r.Wheel(drop, action == TMultiColumnAction::StepDown ? -1 : 1); break;
+      case TMultiColumnAction::OpenByAltDown:
+      case TMultiColumnAction::OpenByF4:
+        r.Click(drop->Button(), {drop->Button()->Width() / 2, drop->Button()->Height() / 2});
+        break;
+      case TMultiColumnAction::TakeNext: {
+        // The row below the highlighted one (the list opens on the first data
+        // row when nothing is chosen).
+        const TRect cell = drop->List()->CellRect(0, drop->List()->Row() + 1);
+        r.Click(drop->List(), {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2});
+        break;
+      }
     }
   };
   auto state = [drop] {
     return "item " + N(drop->ItemIndex()) + " text '" + StringToUtf8(drop->Text()) + "' selected from " +
-           N(drop->SelStart()) + " for " + N(drop->SelLength()) + (drop->DroppedDown() ? " open" : " closed");
+           N(drop->SelStart()) + " for " + N(drop->SelLength()) +
+           (drop->DroppedDown() ? " open on row " + N(drop->List()->Row()) : " closed");
   };
   return {keys, mouse, state};
 }
@@ -441,6 +453,18 @@ std::vector<TPair> Catalogue() {
       {"multi-column drop-down: Up / wheel away", multiStepRule,
        [](TRoad& road, std::mt19937_64& random) { return MultiColumn(road, random, TMultiColumnAction::StepUp); },
        " closed"});
+  const std::string multiOpenRule =
+      "the closed multi-column drop-down opens its list on Alt+Down and on F4 as on a click on its button, on the "
+      "row of the chosen item (the first data row when none is chosen)";
+  list.push_back({"multi-column drop-down: Alt+Down / button", multiOpenRule,
+                  [](TRoad& road, std::mt19937_64& random) {
+                    return MultiColumn(road, random, TMultiColumnAction::OpenByAltDown);
+                  },
+                  " open on row"});
+  list.push_back(
+      {"multi-column drop-down: F4 / button", multiOpenRule,
+       [](TRoad& road, std::mt19937_64& random) { return MultiColumn(road, random, TMultiColumnAction::OpenByF4); },
+       " open on row"});
   list.push_back(
       {"multi-column drop-down: Down and Enter / click on the next row",
        "in the open list Enter adopts the highlighted row as a click on a data row does; both close the "

@@ -101,6 +101,36 @@ TEST_F(MultiColumnDrawing, ARightToLeftListDrawsTheColumnLineOnTheMirroredCellsL
   EXPECT_EQ(ListPixel(cell.Right - 1, cell.Top + 8), RGB(255, 255, 255));
 }
 
+// Read right to left, the selected row's face is the mirror image of the one
+// read left to right: its ends, with their edge and corner pixels, change
+// sides and keep their pixels; a plain selection colour as well.
+TEST_F(MultiColumnDrawing, ARightToLeftListShowsTheSelectedRowsFaceMirrored) {
+  MiddleEastScope hebrew;
+  Drop->SetItemIndex(1);
+  for (const TSelectionColorStyle style : {scOffice2007, scCustom}) {
+    SCOPED_TRACE(style);
+    Drop->SetSelectionColorStyle(style);
+    List()->SetBiDiMode(bdLeftToRight);
+    Open();
+    const int32_t width = List()->ClientWidth();
+    const TRect first = List()->CellRect(0, 2), last = List()->CellRect(1, 2);
+    // Three columns of pixels at each end of the row, clear of the texts.
+    const std::vector<int32_t> ends = {first.Left,     first.Left + 1, first.Left + 2,
+                                       last.Right - 3, last.Right - 2, last.Right - 1};
+    std::vector<COLORREF> plain;
+    for (int32_t y = first.Top; y < first.Bottom; ++y)
+      for (int32_t x : ends) plain.push_back(ListPixel(x, y));
+    Drop->HideDropDown(true);
+    List()->SetBiDiMode(bdRightToLeft);
+    Open();
+    ASSERT_EQ(List()->ClientWidth(), width);
+    size_t i = 0;
+    for (int32_t y = first.Top; y < first.Bottom; ++y)
+      for (int32_t x : ends) EXPECT_EQ(ListPixel(width - 1 - x, y), plain[i++]) << "at (" << x << ", " << y << ")";
+    Drop->HideDropDown(true);
+  }
+}
+
 TEST_F(MultiColumnDrawing, AnImageCellDrawsTheImageBeforeTheText) {
   TBitmap red(16, 16);
   red.Canvas()->Brush()->SetColor(clRed);

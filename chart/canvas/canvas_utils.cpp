@@ -136,6 +136,10 @@ void ClipToRect(TCanvas* Canvas, const TRect& Rect) {
 }
 
 HRGN DevicePolygonRegion(HDC DC, TPoint* Points, int32_t Count) {
+  // The system makes no region of fewer than two points; such a polygon
+  // encloses nothing, and a narrowing to it must still be saved and undone
+  // like any other.
+  if (Count < 2) return CreateRectRgn(0, 0, 0, 0);
   LPtoDP(DC, Points, Count);
   return CreatePolygonRgn(Points, Count, ALTERNATE);
 }

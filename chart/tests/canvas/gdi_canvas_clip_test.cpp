@@ -138,6 +138,39 @@ TEST_F(GdiCanvasClip, ClipsFollowAnOriginThatIsNotTheDevicesOwn) {
   }
 }
 
+// A polygon of fewer than two corners encloses nothing; its narrowing and
+// the unclip that goes with it must still come in pairs, or the unclip takes
+// away the clip of the drawing around it.
+TEST_F(GdiCanvasClip, PolygonOfFewerThanTwoPointsEnclosesNothingAndKeepsTheClipAround) {
+  const struct {
+    int32_t count;
+    bool exclude;
+    TColor inside;  // at (5, 5), inside the clip around
+  } cases[] = {{0, false, clWhite}, {1, false, clWhite}, {0, true, clRed}, {1, true, clRed}};
+  for (const auto& c : cases) {
+    TBitmapTestCanvas canvas(20, 20);
+    canvas.ClipRectangle({0, 0, 10, 10});
+    canvas.ClipPolygon({{5, 5}, {8, 8}}, c.count, c.exclude);
+    FillAll(canvas);
+    canvas.UnClipRectangle();
+    EXPECT_EQ(canvas.At(5, 5), c.inside) << c.count << c.exclude;
+    EXPECT_EQ(ClipBox(canvas), (TRect{0, 0, 10, 10})) << c.count << c.exclude;
+    canvas.UnClipRectangle();
+    EXPECT_FALSE(HasClip(canvas));
+    EXPECT_EQ(ClipRegionCount(), 0u);
+  }
+  // A gradient-filled polygon clips to itself while it paints.
+  for (const TPointArray& points : {TPointArray{}, TPointArray{{3, 3}}}) {
+    TBitmapTestCanvas canvas(20, 20);
+    canvas.ClipRectangle({0, 0, 10, 10});
+    canvas.Gradient()->SetVisible(true);
+    canvas.Polygon(points);
+    EXPECT_EQ(ClipBox(canvas), (TRect{0, 0, 10, 10})) << points.size();
+    canvas.UnClipRectangle();
+    EXPECT_EQ(ClipRegionCount(), 0u);
+  }
+}
+
 TEST_F(GdiCanvasClip, RoundedRectangleClipCutsTheCorners) {
   TBitmapTestCanvas canvas(40, 40);
   canvas.ClipRectangle({0, 0, 40, 40}, 20, 20);

@@ -35,7 +35,8 @@ void TZadCanvas::ClipEllipse(const TRect& Rect, bool Inverted) {
 
 void TZadCanvas::ClipPolygon(const TPointArray& Points, int32_t NumPoints, bool Exclude) {
   HDC dc = Handle();
-  const int32_t count = std::min(NumPoints, static_cast<int32_t>(Points.size()));
+  // Only the points there are, and none for a negative count.
+  const int32_t count = std::clamp(NumPoints, 0, static_cast<int32_t>(Points.size()));
   // Converted under the pixel mapping too: a device context whose origin is
   // moved (a control drawn into its parent's) would otherwise clip beside
   // the drawing, while rectangles and ellipses land right.

@@ -171,6 +171,26 @@ TEST_F(GdiCanvasClip, PolygonOfFewerThanTwoPointsEnclosesNothingAndKeepsTheClipA
   }
 }
 
+// A count beyond the points given is cut to the points there are; a negative
+// one takes none of them.
+TEST_F(GdiCanvasClip, PolygonPointCountOutsideThePointsGivenIsBounded) {
+  const TPointArray triangle = {{0, 0}, {20, 0}, {0, 20}};
+  const struct {
+    int32_t count;
+    TColor inside;  // at (3, 3), inside the triangle
+  } cases[] = {{-1, clWhite}, {INT32_MIN, clWhite}, {3, clRed}, {4, clRed}, {INT32_MAX, clRed}};
+  for (const auto& c : cases) {
+    TBitmapTestCanvas canvas(30, 30);
+    EXPECT_NO_THROW(canvas.ClipPolygon(triangle, c.count, false)) << c.count;
+    FillAll(canvas);
+    canvas.UnClipRectangle();
+    EXPECT_EQ(canvas.At(3, 3), c.inside) << c.count;
+    EXPECT_EQ(canvas.At(18, 18), clWhite) << c.count;
+    EXPECT_FALSE(HasClip(canvas));
+    EXPECT_EQ(ClipRegionCount(), 0u);
+  }
+}
+
 TEST_F(GdiCanvasClip, RoundedRectangleClipCutsTheCorners) {
   TBitmapTestCanvas canvas(40, 40);
   canvas.ClipRectangle({0, 0, 40, 40}, 20, 20);

@@ -47,10 +47,12 @@ void TZadCanvas::ClipPolygon(const TPointArray& Points, int32_t NumPoints, bool 
 bool TZadCanvas::ConvexHull(TPointArray& Points) {
   if (Points.size() < 3) return false;
   if (Points.size() == 3) return true;
-  // The pivot: the smallest y, of those the largest x.
+  // The pivot: the smallest y, of those the largest x. The search starts
+  // from the first point, not from a far corner: projected points may lie
+  // beyond any such corner, which would then become the pivot itself.
   size_t pivotIndex = 0;
-  TPoint pivot{10000000, 10000000};
-  for (size_t i = 0; i < Points.size(); ++i) {
+  TPoint pivot = Points[0];
+  for (size_t i = 1; i < Points.size(); ++i) {
     const TPoint p = Points[i];
     if (p.y < pivot.y || (p.y == pivot.y && p.x > pivot.x)) {
       pivot = p;

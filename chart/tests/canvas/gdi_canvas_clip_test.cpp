@@ -273,4 +273,17 @@ TEST(ConvexHull, KeepsTheCornersWithTheLowestPointLast) {
     EXPECT_NE(std::find(points.begin(), points.end(), corner), points.end());
 }
 
+// Projected points lie anywhere in the integer range (a strong zoom); the
+// hull keeps to the points given.
+TEST(ConvexHull, PointsFarFromTheOriginKeepTheirHull) {
+  for (const int32_t offset : {20000000, -20000000, 2000000000}) {
+    TPointArray points = {{0, offset}, {10, offset}, {10, offset + 10}, {0, offset + 10}, {5, offset + 5}};
+    EXPECT_TRUE(TZadCanvas::ConvexHull(points));
+    ASSERT_EQ(points.size(), 4u) << offset;
+    EXPECT_EQ(points.back(), (TPoint{10, offset})) << offset;
+    for (TPoint corner : {TPoint{0, offset}, TPoint{0, offset + 10}, TPoint{10, offset + 10}})
+      EXPECT_NE(std::find(points.begin(), points.end(), corner), points.end()) << offset;
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // as moved copies, and outline, gradient and picture fills through the
 // glyphs' path.
 #include <algorithm>
+#include <cmath>
 
 #include "chart/canvas/zad_blend.h"
 #include "chart/canvas/zad_canvas3d.h"
@@ -95,7 +96,13 @@ void TZadCanvas3D::TextOut(int32_t X, int32_t Y, const String& Text) {
 }
 
 void TZadCanvas3D::RotateLabel(int32_t x, int32_t y, const String& St, double RotDegree) {
-  while (RotDegree > 360) RotDegree -= 360;
+  // Whole turns come off above one turn, all at once: taking them off one
+  // by one never ends for an angle so large that a turn is below its
+  // precision.
+  if (RotDegree > 360) {
+    RotDegree = std::fmod(RotDegree, 360);
+    if (RotDegree == 0) RotDegree = 360;
+  }
   if (RotDegree == 0 && !ZoomsText()) {
     TextOut(x, y, St);
     return;

@@ -111,6 +111,22 @@ TEST(GdiCanvasText, RotateLabelTakesOneTurnOffAndZeroIsPlainText) {
     for (int32_t x = 0; x < 60; ++x) ASSERT_EQ(rotated.At(x, y), plain.At(x, y)) << x << "," << y;
 }
 
+// Many turns come off at once: the angle is what is left of the last turn,
+// however large it is, and a whole number of turns leaves one turn.
+TEST(GdiCanvasText, RotateLabelOfManyTurnsKeepsWhatIsLeftOfTheLastOne) {
+  const double turns40 = 360.0 * 1099511627776.0;  // 2^40 turns
+  const struct {
+    double degrees;
+    int32_t escapement;
+  } cases[] = {{turns40 + 90, 900}, {turns40 * 1048576.0, 3600}, {360.0 * 3 + 45.5, 455}, {-30, -300}};
+  for (const auto& c : cases) {
+    TFontRecordingCanvas canvas(60, 60);
+    canvas.RotateLabel(10, 10, u"A", c.degrees);
+    ASSERT_EQ(canvas.Requests.size(), 1u);
+    EXPECT_EQ(canvas.Requests[0].Escapement, c.escapement) << c.degrees;
+  }
+}
+
 TEST(GdiCanvasText, RotateLabelTurnsTheText) {
   TBitmapTestCanvas canvas(80, 80);
   SharpFont sharp;

@@ -225,7 +225,8 @@ class TZadCanvas3D : public TCanvas3D {
   // Blurs the bitmap under Text at (X, Y) Steps times, a column to the left
   // included.
   void BlurText(int32_t Steps, int32_t X, int32_t Y, const String& Text);
-  // The text's rectangle at (X, Y) moved for the horizontal alignment.
+  // The text's rectangle at (X, Y) moved for the horizontal alignment, and
+  // above Y for text aligned to its bottom.
   TRect TextRectangle(int32_t X, int32_t Y, const String& Text);
   // Lines from a corner sweeping to the opposite one in the step colours.
   void DiagonalSweep(const TRect& Rect, const TGradientSteps& Steps, bool Up);

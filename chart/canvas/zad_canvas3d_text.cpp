@@ -135,10 +135,13 @@ TRect TZadCanvas3D::TextRectangle(int32_t X, int32_t Y, const String& Text) {
   const int32_t width = TextWidth(Text);
   const int32_t height = TextHeight(Text);
   int32_t align = TextAlign();
+  // Text standing on Y (the labels above an axis) lies above it: its fills
+  // and its shadow's blend and blur must cover it there.
+  const int32_t top = (align & TA_BASELINE) == TA_BOTTOM ? Y - height : Y;
   if (align > 7) align -= TA_BOTTOM;
-  if (align == static_cast<int32_t>(TA_RIGHT)) return {X - width, Y, X, Y + height};
-  if (align == static_cast<int32_t>(TA_CENTER)) return {X - width / 2, Y, X + width / 2, Y + height};
-  return {X, Y, X + width, Y + height};
+  if (align == static_cast<int32_t>(TA_RIGHT)) return {X - width, top, X, top + height};
+  if (align == static_cast<int32_t>(TA_CENTER)) return {X - width / 2, top, X + width / 2, top + height};
+  return {X, top, X + width, top + height};
 }
 
 void TZadCanvas3D::DrawTextEffect(TZadShadow* Effect, int32_t Sign, int32_t& X, int32_t& Y, const String& Text) {

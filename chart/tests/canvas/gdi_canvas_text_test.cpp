@@ -415,4 +415,41 @@ TEST(GdiCanvasText, GradientFillsTheGlyphsOrTheirWidenedOutline) {
   }
 }
 
+// Labels above an axis stand on their point (bottom alignment): the fills
+// and the shadow's blend cover the text where it is drawn, above the point.
+TEST(GdiCanvasText, EffectsCoverTextAlignedToItsBottom) {
+  enum Effect { gradient, picture, translucentShadow };
+  TBitmap green(8, 8);
+  green.Canvas()->Brush()->SetColor(clLime);
+  green.Canvas()->FillRect({0, 0, 8, 8});
+  for (const Effect effect : {gradient, picture, translucentShadow}) {
+    TBitmapTestCanvas canvas(80, 60);
+    SharpFont sharp;
+    if (effect == gradient) {
+      sharp.font.Gradient()->SetVisible(true);
+      sharp.font.Gradient()->SetStartColor(clLime);
+      sharp.font.Gradient()->SetEndColor(clLime);
+    }
+    if (effect == picture) sharp.font.Picture()->SetGraphic(&green);
+    if (effect == translucentShadow) {
+      sharp.font.Shadow()->SetColor(clRed);
+      sharp.font.Shadow()->SetSize(3);
+      sharp.font.Shadow()->SetTransparency(100);
+    }
+    UseChartFont(canvas, sharp.font);
+    canvas.SetTextAlign(TA_CENTER | TA_BOTTOM);
+    canvas.TextOut(40, 50, u"HO");
+    if (effect == translucentShadow) {
+      EXPECT_EQ(CountColour(canvas, 80, 60, clRed), 0);
+      EXPECT_GT(CountColour(canvas, 80, 60, clBlack), 20);
+      continue;
+    }
+    const TRect box = ColourBox(canvas, 80, 60, clLime);
+    EXPECT_GT(CountColour(canvas, 80, 60, clLime), 20) << effect;
+    EXPECT_LT(box.Bottom, 50) << effect;
+    EXPECT_LT(box.Left, 40) << effect;
+    EXPECT_GT(box.Right, 40) << effect;
+  }
+}
+
 }  // namespace

@@ -22,7 +22,14 @@ TRect DeviceRect(HDC dc, const TRect& Rect) {
 void TZadCanvas::ClipRectangle(const TRect& Rect, int32_t RoundX, int32_t RoundY) {
   HDC dc = Handle();
   const TRect r = DeviceRect(dc, Rect);
-  PushClipRegion(dc, CreateRoundRectRgn(r.Left, r.Top, r.Right, r.Bottom, RoundX, RoundY), RGN_AND);
+  // The corners are converted too: under a scaling mapping (printing) they
+  // would otherwise stay at their logical size while the rectangle grows,
+  // and the clip would no longer fit the rounded outline it goes with.
+  const TRect corner = DeviceRect(dc, {0, 0, RoundX, RoundY});
+  PushClipRegion(dc,
+                 CreateRoundRectRgn(r.Left, r.Top, r.Right, r.Bottom, std::abs(corner.Right - corner.Left),
+                                    std::abs(corner.Bottom - corner.Top)),
+                 RGN_AND);
 }
 
 void TZadCanvas::ClipEllipse(const TRect& Rect, bool Inverted) {

@@ -201,6 +201,24 @@ TEST_F(GdiCanvasClip, RoundedRectangleClipCutsTheCorners) {
   EXPECT_EQ(canvas.At(20, 20), clRed);
 }
 
+// Printing scales logical units to the printer's pixels: the corners of the
+// clip scale with the rectangle, so that they fit the rounded outline drawn
+// with the same sizes.
+TEST_F(GdiCanvasClip, RoundedRectangleClipScalesItsCornersWithTheMapping) {
+  TBitmapTestCanvas canvas(200, 200);
+  SetMapMode(canvas.Handle(), MM_ANISOTROPIC);
+  SetWindowExtEx(canvas.Handle(), 100, 100, nullptr);
+  SetViewportExtEx(canvas.Handle(), 200, 200, nullptr);  // one logical unit is two pixels
+  canvas.ClipRectangle({0, 0, 100, 100}, 60, 60);
+  FillAll(canvas);
+  canvas.UnClipRectangle();
+  SetMapMode(canvas.Handle(), MM_TEXT);
+  EXPECT_EQ(canvas.At(10, 10), clWhite);  // outside a corner of radius 60 pixels
+  EXPECT_EQ(canvas.At(30, 30), clRed);
+  EXPECT_EQ(canvas.At(100, 2), clRed);
+  EXPECT_EQ(canvas.At(190, 190), clWhite);
+}
+
 // Paints a gradient as one solid band of its start colour, so that the tests
 // see where shapes let it through.
 class TSolidGradientCanvas : public TBitmapTestCanvas {

@@ -154,6 +154,9 @@ void FreeClipRegions() {
 size_t ClipRegionCount() { return ClipHistory().size(); }
 
 void SortPointsByAngle(TPoint* Points, float* Keys, int32_t Low, int32_t High) {
+  // An empty range has no middle key to sort around: the scans would run
+  // off its ends.
+  if (High < Low) return;
   int32_t i = Low;
   int32_t j = High;
   const float pivot = Keys[(Low + High) / 2];

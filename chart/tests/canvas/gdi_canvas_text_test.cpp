@@ -248,6 +248,26 @@ TEST(GdiCanvasText, TranslucentShadowIsBlended) {
   }
 }
 
+// Half transparent: the shadow's pixels lie halfway between its colour and
+// what was under it, and the text over it keeps them.
+TEST(GdiCanvasText, HalfTransparentShadowIsMixedWithWhatIsUnderIt) {
+  TBitmapTestCanvas canvas(80, 60);
+  canvas.Brush()->SetColor(clYellow);
+  canvas.FillRect({0, 0, 80, 60});
+  canvas.Brush()->SetColor(clWhite);  // text has no background: no white appears
+  SharpFont sharp;
+  sharp.font.Shadow()->SetColor(clBlue);
+  sharp.font.Shadow()->SetSize(4);
+  sharp.font.Shadow()->SetTransparency(50);
+  UseChartFont(canvas, sharp.font);
+  canvas.TextOut(10, 10, u"I");
+  const int32_t mixed =
+      CountColour(canvas, 80, 60, RGB(127, 127, 128)) + CountColour(canvas, 80, 60, RGB(128, 128, 127));
+  EXPECT_GT(mixed, 20);
+  EXPECT_EQ(CountColour(canvas, 80, 60, clWhite), 0);
+  EXPECT_GT(CountColour(canvas, 80, 60, clBlack), 20);
+}
+
 TEST(GdiCanvasText, SmoothShadowIsBlurredOnTheCanvasBitmap) {
   // Pixels of the shadow's colour, and pixels mixed from the shadow and the
   // white background, after drawing with SmoothBlur passes (nothing: sharp).

@@ -132,8 +132,11 @@ void TZadCanvas3D::TextOut3D(int32_t x, int32_t y, int32_t z, const String& Text
 }
 
 TRect TZadCanvas3D::TextRectangle(int32_t X, int32_t Y, const String& Text) {
-  const int32_t width = TextWidth(Text);
-  const int32_t height = TextHeight(Text);
+  // Measured with the device font being drawn: measuring through the
+  // reference canvas would select the canvas font in its place, and the text
+  // would go on level and unzoomed.
+  const int32_t width = WideTextWidth(Text);
+  const int32_t height = WideTextHeight(Text);
   int32_t align = TextAlign();
   // Text standing on Y (the labels above an axis) lies above it: its fills
   // and its shadow's blend and blur must cover it there.
@@ -173,7 +176,7 @@ void TZadCanvas3D::BlurText(int32_t Steps, int32_t X, int32_t Y, const String& T
   // The area runs the whole text width from where the alignment put the
   // text, so a centred text of an odd width keeps its last column.
   const TRect text = TextRectangle(X, Y, Text);
-  const int32_t right = text.Left + TextWidth(Text);
+  const int32_t right = text.Left + WideTextWidth(Text);
   TBlurFilter blur;
   blur.SetSteps(Steps);
   blur.Apply(FBitmap, {std::max(text.Left - 1, 0), std::max(text.Top, 0), std::min(FBitmap->Width() - 1, right),

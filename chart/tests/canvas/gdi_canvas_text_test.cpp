@@ -138,6 +138,47 @@ TEST(GdiCanvasText, RotateLabelTurnsTheText) {
   EXPECT_LE(box.Bottom, 70);
 }
 
+// The effects measure the text while its device font is selected: the text
+// and its shadow keep that font's turn and zoomed size.
+TEST(GdiCanvasText, TextWithTranslucentShadowOrGradientKeepsItsTurnAndZoom) {
+  enum Effect { none, translucentShadow, gradient };
+  auto draw = [](Effect effect, bool zoomedLevel) {
+    TBitmapTestCanvas canvas(100, 100);
+    TView3DOptions options(nullptr);
+    options.SetZoom(200);
+    canvas.InitWindow(canvas.ReferenceCanvas(), &options, clWhite, zoomedLevel, {0, 0, 100, 100});
+    canvas.Projection(0, {0, 0, 100, 100}, {0, 0, 100, 100});
+    SharpFont sharp;
+    sharp.font.SetSize(10);
+    if (effect == translucentShadow) {
+      sharp.font.Shadow()->SetColor(clRed);
+      sharp.font.Shadow()->SetSize(2);
+      sharp.font.Shadow()->SetTransparency(50);
+    }
+    if (effect == gradient) {
+      sharp.font.Gradient()->SetVisible(true);
+      sharp.font.Gradient()->SetStartColor(clBlack);
+      sharp.font.Gradient()->SetEndColor(clBlack);
+    }
+    UseChartFont(canvas, sharp.font);
+    if (zoomedLevel)
+      canvas.TextOut3D(40, 40, 0, u"HHH");  // drawn at (30, 30), twice the size
+    else
+      canvas.RotateLabel(20, 90, u"HHH", 90);
+    return ColourBox(canvas, 100, 100, clBlack);
+  };
+  const struct {
+    bool zoomedLevel;
+    Effect effect;
+  } cases[] = {{false, translucentShadow}, {true, translucentShadow}, {true, gradient}};
+  for (const auto& c : cases) {
+    const TRect plain = draw(none, c.zoomedLevel);
+    ASSERT_LE(plain.Left, plain.Right);
+    const TRect box = draw(c.effect, c.zoomedLevel);
+    EXPECT_EQ(box, plain) << c.zoomedLevel << c.effect;
+  }
+}
+
 TEST(GdiCanvasText, ZoomedRotatedTextUsesTheZoomedSize) {
   TFontRecordingCanvas canvas(60, 60);
   TView3DOptions options(nullptr);

@@ -226,8 +226,12 @@ class TZadCanvas3D : public TCanvas3D {
   // included.
   void BlurText(int32_t Steps, int32_t X, int32_t Y, const String& Text);
   // The text's rectangle at (X, Y) moved for the horizontal alignment, and
-  // above Y for text aligned to its bottom.
+  // above Y for text aligned to its bottom; for turned text the box around
+  // the rectangle turned with it.
   TRect TextRectangle(int32_t X, int32_t Y, const String& Text);
+  // The turn of the text being drawn in tenths of a degree, whole turns
+  // taken off (0: level).
+  int32_t TurnedEscapement() const;
   // Lines from a corner sweeping to the opposite one in the step colours.
   void DiagonalSweep(const TRect& Rect, const TGradientSteps& Steps, bool Up);
   // Whether the text's zoom applies (text zoom on and a zoom other than 1).

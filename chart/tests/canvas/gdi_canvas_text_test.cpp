@@ -2,6 +2,7 @@
 // shadow, outline, gradient and picture fills.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -510,6 +511,36 @@ TEST(GdiCanvasText, EffectsCoverTextAlignedToItsBottom) {
     EXPECT_LT(box.Bottom, 50) << effect;
     EXPECT_LT(box.Left, 40) << effect;
     EXPECT_GT(box.Right, 40) << effect;
+  }
+}
+
+// Turned labels (axis labels at an angle) keep their fills and their
+// shadow's blend on the turned glyphs.
+TEST(GdiCanvasText, EffectsCoverTurnedText) {
+  auto draw = [](double degrees, bool shadow) {
+    auto canvas = std::make_unique<TBitmapTestCanvas>(100, 100);
+    SharpFont sharp;
+    if (shadow) {
+      sharp.font.Shadow()->SetColor(clRed);
+      sharp.font.Shadow()->SetSize(3);
+      sharp.font.Shadow()->SetTransparency(100);
+    } else {
+      sharp.font.Gradient()->SetVisible(true);
+      sharp.font.Gradient()->SetStartColor(clLime);
+      sharp.font.Gradient()->SetEndColor(clLime);
+    }
+    UseChartFont(*canvas, sharp.font);
+    canvas->RotateLabel(50, 50, u"HHH", degrees);
+    return canvas;
+  };
+  const int32_t level = CountColour(*draw(0, false), 100, 100, clLime);
+  ASSERT_GT(level, 100);
+  for (const double degrees : {90.0, 45.0, 180.0, 270.0}) {
+    // Turning moves glyph edges by a pixel here and there.
+    EXPECT_GT(CountColour(*draw(degrees, false), 100, 100, clLime), level * 8 / 10) << degrees;
+    auto shadowed = draw(degrees, true);
+    EXPECT_EQ(CountColour(*shadowed, 100, 100, clRed), 0) << degrees;
+    EXPECT_GT(CountColour(*shadowed, 100, 100, clBlack), 20) << degrees;
   }
 }
 

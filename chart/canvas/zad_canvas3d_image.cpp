@@ -22,6 +22,9 @@ TRect TZadCanvas3D::InitWindow(TCanvas* DestCanvas, TView3DOptions* A3DOptions, 
     IZoomText = A3DOptions->ZoomText() != ztNo;
   }
   PrepareProjection(A3DOptions, Is3D);
+  // A repaint starts outside any front plane, also after one that failed
+  // between a begin and its end.
+  IDisabledRotation = 0;
   if (!FBufferedDisplay) {
     SetReferenceCanvas(DestCanvas);
     return UserRect;

@@ -195,6 +195,23 @@ TEST(Projection, FrontPlaneNestingKeepsRotationOffUntilTheOuterEnd) {
   EXPECT_EQ(canvas.Calculate3DPosition(5, 7, 99), rotated);
 }
 
+// A repaint that failed between a front-plane begin and its end leaves
+// nothing behind: the next repaint draws its titles and legend flat again.
+TEST(Projection, ARepaintStartsOutsideAnyFrontPlane) {
+  TView3DOptions options(nullptr);
+  options.SetOrthogonal(false);
+  TZadCanvas3D canvas;
+  Prepare(canvas, &options, true);
+  const TPoint rotated = canvas.Calculate3DPosition(5, 7, 99);
+  canvas.FrontPlaneBegin();  // the failed repaint ends here
+  Prepare(canvas, &options, true);
+  EXPECT_EQ(canvas.Calculate3DPosition(5, 7, 99), rotated);
+  canvas.FrontPlaneBegin();
+  EXPECT_EQ(canvas.Calculate3DPosition(5, 7, 99), (TPoint{5, 7}));
+  canvas.FrontPlaneEnd();
+  EXPECT_EQ(canvas.Calculate3DPosition(5, 7, 99), rotated);
+}
+
 TEST(Projection, FrontPlaneInOrthogonalModeKeepsTheObliqueOffset) {
   TView3DOptions options(nullptr);
   TZadCanvas3D canvas;

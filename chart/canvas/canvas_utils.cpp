@@ -146,9 +146,14 @@ HRGN DevicePolygonRegion(HDC DC, TPoint* Points, int32_t Count) {
 
 TPointArray CopyPointArray(const TPoint* Points, int32_t Count) { return TPointArray(Points, Points + Count); }
 
-void FreeClipRegions() {
-  for (HRGN region : ClipHistory()) DeleteObject(region);
-  ClipHistory().clear();
+void FreeClipRegions() { DropClipRegions(0); }
+
+void DropClipRegions(size_t Count) {
+  std::vector<HRGN>& history = ClipHistory();
+  while (history.size() > Count) {
+    DeleteObject(history.back());
+    history.pop_back();
+  }
 }
 
 size_t ClipRegionCount() { return ClipHistory().size(); }

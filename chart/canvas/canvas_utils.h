@@ -50,6 +50,8 @@ HRGN DevicePolygonRegion(HDC DC, TPoint* Points, int32_t Count);
 TPointArray CopyPointArray(const TPoint* Points, int32_t Count);
 // Deletes every saved clip region.
 void FreeClipRegions();
+// Deletes the saved clip regions above the first Count.
+void DropClipRegions(size_t Count);
 // Number of saved clip regions.
 size_t ClipRegionCount();
 

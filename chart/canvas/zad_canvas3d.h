@@ -254,6 +254,10 @@ class TZadCanvas3D : public TCanvas3D {
   // The device font of the text being drawn.
   HFONT ITextFont = nullptr;
   bool FBufferedDisplay = true;
+  // A repaint is under way (InitWindow without its ShowImage yet), and the
+  // depth of the clip history when it started.
+  bool IRepainting = false;
+  size_t IClipHistoryDepth = 0;
 
   int32_t XCenterOffset = 0;
   int32_t YCenterOffset = 0;

@@ -136,20 +136,32 @@ void ClipToRect(TCanvas* Canvas, const TRect& Rect) {
 }
 
 HRGN DevicePolygonRegion(HDC DC, TPoint* Points, int32_t Count) {
+  // The system makes no region of fewer than two points; such a polygon
+  // encloses nothing, and a narrowing to it must still be saved and undone
+  // like any other.
+  if (Count < 2) return CreateRectRgn(0, 0, 0, 0);
   LPtoDP(DC, Points, Count);
   return CreatePolygonRgn(Points, Count, ALTERNATE);
 }
 
 TPointArray CopyPointArray(const TPoint* Points, int32_t Count) { return TPointArray(Points, Points + Count); }
 
-void FreeClipRegions() {
-  for (HRGN region : ClipHistory()) DeleteObject(region);
-  ClipHistory().clear();
+void FreeClipRegions() { DropClipRegions(0); }
+
+void DropClipRegions(size_t Count) {
+  std::vector<HRGN>& history = ClipHistory();
+  while (history.size() > Count) {
+    DeleteObject(history.back());
+    history.pop_back();
+  }
 }
 
 size_t ClipRegionCount() { return ClipHistory().size(); }
 
 void SortPointsByAngle(TPoint* Points, float* Keys, int32_t Low, int32_t High) {
+  // An empty range has no middle key to sort around: the scans would run
+  // off its ends.
+  if (High < Low) return;
   int32_t i = Low;
   int32_t j = High;
   const float pivot = Keys[(Low + High) / 2];

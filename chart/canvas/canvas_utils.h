@@ -44,11 +44,14 @@ void PushClipRegion(HDC DC, HRGN Region, int32_t Mode);
 void PopClipRegion(TCanvas* Canvas);
 // Narrows Canvas's clip to Rect (logical units).
 void ClipToRect(TCanvas* Canvas, const TRect& Rect);
-// Converts Count points to device units in place and answers their region.
+// Converts Count points to device units in place and answers their region
+// (an empty one for fewer than two points).
 HRGN DevicePolygonRegion(HDC DC, TPoint* Points, int32_t Count);
 TPointArray CopyPointArray(const TPoint* Points, int32_t Count);
 // Deletes every saved clip region.
 void FreeClipRegions();
+// Deletes the saved clip regions above the first Count.
+void DropClipRegions(size_t Count);
 // Number of saved clip regions.
 size_t ClipRegionCount();
 

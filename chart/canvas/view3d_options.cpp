@@ -76,8 +76,13 @@ void TView3DOptions::SetZoomText(TCanvasZoomText Value) { Store(FZoomText, Value
 
 double TView3DOptions::OrthoSlope() const {
   if (!FOrthogonal) return 1;
-  const int32_t angle = FOrthoAngle > 90 ? 180 - FOrthoAngle : FOrthoAngle;
-  return std::tan(angle * std::numbers::pi / 180);
+  const double angle = (FOrthoAngle > 90 ? 180 - FOrthoAngle : FOrthoAngle) * std::numbers::pi / 180;
+  // Where the canvas draws the depth with slope 1 (a cosine below 0.01, a
+  // right angle among them), the layout takes that slope too: the tangent
+  // there is astronomically large, and a depth laid out with it does not fit
+  // the chart, nor even an integer.
+  if (std::cos(angle) < 0.01) return 1;
+  return std::tan(angle);
 }
 
 namespace {

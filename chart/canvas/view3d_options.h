@@ -77,7 +77,8 @@ class TView3DOptions : public TPersistent {
   void SetParent(TWinControl* Value) { FParent = Value; }
 
   // The slope of the depth axis: 1 when not orthogonal, else the tangent of
-  // the ortho angle folded into 0..90 degrees.
+  // the ortho angle folded into 0..90 degrees (1 at a right angle, as the
+  // canvas draws it).
   double OrthoSlope() const;
 
   TZadView3DScrolled OnScrolled;

@@ -225,8 +225,13 @@ class TZadCanvas3D : public TCanvas3D {
   // Blurs the bitmap under Text at (X, Y) Steps times, a column to the left
   // included.
   void BlurText(int32_t Steps, int32_t X, int32_t Y, const String& Text);
-  // The text's rectangle at (X, Y) moved for the horizontal alignment.
+  // The text's rectangle at (X, Y) moved for the horizontal alignment, and
+  // above Y for text aligned to its bottom; for turned text the box around
+  // the rectangle turned with it.
   TRect TextRectangle(int32_t X, int32_t Y, const String& Text);
+  // The turn of the text being drawn in tenths of a degree, whole turns
+  // taken off (0: level).
+  int32_t TurnedEscapement() const;
   // Lines from a corner sweeping to the opposite one in the step colours.
   void DiagonalSweep(const TRect& Rect, const TGradientSteps& Steps, bool Up);
   // Whether the text's zoom applies (text zoom on and a zoom other than 1).
@@ -249,6 +254,10 @@ class TZadCanvas3D : public TCanvas3D {
   // The device font of the text being drawn.
   HFONT ITextFont = nullptr;
   bool FBufferedDisplay = true;
+  // A repaint is under way (InitWindow without its ShowImage yet), and the
+  // depth of the clip history when it started.
+  bool IRepainting = false;
+  size_t IClipHistoryDepth = 0;
 
   int32_t XCenterOffset = 0;
   int32_t YCenterOffset = 0;

@@ -5,6 +5,7 @@
 #include "chart/canvas/zad_canvas3d.h"
 #include "chart/settings/zad_gradient.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/gdi_regions.h"
 
 TZadCanvas3D::TZadCanvas3D() {
   FontZoom = 100;
@@ -22,6 +23,13 @@ TRect TZadCanvas3D::InitWindow(TCanvas* DestCanvas, TView3DOptions* A3DOptions, 
     IZoomText = A3DOptions->ZoomText() != ztNo;
   }
   PrepareProjection(A3DOptions, Is3D);
+  // A repaint starts outside any front plane, also after one that failed
+  // between a begin and its end; the narrowings such a repaint left on the
+  // clip history go too.
+  IDisabledRotation = 0;
+  if (IRepainting) DropClipRegions(IClipHistoryDepth);
+  IClipHistoryDepth = ClipRegionCount();
+  IRepainting = true;
   if (!FBufferedDisplay) {
     SetReferenceCanvas(DestCanvas);
     return UserRect;
@@ -34,6 +42,8 @@ TRect TZadCanvas3D::InitWindow(TCanvas* DestCanvas, TView3DOptions* A3DOptions, 
   canvas->OnChange = nullptr;
   canvas->OnChanging = nullptr;
   SetReferenceCanvas(canvas);
+  // Each repaint draws on the whole bitmap, whatever clip a failed one left.
+  SelectClipRgn(Handle(), nullptr);
   // The bitmap's device context is kept between repaints; each repaint starts
   // from the background of a new one, not from what the one before left.
   SetBackColor(clWhite);
@@ -42,6 +52,7 @@ TRect TZadCanvas3D::InitWindow(TCanvas* DestCanvas, TView3DOptions* A3DOptions, 
 }
 
 void TZadCanvas3D::ShowImage(TCanvas* DestCanvas, TCanvas* DefaultCanvas, const TRect& UserRect) {
+  IRepainting = false;
   if (FBufferedDisplay && FBitmap) {
     CopyBitmapTo(UserRect.Left, UserRect.Top, DestCanvas);
     FDirty = false;

@@ -3,7 +3,10 @@
 // as moved copies, and outline, gradient and picture fills through the
 // glyphs' path.
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
+#include "chart/canvas/canvas_utils.h"
 #include "chart/canvas/zad_blend.h"
 #include "chart/canvas/zad_canvas3d.h"
 #include "chart/filters/convolve_filter.h"
@@ -95,7 +98,13 @@ void TZadCanvas3D::TextOut(int32_t X, int32_t Y, const String& Text) {
 }
 
 void TZadCanvas3D::RotateLabel(int32_t x, int32_t y, const String& St, double RotDegree) {
-  while (RotDegree > 360) RotDegree -= 360;
+  // Whole turns come off above one turn, all at once: taking them off one
+  // by one never ends for an angle so large that a turn is below its
+  // precision.
+  if (RotDegree > 360) {
+    RotDegree = std::fmod(RotDegree, 360);
+    if (RotDegree == 0) RotDegree = 360;
+  }
   if (RotDegree == 0 && !ZoomsText()) {
     TextOut(x, y, St);
     return;
@@ -124,14 +133,36 @@ void TZadCanvas3D::TextOut3D(int32_t x, int32_t y, int32_t z, const String& Text
     DrawChartText(p.x, p.y, Text);
 }
 
+int32_t TZadCanvas3D::TurnedEscapement() const { return ITextFont ? ITextFont->Log.lfEscapement % 3600 : 0; }
+
 TRect TZadCanvas3D::TextRectangle(int32_t X, int32_t Y, const String& Text) {
-  const int32_t width = TextWidth(Text);
-  const int32_t height = TextHeight(Text);
+  // Measured with the device font being drawn: measuring through the
+  // reference canvas would select the canvas font in its place, and the text
+  // would go on level and unzoomed.
+  const int32_t width = WideTextWidth(Text);
+  const int32_t height = WideTextHeight(Text);
   int32_t align = TextAlign();
+  // Text standing on Y (the labels above an axis) lies above it: its fills
+  // and its shadow's blend and blur must cover it there.
+  const int32_t top = (align & TA_BASELINE) == TA_BOTTOM ? Y - height : Y;
   if (align > 7) align -= TA_BOTTOM;
-  if (align == static_cast<int32_t>(TA_RIGHT)) return {X - width, Y, X, Y + height};
-  if (align == static_cast<int32_t>(TA_CENTER)) return {X - width / 2, Y, X + width / 2, Y + height};
-  return {X, Y, X + width, Y + height};
+  TRect rect{X, top, X + width, top + height};
+  if (align == static_cast<int32_t>(TA_RIGHT)) rect = {X - width, top, X, top + height};
+  if (align == static_cast<int32_t>(TA_CENTER)) rect = {X - width / 2, top, X + width / 2, top + height};
+  const int32_t escapement = TurnedEscapement();
+  if (escapement == 0) return rect;
+  // Turned text (a label at an angle) lies on the rectangle turned about its
+  // point, anticlockwise on the screen: the box around that one holds it.
+  const double angle = escapement * std::numbers::pi / 1800;
+  const double c = std::cos(angle), s = std::sin(angle);
+  TPoint corners[4] = {
+      {rect.Left, rect.Top}, {rect.Right, rect.Top}, {rect.Right, rect.Bottom}, {rect.Left, rect.Bottom}};
+  for (TPoint& p : corners) {
+    const double dx = p.x - X, dy = p.y - Y;
+    p = {X + RoundInt(dx * c + dy * s), Y + RoundInt(-dx * s + dy * c)};
+  }
+  PolygonRect(corners, 4, rect);
+  return rect;
 }
 
 void TZadCanvas3D::DrawTextEffect(TZadShadow* Effect, int32_t Sign, int32_t& X, int32_t& Y, const String& Text) {
@@ -161,9 +192,10 @@ void TZadCanvas3D::DrawTextEffect(TZadShadow* Effect, int32_t Sign, int32_t& X, 
 
 void TZadCanvas3D::BlurText(int32_t Steps, int32_t X, int32_t Y, const String& Text) {
   // The area runs the whole text width from where the alignment put the
-  // text, so a centred text of an odd width keeps its last column.
+  // text, so a centred text of an odd width keeps its last column; turned
+  // text has its box.
   const TRect text = TextRectangle(X, Y, Text);
-  const int32_t right = text.Left + TextWidth(Text);
+  const int32_t right = TurnedEscapement() == 0 ? text.Left + WideTextWidth(Text) : text.Right;
   TBlurFilter blur;
   blur.SetSteps(Steps);
   blur.Apply(FBitmap, {std::max(text.Left - 1, 0), std::max(text.Top, 0), std::min(FBitmap->Width() - 1, right),

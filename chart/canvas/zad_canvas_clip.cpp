@@ -22,7 +22,14 @@ TRect DeviceRect(HDC dc, const TRect& Rect) {
 void TZadCanvas::ClipRectangle(const TRect& Rect, int32_t RoundX, int32_t RoundY) {
   HDC dc = Handle();
   const TRect r = DeviceRect(dc, Rect);
-  PushClipRegion(dc, CreateRoundRectRgn(r.Left, r.Top, r.Right, r.Bottom, RoundX, RoundY), RGN_AND);
+  // The corners are converted too: under a scaling mapping (printing) they
+  // would otherwise stay at their logical size while the rectangle grows,
+  // and the clip would no longer fit the rounded outline it goes with.
+  const TRect corner = DeviceRect(dc, {0, 0, RoundX, RoundY});
+  PushClipRegion(dc,
+                 CreateRoundRectRgn(r.Left, r.Top, r.Right, r.Bottom, std::abs(corner.Right - corner.Left),
+                                    std::abs(corner.Bottom - corner.Top)),
+                 RGN_AND);
 }
 
 void TZadCanvas::ClipEllipse(const TRect& Rect, bool Inverted) {
@@ -35,7 +42,8 @@ void TZadCanvas::ClipEllipse(const TRect& Rect, bool Inverted) {
 
 void TZadCanvas::ClipPolygon(const TPointArray& Points, int32_t NumPoints, bool Exclude) {
   HDC dc = Handle();
-  const int32_t count = std::min(NumPoints, static_cast<int32_t>(Points.size()));
+  // Only the points there are, and none for a negative count.
+  const int32_t count = std::clamp(NumPoints, 0, static_cast<int32_t>(Points.size()));
   // Converted under the pixel mapping too: a device context whose origin is
   // moved (a control drawn into its parent's) would otherwise clip beside
   // the drawing, while rectangles and ellipses land right.
@@ -46,10 +54,12 @@ void TZadCanvas::ClipPolygon(const TPointArray& Points, int32_t NumPoints, bool 
 bool TZadCanvas::ConvexHull(TPointArray& Points) {
   if (Points.size() < 3) return false;
   if (Points.size() == 3) return true;
-  // The pivot: the smallest y, of those the largest x.
+  // The pivot: the smallest y, of those the largest x. The search starts
+  // from the first point, not from a far corner: projected points may lie
+  // beyond any such corner, which would then become the pivot itself.
   size_t pivotIndex = 0;
-  TPoint pivot{10000000, 10000000};
-  for (size_t i = 0; i < Points.size(); ++i) {
+  TPoint pivot = Points[0];
+  for (size_t i = 1; i < Points.size(); ++i) {
     const TPoint p = Points[i];
     if (p.y < pivot.y || (p.y == pivot.y && p.x > pivot.x)) {
       pivot = p;

@@ -55,8 +55,10 @@ bool TCanvas::RequirePenAndBrush(bool pen, bool brush, bool applyBackground) {
   return true;
 }
 
-bool TCanvas::RequireFont() {
-  if (!RequirePenAndBrush(false, true)) return false;
+bool TCanvas::RequireFont() { return RequirePenAndBrush(false, true) && SelectFont(); }
+
+bool TCanvas::SelectFont() {
+  if (!Handle()) return false;
   HGDIOBJ old = SelectObject(FHandle, FFont->Handle());
   if (!FOldFont) FOldFont = old;
   SetTextColor(FHandle, COLORREF(ColorToRGB(FFont->Color())) & 0xFFFFFF);
@@ -210,7 +212,9 @@ void TCanvas::TextRect(const TRect& r, int32_t x, int32_t y, const String& text)
 
 TSize TCanvas::TextExtent(const String& text) {
   TSize size;
-  if (RequireFont()) GetTextExtentPoint32(FHandle, text, &size);
+  // Measuring needs the font only: the background mode and colour that a
+  // caller set for text it draws on the handle itself stay as they are.
+  if (SelectFont()) GetTextExtentPoint32(FHandle, text, &size);
   return size;
 }
 #undef VLM_CANVAS_DRAW

@@ -123,6 +123,8 @@ class TCanvas : public TPersistent {
   // Makes sure a DC exists and the pen and/or brush are selected and applied.
   bool RequirePenAndBrush(bool pen, bool brush, bool applyBackground = true);
   bool RequireFont();
+  // Selects the font and its colour, nothing else.
+  bool SelectFont();
   void DeselectHandles();
   void ObjectChanged();
 

@@ -142,6 +142,19 @@ TEST(CanvasUtils, SortPointsByAngleOrdersPointsWithTheirKeys) {
   EXPECT_EQ(points[1], (TPoint{4, 4}));
 }
 
+// An empty range (High below Low) sorts nothing and reads nothing outside it.
+TEST(CanvasUtils, SortPointsByAngleOfAnEmptyRangeLeavesEverything) {
+  const std::vector<TPoint> points = {{0, 0}, {1, 1}, {2, 2}};
+  const std::vector<float> keys = {0.5f, 0.9f, 0.1f};
+  for (const int32_t low : {0, 1, 2, 3}) {
+    std::vector<TPoint> sortedPoints = points;
+    std::vector<float> sortedKeys = keys;
+    SortPointsByAngle(sortedPoints.data(), sortedKeys.data(), low, low - 1);
+    EXPECT_EQ(sortedPoints, points) << low;
+    EXPECT_EQ(sortedKeys, keys) << low;
+  }
+}
+
 TEST(DisplayFonts, MissingResourcesInstallNothingAndNamesAreListed) {
   EXPECT_EQ(LoadFontResource(u"ZADLCDFONT"), nullptr);
   EXPECT_EQ(LoadFontResource(u"NoSuchFont"), nullptr);

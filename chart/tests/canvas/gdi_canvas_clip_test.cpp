@@ -138,6 +138,59 @@ TEST_F(GdiCanvasClip, ClipsFollowAnOriginThatIsNotTheDevicesOwn) {
   }
 }
 
+// A polygon of fewer than two corners encloses nothing; its narrowing and
+// the unclip that goes with it must still come in pairs, or the unclip takes
+// away the clip of the drawing around it.
+TEST_F(GdiCanvasClip, PolygonOfFewerThanTwoPointsEnclosesNothingAndKeepsTheClipAround) {
+  const struct {
+    int32_t count;
+    bool exclude;
+    TColor inside;  // at (5, 5), inside the clip around
+  } cases[] = {{0, false, clWhite}, {1, false, clWhite}, {0, true, clRed}, {1, true, clRed}};
+  for (const auto& c : cases) {
+    TBitmapTestCanvas canvas(20, 20);
+    canvas.ClipRectangle({0, 0, 10, 10});
+    canvas.ClipPolygon({{5, 5}, {8, 8}}, c.count, c.exclude);
+    FillAll(canvas);
+    canvas.UnClipRectangle();
+    EXPECT_EQ(canvas.At(5, 5), c.inside) << c.count << c.exclude;
+    EXPECT_EQ(ClipBox(canvas), (TRect{0, 0, 10, 10})) << c.count << c.exclude;
+    canvas.UnClipRectangle();
+    EXPECT_FALSE(HasClip(canvas));
+    EXPECT_EQ(ClipRegionCount(), 0u);
+  }
+  // A gradient-filled polygon clips to itself while it paints.
+  for (const TPointArray& points : {TPointArray{}, TPointArray{{3, 3}}}) {
+    TBitmapTestCanvas canvas(20, 20);
+    canvas.ClipRectangle({0, 0, 10, 10});
+    canvas.Gradient()->SetVisible(true);
+    canvas.Polygon(points);
+    EXPECT_EQ(ClipBox(canvas), (TRect{0, 0, 10, 10})) << points.size();
+    canvas.UnClipRectangle();
+    EXPECT_EQ(ClipRegionCount(), 0u);
+  }
+}
+
+// A count beyond the points given is cut to the points there are; a negative
+// one takes none of them.
+TEST_F(GdiCanvasClip, PolygonPointCountOutsideThePointsGivenIsBounded) {
+  const TPointArray triangle = {{0, 0}, {20, 0}, {0, 20}};
+  const struct {
+    int32_t count;
+    TColor inside;  // at (3, 3), inside the triangle
+  } cases[] = {{-1, clWhite}, {INT32_MIN, clWhite}, {3, clRed}, {4, clRed}, {INT32_MAX, clRed}};
+  for (const auto& c : cases) {
+    TBitmapTestCanvas canvas(30, 30);
+    EXPECT_NO_THROW(canvas.ClipPolygon(triangle, c.count, false)) << c.count;
+    FillAll(canvas);
+    canvas.UnClipRectangle();
+    EXPECT_EQ(canvas.At(3, 3), c.inside) << c.count;
+    EXPECT_EQ(canvas.At(18, 18), clWhite) << c.count;
+    EXPECT_FALSE(HasClip(canvas));
+    EXPECT_EQ(ClipRegionCount(), 0u);
+  }
+}
+
 TEST_F(GdiCanvasClip, RoundedRectangleClipCutsTheCorners) {
   TBitmapTestCanvas canvas(40, 40);
   canvas.ClipRectangle({0, 0, 40, 40}, 20, 20);
@@ -146,6 +199,24 @@ TEST_F(GdiCanvasClip, RoundedRectangleClipCutsTheCorners) {
   EXPECT_EQ(canvas.At(1, 1), clWhite);
   EXPECT_EQ(canvas.At(20, 1), clRed);
   EXPECT_EQ(canvas.At(20, 20), clRed);
+}
+
+// Printing scales logical units to the printer's pixels: the corners of the
+// clip scale with the rectangle, so that they fit the rounded outline drawn
+// with the same sizes.
+TEST_F(GdiCanvasClip, RoundedRectangleClipScalesItsCornersWithTheMapping) {
+  TBitmapTestCanvas canvas(200, 200);
+  SetMapMode(canvas.Handle(), MM_ANISOTROPIC);
+  SetWindowExtEx(canvas.Handle(), 100, 100, nullptr);
+  SetViewportExtEx(canvas.Handle(), 200, 200, nullptr);  // one logical unit is two pixels
+  canvas.ClipRectangle({0, 0, 100, 100}, 60, 60);
+  FillAll(canvas);
+  canvas.UnClipRectangle();
+  SetMapMode(canvas.Handle(), MM_TEXT);
+  EXPECT_EQ(canvas.At(10, 10), clWhite);  // outside a corner of radius 60 pixels
+  EXPECT_EQ(canvas.At(30, 30), clRed);
+  EXPECT_EQ(canvas.At(100, 2), clRed);
+  EXPECT_EQ(canvas.At(190, 190), clWhite);
 }
 
 // Paints a gradient as one solid band of its start colour, so that the tests
@@ -218,6 +289,19 @@ TEST(ConvexHull, KeepsTheCornersWithTheLowestPointLast) {
   EXPECT_EQ(points.back(), (TPoint{10, 0}));  // smallest y, largest x
   for (TPoint corner : {TPoint{0, 0}, TPoint{0, 10}, TPoint{10, 10}})
     EXPECT_NE(std::find(points.begin(), points.end(), corner), points.end());
+}
+
+// Projected points lie anywhere in the integer range (a strong zoom); the
+// hull keeps to the points given.
+TEST(ConvexHull, PointsFarFromTheOriginKeepTheirHull) {
+  for (const int32_t offset : {20000000, -20000000, 2000000000}) {
+    TPointArray points = {{0, offset}, {10, offset}, {10, offset + 10}, {0, offset + 10}, {5, offset + 5}};
+    EXPECT_TRUE(TZadCanvas::ConvexHull(points));
+    ASSERT_EQ(points.size(), 4u) << offset;
+    EXPECT_EQ(points.back(), (TPoint{10, offset})) << offset;
+    for (TPoint corner : {TPoint{0, offset}, TPoint{0, offset + 10}, TPoint{10, offset + 10}})
+      EXPECT_NE(std::find(points.begin(), points.end(), corner), points.end()) << offset;
+  }
 }
 
 }  // namespace

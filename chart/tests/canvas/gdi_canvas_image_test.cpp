@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "chart/canvas/canvas_utils.h"
 #include "chart/canvas/system_entry_points.h"
 #include "chart/canvas/view3d_options.h"
 #include "chart/canvas/zad_canvas3d.h"
@@ -106,6 +107,30 @@ TEST(GdiCanvasImage, ShowImageCopiesTheBitmapToTheUserRectangle) {
   EXPECT_FALSE(canvas.Dirty());
   // Measuring between repaints works on the control's canvas.
   EXPECT_EQ(canvas.ReferenceCanvas(), window.Canvas());
+}
+
+// A repaint that failed part way (an event handler raised) left narrowings
+// on the kept bitmap and the clip history; the next repaint draws on the
+// whole bitmap, and the history is as before the failed one.
+TEST(GdiCanvasImage, ARepaintAfterAFailedOneDrawsOnTheWholeBitmap) {
+  FreeClipRegions();
+  TZadCanvas3D canvas;
+  Window window;
+  const TRect all{0, 0, 40, 40};
+  canvas.InitWindow(window.Canvas(), nullptr, clWhite, false, all);
+  canvas.ClipRectangle({0, 0, 5, 5});
+  canvas.ClipRectangle({0, 0, 3, 3});  // the failed repaint ends here
+  canvas.InitWindow(window.Canvas(), nullptr, clWhite, false, all);
+  EXPECT_EQ(ClipRegionCount(), 0u);
+  canvas.ClipRectangle({0, 0, 30, 30});
+  canvas.UnClipRectangle();
+  canvas.Brush()->SetColor(clBlue);
+  canvas.FillRect(all);
+  canvas.ShowImage(window.Canvas(), window.Canvas(), all);
+  EXPECT_EQ(window.Canvas()->Pixels(20, 20), clBlue);
+  EXPECT_EQ(window.Canvas()->Pixels(35, 35), clBlue);
+  EXPECT_EQ(ClipRegionCount(), 0u);
+  FreeClipRegions();
 }
 
 TEST(GdiCanvasImage, ReDrawBitmapCopiesOnlyAFinishedImage) {

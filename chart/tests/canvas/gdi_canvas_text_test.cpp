@@ -2,6 +2,7 @@
 // shadow, outline, gradient and picture fills.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -111,6 +112,22 @@ TEST(GdiCanvasText, RotateLabelTakesOneTurnOffAndZeroIsPlainText) {
     for (int32_t x = 0; x < 60; ++x) ASSERT_EQ(rotated.At(x, y), plain.At(x, y)) << x << "," << y;
 }
 
+// Many turns come off at once: the angle is what is left of the last turn,
+// however large it is, and a whole number of turns leaves one turn.
+TEST(GdiCanvasText, RotateLabelOfManyTurnsKeepsWhatIsLeftOfTheLastOne) {
+  const double turns40 = 360.0 * 1099511627776.0;  // 2^40 turns
+  const struct {
+    double degrees;
+    int32_t escapement;
+  } cases[] = {{turns40 + 90, 900}, {turns40 * 1048576.0, 3600}, {360.0 * 3 + 45.5, 455}, {-30, -300}};
+  for (const auto& c : cases) {
+    TFontRecordingCanvas canvas(60, 60);
+    canvas.RotateLabel(10, 10, u"A", c.degrees);
+    ASSERT_EQ(canvas.Requests.size(), 1u);
+    EXPECT_EQ(canvas.Requests[0].Escapement, c.escapement) << c.degrees;
+  }
+}
+
 TEST(GdiCanvasText, RotateLabelTurnsTheText) {
   TBitmapTestCanvas canvas(80, 80);
   SharpFont sharp;
@@ -120,6 +137,47 @@ TEST(GdiCanvasText, RotateLabelTurnsTheText) {
   ASSERT_LE(box.Left, box.Right);
   EXPECT_GT(box.Bottom - box.Top, 2 * (box.Right - box.Left));
   EXPECT_LE(box.Bottom, 70);
+}
+
+// The effects measure the text while its device font is selected: the text
+// and its shadow keep that font's turn and zoomed size.
+TEST(GdiCanvasText, TextWithTranslucentShadowOrGradientKeepsItsTurnAndZoom) {
+  enum Effect { none, translucentShadow, gradient };
+  auto draw = [](Effect effect, bool zoomedLevel) {
+    TBitmapTestCanvas canvas(100, 100);
+    TView3DOptions options(nullptr);
+    options.SetZoom(200);
+    canvas.InitWindow(canvas.ReferenceCanvas(), &options, clWhite, zoomedLevel, {0, 0, 100, 100});
+    canvas.Projection(0, {0, 0, 100, 100}, {0, 0, 100, 100});
+    SharpFont sharp;
+    sharp.font.SetSize(10);
+    if (effect == translucentShadow) {
+      sharp.font.Shadow()->SetColor(clRed);
+      sharp.font.Shadow()->SetSize(2);
+      sharp.font.Shadow()->SetTransparency(50);
+    }
+    if (effect == gradient) {
+      sharp.font.Gradient()->SetVisible(true);
+      sharp.font.Gradient()->SetStartColor(clBlack);
+      sharp.font.Gradient()->SetEndColor(clBlack);
+    }
+    UseChartFont(canvas, sharp.font);
+    if (zoomedLevel)
+      canvas.TextOut3D(40, 40, 0, u"HHH");  // drawn at (30, 30), twice the size
+    else
+      canvas.RotateLabel(20, 90, u"HHH", 90);
+    return ColourBox(canvas, 100, 100, clBlack);
+  };
+  const struct {
+    bool zoomedLevel;
+    Effect effect;
+  } cases[] = {{false, translucentShadow}, {true, translucentShadow}, {true, gradient}};
+  for (const auto& c : cases) {
+    const TRect plain = draw(none, c.zoomedLevel);
+    ASSERT_LE(plain.Left, plain.Right);
+    const TRect box = draw(c.effect, c.zoomedLevel);
+    EXPECT_EQ(box, plain) << c.zoomedLevel << c.effect;
+  }
 }
 
 TEST(GdiCanvasText, ZoomedRotatedTextUsesTheZoomedSize) {
@@ -230,6 +288,26 @@ TEST(GdiCanvasText, TranslucentShadowIsBlended) {
       EXPECT_GT(red, 0);
     EXPECT_GT(CountColour(canvas, 80, 60, clBlack), 0);  // the text itself is opaque
   }
+}
+
+// Half transparent: the shadow's pixels lie halfway between its colour and
+// what was under it, and the text over it keeps them.
+TEST(GdiCanvasText, HalfTransparentShadowIsMixedWithWhatIsUnderIt) {
+  TBitmapTestCanvas canvas(80, 60);
+  canvas.Brush()->SetColor(clYellow);
+  canvas.FillRect({0, 0, 80, 60});
+  canvas.Brush()->SetColor(clWhite);  // text has no background: no white appears
+  SharpFont sharp;
+  sharp.font.Shadow()->SetColor(clBlue);
+  sharp.font.Shadow()->SetSize(4);
+  sharp.font.Shadow()->SetTransparency(50);
+  UseChartFont(canvas, sharp.font);
+  canvas.TextOut(10, 10, u"I");
+  const int32_t mixed =
+      CountColour(canvas, 80, 60, RGB(127, 127, 128)) + CountColour(canvas, 80, 60, RGB(128, 128, 127));
+  EXPECT_GT(mixed, 20);
+  EXPECT_EQ(CountColour(canvas, 80, 60, clWhite), 0);
+  EXPECT_GT(CountColour(canvas, 80, 60, clBlack), 20);
 }
 
 TEST(GdiCanvasText, SmoothShadowIsBlurredOnTheCanvasBitmap) {
@@ -396,6 +474,73 @@ TEST(GdiCanvasText, GradientFillsTheGlyphsOrTheirWidenedOutline) {
     } else {
       filled = lime;
     }
+  }
+}
+
+// Labels above an axis stand on their point (bottom alignment): the fills
+// and the shadow's blend cover the text where it is drawn, above the point.
+TEST(GdiCanvasText, EffectsCoverTextAlignedToItsBottom) {
+  enum Effect { gradient, picture, translucentShadow };
+  TBitmap green(8, 8);
+  green.Canvas()->Brush()->SetColor(clLime);
+  green.Canvas()->FillRect({0, 0, 8, 8});
+  for (const Effect effect : {gradient, picture, translucentShadow}) {
+    TBitmapTestCanvas canvas(80, 60);
+    SharpFont sharp;
+    if (effect == gradient) {
+      sharp.font.Gradient()->SetVisible(true);
+      sharp.font.Gradient()->SetStartColor(clLime);
+      sharp.font.Gradient()->SetEndColor(clLime);
+    }
+    if (effect == picture) sharp.font.Picture()->SetGraphic(&green);
+    if (effect == translucentShadow) {
+      sharp.font.Shadow()->SetColor(clRed);
+      sharp.font.Shadow()->SetSize(3);
+      sharp.font.Shadow()->SetTransparency(100);
+    }
+    UseChartFont(canvas, sharp.font);
+    canvas.SetTextAlign(TA_CENTER | TA_BOTTOM);
+    canvas.TextOut(40, 50, u"HO");
+    if (effect == translucentShadow) {
+      EXPECT_EQ(CountColour(canvas, 80, 60, clRed), 0);
+      EXPECT_GT(CountColour(canvas, 80, 60, clBlack), 20);
+      continue;
+    }
+    const TRect box = ColourBox(canvas, 80, 60, clLime);
+    EXPECT_GT(CountColour(canvas, 80, 60, clLime), 20) << effect;
+    EXPECT_LT(box.Bottom, 50) << effect;
+    EXPECT_LT(box.Left, 40) << effect;
+    EXPECT_GT(box.Right, 40) << effect;
+  }
+}
+
+// Turned labels (axis labels at an angle) keep their fills and their
+// shadow's blend on the turned glyphs.
+TEST(GdiCanvasText, EffectsCoverTurnedText) {
+  auto draw = [](double degrees, bool shadow) {
+    auto canvas = std::make_unique<TBitmapTestCanvas>(100, 100);
+    SharpFont sharp;
+    if (shadow) {
+      sharp.font.Shadow()->SetColor(clRed);
+      sharp.font.Shadow()->SetSize(3);
+      sharp.font.Shadow()->SetTransparency(100);
+    } else {
+      sharp.font.Gradient()->SetVisible(true);
+      sharp.font.Gradient()->SetStartColor(clLime);
+      sharp.font.Gradient()->SetEndColor(clLime);
+    }
+    UseChartFont(*canvas, sharp.font);
+    canvas->RotateLabel(50, 50, u"HHH", degrees);
+    return canvas;
+  };
+  const int32_t level = CountColour(*draw(0, false), 100, 100, clLime);
+  ASSERT_GT(level, 100);
+  for (const double degrees : {90.0, 45.0, 180.0, 270.0}) {
+    // Turning moves glyph edges by a pixel here and there.
+    EXPECT_GT(CountColour(*draw(degrees, false), 100, 100, clLime), level * 8 / 10) << degrees;
+    auto shadowed = draw(degrees, true);
+    EXPECT_EQ(CountColour(*shadowed, 100, 100, clRed), 0) << degrees;
+    EXPECT_GT(CountColour(*shadowed, 100, 100, clBlack), 20) << degrees;
   }
 }
 

@@ -142,6 +142,21 @@ TEST(View3DOptions, OrthoSlope) {
   EXPECT_EQ(options.OrthoSlope(), 1);
 }
 
+// The panel lays out the depth with the slope the canvas draws it with: at
+// a right angle, and wherever the angle's cosine is below 0.01, both take 1.
+TEST(View3DOptions, OrthoSlopeIsTheSlopeTheProjectionDraws) {
+  for (const int32_t angle : {89, 90, 91, 45, 135}) {
+    TView3DOptions options(nullptr);
+    options.SetOrthoAngle(angle);
+    TZadCanvas3D canvas;
+    Prepare(canvas, &options, true);
+    const TPoint front = canvas.Calculate3DPosition(100, 50, 0);
+    const TPoint deep = canvas.Calculate3DPosition(100, 50, 100);
+    const double drawn = double(front.y - deep.y) / std::abs(deep.x - front.x);
+    EXPECT_NEAR(options.OrthoSlope(), drawn, 0.01) << angle;
+  }
+}
+
 TEST(Projection, FlatViewReturnsThePointUnchanged) {
   TView3DOptions options(nullptr);
   options.SetZoom(50);
@@ -190,6 +205,23 @@ TEST(Projection, FrontPlaneNestingKeepsRotationOffUntilTheOuterEnd) {
   canvas.FrontPlaneBegin();
   canvas.FrontPlaneBegin();
   canvas.FrontPlaneEnd();
+  EXPECT_EQ(canvas.Calculate3DPosition(5, 7, 99), (TPoint{5, 7}));
+  canvas.FrontPlaneEnd();
+  EXPECT_EQ(canvas.Calculate3DPosition(5, 7, 99), rotated);
+}
+
+// A repaint that failed between a front-plane begin and its end leaves
+// nothing behind: the next repaint draws its titles and legend flat again.
+TEST(Projection, ARepaintStartsOutsideAnyFrontPlane) {
+  TView3DOptions options(nullptr);
+  options.SetOrthogonal(false);
+  TZadCanvas3D canvas;
+  Prepare(canvas, &options, true);
+  const TPoint rotated = canvas.Calculate3DPosition(5, 7, 99);
+  canvas.FrontPlaneBegin();  // the failed repaint ends here
+  Prepare(canvas, &options, true);
+  EXPECT_EQ(canvas.Calculate3DPosition(5, 7, 99), rotated);
+  canvas.FrontPlaneBegin();
   EXPECT_EQ(canvas.Calculate3DPosition(5, 7, 99), (TPoint{5, 7}));
   canvas.FrontPlaneEnd();
   EXPECT_EQ(canvas.Calculate3DPosition(5, 7, 99), rotated);

@@ -203,6 +203,23 @@ TEST(Canvas, PenAndBrushHandleKeepsTheBackgroundSettings) {
   EXPECT_GT(white, 0);
 }
 
+// Measuring text selects the font only: the background a caller set for
+// text it draws on the handle itself stays.
+TEST(Canvas, TextExtentKeepsTheBackgroundSettings) {
+  TestSurface s(16, 16);
+  CanvasOn c(s);
+  c.canvas.Brush()->SetColor(clRed);
+  c.canvas.Brush()->SetStyle(bsSolid);
+  SetBkMode(s.DC, TRANSPARENT);
+  SetBkColor(s.DC, RGB(0, 0, 255));
+  const TSize size = c.canvas.TextExtent(u"Wj");
+  EXPECT_GT(size.cx, 0);
+  EXPECT_EQ(size.cy, c.canvas.TextHeight(u"Wj"));
+  EXPECT_EQ(GetBkMode(s.DC), TRANSPARENT);
+  EXPECT_EQ(GetBkColor(s.DC), RGB(0, 0, 255));
+  EXPECT_EQ(GetCurrentObject(s.DC, GdiKind::Font), c.canvas.Font()->Handle());
+}
+
 TEST(Canvas, BrushBitmapPaintsItsPattern) {
   TBitmap pattern(2, 2);
   pattern.Canvas()->SetPixels(0, 0, clBlue);

@@ -26,6 +26,7 @@
 
 #include "grid/companions/search_panel.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/options/drag_drop_settings.h"
 #include "grid/options/filter.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
@@ -151,8 +152,9 @@ class TRoad;
 
 // What the cells of column 2 hold on the data rows: check boxes (their
 // states the scene's), or, for the entries that click them, radio buttons
-// (in the same states) or buttons.
-enum class TCellObjects { CheckBoxes, RadioButtons, Buttons };
+// (in the same states) or buttons; nothing for the entries that drag cells
+// by OLE, which a cell with a check box does not start.
+enum class TCellObjects { CheckBoxes, RadioButtons, Buttons, None };
 inline constexpr int32_t kObjectCol = 2;
 
 // Where an entry of the catalogue comes from.
@@ -270,6 +272,22 @@ class TRoad {
       Driver.RunUntilIdle();
     }
     Driver.MouseUp(Grid->ClientToScreen(to));
+    Settle();
+  }
+  // A drag by OLE apart from any click before: a press at offset inside one
+  // shown cell's top-left corner, the pointer moved by way of the middle to
+  // offset inside another's, all queued for the drag's own loop, which the
+  // release there ends with the drop.
+  void DragByOle(TPoint fromCell, TPoint fromOffset, TPoint toCell, TPoint toOffset) {
+    const TPoint from = Grid->ClientToScreen(At(fromCell, fromOffset)), to = Grid->ClientToScreen(At(toCell, toOffset));
+    const TPoint middle = Grid->ClientToScreen(Next({(FClicks[FClicks.size() - 2].x + FClicks.back().x) / 2,
+                                                     (FClicks[FClicks.size() - 2].y + FClicks.back().y) / 2}));
+    Driver.WhenIdle([this, to] { Driver.MouseUp(to); });
+    Driver.AdvanceClock(600);
+    Driver.MouseMove(from);
+    Driver.MouseDown(from);
+    Driver.MouseMove(middle);
+    Driver.MouseMove(to);
     Settle();
   }
   // Notches over a shown cell; positive ones turn away from the user.
@@ -412,6 +430,7 @@ class TRoad {
         case TCellObjects::CheckBoxes: Grid->AddCheckBox(kObjectCol, r, checked, false); break;
         case TCellObjects::RadioButtons: Grid->AddRadioButton(kObjectCol, r, checked); break;
         case TCellObjects::Buttons: Grid->AddButton(kObjectCol, r, 30, 16, u"Go", haLeft, vaTop); break;
+        case TCellObjects::None: break;
       }
     }
     if (Kind == TRoadKind::Filtered) {
@@ -948,6 +967,31 @@ inline std::vector<TOperation> Catalogue() {
                       road.Drag({0, from}, {12, 8}, {0, OtherThan(from, OnScreen(road, s.B.y), last + 1)}, {12, 8});
                     }});
   }
+  // OLE drag and drop within the grid: a cell's text moved onto another cell,
+  // a header dragged onto another header, which moves its column there.
+  list.push_back({"drag A by OLE onto B", mouse, "moves the cell's text onto the cell where it is dropped",
+                  [](TRoad& road, const TScene& s) {
+                    road.Grid->DragDropSettings()->SetOleDropSource(true);
+                    road.Grid->DragDropSettings()->SetOleDropTarget(true);
+                    // Dropped text is written as a paste, which editing
+                    // would allow too; but a press on a selected cell while
+                    // editing is on opens the editor instead of the drag.
+                    road.Grid->Navigation()->SetAllowClipboardAlways(true);
+                    road.Focus(s.A);
+                    road.DragByOle(s.A, {20, 8}, {s.B.x, OnScreen(road, s.B.y)}, {20, 8});
+                  }});
+  list.back().Objects = TCellObjects::None;
+  list.push_back({"drag B's header by OLE onto another header, column reorder", mouse,
+                  "moves the column to the header where it is dropped", [](TRoad& road, const TScene& s) {
+                    TDragDropSettings& settings = *road.Grid->DragDropSettings();
+                    settings.SetOleDropSource(true);
+                    settings.SetOleColumnDragDrop(true);
+                    settings.SetOleColumnReorder(true);
+                    settings.SetShowCells(false);
+                    settings.SetOleDropTarget(true);
+                    road.DragByOle({s.B.x, 0}, {20, 8}, {OtherThan(s.B.x, s.A.x, road.Grid->ColCount()), 0}, {20, 8});
+                  }});
+  list.back().Objects = TCellObjects::None;
   // The wheel: it moves the current row, or with the scroll action it
   // scrolls.
   for (const bool scroll : {false, true})

@@ -846,7 +846,7 @@ inline std::vector<TOperation> Catalogue() {
   list.push_back({"click A's button", mouse, "pushes the button and reports its click at the release",
                   [](TRoad& road, const TScene& s) {
                     road.Option(goEditing);
-                    road.Click({kObjectCol, s.A.y}, MouseButton::Left, {6, 6});
+                    road.Click({kObjectCol, OnScreen(road, s.A.y)}, MouseButton::Left, {6, 6});
                   }});
   list.back().Objects = TCellObjects::Buttons;
   // Clicks on fixed cells, without and with the switches that make them
@@ -876,7 +876,7 @@ inline std::vector<TOperation> Catalogue() {
   list.push_back({"drag from A to B, range select", mouse, "selects the range from the press to the release",
                   [](TRoad& road, const TScene& s) {
                     road.Option(goRangeSelect);
-                    road.Drag(s.A, {12, 8}, {s.B.x, OnScreen(road, s.B.y)}, {12, 8});
+                    road.Drag({s.A.x, OnScreen(road, s.A.y)}, {12, 8}, {s.B.x, OnScreen(road, s.B.y)}, {12, 8});
                   }});
   // Ctrl+click where the disjunct selections allow it.
   for (const auto& [name, description, setup] :
@@ -890,7 +890,7 @@ inline std::vector<TOperation> Catalogue() {
     list.push_back({name, mouse, description, [setup = setup](TRoad& road, const TScene& s) {
                       road.Option(goRangeSelect);
                       setup(*road.Grid->MouseActions());
-                      road.Click(s.A);
+                      road.Click({s.A.x, OnScreen(road, s.A.y)});
                       road.Driver.KeyDown(VK_CONTROL);
                       road.Click({s.B.x, OnScreen(road, s.B.y)});
                       road.Driver.KeyUp(VK_CONTROL);
@@ -977,8 +977,9 @@ inline std::vector<TOperation> Catalogue() {
                     // would allow too; but a press on a selected cell while
                     // editing is on opens the editor instead of the drag.
                     road.Grid->Navigation()->SetAllowClipboardAlways(true);
-                    road.Focus(s.A);
-                    road.DragByOle(s.A, {20, 8}, {s.B.x, OnScreen(road, s.B.y)}, {20, 8});
+                    const TPoint a{s.A.x, OnScreen(road, s.A.y)};
+                    road.Focus(a);
+                    road.DragByOle(a, {20, 8}, {s.B.x, OnScreen(road, s.B.y)}, {20, 8});
                   }});
   list.back().Objects = TCellObjects::None;
   list.push_back({"drag B's header by OLE onto another header, column reorder", mouse,

@@ -167,7 +167,7 @@ void TGridDropTarget::DropStream(TPoint pt, TMemoryStream* ms) {
   HideArrows();
   if (THeaderDragButton* button = g.HeaderDragButton()) button->Hide();
   // Cells land only from a cell of this grid.
-  if (target.X < 0 || target.Y < 0) return;
+  if (target.X < 0 || target.Y < 0) return RefuseDrop();
   ms->SetPosition(0);
   g.LoadAtPointFromBinStream({target.X, target.Y}, ms);
   if (g.OnOleDropped) g.OnOleDropped(&g, g.Selection());

@@ -376,6 +376,17 @@ TEST_F(GridDropTest, ACellBlockWithAForgedLengthLeavesTheGridAlone) {
   for (int32_t r = 0; r < 8; ++r) EXPECT_EQ(grid->Cells(1, r), GridDropCellName(1, r));
 }
 
+// A cell block dropped beside the cells lands nowhere: the drop answers no
+// effect, so that a moving source keeps its cells.
+TEST_F(GridDropTest, ACellBlockDroppedBesideTheCellsAnswersNoEffect) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  ShowForm();
+  TComPtr<TGlobalDataObject> data(new TGlobalDataObject());
+  data->SetBytes(GridCellsClipFormat(), "\x02\0\0\0\0\0\0\0ab", 10);
+  EXPECT_EQ(DropOn(grid, data.Get(), grid->ClientToScreen({grid->ClientWidth() - 5, 30})), DROPEFFECT(DROPEFFECT_NONE));
+  for (int32_t r = 0; r < 8; ++r) EXPECT_EQ(grid->Cells(5, r), GridDropCellName(5, r));
+}
+
 class GridDragLoopTest : public GridDropTest {
  protected:
   void SetUp() override {

@@ -43,6 +43,7 @@ HRESULT TDSGDropTarget::Drop(IDataObject* data, DWORD keyState, TPoint screen, D
     return S_OK;
   }
   TEnumFormats formats(data);
+  FDropRefused = false;
   if (formats.HasCol()) {
     DropCol(screen, formats.Col());
   } else {
@@ -56,6 +57,8 @@ HRESULT TDSGDropTarget::Drop(IDataObject* data, DWORD keyState, TPoint screen, D
     if (formats.HasFile() && formats.GetFiles()) DropFiles(screen, formats.Files());
     if (formats.HasURL()) DropURL(screen, formats.Text());
   }
-  *effect = DropEffectFromKeys(keyState, *effect);
+  // The move a source carries out after the drop would lose data that did
+  // not land.
+  *effect = FDropRefused ? DROPEFFECT_NONE : DropEffectFromKeys(keyState, *effect);
   return S_OK;
 }

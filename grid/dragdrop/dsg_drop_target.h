@@ -33,6 +33,12 @@ class TDSGDropTarget : public TInterfacedObject<IDropTarget> {
   virtual void DragMouseEnter() {}
   virtual void DragMouseLeave() {}
 
+ protected:
+  // A drop operation that took nothing of the data: the drop answers no
+  // effect, so that a moving source keeps what it offered.
+  void RefuseDrop() { FDropRefused = true; }
+
  private:
   bool FOk = false;
+  bool FDropRefused = false;
 };

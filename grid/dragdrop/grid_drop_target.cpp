@@ -167,7 +167,7 @@ void TGridDropTarget::DropStream(TPoint pt, TMemoryStream* ms) {
   HideArrows();
   if (THeaderDragButton* button = g.HeaderDragButton()) button->Hide();
   // Cells land only from a cell of this grid.
-  if (target.X < 0 || target.Y < 0) return;
+  if (target.X < 0 || target.Y < 0) return RefuseDrop();
   ms->SetPosition(0);
   g.LoadAtPointFromBinStream({target.X, target.Y}, ms);
   if (g.OnOleDropped) g.OnOleDropped(&g, g.Selection());
@@ -180,13 +180,14 @@ void TGridDropTarget::DropText(TPoint pt, const String& s) {
   TGridCoord target = TargetCell(pt, true, append);
   HideArrows();
   if (THeaderDragButton* button = g.HeaderDragButton()) button->Hide();
-  if (target.X < 0 || target.Y < 0) return;
+  if (target.X < 0 || target.Y < 0) return RefuseDrop();
   int32_t cols = 0, rows = 0;
   g.MeasureTabText(s, cols, rows);
   if (g.Options().Contains(goRowSelect)) target.X = settings->OleEntireRows() ? 0 : g.FixedCols();
   bool allow = true;
   if (g.OnOleDrop) g.OnOleDrop(&g, target.Y, target.X, s, allow);
   if (!allow) {
+    RefuseDrop();
     if (g.OnOleDropped) g.OnOleDropped(&g, g.Selection());
     return;
   }
@@ -210,7 +211,8 @@ void TGridDropTarget::DropText(TPoint pt, const String& s) {
     if (restored > 0) g.SetTopRow(restored);
   }
   int32_t pastedRows = 0, pastedCols = 0;
-  g.PasteTextAt(target.X, target.Y, pastedRows, pastedCols, s);
+  // A grid that takes no pasted text writes none of it.
+  if (g.PasteTextAt(target.X, target.Y, pastedRows, pastedCols, s) == 0) RefuseDrop();
   target.X = std::max(target.X, g.FixedCols());
   const int32_t right = g.Options().Contains(goRowSelect) ? target.X + cols - g.FixedCols() : target.X + cols - 1;
   TGridRect selection{};

@@ -18,7 +18,8 @@
 
 void TRevUvarorEvurSteps::HandleWmLButtonUp(TMessage& Message) {
   const TWMMouse mouse(Message);
-  const int32_t X = mouse.XPos(), Y = mouse.YPos();
+  const TPoint released{mouse.XPos(), mouse.YPos()};
+  const TPoint screen = G.ClientToScreen(released);
   const TShiftState shift = KeysToShiftState(mouse.Keys());
   const bool movedOrSized = G.FGridState == gsColSizing || G.FGridState == gsColMoving;
   Priv->FMouseIsDown = false;
@@ -36,9 +37,14 @@ void TRevUvarorEvurSteps::HandleWmLButtonUp(TMessage& Message) {
   if (!G.IsDesigning()) Priv->FMoveFeedback.HideArrows();
 
   // An enhanced move ends here; the release then sorts nothing.
-  const bool enhancedMoveEnded = G.EnhancedMoveEnd(X, Y);
-  ReleaseFixedSizing(X, Y);
+  const bool enhancedMoveEnded = G.EnhancedMoveEnd(released.x, released.y);
+  ReleaseFixedSizing(released.x, released.y);
   G.ReleaseSizingHint();
+  // A sizing ended may have brought or taken the vertical scroll bar, which
+  // stands left of the cells read right to left and so moves the client area:
+  // the pointer's place on the screen tells the cell released on.
+  const TPoint at = G.ScreenToClient(screen);
+  const int32_t X = at.x, Y = at.y;
   if (const TPoint pushed = Priv->FGesture.PushedFixedCell; pushed.x >= 0) {
     Priv->FGesture.PushedFixedCell = {-1, -1};
     G.InvalidateCell(pushed.x, pushed.y);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -226,6 +227,40 @@ TEST_F(GridDropTest, ARefusedTextDropChangesNothing) {
   EXPECT_EQ(grid->Cells(1, 3), GridDropCellName(1, 3));
 }
 
+// A text drop that writes nothing answers no effect, so that a moving
+// source keeps its cells: dropped beside the cells (where the view scrolled
+// away under the pointer), onto a grid that takes no pasted text, or refused
+// by the application. One that lands answers the move.
+TEST_F(GridDropTest, ATextDropThatWritesNothingAnswersNoEffect) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TRevUvarorEvur&)> Setup;
+    bool BesideTheCells;
+    DROPEFFECT Effect;
+  };
+  const TCase cases[] = {{"landing", [](TRevUvarorEvur&) {}, false, DROPEFFECT_MOVE},
+                         {"beside the cells", [](TRevUvarorEvur&) {}, true, DROPEFFECT_NONE},
+                         {"no pasting", [](TRevUvarorEvur& g) { g.SetOptions(g.Options() - TGridOptions{goEditing}); },
+                          false, DROPEFFECT_NONE},
+                         {"refused",
+                          [](TRevUvarorEvur& g) {
+                            g.OnOleDrop = [](TObject*, int32_t, int32_t, const String&, bool& allow) { allow = false; };
+                          },
+                          false, DROPEFFECT_NONE}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TRevUvarorEvur* grid = MakeGrid(0);
+    ShowForm();
+    c.Setup(*grid);
+    TComPtr<TGlobalDataObject> text(new TGlobalDataObject());
+    text->SetUnicodeText(u"x");
+    const TPoint at = c.BesideTheCells ? grid->ClientToScreen({grid->ClientWidth() - 5, 30}) : CellPoint(grid, 3, 4);
+    EXPECT_EQ(DropOn(grid, text.Get(), at), c.Effect);
+    EXPECT_EQ(grid->Cells(3, 4), c.Effect == DROPEFFECT_NONE ? GridDropCellName(3, 4) : u"x");
+    delete grid;
+  }
+}
+
 TEST_F(GridDropTest, OneCsvOrSpreadsheetFileIsLoadedByItsExtension) {
   struct Case {
     const char* Name;
@@ -341,6 +376,17 @@ TEST_F(GridDropTest, ACellBlockWithAForgedLengthLeavesTheGridAlone) {
   for (int32_t r = 0; r < 8; ++r) EXPECT_EQ(grid->Cells(1, r), GridDropCellName(1, r));
 }
 
+// A cell block dropped beside the cells lands nowhere: the drop answers no
+// effect, so that a moving source keeps its cells.
+TEST_F(GridDropTest, ACellBlockDroppedBesideTheCellsAnswersNoEffect) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  ShowForm();
+  TComPtr<TGlobalDataObject> data(new TGlobalDataObject());
+  data->SetBytes(GridCellsClipFormat(), "\x02\0\0\0\0\0\0\0ab", 10);
+  EXPECT_EQ(DropOn(grid, data.Get(), grid->ClientToScreen({grid->ClientWidth() - 5, 30})), DROPEFFECT(DROPEFFECT_NONE));
+  for (int32_t r = 0; r < 8; ++r) EXPECT_EQ(grid->Cells(5, r), GridDropCellName(5, r));
+}
+
 class GridDragLoopTest : public GridDropTest {
  protected:
   void SetUp() override {
@@ -445,6 +491,20 @@ TEST_F(GridDragLoopTest, CellsMovedWithinTheGridAreClearedAtTheSource) {
   EXPECT_EQ(grid->Cells(1, 1), u"");
   EXPECT_EQ(grid->Cells(2, 1), u"");
   grid->DragDropSettings()->SetOleDropTarget(false);
+}
+
+// Moved onto a grid that takes no pasted text, the cells stay at the source.
+TEST_F(GridDragLoopTest, CellsMovedOntoAGridThatTakesNoPasteStayAtTheSource) {
+  TRevUvarorEvur* source = MakeGrid(0);
+  TRevUvarorEvur* target = MakeGrid(320);
+  ShowForm();
+  target->SetOptions(target->Options() - TGridOptions{goEditing});
+  target->DragDropSettings()->SetOleDropTarget(true);
+  EXPECT_EQ(DragCells(source, {2, 2}, {2, 2, 3, 2}, target, 1, 5), DROPEFFECT(DROPEFFECT_NONE));
+  EXPECT_EQ(source->Cells(2, 2), GridDropCellName(2, 2));
+  EXPECT_EQ(source->Cells(3, 2), GridDropCellName(3, 2));
+  EXPECT_EQ(target->Cells(1, 5), GridDropCellName(1, 5));
+  target->DragDropSettings()->SetOleDropTarget(false);
 }
 
 // Hidden columns and rows lie before, between and after the moved cells:

@@ -9,8 +9,8 @@
 // the pixels of the grid.
 //
 // The operations come from the grid's own tables: every row of the grid's
-// key table and of its editor key navigation, the clicks of its mouse
-// handling and the export entry points.
+// key table and of its editor key navigation, the clicks, drags and wheel
+// turns of its mouse handling and the export entry points.
 //
 // Events name rows in the index kind the grid's rules give them: shown rows
 // stay as they are, real ones are turned back into the shown row they stand
@@ -49,7 +49,8 @@ using relations::PlainRun;
 // relation's share of a test run stays a few seconds; VLM_RELATIONS_CASES
 // asks for that many cases of every operation (scripts/relations.sh),
 // VLM_RELATIONS_CASE for one.
-const std::set<std::string> kPlainRunSample = {"Delete", "Insert, before", "Page Down", "Ctrl+X", "CSV file"};
+const std::set<std::string> kPlainRunSample = {
+    "Delete", "Insert, before", "Page Down", "Ctrl+X", "CSV file", "drag A's row header onto another, row moving"};
 
 TView WithoutEvents(TView view, const std::vector<std::string>& names) {
   std::erase_if(view.Events, [&names](const std::string& event) {

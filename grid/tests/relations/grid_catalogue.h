@@ -2,8 +2,8 @@
 // The grid's operations as the grid relations run them: a scene of real rows
 // (some of them filtered out), the roads that build it, and a catalogue of
 // operations taken from the grid's own tables: every row of the grid's key
-// table and of its editor key navigation, the clicks of its mouse handling
-// and the export entry points. A road runs an operation on a grid of its own
+// table and of its editor key navigation, the clicks, drags and wheel turns
+// of its mouse handling and the export entry points. A road runs an operation on a grid of its own
 // and gives back what it shows afterwards: the cell texts, the current cell
 // and selection, the events fired with their arguments, what was exported
 // and the pixels.
@@ -26,6 +26,7 @@
 
 #include "grid/companions/search_panel.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/options/drag_drop_settings.h"
 #include "grid/options/filter.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
@@ -149,6 +150,13 @@ struct TView {
 
 class TRoad;
 
+// What the cells of column 2 hold on the data rows: check boxes (their
+// states the scene's), or, for the entries that click them, radio buttons
+// (in the same states) or buttons; nothing for the entries that drag cells
+// by OLE, which a cell with a check box does not start.
+enum class TCellObjects { CheckBoxes, RadioButtons, Buttons, None };
+inline constexpr int32_t kObjectCol = 2;
+
 // Where an entry of the catalogue comes from.
 enum class TSource { KeyTable, EditorKeys, Mouse, Exports };
 inline const char* NameOf(TSource source) {
@@ -178,6 +186,7 @@ struct TOperation {
   // FilteredRule is the rule.
   std::vector<std::string> FilteredEventsLeftOut = {};
   const char* FilteredRule = nullptr;
+  TCellObjects Objects = TCellObjects::CheckBoxes;
 };
 
 // A grid on a form of its own built by one road from a scene, with every
@@ -185,12 +194,13 @@ struct TOperation {
 //
 // A road given the clicks of another is the mirror image of that one: its
 // grid reads right to left, its Left and Right keys are swapped (and so are
-// they in the key events it logs), and it clicks at the mirror images of the
-// other road's points within the client area.
+// they in the key events it logs), and it presses, moves the pointer and
+// turns the wheel at the mirror images of the other road's points within the
+// client area.
 class TRoad {
  public:
   TRoad(TTestDriver& driver, const TScene& scene, TRoadKind kind, const std::filesystem::path& folder,
-        const std::vector<TPoint>* mirrorOf = nullptr)
+        const std::vector<TPoint>* mirrorOf = nullptr, TCellObjects objects = TCellObjects::CheckBoxes)
       : Driver(driver), Folder(folder), Kind(kind), FMirrorOf(mirrorOf) {
     for (int32_t r = 0; r < scene.Rows; ++r) {
       const bool kept = kind != TRoadKind::Without || !scene.Dropped[r];
@@ -204,12 +214,13 @@ class TRoad {
     Grid->SetBounds(0, 0, 440, scene.Height);
     Grid->SetParent(Form);
     if (FMirrorOf) Grid->SetBiDiMode(bdRightToLeft);
-    Build(scene);
+    Build(scene, objects);
     // Every column is shown here: the storage columns some events name are
     // the shown ones. A mirrored road logs its keys as the road it mirrors.
     Log.Listen(
         *Grid, [this](int32_t real) { return ShownOfReal(real); },
         [this](WORD key) { return static_cast<WORD>(Mirrored(key)); });
+    ListenToMouse();
     Form->Show();
     Grid->SetFocus();
     Settle();
@@ -246,6 +257,45 @@ class TRoad {
     Driver.DoubleClick(Grid->ClientToScreen(point));
     Settle();
   }
+  // A drag apart from any click before: a press at offset inside one shown
+  // cell's top-left corner, the pointer moved by way of the middle to offset
+  // inside another's, and the release there.
+  void Drag(TPoint fromCell, TPoint fromOffset, TPoint toCell, TPoint toOffset) {
+    const TPoint from = At(fromCell, fromOffset), to = At(toCell, toOffset);
+    const TPoint middle = Next({(from.x + to.x) / 2, (from.y + to.y) / 2});
+    Driver.AdvanceClock(600);
+    Driver.MouseMove(Grid->ClientToScreen(from));
+    Driver.MouseDown(Grid->ClientToScreen(from));
+    Driver.RunUntilIdle();
+    for (const TPoint point : {middle, to}) {
+      Driver.MouseMove(Grid->ClientToScreen(point));
+      Driver.RunUntilIdle();
+    }
+    Driver.MouseUp(Grid->ClientToScreen(to));
+    Settle();
+  }
+  // A drag by OLE apart from any click before: a press at offset inside one
+  // shown cell's top-left corner, the pointer moved by way of the middle to
+  // offset inside another's, all queued for the drag's own loop, which the
+  // release there ends with the drop.
+  void DragByOle(TPoint fromCell, TPoint fromOffset, TPoint toCell, TPoint toOffset) {
+    const TPoint from = Grid->ClientToScreen(At(fromCell, fromOffset)), to = Grid->ClientToScreen(At(toCell, toOffset));
+    const TPoint middle = Grid->ClientToScreen(Next({(FClicks[FClicks.size() - 2].x + FClicks.back().x) / 2,
+                                                     (FClicks[FClicks.size() - 2].y + FClicks.back().y) / 2}));
+    Driver.WhenIdle([this, to] { Driver.MouseUp(to); });
+    Driver.AdvanceClock(600);
+    Driver.MouseMove(from);
+    Driver.MouseDown(from);
+    Driver.MouseMove(middle);
+    Driver.MouseMove(to);
+    Settle();
+  }
+  // Notches over a shown cell; positive ones turn away from the user.
+  void Wheel(int32_t notches, TPoint cell) {
+    const TPoint point = At(cell, {12, 8});
+    Driver.Wheel(notches, Grid->ClientToScreen(point));
+    Settle();
+  }
   // Left and Right swapped on a mirror image, other keys as they are.
   UINT Mirrored(UINT key) const {
     if (!FMirrorOf || (key != VK_LEFT && key != VK_RIGHT)) return key;
@@ -269,6 +319,9 @@ class TRoad {
                  (Grid->EditorMode() ? " editing" : "") + " row selection";
     for (int32_t r = 0; r < Grid->RowCount(); ++r)
       if (Grid->RowSelect(r)) view.State += " " + std::to_string(r);
+    view.State += " column selection";
+    for (int32_t c = 0; c < Grid->ColCount(); ++c)
+      if (Grid->ColSelect(c)) view.State += " " + std::to_string(c);
     if (Kind != TRoadKind::Without)
       view.StoredState = "stored rows " + std::to_string(Grid->TotalRowCount()) + " current real row " +
                          std::to_string(Grid->RealRow());
@@ -320,7 +373,49 @@ class TRoad {
     return line;
   }
 
-  void Build(const TScene& scene) {
+  // The events of the mouse's sizing and moving and of the cell objects,
+  // with their arguments as given.
+  void ListenToMouse() {
+    const auto n = [](int32_t index) { return std::to_string(index); };
+    Grid->OnColumnSizing = [this, n](TObject* sender, int32_t c, int32_t size) {
+      Log.Sent(sender, "ColumnSizing");
+      Log.Log("ColumnSizing " + n(c) + " " + n(size));
+    };
+    Grid->OnEndColumnSize = [this, n](TObject* sender, int32_t c) {
+      Log.Sent(sender, "EndColumnSize");
+      Log.Log("EndColumnSize " + n(c));
+    };
+    Grid->OnRowSizing = [this, n](TObject* sender, int32_t r, int32_t size) {
+      Log.Sent(sender, "RowSizing");
+      Log.Log("RowSizing " + n(r) + " " + n(size));
+    };
+    Grid->OnEndRowSize = [this, n](TObject* sender, int32_t r) {
+      Log.Sent(sender, "EndRowSize");
+      Log.Log("EndRowSize " + n(r));
+    };
+    Grid->OnColumnMoved = [this, n](TObject* sender, int32_t from, int32_t to) {
+      Log.Sent(sender, "ColumnMoved");
+      Log.Log("ColumnMoved " + n(from) + " " + n(to));
+    };
+    Grid->OnRowMoved = [this, n](TObject* sender, int32_t from, int32_t to) {
+      Log.Sent(sender, "RowMoved");
+      Log.Log("RowMoved " + n(from) + " " + n(to));
+    };
+    Grid->OnFixedCellClick = [this, n](TObject* sender, int32_t c, int32_t r) {
+      Log.Sent(sender, "FixedCellClick");
+      Log.Log("FixedCellClick " + n(c) + "," + n(r));
+    };
+    Grid->OnRadioButtonClick = [this, n](TObject* sender, int32_t c, int32_t r, int32_t index) {
+      Log.Sent(sender, "RadioButtonClick");
+      Log.Log("RadioButtonClick " + n(c) + "," + n(r) + " " + n(index));
+    };
+    Grid->OnButtonClick = [this, n](TObject* sender, int32_t c, int32_t r) {
+      Log.Sent(sender, "ButtonClick");
+      Log.Log("ButtonClick " + n(c) + "," + n(r));
+    };
+  }
+
+  void Build(const TScene& scene, TCellObjects objects) {
     const int32_t rows = static_cast<int32_t>(FRows.size());
     Grid->SetColCount(scene.Cols);
     Grid->SetRowCount(rows);
@@ -329,7 +424,14 @@ class TRoad {
     for (int32_t c = 0; c < scene.Cols; ++c) Grid->SetColWidths(c, 90);
     for (int32_t r = 0; r < rows; ++r) {
       for (int32_t c = 0; c < scene.Cols; ++c) Grid->SetCells(c, r, scene.Texts[FRows[r]][c]);
-      if (r >= kFixed) Grid->AddCheckBox(2, r, scene.Checked[FRows[r]], false);
+      if (r < kFixed) continue;
+      const bool checked = scene.Checked[FRows[r]];
+      switch (objects) {
+        case TCellObjects::CheckBoxes: Grid->AddCheckBox(kObjectCol, r, checked, false); break;
+        case TCellObjects::RadioButtons: Grid->AddRadioButton(kObjectCol, r, checked); break;
+        case TCellObjects::Buttons: Grid->AddButton(kObjectCol, r, 30, 16, u"Go", haLeft, vaTop); break;
+        case TCellObjects::None: break;
+      }
     }
     if (Kind == TRoadKind::Filtered) {
       TFilterData* data = Grid->Filter()->Add();
@@ -347,13 +449,18 @@ class TRoad {
   // lays it out left to right, kept as a click; on a mirror image the mirror
   // image of the other road's next click.
   TPoint At(TPoint cell, TPoint offset) {
+    const TRect r = FMirrorOf ? TRect{} : Grid->CellRect(cell.x, cell.y);
+    return Next({r.Left + offset.x, r.Top + offset.y});
+  }
+  // The client point given kept as a click; on a mirror image the mirror
+  // image of the other road's next click instead.
+  TPoint Next(TPoint point) {
     if (FMirrorOf) {
       assert(FClicks.size() < FMirrorOf->size());
       const TPoint other = (*FMirrorOf)[FClicks.size()];
       FClicks.push_back({Grid->ClientWidth() - 1 - other.x, other.y});
     } else {
-      const TRect r = Grid->CellRect(cell.x, cell.y);
-      FClicks.push_back({r.Left + offset.x, r.Top + offset.y});
+      FClicks.push_back(point);
     }
     return FClicks.back();
   }
@@ -379,6 +486,33 @@ inline TOperation KeyOperation(std::string name, TSource source, std::string des
             road.Focus(s.A);
             road.Key(key, shift);
           }};
+}
+
+// A shown row, or the last row fully on the screen when it lies below.
+inline int32_t OnScreen(TRoad& road, int32_t row) {
+  return std::min(row, road.Grid->TopRow() + std::max(road.Grid->VisibleRowCount(), 1) - 1);
+}
+
+// A normal column, or the last one whose header's right border line lies in
+// the client area when it lies beyond.
+inline int32_t ColBorderOnScreen(TRoad& road, int32_t col) {
+  while (col > kFixed && road.Grid->CellRect(col, 0).Right >= road.Grid->ClientWidth()) --col;
+  return col;
+}
+
+// A shown row, or the last one whose bottom border line lies in the client
+// area when it lies below.
+inline int32_t RowBorderOnScreen(TRoad& road, int32_t row) {
+  row = OnScreen(road, row);
+  while (row > kFixed && road.Grid->CellRect(0, row).Bottom >= road.Grid->ClientHeight()) --row;
+  return row;
+}
+
+// A normal column or row (fixed ones before it, count in all) other than
+// index: other when it differs, else a neighbour.
+inline int32_t OtherThan(int32_t index, int32_t other, int32_t count) {
+  if (other != index) return other;
+  return index + 1 < count ? index + 1 : index - 1;
 }
 
 inline void Select(TRoad& road, const TScene& s) {
@@ -703,6 +837,176 @@ inline std::vector<TOperation> Catalogue() {
                     road.Option(goEditing);
                     road.Click({2, s.A.y}, MouseButton::Left, {6, 6});
                   }});
+  list.push_back(
+      {"click A's radio button", mouse, "selects the radio button and reports it", [](TRoad& road, const TScene& s) {
+         road.Option(goEditing);
+         road.Click({kObjectCol, s.A.y}, MouseButton::Left, {6, 6});
+       }});
+  list.back().Objects = TCellObjects::RadioButtons;
+  list.push_back({"click A's button", mouse, "pushes the button and reports its click at the release",
+                  [](TRoad& road, const TScene& s) {
+                    road.Option(goEditing);
+                    road.Click({kObjectCol, OnScreen(road, s.A.y)}, MouseButton::Left, {6, 6});
+                  }});
+  list.back().Objects = TCellObjects::Buttons;
+  // Clicks on fixed cells, without and with the switches that make them
+  // select.
+  list.push_back(
+      {"click B's column header", mouse, "a fixed cell click; nothing is selected", [](TRoad& road, const TScene& s) {
+         road.Click({s.B.x, 0});
+       }});
+  list.push_back(
+      {"click B's column header, column select", mouse, "selects the column", [](TRoad& road, const TScene& s) {
+         road.Option(goRangeSelect);
+         road.Grid->MouseActions()->SetColSelect(true);
+         road.Click({s.B.x, 0});
+       }});
+  list.push_back({"click A's row header, row select", mouse, "selects the row", [](TRoad& road, const TScene& s) {
+                    road.Option(goRowSelect);
+                    road.Grid->MouseActions()->SetRowSelect(true);
+                    road.Click({0, OnScreen(road, s.A.y)});
+                  }});
+  list.push_back(
+      {"click the top left cell, all select", mouse, "selects all normal cells", [](TRoad& road, const TScene&) {
+         road.Option(goRangeSelect);
+         road.Grid->MouseActions()->SetAllSelect(true);
+         road.Click({0, 0});
+       }});
+  // A range dragged with the button held.
+  list.push_back({"drag from A to B, range select", mouse, "selects the range from the press to the release",
+                  [](TRoad& road, const TScene& s) {
+                    road.Option(goRangeSelect);
+                    road.Drag({s.A.x, OnScreen(road, s.A.y)}, {12, 8}, {s.B.x, OnScreen(road, s.B.y)}, {12, 8});
+                  }});
+  // Ctrl+click where the disjunct selections allow it.
+  for (const auto& [name, description, setup] :
+       std::vector<std::tuple<const char*, const char*, std::function<void(TMouseActions&)>>>{
+           {"click A, Ctrl+click B, disjunct row select", "adds B's row to the picked rows",
+            [](TMouseActions& actions) { actions.SetDisjunctRowSelect(true); }},
+           {"click A, Ctrl+click B, disjunct column select", "adds B's column to the picked columns",
+            [](TMouseActions& actions) { actions.SetDisjunctColSelect(true); }},
+           {"click A, Ctrl+click B, disjunct cell select", "adds B to the picked cells",
+            [](TMouseActions& actions) { actions.SetDisjunctCellSelect(true); }}})
+    list.push_back({name, mouse, description, [setup = setup](TRoad& road, const TScene& s) {
+                      road.Option(goRangeSelect);
+                      setup(*road.Grid->MouseActions());
+                      road.Click({s.A.x, OnScreen(road, s.A.y)});
+                      road.Driver.KeyDown(VK_CONTROL);
+                      road.Click({s.B.x, OnScreen(road, s.B.y)});
+                      road.Driver.KeyUp(VK_CONTROL);
+                      road.Settle();
+                    }});
+  list.push_back({"Ctrl+click A twice, disjunct row select", mouse,
+                  "a Ctrl+click on a picked row takes it out of the picked rows at the release",
+                  [](TRoad& road, const TScene& s) {
+                    road.Option(goRangeSelect);
+                    road.Grid->MouseActions()->SetDisjunctRowSelect(true);
+                    const TPoint a{s.A.x, OnScreen(road, s.A.y)};
+                    road.Driver.KeyDown(VK_CONTROL);
+                    road.Click(a);
+                    road.Click(a);
+                    road.Driver.KeyUp(VK_CONTROL);
+                    road.Settle();
+                  }});
+  // Sizing by the header lines: the class library's over the headers, the
+  // grid's own over the fixed column's and the fixed row's border.
+  list.push_back({"drag A's column border, column sizing", mouse, "sizes the column by its header's border line",
+                  [](TRoad& road, const TScene& s) {
+                    road.Option(goColSizing);
+                    const int32_t col = ColBorderOnScreen(road, s.A.x);
+                    const int32_t right = road.Grid->CellRect(col, 0).Width();
+                    road.Drag({col, 0}, {right, 8}, {col, 0}, {right + 25, 8});
+                  }});
+  list.push_back({"drag A's row border, row sizing", mouse, "sizes the row by its header's border line",
+                  [](TRoad& road, const TScene& s) {
+                    road.Option(goRowSizing);
+                    const int32_t row = RowBorderOnScreen(road, s.A.y);
+                    const int32_t bottom = road.Grid->CellRect(0, row).Height();
+                    road.Drag({0, row}, {12, bottom}, {0, row}, {12, bottom + 12});
+                  }});
+  list.push_back({"drag the fixed column's border, fixed column sizing", mouse,
+                  "sizes the fixed column by its right border in any row", [](TRoad& road, const TScene& s) {
+                    road.Grid->MouseActions()->SetSizeFixedCol(true);
+                    const TPoint cell{0, OnScreen(road, s.A.y)};
+                    const int32_t right = road.Grid->CellRect(0, cell.y).Width();
+                    road.Drag(cell, {right - 1, 8}, cell, {right + 20, 8});
+                  }});
+  list.push_back({"drag the fixed row's border, fixed row sizing", mouse,
+                  "sizes the fixed row by its bottom border in any column", [](TRoad& road, const TScene& s) {
+                    road.Grid->MouseActions()->SetSizeFixedRow(true);
+                    const int32_t bottom = road.Grid->CellRect(s.A.x, 0).Height();
+                    road.Drag({s.A.x, 0}, {12, bottom - 1}, {s.A.x, 0}, {12, bottom + 10});
+                  }});
+  // A double click on a header's border line sizes the column to its
+  // content: the border right of a header sizes its column, the one left of
+  // it the column before, when that is a normal one.
+  for (const bool left : {false, true})
+    list.push_back({left ? "double click the border left of B's header" : "double click the border right of B's header",
+                    mouse, "sizes the column by the border to its content; the release does not sort",
+                    [left](TRoad& road, const TScene& s) {
+                      road.Option(goColSizing);
+                      const int32_t col = left ? s.B.x : ColBorderOnScreen(road, s.B.x);
+                      road.DoubleClick({col, 0}, {left ? 0 : road.Grid->CellRect(col, 0).Width() - 1, 8});
+                    }});
+  // Columns and rows moved by their headers, by the class library and by the
+  // grid's enhanced move.
+  for (const bool enhanced : {false, true}) {
+    list.push_back({std::string("drag B's column header onto another, column moving") + (enhanced ? ", enhanced" : ""),
+                    mouse, "moves the column to where its header is released",
+                    [enhanced](TRoad& road, const TScene& s) {
+                      road.Option(goColMoving);
+                      road.Grid->SetEnhRowColMove(enhanced);
+                      road.Drag({s.B.x, 0}, {12, 8}, {OtherThan(s.B.x, s.A.x, road.Grid->ColCount()), 0}, {12, 8});
+                    }});
+    list.push_back({std::string("drag A's row header onto another, row moving") + (enhanced ? ", enhanced" : ""), mouse,
+                    "moves the row to where its header is released", [enhanced](TRoad& road, const TScene& s) {
+                      road.Option(goRowMoving);
+                      road.Grid->SetEnhRowColMove(enhanced);
+                      const int32_t from = OnScreen(road, s.A.y);
+                      const int32_t last = OnScreen(road, road.Grid->RowCount() - 1);
+                      road.Drag({0, from}, {12, 8}, {0, OtherThan(from, OnScreen(road, s.B.y), last + 1)}, {12, 8});
+                    }});
+  }
+  // OLE drag and drop within the grid: a cell's text moved onto another cell,
+  // a header dragged onto another header, which moves its column there.
+  list.push_back({"drag A by OLE onto B", mouse, "moves the cell's text onto the cell where it is dropped",
+                  [](TRoad& road, const TScene& s) {
+                    road.Grid->DragDropSettings()->SetOleDropSource(true);
+                    road.Grid->DragDropSettings()->SetOleDropTarget(true);
+                    // Dropped text is written as a paste, which editing
+                    // would allow too; but a press on a selected cell while
+                    // editing is on opens the editor instead of the drag.
+                    road.Grid->Navigation()->SetAllowClipboardAlways(true);
+                    const TPoint a{s.A.x, OnScreen(road, s.A.y)};
+                    road.Focus(a);
+                    road.DragByOle(a, {20, 8}, {s.B.x, OnScreen(road, s.B.y)}, {20, 8});
+                  }});
+  list.back().Objects = TCellObjects::None;
+  list.push_back({"drag B's header by OLE onto another header, column reorder", mouse,
+                  "moves the column to the header where it is dropped", [](TRoad& road, const TScene& s) {
+                    TDragDropSettings& settings = *road.Grid->DragDropSettings();
+                    settings.SetOleDropSource(true);
+                    settings.SetOleColumnDragDrop(true);
+                    settings.SetOleColumnReorder(true);
+                    settings.SetShowCells(false);
+                    settings.SetOleDropTarget(true);
+                    road.DragByOle({s.B.x, 0}, {20, 8}, {OtherThan(s.B.x, s.A.x, road.Grid->ColCount()), 0}, {20, 8});
+                  }});
+  list.back().Objects = TCellObjects::None;
+  // The wheel: it moves the current row, or with the scroll action it
+  // scrolls.
+  for (const bool scroll : {false, true})
+    for (const int32_t notches : {-1, 1})
+      list.push_back({std::string(notches < 0 ? "wheel toward the user" : "wheel away") +
+                          (scroll ? ", scrolling only" : ", moving the current row"),
+                      mouse, scroll ? "scrolls the rows" : "moves the current row",
+                      [scroll, notches](TRoad& road, const TScene& s) {
+                        if (scroll) road.Grid->MouseActions()->SetWheelAction(waScroll);
+                        // Scrolled to the end first where the wheel turns
+                        // away to scroll.
+                        road.Focus(scroll && notches > 0 ? TPoint{s.A.x, road.Grid->RowCount() - 1} : s.A);
+                        road.Wheel(notches, {s.B.x, OnScreen(road, s.B.y)});
+                      }});
   // Exports, of what the grid shows.
   for (const grid_exports::TExport& exported : grid_exports::Exports())
     list.push_back({exported.Name, TSource::Exports, exported.Description, [&exported](TRoad& road, const TScene& s) {
@@ -755,7 +1059,7 @@ inline TView RunRoad(TTestDriver& driver, const TScene& scene, TRoadKind kind, c
                      const std::filesystem::path& folder, const std::vector<TPoint>* mirrorOf = nullptr,
                      const std::function<void(TRoad&)>& prepare = nullptr) {
   Clipboard()->Clear();
-  TRoad road(driver, scene, kind, folder, mirrorOf);
+  TRoad road(driver, scene, kind, folder, mirrorOf, operation.Objects);
   if (prepare) prepare(road);
   operation.Apply(road, scene);
   road.Settle();

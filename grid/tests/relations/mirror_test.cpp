@@ -1,16 +1,17 @@
 // Mirror: an operation on a grid read right to left gives what the same
 // operation gives on the same grid read left to right, seen in a mirror. The
 // right-to-left road presses Right where the other presses Left and the
-// other way round, and clicks at the mirror image, within the client area,
-// of each point the other clicked; afterwards both must show the same cell
-// texts, current cell, selection, scroll position and editing state, fire
+// other way round, and presses, drags and turns the wheel at the mirror
+// image, within the client area, of each point the other used (so that a
+// drag rightwards becomes one leftwards); afterwards both must show the same
+// cell texts, current cell, selection, scroll position and editing state, fire
 // the same events with the same indexes (its Left and Right keys logged as
 // the other road's), export the same, and show the mirror image of the
 // other's picture.
 //
 // The operations are the grid relations' catalogue (the grid's key table,
-// its editor key navigation, the clicks of its mouse handling and its export
-// entry points), each on a scene built by one of the three roads of the
+// its editor key navigation, the clicks, drags and wheel turns of its mouse
+// handling and its export entry points), each on a scene built by one of the three roads of the
 // filter-and-hiding relation, so that filtered and hidden rows meet the
 // mirror too.
 //
@@ -157,7 +158,8 @@ TView WithoutPicture(TView view) {
 // relation's share of a test run stays a few seconds; VLM_RELATIONS_CASES
 // asks for that many cases of every operation (scripts/relations.sh),
 // VLM_RELATIONS_CASE for one.
-const std::set<std::string> kPlainRunSample = {"Left", "Right at the last column, snake", "click A, Shift+click B"};
+const std::set<std::string> kPlainRunSample = {"Left", "Right at the last column, snake", "click A, Shift+click B",
+                                               "drag A's column border, column sizing"};
 
 class MirrorRelationsTest : public ::testing::TestWithParam<size_t> {
  protected:

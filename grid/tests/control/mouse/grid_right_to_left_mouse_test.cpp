@@ -108,6 +108,31 @@ TEST_F(RightToLeftMouseTest, AFixedColumnIsSizedByDraggingItsMirroredBorder) {
   EXPECT_EQ(grid->ColWidths(1), 64);
 }
 
+// Sizing the fixed row can bring the vertical scroll bar, which stands left
+// of the cells read right to left and so moves the client area under the
+// pointer: the release is still taken at the cell under the pointer.
+TEST_F(RightToLeftMouseTest, AFixedRowSizingThatBringsTheScrollBarIsReleasedOnTheCellUnderThePointer) {
+  grid->MouseActions()->SetSizeFixedRow(true);
+  grid->AddCheckBox(1, 1, false, false);
+  grid->AddCheckBox(2, 1, false, false);
+  std::vector<TPoint> released;
+  grid->OnCheckBoxMouseUp = [&](TObject*, int32_t ACol, int32_t ARow, bool) { released.push_back({ACol, ARow}); };
+  auto verticalBar = [this] { return (GetWindowLong(grid->Handle(), GWL_STYLE) & WS_VSCROLL) != 0; };
+  ASSERT_FALSE(verticalBar());
+  const int32_t border = grid->RowHeights(0);
+  // 5 pixels inside column 2, which spans layout x 128..191.
+  const int32_t x = Mirrored(*grid, 133);
+  PressAt({x, border});
+  EXPECT_EQ(grid->MouseGesture().FixedSizingRow, 0);
+  const TPoint to = Screen({x, border + 120});
+  Driver.MouseMove(to);
+  Driver.MouseUp(to);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(grid->RowHeights(0), border + 120);
+  EXPECT_TRUE(verticalBar());
+  EXPECT_EQ(released, (std::vector<TPoint>{{2, 1}}));
+}
+
 // A double click on a header border sizes the column whose sizing edge it is:
 // read right to left, a column's edge is its left end on screen.
 TEST_F(RightToLeftMouseTest, ADoubleClickOnAMirroredHeaderBorderSizesTheColumnOfThatEdge) {

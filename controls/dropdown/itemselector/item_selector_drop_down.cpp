@@ -107,10 +107,15 @@ void TItemSelectorDropDown::SizeDropDownForm() {
                            DropDownWidth() < 1 ? panel.cx : FItemSelector->Width(),
                            DropDownHeight() < 1 ? panel.cy : FItemSelector->Height());
   TDazCustomDropDown::SizeDropDownForm();
-  if (FItemSelector->VertScrollBar()->IsScrollBarVisible()) {
-    TDropDownForm* popup = DropDownForm();
-    popup->SetBounds(popup->Left(), popup->Top(), popup->Width() + GetSystemMetrics(SM_CXVSCROLL), popup->Height());
-  }
+  TDropDownForm* popup = DropDownForm();
+  int32_t width = popup->Width();
+  // The popup's border runs inside it on the left and the right as well: a
+  // popup only as wide as the panel left the selector narrower than its
+  // items, so that it scrolled them sideways and its scroll bar covered a
+  // list of one row whole. The popup takes the border's width beside the panel.
+  if (DropDownWidth() < 1) width += 2 * DropDownBorderWidth();
+  if (FItemSelector->VertScrollBar()->IsScrollBarVisible()) width += GetSystemMetrics(SM_CXVSCROLL);
+  popup->SetBounds(popup->Left(), popup->Top(), width, popup->Height());
 }
 
 // ---- Wheel, keys and typing. ----

@@ -187,6 +187,32 @@ TEST_F(ImagePickerTest, AClickOnAnItemPicksItAndClosesThePopup) {
   EXPECT_FALSE(Picker->DroppedDown());
 }
 
+// The popup sized to its list holds the list inside its border: a row of
+// items wider than the smallest popup shows whole, without scroll bars, and
+// a click on an item of it picks the item.
+TEST_F(ImagePickerTest, AOneRowListShowsWholeInsideThePopupsBorder) {
+  for (const int32_t border : {1, 3}) {
+    SCOPED_TRACE(border);
+    // A picker of its own: a popup once closed opens again at its old size.
+    Picker = Add<TDazImagePickerDropDown>(Bounds(20, 60, 120, 24));
+    AddItems({u"weir 0", u"weir 1", u"weir 2"});
+    Picker->SetColumns(3);
+    Picker->SetDropDownBorderWidth(border);
+    Open();
+    TDazCustomItemSelector* selector = Picker->ItemSelector();
+    ASSERT_GT(selector->GetPanelSize().cx, 80) << "wider than the smallest popup";
+    EXPECT_FALSE(selector->HorzScrollBar()->IsScrollBarVisible());
+    EXPECT_FALSE(selector->VertScrollBar()->IsScrollBarVisible());
+    EXPECT_GE(selector->ClientWidth(), selector->GetPanelSize().cx);
+    EXPECT_GE(selector->ClientHeight(), selector->GetPanelSize().cy);
+    const TRect cell = Panel()->GetItemRect(1);
+    Driver.Click(At(Panel(), {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}));
+    Driver.RunUntilIdle();
+    EXPECT_EQ(Picker->ItemIndex(), 1);
+    EXPECT_FALSE(Picker->DroppedDown());
+  }
+}
+
 // The keys reach the pick a click reaches: each arrow move picks its item
 // (the popup stays open) and Enter closes the popup and announces once more.
 TEST_F(ImagePickerTest, ArrowsAndEnterPickWhatAClickPicks) {

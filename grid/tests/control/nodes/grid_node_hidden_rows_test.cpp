@@ -12,12 +12,15 @@
 
 namespace {
 
+// How the node at row 2 is collapsed and expanded.
+enum class TRoad { NodeByNode, ExpandAll, ContractAll };
+
 struct THiddenAroundCase {
   std::string Name;
   std::set<int32_t> FilteredOut;  // rows the filter drops
   std::set<int32_t> HiddenByHand;
-  bool Nested;     // a collapsed node at row 3 (rows 3 .. 4) inside the block
-  bool ExpandAll;  // expand through ExpandAll instead of ExpandNode
+  bool Nested;  // a collapsed node at row 3 (rows 3 .. 4) inside the block
+  TRoad Road;
 };
 
 void PrintTo(const THiddenAroundCase& Case, std::ostream* Out) { *Out << Case.Name; }
@@ -52,12 +55,15 @@ TEST_P(NodeHiddenRowsTest, ExpandingShowsTheRowsTheCollapseHidAndNoOthers) {
   BuildCase();
   ASSERT_EQ(Shown(), RowsLeft());
   if (GetParam().Nested) grid.ContractNode(3);
-  grid.ContractNode(2);
+  if (GetParam().Road == TRoad::ContractAll)
+    grid.ContractAll();
+  else
+    grid.ContractNode(2);
   std::vector<int32_t> collapsed{0, 1, 2};
   for (const int32_t r : RowsLeft())
     if (r > 5) collapsed.push_back(r);
   ASSERT_EQ(Shown(), collapsed);
-  if (GetParam().ExpandAll)
+  if (GetParam().Road == TRoad::ExpandAll)
     grid.ExpandAll();
   else
     grid.ExpandNode(2);
@@ -73,13 +79,15 @@ TEST_P(NodeHiddenRowsTest, ExpandingShowsTheRowsTheCollapseHidAndNoOthers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NodeHiddenRowsTest,
-    ::testing::Values(THiddenAroundCase{"FilteredInsideAndAfterTheBlock", {4, 6, 7}, {}, false, false},
-                      THiddenAroundCase{"HiddenByHandAfterTheBlock", {}, {6, 7}, false, false},
-                      THiddenAroundCase{"HiddenByHandInsideAndAfterTheBlock", {}, {3, 6}, false, false},
-                      THiddenAroundCase{"FilteredAndHiddenByHand", {7}, {4, 6}, false, false},
-                      THiddenAroundCase{"FilteredWithANestedCollapsedNode", {5, 6}, {}, true, false},
-                      THiddenAroundCase{"FilteredThroughExpandAll", {4, 6, 7}, {}, false, true},
-                      THiddenAroundCase{"HiddenByHandThroughExpandAll", {}, {3, 6, 7}, false, true}),
+    ::testing::Values(THiddenAroundCase{"FilteredInsideAndAfterTheBlock", {4, 6, 7}, {}, false, TRoad::NodeByNode},
+                      THiddenAroundCase{"HiddenByHandAfterTheBlock", {}, {6, 7}, false, TRoad::NodeByNode},
+                      THiddenAroundCase{"HiddenByHandInsideAndAfterTheBlock", {}, {3, 6}, false, TRoad::NodeByNode},
+                      THiddenAroundCase{"FilteredAndHiddenByHand", {7}, {4, 6}, false, TRoad::NodeByNode},
+                      THiddenAroundCase{"FilteredWithANestedCollapsedNode", {5, 6}, {}, true, TRoad::NodeByNode},
+                      THiddenAroundCase{"FilteredThroughExpandAll", {4, 6, 7}, {}, false, TRoad::ExpandAll},
+                      THiddenAroundCase{"HiddenByHandThroughExpandAll", {}, {3, 6, 7}, false, TRoad::ExpandAll},
+                      THiddenAroundCase{"FilteredThroughContractAll", {4, 6}, {}, false, TRoad::ContractAll},
+                      THiddenAroundCase{"HiddenByHandThroughContractAll", {}, {3, 6}, true, TRoad::ContractAll}),
     [](const ::testing::TestParamInfo<THiddenAroundCase>& info) { return info.param.Name; });
 
 }  // namespace

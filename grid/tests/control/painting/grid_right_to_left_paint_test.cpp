@@ -299,7 +299,8 @@ TEST_F(GridRightToLeftPaintTest, ANodeGlyphUnderTheTreeLiesWhereItsClickLandsBef
   EXPECT_TRUE(grid->IsOnNodeGlyph(1, leftToRight.Left));
   EXPECT_TRUE(grid->IsOnNodeGlyph(1, leftToRight.Right - 1));
   // Nothing of the glyph over the text: the text's ink starts after it.
-  EXPECT_EQ(InkBox({16, cell.Top, cell.Right, cell.Bottom}), InkBox({leftToRight.Right, cell.Top, cell.Right, cell.Bottom}));
+  EXPECT_EQ(InkBox({16, cell.Top, cell.Right, cell.Bottom}),
+            InkBox({leftToRight.Right, cell.Top, cell.Right, cell.Bottom}));
   const std::string drawn = Picture(leftToRight);
   Mirror();
   const int32_t width = grid->ClientWidth();

@@ -158,6 +158,7 @@ void TGridItems::MakeItems() {
     TGridItem* item = AddItem();
     item->SetIdx(record.Idx);
     item->SetLevel(shape.Level);
+    item->SetUnderNode(shape.UnderNode);
     item->SetHeight(shape.Height);
     if (record.Handle >= 0) {
       item->SetRecord(FCells->ParkedRowKey(record.Handle));
@@ -246,6 +247,11 @@ int32_t TGridItems::ShapeOf(const TShape& Shape) {
 int32_t TGridItems::LevelAt(int32_t Place) const {
   if (TGridItem* item = ItemAt(Place)) return item->Level();
   return ShapeAt(Place).Level;
+}
+
+bool TGridItems::UnderNodeAt(int32_t Place) const {
+  if (TGridItem* item = ItemAt(Place)) return item->UnderNode();
+  return ShapeAt(Place).UnderNode;
 }
 
 int32_t TGridItems::HeightAt(int32_t Place) const {
@@ -346,7 +352,7 @@ void TGridItems::TNewRows::Add(const THiddenRow& Row) {
   assert(FRecords.empty() || FRecords.back().Idx < Row.Idx);
   assert(FRows.empty() || FRows.back().Idx < Row.Idx);
   if (FAsRecords) {
-    const TShape shape{Row.Level, Row.Height, Row.Columns};
+    const TShape shape{Row.Level, Row.Height, Row.Columns, Row.UnderNode};
     if (FLastShapeId < 0 || shape != FLastShape) FLastShapeId = FStore.ShapeOf(FLastShape = shape);
     if (FLastShapeId >= 0) {
       FRecords.push_back(TRecord{Row.Idx, Row.Handle});
@@ -362,7 +368,8 @@ void TGridItems::TNewRows::RecordsToRows() {
   FRows.reserve(FRecords.capacity());
   for (size_t k = 0; k < FRecords.size(); ++k) {
     const TShape& shape = FStore.FShapes[FShapeOf[k]];
-    FRows.push_back(THiddenRow{FRecords[k].Idx, shape.Level, shape.Height, FRecords[k].Handle, shape.Columns});
+    FRows.push_back(
+        THiddenRow{FRecords[k].Idx, shape.Level, shape.Height, FRecords[k].Handle, shape.Columns, shape.UnderNode});
   }
   std::vector<TRecord>().swap(FRecords);
   std::vector<TShapeId>().swap(FShapeOf);
@@ -383,6 +390,7 @@ void TGridItems::AddRows(TNewRows&& Rows, bool InOrder) {
     TGridItem* item = InOrder ? InsertItem(CountBelow(row.Idx)) : AddItem();
     item->SetIdx(row.Idx);
     item->SetLevel(row.Level);
+    item->SetUnderNode(row.UnderNode);
     item->SetHeight(row.Height);
     item->SetRecord(FCells->ParkedRowKey(row.Handle));
     item->Park(row.Handle, row.Columns);

@@ -15,7 +15,9 @@
 // rows hidden one by one, by collapsing a node or by a filter level alike.
 // Level is 0 for rows hidden one by one or by a node, and n for rows taken
 // out by the n-th filter level, so that removing a filter level brings back
-// only its own rows.
+// only its own rows. UnderNode marks the rows that collapsing a node hid, so
+// that expanding it brings back those rows and leaves the rows hidden by
+// hand or by a filter around them hidden.
 #include <compare>
 #include <map>
 #include <memory>
@@ -37,6 +39,8 @@ class TGridItem : public TCollectionItem {
   void SetHeight(int32_t Value) { FHeight = Value; }
   int32_t Level() const { return FLevel; }
   void SetLevel(int32_t Value) { FLevel = Value; }
+  bool UnderNode() const { return FUnderNode; }
+  void SetUnderNode(bool Value) { FUnderNode = Value; }
   // The record the row held in the cell area (0 for none); it goes back
   // with the row.
   uint64_t Record() const { return FRecord; }
@@ -76,6 +80,7 @@ class TGridItem : public TCollectionItem {
   int32_t FIdx = 0;
   int32_t FHeight = 0;
   int32_t FLevel = 0;
+  bool FUnderNode = false;
   mutable int32_t FParked = -1;  // the handle of the parked cells, -1 for none
   int32_t FParkedColumns = 0;
   uint64_t FRecord = 0;
@@ -83,18 +88,19 @@ class TGridItem : public TCollectionItem {
 };
 
 // One hidden row as the grid hands it to the store: its real index, its
-// filter level, its height, and its cells parked in the cell table under
-// Handle over Columns columns.
+// filter level, its height, its cells parked in the cell table under
+// Handle over Columns columns, and whether a node's collapse hid it.
 struct THiddenRow {
   int32_t Idx = 0;
   int32_t Level = 0;
   int32_t Height = 0;
   int32_t Handle = -1;
   int32_t Columns = 0;
+  bool UnderNode = false;
 };
 
 // The grid's hidden rows. Rows the grid hides are kept as compact records
-// (index, parked handle and a shared {level, height, columns} entry: 10
+// (index, parked handle and a shared {level, height, columns, node mark} entry: 10
 // bytes a row) sorted by index; `TGridItem` objects exist only once a caller asks for the
 // collection (`MakeItems`), and from then on every hidden row is an item, so
 // that a caller that keeps the collection sees every row come and go. The
@@ -136,6 +142,7 @@ class TGridItems : public TCollection {
   int32_t Rows() const { return Count() > 0 ? Count() : static_cast<int32_t>(FRecords.size()); }
   int32_t IdxAt(int32_t Place) const;
   int32_t LevelAt(int32_t Place) const;
+  bool UnderNodeAt(int32_t Place) const;
   int32_t HeightAt(int32_t Place) const;
   // The item at Place; nullptr while the rows are compact records.
   TGridItem* ItemAt(int32_t Place) const;
@@ -179,7 +186,7 @@ class TGridItems : public TCollection {
 
  private:
   // A hidden row kept without an item. Rows hidden together share their
-  // level, height and column count: one entry of FShapes for them all, named
+  // level, height, column count and node mark: one entry of FShapes for them all, named
   // by the row's entry in FShapeOf. A store whose rows need more shapes than
   // those entries can name keeps its rows as items.
   struct TRecord {
@@ -188,6 +195,7 @@ class TGridItems : public TCollection {
   };
   struct TShape {
     int32_t Level, Height, Columns;
+    bool UnderNode;
     auto operator<=>(const TShape&) const = default;
   };
   using TShapeId = uint16_t;

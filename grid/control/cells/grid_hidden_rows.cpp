@@ -44,6 +44,13 @@ TShownRows PlacesOfShownRows(const TGridItems& Store, Pick Shows) {
   return shown;
 }
 
+// Whether Idx lies in one of the Ranges of real rows (ascending, apart).
+bool InRanges(const std::vector<std::pair<int32_t, int32_t>>& Ranges, int32_t Idx) {
+  const auto after = std::upper_bound(Ranges.begin(), Ranges.end(), Idx,
+                                      [](int32_t value, const auto& range) { return value < range.first; });
+  return after != Ranges.begin() && Idx <= std::prev(after)->second;
+}
+
 }  // namespace
 
 void TRevUvarorEvurSteps::KeepWholeMergedAreas(const std::vector<int32_t>& Rows) {
@@ -113,29 +120,34 @@ TStringList* TRevUvarorEvur::HiddenRowStrings(int32_t RealRow) const {
 }
 
 void TRevUvarorEvur::HideRows(int32_t FromRow, int32_t ToRow) {
+  TRevUvarorEvurSteps(*this).HideRealRows(FromRow, ToRow, false);
+}
+
+void TRevUvarorEvurSteps::HideRealRows(int32_t FromRow, int32_t ToRow, bool UnderNode) {
   FromRow = std::max(FromRow, 0);
   if (ToRow < FromRow) return;
   const int32_t first = FromRow - Priv->FRowItems->CountBelow(FromRow);  // the displayed index of FromRow
   // Only rows of the range that are shown and exist are hidden; each goes
   // where the store stays in the order of the rows.
   std::vector<int32_t> rows;
-  for (int32_t x = FromRow; x <= ToRow && first + static_cast<int32_t>(rows.size()) < RowCount(); ++x)
+  for (int32_t x = FromRow; x <= ToRow && first + static_cast<int32_t>(rows.size()) < G.RowCount(); ++x)
     if (!Priv->FRowItems->Holds(x)) rows.push_back(x);
   if (rows.empty()) return;
-  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  TUpdateBracket<TRevUvarorEvur> bracket(G);
   std::vector<int32_t> displayed(rows.size());
   std::iota(displayed.begin(), displayed.end(), first);
-  TRevUvarorEvurSteps(*this).KeepWholeMergedAreas(displayed);
+  KeepWholeMergedAreas(displayed);
   std::vector<THiddenRow> hidden;
   hidden.reserve(rows.size());
   for (size_t k = 0; k < rows.size(); ++k) {
-    hidden.push_back(TRevUvarorEvurSteps(*this).RowToHidden(first + static_cast<int32_t>(k)));
+    hidden.push_back(RowToHidden(first + static_cast<int32_t>(k)));
     hidden.back().Idx = rows[k];
+    hidden.back().UnderNode = UnderNode;
   }
   Priv->FRowItems->AddRows(hidden, true);
-  TRevUvarorEvurSteps(*this).RemoveRowsInternal(first, static_cast<int32_t>(rows.size()), false);
-  TRevUvarorEvurSteps(*this).FitMergedAreasToShownRows();
-  CellControlsUpdate(false);
+  RemoveRowsInternal(first, static_cast<int32_t>(rows.size()), false);
+  FitMergedAreasToShownRows();
+  G.CellControlsUpdate(false);
 }
 
 void TRevUvarorEvur::HideRowsEx(int32_t FromRow, int32_t ToRow) {
@@ -150,10 +162,10 @@ void TRevUvarorEvur::HideRowList(TIntList* RowList) {
   std::vector<int32_t> listed;
   listed.reserve(static_cast<size_t>(RowList->Count()));
   for (int32_t i = 0; i < RowList->Count(); ++i) listed.push_back(RowList->Items(i));
-  TRevUvarorEvurSteps(*this).HideListedRows(listed);
+  TRevUvarorEvurSteps(*this).HideListedRows(listed, false);
 }
 
-void TRevUvarorEvurSteps::HideListedRows(std::vector<int32_t>& listed) {
+void TRevUvarorEvurSteps::HideListedRows(std::vector<int32_t>& listed, bool UnderNode) {
   // Listed rows outside the grid, or out of ascending order, are passed over.
   const int32_t count = G.RowCount();
   auto end = listed.begin();
@@ -178,6 +190,7 @@ void TRevUvarorEvurSteps::HideListedRows(std::vector<int32_t>& listed) {
     THiddenRow hidden = RowToHidden(row);
     hidden.Idx = row + below;
     hidden.Level = level;
+    hidden.UnderNode = UnderNode;
     parked.Add(hidden);
   }
   store.AddRows(std::move(parked), false);
@@ -241,12 +254,21 @@ void TRevUvarorEvur::UnHideRowRanges(const std::vector<std::pair<int32_t, int32_
   for (const auto& range : Ranges)
     if (Priv->FRowItems->Holds(range.first)) ranges.push_back(range);
   if (ranges.empty()) return;
-  const auto inRanges = [&ranges](int32_t, int32_t Idx) {
-    const auto after = std::upper_bound(ranges.begin(), ranges.end(), Idx,
-                                        [](int32_t value, const auto& range) { return value < range.first; });
-    return after != ranges.begin() && Idx <= std::prev(after)->second;
-  };
-  TRevUvarorEvurSteps(*this).MergeRowsBack(PlacesOfShownRows(*Priv->FRowItems, inRanges));
+  TRevUvarorEvurSteps(*this).MergeRowsBack(
+      PlacesOfShownRows(*Priv->FRowItems, [&ranges](int32_t, int32_t Idx) { return InRanges(ranges, Idx); }));
+}
+
+void TRevUvarorEvurSteps::ShowRowsUnderNodes(const std::vector<std::pair<int32_t, int32_t>>& Blocks) {
+  // Rows hidden by hand or by a filter before the collapse stay hidden.
+  const TGridItems& store = *Priv->FRowItems;
+  MergeRowsBack(PlacesOfShownRows(store, [&store, &Blocks](int32_t Place, int32_t Idx) {
+    return store.UnderNodeAt(Place) && InRanges(Blocks, Idx);
+  }));
+}
+
+bool TRevUvarorEvurSteps::IsHiddenUnderNode(int32_t RealRow) const {
+  const int32_t place = Priv->FRowItems->PlaceOf(RealRow);
+  return place >= 0 && Priv->FRowItems->UnderNodeAt(place);
 }
 
 void TRevUvarorEvur::UnHideRowsAll() {

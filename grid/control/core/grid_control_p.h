@@ -506,8 +506,16 @@ struct TRevUvarorEvurSteps {
   // the floating footer's row included, so the count change leaves it be.
   void SetStorageRowCount(int32_t value);
   // Hides the listed rows (ascending; others are passed over) as one new
-  // filter level.
-  void HideListedRows(std::vector<int32_t>& listed);
+  // filter level; UnderNode marks them as hidden by collapsing nodes.
+  void HideListedRows(std::vector<int32_t>& listed, bool UnderNode);
+  // Hides the shown rows among the real rows FromRow .. ToRow; UnderNode
+  // marks them as hidden by collapsing a node.
+  void HideRealRows(int32_t FromRow, int32_t ToRow, bool UnderNode);
+  // Shows the rows that collapsing nodes hid within the Blocks of real rows
+  // (ascending, apart), in one pass.
+  void ShowRowsUnderNodes(const std::vector<std::pair<int32_t, int32_t>>& Blocks);
+  // Whether collapsing a node hid the real row.
+  bool IsHiddenUnderNode(int32_t RealRow) const;
   // Parks a displayed row's cells for the hidden-row store (Idx and Level
   // are the caller's to fill in).
   THiddenRow RowToHidden(int32_t ARow);
@@ -554,8 +562,10 @@ struct TRevUvarorEvurSteps {
   void DoExpandNode(int32_t ARow);
   // The real row of the collapsed node whose hidden run holds real row ARow, -1 for none.
   int32_t NodeRowOfHiddenRow(int32_t ARow);
-  // Marks the collapsed node of displayed row D expanded and lists the real
-  // rows it hides; false for a row without a collapsed node.
+  // The real rows after the node row D up to its block's end.
+  std::pair<int32_t, int32_t> NodeBlock(int32_t D);
+  // Marks the collapsed node of displayed row D expanded and lists its
+  // block; false for a row without a collapsed node.
   bool OpenNodeRun(int32_t D, std::vector<std::pair<int32_t, int32_t>>& Runs);
   // Grouping: the looks of header and summary rows, and the summary row that closes a group.
   // MergedCol -1 colours the whole row, else the one merged cell.

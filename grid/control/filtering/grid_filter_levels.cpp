@@ -56,7 +56,7 @@ void TRevUvarorEvur::ApplyFilter() {
       }
     }
   }
-  TRevUvarorEvurSteps(*this).HideListedRows(hidden);
+  TRevUvarorEvurSteps(*this).HideListedRows(hidden, false);
   if (OnFilterProgress) OnFilterProgress(this, progress);
 }
 

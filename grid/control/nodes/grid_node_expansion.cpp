@@ -1,8 +1,12 @@
 // Collapsing and expanding nodes. Collapsing hides the block below a node
 // row as one contiguous run of hidden rows: a collapsed node nested inside
 // is marked expanded and its run joins the outer one, so that expanding the
-// outer node later shows the whole block again at once.
+// outer node later shows the whole block again at once. The rows a collapse
+// hides carry a mark in the hidden-row store, and expanding shows the marked
+// rows of the node's block only: rows hidden by hand or by a filter, inside
+// the block or between its end and the next shown row, stay hidden.
 #include <algorithm>
+#include <cassert>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -12,7 +16,6 @@
 #include "grid/control/window/grid_update_bracket.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/model/control_list.h"
-#include "grid/model/int_list.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/settings/cell_node.h"
 
@@ -24,10 +27,10 @@ int32_t FirstNodeRowFrom(TRevUvarorEvur& Grid, int32_t ARow) {
   return ARow;
 }
 
-// Shows the listed runs of hidden rows with the current row, the top row
+// Shows the rows collapsing hid in the listed blocks with the current row, the top row
 // and the selection modes kept, then recalculates the footer.
 void ShowNodeRuns(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P,
-                  const std::vector<std::pair<int32_t, int32_t>>& Runs) {
+                  const std::vector<std::pair<int32_t, int32_t>>& Blocks) {
   const int32_t oldTop = Grid.TopRow(), oldRow = Grid.Row();
   const bool disjunct = P.FMouseActions->DisjunctRowSelect();
   const bool rowSelect = Grid.Options().Contains(goRowSelect);
@@ -37,7 +40,7 @@ void ShowNodeRuns(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P,
     // Placed cell controls follow their rows only outside an update bracket.
     std::optional<TUpdateBracket<TRevUvarorEvur>> bracket;
     if (P.FControlList->Count() == 0) bracket.emplace(Grid);
-    Grid.UnHideRowRanges(Runs);
+    TRevUvarorEvurSteps(Grid).ShowRowsUnderNodes(Blocks);
   }
   if (rowSelect) {
     Grid.SetOptions(Grid.Options() + TGridOptions{goRowSelect});
@@ -65,21 +68,31 @@ void TRevUvarorEvur::ExpandNode(int32_t ARow) {
   TRevUvarorEvurSteps(*this).DoExpandNode(ARow);
 }
 
+std::pair<int32_t, int32_t> TRevUvarorEvurSteps::NodeBlock(int32_t D) {
+  const TCellGraphic* node = NodeOfRow(D);
+  assert(node);
+  // The span counts real rows, the hidden ones too; a node without a span
+  // reaches to the next node row.
+  const int32_t real = G.DisplToRealRow(D), span = node->CellIndex();
+  if (span > 0) return {real + 1, real + span - 1};
+  return {real + 1, G.DisplToRealRow(FirstNodeRowFrom(G, D + 1)) - 1};
+}
+
 bool TRevUvarorEvurSteps::OpenNodeRun(int32_t D, std::vector<std::pair<int32_t, int32_t>>& Runs) {
   TCellGraphic* node = NodeOfRow(D);
   if (!node || !node->CellBoolean()) return false;
   node->SetCellBoolean(false);
-  const int32_t E = node->CellIndex() == 0 ? FirstNodeRowFrom(G, D + 1) : D + 1;
-  Runs.emplace_back(G.DisplToRealRow(D) + 1, G.DisplToRealRow(E) - 1);
+  Runs.push_back(NodeBlock(D));
   return true;
 }
 
 int32_t TRevUvarorEvurSteps::NodeRowOfHiddenRow(int32_t ARow) {
+  if (!IsHiddenUnderNode(ARow)) return -1;
   for (int32_t r = G.FixedRows(); r < G.RowCount(); ++r) {
     const TCellGraphic* node = NodeOfRow(r);
     if (!node || !node->CellBoolean()) continue;
-    const int32_t real = G.DisplToRealRow(r);
-    if (ARow > real && ARow < G.DisplToRealRow(r + 1)) return real;
+    const auto [first, last] = NodeBlock(r);
+    if (ARow >= first && ARow <= last) return first - 1;
   }
   return -1;
 }
@@ -112,11 +125,11 @@ void TRevUvarorEvur::ContractNode(int32_t ARow) {
     }
     // The nested node's rows are hidden already; they stay hidden inside this block.
     inner->SetCellBoolean(false);
-    HideRows(DisplToRealRow(B), DisplToRealRow(r));
+    TRevUvarorEvurSteps(*this).HideRealRows(DisplToRealRow(B), DisplToRealRow(r), true);
     A -= r - B + 1;
     r = B;
   }
-  if (A > B) HideRows(DisplToRealRow(B), DisplToRealRow(A - 1));
+  if (A > B) TRevUvarorEvurSteps(*this).HideRealRows(DisplToRealRow(B), DisplToRealRow(A - 1), true);
   Priv->FForceSelection = false;
   CalcFooter(-1);
 }
@@ -138,7 +151,7 @@ void TRevUvarorEvur::ContractAll() {
   {
     TUpdateBracket<TRevUvarorEvur> bracket(*this);
     ExpandAll();
-    TIntList rows(0, 0);
+    std::vector<int32_t> rows;
     for (int32_t r = FixedRows(); r < RowCount();) {
       TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(r);
       if (!node) {
@@ -146,11 +159,14 @@ void TRevUvarorEvur::ContractAll() {
         continue;
       }
       node->SetCellBoolean(true);
-      const int32_t span = std::max(node->CellIndex(), 1);
-      for (int32_t k = r + 1; k < std::min(r + span, RowCount()); ++k) rows.Add(k);
-      r += span;
+      // The span counts real rows, the hidden ones too: the block ends
+      // before the displayed row where the real row after it shows.
+      const int32_t span = node->CellIndex();
+      const int32_t end = span > 1 ? std::min(RealToDisplRow(DisplToRealRow(r) + span), RowCount()) : r + 1;
+      for (int32_t k = r + 1; k < end; ++k) rows.push_back(k);
+      r = end;
     }
-    HideRowList(&rows);
+    TRevUvarorEvurSteps(*this).HideListedRows(rows, true);
   }
   CalcFooter(-1);
 }

@@ -84,10 +84,16 @@ void TRevUvarorEvur::PaintCellContent(TCanvas* Canvas, int32_t ACol, int32_t ARo
 
   TRevUvarorEvurSteps(*this).PaintFixedCellBevel(frame);
   TRevUvarorEvurSteps(*this).PaintFixedRightColumnLines(frame);
+  // The tree lines move the rectangle's left to the row's indent; a node's
+  // glyph counts its indents from the cell's left edge itself, and from the
+  // moved left it came an indent too far, over the row's text and off the
+  // place a click on it lands.
+  const int32_t cellLeft = frame.R.Left;
   TRevUvarorEvurSteps(*this).PaintTreeLines(frame);
 
   if (frame.Graphic && !underText) {
     TRect graphicRect = frame.R;
+    if (frame.Graphic->CellType() == ctNode) graphicRect.Left = cellLeft;
     if (frame.IsFixedCell) ++graphicRect.Top;
     PaintCellGraphic(frame, graphicRect, frame.Graphic, frame.VA);
     frame.R = graphicRect;

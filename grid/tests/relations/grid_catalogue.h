@@ -3,10 +3,10 @@
 // (some of them filtered out), the roads that build it, and a catalogue of
 // operations taken from the grid's own tables: every row of the grid's key
 // table and of its editor key navigation, the clicks, drags and wheel turns
-// of its mouse handling and the export entry points. A road runs an operation on a grid of its own
-// and gives back what it shows afterwards: the cell texts, the current cell
-// and selection, the events fired with their arguments, what was exported
-// and the pixels.
+// of its mouse handling (node boxes included) and the export entry points.
+// A road runs an operation on a grid of its own and gives back what it shows
+// afterwards: the cell texts, the current cell and selection, the events
+// fired with their arguments, what was exported and the pixels.
 //
 // An entry may carry notes of the filter-and-hiding relation: the scenes it
 // leaves out and the events it does not compare on a filtered grid, each with
@@ -153,8 +153,10 @@ class TRoad;
 // What the cells of column 2 hold on the data rows: check boxes (their
 // states the scene's), or, for the entries that click them, radio buttons
 // (in the same states) or buttons; nothing for the entries that drag cells
-// by OLE, which a cell with a check box does not start.
-enum class TCellObjects { CheckBoxes, RadioButtons, Buttons, None };
+// by OLE, which a cell with a check box does not start; or check boxes and,
+// for the entries that click its box, a node in A's row over it and the row
+// after.
+enum class TCellObjects { CheckBoxes, RadioButtons, Buttons, None, CheckBoxesAndNode };
 inline constexpr int32_t kObjectCol = 2;
 
 // Where an entry of the catalogue comes from.
@@ -427,12 +429,14 @@ class TRoad {
       if (r < kFixed) continue;
       const bool checked = scene.Checked[FRows[r]];
       switch (objects) {
-        case TCellObjects::CheckBoxes: Grid->AddCheckBox(kObjectCol, r, checked, false); break;
+        case TCellObjects::CheckBoxes:
+        case TCellObjects::CheckBoxesAndNode: Grid->AddCheckBox(kObjectCol, r, checked, false); break;
         case TCellObjects::RadioButtons: Grid->AddRadioButton(kObjectCol, r, checked); break;
         case TCellObjects::Buttons: Grid->AddButton(kObjectCol, r, 30, 16, u"Go", haLeft, vaTop); break;
         case TCellObjects::None: break;
       }
     }
+    if (objects == TCellObjects::CheckBoxesAndNode) Grid->AddNode(BuiltRowOfShown(scene.A.y), 2);
     if (Kind == TRoadKind::Filtered) {
       TFilterData* data = Grid->Filter()->Add();
       data->SetColumn(static_cast<int16_t>(kKeyCol));
@@ -443,6 +447,12 @@ class TRoad {
         if (scene.Dropped[r]) Grid->HideRow(r);
     }
     Grid->FocusCell(kFixed, kFixed);
+  }
+
+  // The row built for a shown row.
+  int32_t BuiltRowOfShown(int32_t shown) const {
+    if (Kind == TRoadKind::Without) return shown;
+    return static_cast<int32_t>(std::ranges::find(FDisplayOfReal, shown) - FDisplayOfReal.begin());
   }
 
   // The client point at offset inside a cell's top-left corner as the grid
@@ -519,6 +529,17 @@ inline void Select(TRoad& road, const TScene& s) {
   road.Grid->SetSelection(TGridRect{s.A.x, s.A.y, s.B.x, s.B.y});
   road.Settle();
 }
+
+// Whether the row after A's real row is a shown one: the block of the node
+// in A's row (TCellObjects::CheckBoxesAndNode).
+inline bool NodeBlockShown(const TScene& s) {
+  int32_t shown = -1, real = 0;
+  for (; real < s.Rows && shown < s.A.y; ++real) shown += !s.Dropped[real];
+  return real < s.Rows && !s.Dropped[real];
+}
+inline constexpr const char* kNodeSpanCountsStoredRows =
+    "a node's span counts stored rows: spanning a row the filter drops, a node of the filtered and the hidden grid "
+    "takes in other shown rows than the same node of the grid without the dropped rows";
 
 // The rules behind the events of the Insert and Delete keys on a filtered
 // grid.
@@ -849,6 +870,18 @@ inline std::vector<TOperation> Catalogue() {
                     road.Click({kObjectCol, OnScreen(road, s.A.y)}, MouseButton::Left, {6, 6});
                   }});
   list.back().Objects = TCellObjects::Buttons;
+  // The node box in column 0 of A's row: a click contracts the node, a second
+  // one expands it again.
+  for (const int32_t clicks : {1, 2}) {
+    list.push_back({clicks == 1 ? "click A's node box" : "click A's node box twice", mouse,
+                    clicks == 1 ? "contracts the node, hiding the row under it" : "contracts the node and expands it",
+                    [clicks](TRoad& road, const TScene& s) {
+                      road.Focus(s.A);
+                      for (int32_t i = 0; i < clicks; ++i) road.Click({0, s.A.y}, MouseButton::Left, {9, 10});
+                    },
+                    [](const TScene& s) { return !NodeBlockShown(s); }, kNodeSpanCountsStoredRows});
+    list.back().Objects = TCellObjects::CheckBoxesAndNode;
+  }
   // Clicks on fixed cells, without and with the switches that make them
   // select.
   list.push_back(

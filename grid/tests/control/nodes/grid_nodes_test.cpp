@@ -167,8 +167,9 @@ TEST_F(NodesTest, CollapsingANodeWithARowHiddenInsideHidesOnlyTheRowsOfItsSpan) 
   grid.HideRow(2);
   grid.ContractNode(1);
   EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 5, 6, 7}));
-  grid.ExpandNode(1);  // every hidden row between the node and the next shown row comes back
-  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+  grid.ExpandNode(1);  // the rows the collapse hid come back; the row hidden by hand stays hidden
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 3, 4, 5, 6, 7}));
+  EXPECT_TRUE(grid.IsHiddenRow(2));
 }
 
 TEST_F(NodesTest, LevelsFollowTheRealRowsOfASpanWithHiddenRowsInside) {

@@ -283,6 +283,31 @@ TEST_F(GridRightToLeftPaintTest, ANodeGlyphTakesTheMirroredPlaceTheRightWayRound
   EXPECT_EQ(rightToLeft.Top, leftToRight.Top);
 }
 
+// With the tree shown (the default), a node row's glyph is drawn where a
+// click on it lands, before the row's text: left to right strictly between 4
+// and 16 (level 1, indent 12, a 9-pixel glyph), right to left at the mirror
+// image of that place, the right way round.
+TEST_F(GridRightToLeftPaintTest, ANodeGlyphUnderTheTreeLiesWhereItsClickLandsBeforeTheText) {
+  grid->SetDefaultColWidth(90);
+  grid->SetCells(0, 1, u"R1");
+  grid->AddNode(1, 2);
+  Driver.RunUntilIdle();
+  const TRect cell = Inside(0, 1);
+  const TRect leftToRight = InkBox({cell.Left, cell.Top, 16, cell.Bottom});
+  ASSERT_GT(leftToRight.Width(), 0) << "no glyph where a click on it lands";
+  EXPECT_GT(leftToRight.Left, 4);
+  EXPECT_TRUE(grid->IsOnNodeGlyph(1, leftToRight.Left));
+  EXPECT_TRUE(grid->IsOnNodeGlyph(1, leftToRight.Right - 1));
+  // Nothing of the glyph over the text: the text's ink starts after it.
+  EXPECT_EQ(InkBox({16, cell.Top, cell.Right, cell.Bottom}),
+            InkBox({leftToRight.Right, cell.Top, cell.Right, cell.Bottom}));
+  const std::string drawn = Picture(leftToRight);
+  Mirror();
+  const int32_t width = grid->ClientWidth();
+  const TRect rightToLeft = InkBox({width - 16, cell.Top, width, cell.Bottom});
+  EXPECT_EQ(Picture(rightToLeft), drawn) << "not at the mirrored place the right way round";
+}
+
 // A button keeps its caption centred on its face: both are drawn the right
 // way round where the mirror puts the button.
 TEST_F(GridRightToLeftPaintTest, AButtonTakesTheMirroredPlaceWithItsCaptionCentred) {

@@ -37,8 +37,9 @@ inline std::string Hex(TColor color) {
 // pick as the wheel turned toward the user and away does; open, Enter takes
 // the item under the pointer (the hot item) as a click on it does; Escape
 // after a move in the open list puts the old pick back as a click outside
-// does.
-enum class TPickerAction { StepDown, StepUp, TakeHot, CancelMove };
+// does. Keys with one road (Page Up, Page Down, Home, End and, open, the
+// arrows) move the pick in the closed or the open list (KeyClosed, KeyOpen).
+enum class TPickerAction { StepDown, StepUp, TakeHot, CancelMove, KeyClosed, KeyOpen };
 
 // The picker kinds: each makes its picker with `count` items on the form.
 using TMakePicker = std::function<TItemSelectorDropDown*(TForm* form, int32_t count, std::mt19937_64& random)>;
@@ -51,7 +52,7 @@ using TMakePicker = std::function<TItemSelectorDropDown*(TForm* form, int32_t co
 // selects the caption again, and both roads hand the focus on before they
 // are compared, so that no caret shows.
 inline TPair::TSubject SelectorPicker(TRoad& road, std::mt19937_64& random, TPickerAction action,
-                                      const TMakePicker& make, bool editTakesArrows = false) {
+                                      const TMakePicker& make, bool editTakesArrows = false, UINT key = 0) {
   const int32_t count = 3 + static_cast<int32_t>(random() % 5);
   TItemSelectorDropDown* picker = make(road.Form, count, random);
   picker->SetParent(road.Form);
@@ -65,7 +66,7 @@ inline TPair::TSubject SelectorPicker(TRoad& road, std::mt19937_64& random, TPic
     road.Log(sender, picker, "DropUp " + N(cancelled));
   };
   road.Show(picker);
-  if (action == TPickerAction::TakeHot || action == TPickerAction::CancelMove) {
+  if (action == TPickerAction::TakeHot || action == TPickerAction::CancelMove || action == TPickerAction::KeyOpen) {
     picker->ShowDropDown();
     road.Settle();
   }
@@ -86,7 +87,7 @@ inline TPair::TSubject SelectorPicker(TRoad& road, std::mt19937_64& random, TPic
     TCustomItemSelector* panel = picker->ItemSelector()->ItemSelectorPanel();
     return std::pair{panel, Middle(panel->GetItemRect(target))};
   };
-  auto keys = [&road, picker, action, item, editTakesArrows](TRoad&) {
+  auto keys = [&road, picker, action, item, editTakesArrows, key](TRoad&) {
     switch (action) {
       case TPickerAction::StepDown:
       case TPickerAction::StepUp:
@@ -104,9 +105,11 @@ inline TPair::TSubject SelectorPicker(TRoad& road, std::mt19937_64& random, TPic
         break;
       }
       case TPickerAction::CancelMove: road.Key(VK_ESCAPE); break;
+      case TPickerAction::KeyClosed:
+      case TPickerAction::KeyOpen: road.Key(key); break;
     }
   };
-  auto mouse = [picker, action, item, editTakesArrows](TRoad& r) {
+  std::function<void(TRoad&)> mouse = [picker, action, item, editTakesArrows](TRoad& r) {
     switch (action) {
       case TPickerAction::StepDown:
       case TPickerAction::StepUp:
@@ -121,8 +124,12 @@ inline TPair::TSubject SelectorPicker(TRoad& road, std::mt19937_64& random, TPic
       }
       // Above the popup, which may reach over the form's lower controls.
       case TPickerAction::CancelMove: r.Click(r.Form, {r.Form->ClientWidth() - 8, 8}); break;
+      case TPickerAction::KeyClosed:
+      case TPickerAction::KeyOpen: break;
     }
   };
+  // A key of one road has no mouse road.
+  if (action == TPickerAction::KeyClosed || action == TPickerAction::KeyOpen) mouse = nullptr;
   auto state = [picker] {
     return "item " + N(picker->ItemIndex()) + " text '" + StringToUtf8(picker->Text()) + "' selected from " +
            N(picker->SelStart()) + " for " + N(picker->SelLength()) + (picker->DroppedDown() ? " open" : " closed");
@@ -204,22 +211,23 @@ inline TPair::TSubject ColourPalette(TRoad& road, std::mt19937_64& random, TPick
   return {keys, mouse, state};
 }
 
-// The time picker's clock: in the open popup Page Up steps the hour as a
-// click inside the dial on the next hour's mark does, A or P switches the
+// The time picker's clock: in the open popup Page Up and Page Down step the
+// hour as a click inside the dial on the next or the previous hour's mark does, A or P switches the
 // half of the day as a click on the AM/PM box does, and Right and Left step
 // the minute as a click outside the dial on the next or the previous
 // minute's mark does.
-enum class TClockAction { NextHour, HalfOfDay, NextMinute, PreviousMinute };
+enum class TClockAction { NextHour, PreviousHour, HalfOfDay, NextMinute, PreviousMinute };
 
 inline TPair::TSubject Clock(TRoad& road, std::mt19937_64& random, TClockAction action) {
   auto* picker = new TDazTimePickerDropDown(road.Form);
   picker->SetParent(road.Form);
   picker->SetBounds(20 + static_cast<int32_t>(random() % 40), 20, 120 + static_cast<int32_t>(random() % 60), 22);
   // Allowed: a click inside the dial picks an hour of the half of the day the
-  // clock shows, where Page Up steps on across noon and midnight; the next
-  // hour stays within the half.
+  // clock shows, where Page Up and Page Down step on across noon and
+  // midnight; the next hour and the hour before stay within the half.
   int32_t hour = static_cast<int32_t>(random() % 24);
   if (action == TClockAction::NextHour && hour % 12 == 11) hour--;
+  if (action == TClockAction::PreviousHour && hour % 12 == 0) hour++;
   // Allowed: Left at the full hour steps back into the hour before, where a
   // click on the 59 mark sets the minute of the hour shown; the minute
   // before is taken from a time past the full hour.
@@ -240,6 +248,7 @@ inline TPair::TSubject Clock(TRoad& road, std::mt19937_64& random, TClockAction 
   auto keys = [&road, action, hour](TRoad&) {
     switch (action) {
       case TClockAction::NextHour: return road.Key(VK_PRIOR);
+      case TClockAction::PreviousHour: return road.Key(VK_NEXT);
       case TClockAction::HalfOfDay: return road.Key(hour < 12 ? 'P' : 'A');
       case TClockAction::NextMinute: return road.Key(VK_RIGHT);
       case TClockAction::PreviousMinute: return road.Key(VK_LEFT);
@@ -257,6 +266,7 @@ inline TPair::TSubject Clock(TRoad& road, std::mt19937_64& random, TClockAction 
     switch (action) {
       // Half way out on the next hour's mark, clear of the AM/PM box below the centre.
       case TClockAction::NextHour: return clickMark(r, (hour + 1) % 12 * 5, 0.6);
+      case TClockAction::PreviousHour: return clickMark(r, (hour - 1) % 12 * 5, 0.6);
       case TClockAction::HalfOfDay: return r.Click(watch, Middle(watch->GetAMPMRect()));
       // In the margin outside the dial.
       case TClockAction::NextMinute: return clickMark(r, (minute + 1) % 60, 1.08);
@@ -272,15 +282,21 @@ inline TPair::TSubject Clock(TRoad& road, std::mt19937_64& random, TClockAction 
 }
 
 // The calculator: in the open popup a typed sum (a digit, an operator, a
-// digit, "=") gives what clicks on those keys of the key pad give.
-inline TPair::TSubject Calculator(TRoad& road, std::mt19937_64& random) {
+// digit, "=") gives what clicks on those keys of the key pad give; so do a
+// "%" typed before the "=" and a "C" typed before a new digit.
+enum class TCalculatorSum { Plain, Percent, Clear };
+
+inline TPair::TSubject Calculator(TRoad& road, std::mt19937_64& random, TCalculatorSum kind = TCalculatorSum::Plain) {
   auto* calculator = new TDazCalculatorDropdown(road.Form);
   calculator->SetParent(road.Form);
   calculator->SetBounds(20 + static_cast<int32_t>(random() % 40), 20, 140 + static_cast<int32_t>(random() % 60), 22);
   calculator->SetValue(static_cast<long double>(random() % 50));
   static const char16_t kOperators[] = u"+-*/";
-  const String sum = String(1, static_cast<char16_t>(u'0' + random() % 10)) + String(1, kOperators[random() % 4]) +
-                     String(1, static_cast<char16_t>(u'0' + random() % 10)) + u"=";
+  auto digit = [&random] { return String(1, static_cast<char16_t>(u'0' + random() % 10)); };
+  String sum = digit() + String(1, kOperators[random() % 4]) + digit();
+  if (kind == TCalculatorSum::Percent) sum += u"%";
+  if (kind == TCalculatorSum::Clear) sum += u"C" + digit();
+  sum += u"=";
   calculator->OnChange = [&road, calculator](TObject* sender) {
     road.Log(sender, calculator, "Change '" + StringToUtf8(calculator->Text()) + "'");
   };

@@ -113,7 +113,13 @@ class TRoad {
   }
 };
 
-// One action's two roads on a control made from a case's generator.
+// The roads the controls' rules give an action: a key and the mouse, or
+// only a key (an operation of one road, which only the relations that run
+// one road at a time take).
+enum class TRoads { Both, KeysOnly };
+
+// One action's two roads (or its one road) on a control made from a case's
+// generator.
 struct TPair {
   std::string Name;
   // The rule that gives the action both roads.
@@ -128,12 +134,14 @@ struct TPair {
   // Where the action always shows in the state: a text the state after the
   // key road holds, so that two roads that both did nothing do not pass.
   std::string Shows = {};
+  // A one-road operation's TSubject leaves Mouse empty.
+  TRoads Roads = TRoads::Both;
 };
 
 inline std::string N(int64_t value) { return std::to_string(value); }
 
 // The catalogue: the actions of the controls that have a key road and a
-// mouse road.
+// mouse road, and the operations that have only a key road.
 const std::vector<TPair>& Pairs();
 
 }  // namespace control_key_and_mouse

@@ -7,10 +7,14 @@
 // for a drop-down).
 //
 // The pairs come from the controls' own rules: the track bar's arrow keys
-// against its mouse wheel, the spin editor's Up and Down against its spin
-// halves, a drop-down's Alt+Down and F4 against its button, and Escape and
-// Enter against a click outside its popup, the styled combo box's keys
-// against its button, a click on an item and a press outside its list, the
+// against its mouse wheel, Left and Right against its min and max buttons,
+// Page Up and Page Down against a press on the groove beyond or before the
+// thumb; the spin editor's Up, Down, Page Up and Page Down against its spin
+// halves; the focused spin button's Up, Down and Space against a press on a
+// half; F4 in the edit with a button and the unit edit against a click on
+// its button; a drop-down's Alt+Down, Alt+Up and F4 against its button, and
+// Escape, Enter, F4, Alt+Down and Alt+Up against a click outside its popup;
+// the styled combo box's keys against its button, a click on an item and a press outside its list, the
 // date picker's Alt+Down and F4 against its button, and Space against a click
 // on the class library's check box, radio button and button; the
 // multi-column drop-down's Up and Down against the wheel while it is closed,
@@ -22,11 +26,16 @@
 // steps and Escape for the detail drop-down; the colour palette's Down and
 // Up against the wheel while closed and Enter against a click on the box
 // under the pointer; the time picker clock's Page Up against a click on the
-// next hour's mark, A or P against a click on its AM/PM box, and Right and
-// Left against a click outside the dial on the next or previous minute's
-// mark; a sum typed into the calculator against clicks on its key pad; F4 in
+// next hour's mark and Page Down against one on the previous hour's, A or P
+// against a click on its AM/PM box, and Right and Left against a click
+// outside the dial on the next or previous minute's mark; a sum typed into
+// the calculator, also with a percent or a clear, against clicks on its key
+// pad; F4 in
 // the open memo drop-down against a click outside it; and Enter and Space on
 // a focused button of the popup's header or footer against a click on it.
+// The catalogue also holds operations of one road (TRoads::KeysOnly: the
+// pickers' Page Up, Page Down, Home and End and the open list's arrows),
+// which this relation leaves to the relations that run one road at a time.
 //
 // The seed, the number of cases and a single case come from the relations
 // harness (VLM_RELATIONS_SEED, VLM_RELATIONS_CASES, VLM_RELATIONS_CASE).
@@ -44,6 +53,8 @@
 #include "controls/dropdown/popup/drop_down_edit_button.h"
 #include "controls/combo/custom_combo.h"
 #include "controls/datepicker/zez_date_time_picker.h"
+#include "controls/editbutton/edit_btn.h"
+#include "controls/editbutton/unit_edit_btn.h"
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "controls/spin/spin_button.h"
 #include "controls/spin/spin_edit.h"
@@ -62,8 +73,13 @@
 namespace control_key_and_mouse {
 
 // The track bar: Left and Down step back, Right and Up forward, as the wheel
-// turned toward the user steps back and turned away steps forward.
-TPair::TSubject TrackBar(TRoad& road, std::mt19937_64& random, UINT key, int32_t notches) {
+// turned toward the user steps back and turned away steps forward, and as
+// a click on the min and the max button steps by the buttons' step (1); Page
+// Up and Page Down step by the page as a press on the groove beyond or
+// before the thumb does.
+enum class TBarMouse { WheelToward, WheelAway, MinButton, MaxButton, GrooveBeyond, GrooveBefore };
+
+TPair::TSubject TrackBar(TRoad& road, std::mt19937_64& random, UINT key, TBarMouse mouse) {
   auto* bar = new TDazTrackBar(road.Form);
   bar->SetParent(road.Form);
   const bool vertical = random() % 2;
@@ -72,13 +88,39 @@ TPair::TSubject TrackBar(TRoad& road, std::mt19937_64& random, UINT key, int32_t
   const int32_t min = static_cast<int32_t>(random() % 5), max = min + 1 + static_cast<int32_t>(random() % 10);
   bar->SetMin(min);
   bar->SetMax(max);
-  // Often at a bound, where the step stops.
+  const bool buttons = mouse == TBarMouse::MinButton || mouse == TBarMouse::MaxButton;
+  bar->Buttons()->SetVisible(buttons);
+  const bool groove = mouse == TBarMouse::GrooveBeyond || mouse == TBarMouse::GrooveBefore;
+  if (groove) bar->SetPageSize(1 + static_cast<int32_t>(random() % 4));
+  // Often at a bound, where the step stops. Allowed: Page Up at the last
+  // value and Page Down at the first still write the clamped value (and so
+  // report a change), where the press beyond or before the thumb lands on the
+  // thumb itself and starts a drag: the page pairs start short of that bound.
+  const int32_t low = mouse == TBarMouse::GrooveBefore ? min + 1 : min;
+  const int32_t high = mouse == TBarMouse::GrooveBeyond ? max - 1 : max;
   const uint64_t at = random() % 4;
-  bar->SetPosition(at == 0 ? min : at == 1 ? max : min + static_cast<int32_t>(random() % (max - min + 1)));
+  bar->SetPosition(at == 0 ? low : at == 1 ? high : low + static_cast<int32_t>(random() % (high - low + 1)));
   bar->OnChange = [&road, bar](TObject* sender) { road.Log(sender, bar, "Change " + N(bar->Position())); };
   road.Show(bar);
   road.Events.clear();
-  return {[&road, key](TRoad&) { road.Key(key); }, [bar, notches](TRoad& r) { r.Wheel(bar, notches); },
+  auto click = [bar, mouse, vertical](TRoad& r) {
+    switch (mouse) {
+      case TBarMouse::WheelToward: return r.Wheel(bar, -1);
+      case TBarMouse::WheelAway: return r.Wheel(bar, 1);
+      case TBarMouse::MinButton: return r.Click(bar, Middle(bar->GetMinButtonRect()));
+      case TBarMouse::MaxButton: return r.Click(bar, Middle(bar->GetMaxButtonRect()));
+      case TBarMouse::GrooveBeyond:
+      case TBarMouse::GrooveBefore: {
+        // Two pixels inside the track's far or near end, across the thumb's middle.
+        const TRect track = bar->GetTrackRect();
+        const TPoint thumb = Middle(bar->ThumbRect());
+        const bool beyond = mouse == TBarMouse::GrooveBeyond;
+        return r.Click(bar, vertical ? TPoint{thumb.x, beyond ? track.Top + 2 : track.Bottom - 3}
+                                     : TPoint{beyond ? track.Right - 3 : track.Left + 2, thumb.y});
+      }
+    }
+  };
+  return {[&road, key](TRoad&) { road.Key(key); }, click,
           [bar] {
             return std::string(bar->Orientation() == trackbar::trVertical ? "vertical" : "horizontal") + " from " +
                    N(bar->Min()) + " to " + N(bar->Max()) + " at " + N(bar->Position());
@@ -86,26 +128,37 @@ TPair::TSubject TrackBar(TRoad& road, std::mt19937_64& random, UINT key, int32_t
 }
 
 // The spin editor: Up steps up as a click on the upper half does, Down steps
-// down as the lower half does.
-TPair::TSubject SpinEdit(TRoad& road, std::mt19937_64& random, bool up) {
+// down as the lower half does; Page Up and Page Down step as Up and Down do
+// for every kind of value but the float.
+TPair::TSubject SpinEdit(TRoad& road, std::mt19937_64& random, bool up, bool page = false) {
   auto* spin = new TZezSpinEdit(road.Form);
   spin->SetParent(road.Form);
   spin->SetBounds(20, 20, 120 + static_cast<int32_t>(random() % 60), 24);
-  const bool floats = random() % 2;
-  spin->SetSpinType(floats ? sptFloat : sptNormal);
+  // Allowed: Page Up and Page Down step a float by its page increment, where
+  // the halves step it by its plain increment: the page pairs take the whole
+  // number, the date and the time.
+  static const TZezSpinType kPageKinds[] = {sptNormal, sptDate, sptTime};
+  const TZezSpinType kind = page ? kPageKinds[random() % 3] : random() % 2 ? sptFloat : sptNormal;
+  spin->SetSpinType(kind);
   spin->SetMinValue(-5);
   spin->SetMaxValue(5 + static_cast<int32_t>(random() % 5));
   spin->SetIncrement(1 + static_cast<int32_t>(random() % 3));
   spin->SetIncrementFloat(0.5 * static_cast<double>(1 + random() % 3));
   const int32_t start = static_cast<int32_t>(random() % 16) - 6;
-  if (floats)
+  if (kind == sptFloat)
     spin->SetFloatValue(start + 0.25);
+  else if (kind == sptDate)
+    spin->SetDateValue(TDateTime(45000 + static_cast<double>(random() % 400)));
+  else if (kind == sptTime)
+    spin->SetTimeValue(TDateTime(static_cast<double>(random() % 1440) / 1440));
   else
     spin->SetValue(start);
   spin->OnChange = [&road, spin](TObject* sender) { road.Log(sender, spin, "Change " + StringToUtf8(spin->Text())); };
   road.Show(spin);
   road.Events.clear();
-  return {[&road, up](TRoad&) { road.Key(up ? VK_UP : VK_DOWN); },
+  return {[&road, up, page](TRoad&) {
+            road.Key(page ? (up ? VK_PRIOR : VK_NEXT) : up ? VK_UP : VK_DOWN);
+          },
           [spin, up](TRoad& r) {
             TControl* half = up ? static_cast<TControl*>(spin->Button()->UpButton())
                                 : static_cast<TControl*>(spin->Button()->DownButton());
@@ -114,6 +167,62 @@ TPair::TSubject SpinEdit(TRoad& road, std::mt19937_64& random, bool up) {
           [spin] {
             return "text '" + StringToUtf8(spin->Text()) + "' selected from " + N(spin->SelStart()) + " for " +
                    N(spin->SelLength()) + (spin->Focused() ? " focused" : "");
+          }};
+}
+
+// The edit with a button and the unit edit: F4 raises OnClickBtn as a click
+// on the embedded button does. Allowed: the button raises it with itself as
+// Sender and F4 with the edit, so the event is logged without its Sender.
+TPair::TSubject EditBtn(TRoad& road, std::mt19937_64& random, bool unit) {
+  TZezEditBtn* edit = unit ? new TZezUnitEditBtn(road.Form) : new TZezEditBtn(road.Form);
+  edit->SetParent(road.Form);
+  edit->SetBounds(20 + static_cast<int32_t>(random() % 40), 20, 120 + static_cast<int32_t>(random() % 80), 22);
+  edit->SetText(random() % 2 ? u"Weir 3" : u"12");
+  edit->OnClickBtn = [&road](TObject*) { road.Events.push_back("ClickBtn"); };
+  road.Show(edit);
+  road.Events.clear();
+  return {[&road](TRoad&) { road.Key(VK_F4); },
+          [edit](TRoad& r) {
+            TControl* button = edit->Button();
+            r.Click(button, {button->Width() / 2, button->Height() / 2});
+          },
+          [&road, edit] {
+            return "text '" + StringToUtf8(edit->Text()) + "' selected from " + N(edit->SelStart()) + " for " +
+                   N(edit->SelLength()) + (edit->Focused() ? " focused" : "") + " after " +
+                   N(static_cast<int64_t>(road.Events.size())) + " button clicks";
+          }};
+}
+
+// The spin button with the focus: Up and Down mark that half and click it as
+// a press on it does; Space clicks the marked half as a press on it does.
+enum class TSpinKey { Up, Down, Space };
+
+TPair::TSubject SpinButton(TRoad& road, std::mt19937_64& random, TSpinKey key) {
+  auto* spin = new TZezSpinButton(road.Form);
+  spin->SetParent(road.Form);
+  const bool sideBySide = random() % 2;
+  spin->SetDirection(sideBySide ? spHorizontal : spVertical);
+  spin->SetBounds(20 + static_cast<int32_t>(random() % 40), 20, sideBySide ? 40 : 20,
+                  24 + static_cast<int32_t>(random() % 16));
+  spin->SetTabStop(true);
+  spin->OnUpClick = [&road, spin](TObject* sender) { road.Log(sender, spin, "UpClick"); };
+  spin->OnDownClick = [&road, spin](TObject* sender) { road.Log(sender, spin, "DownClick"); };
+  road.Show(spin);
+  // Space clicks the half the mark is on: either.
+  if (key == TSpinKey::Space && random() % 2) road.Key(VK_DOWN);
+  road.Events.clear();
+  const UINT pressed = key == TSpinKey::Up ? VK_UP : key == TSpinKey::Down ? VK_DOWN : VK_SPACE;
+  return {[&road, pressed](TRoad&) { road.Key(pressed); },
+          [spin, key](TRoad& r) {
+            TControl* half = key == TSpinKey::Up     ? spin->UpButton()
+                             : key == TSpinKey::Down ? spin->DownButton()
+                                                     : spin->FocusedButton();
+            r.Click(half, {half->Width() / 2, half->Height() / 2});
+          },
+          [&road, spin] {
+            return std::string(spin->FocusedButton() == spin->UpButton() ? "up" : "down") + " half marked" +
+                   (spin->Focused() ? " focused" : "") + " after " + N(static_cast<int64_t>(road.Events.size())) +
+                   (road.Events.empty() ? " clicks" : " clicks, the last " + road.Events.back());
           }};
 }
 
@@ -126,6 +235,7 @@ struct TDropDownRoads {
   // roads close it, the key against a click outside.
   UINT CloseKey = 0;
   bool CancelOnDeActivate = true;
+  TShiftState CloseShift = {};
 };
 
 TPair::TSubject DropDown(TRoad& road, std::mt19937_64& random, TDropDownRoads roads) {
@@ -149,8 +259,17 @@ TPair::TSubject DropDown(TRoad& road, std::mt19937_64& random, TDropDownRoads ro
     static_cast<TCustomMaskEdit*>(edit)->SetText(u"typed");
   }
   road.Events.clear();
-  auto keys = [&road, roads](TRoad&) {
-    road.Key(roads.CloseKey ? roads.CloseKey : roads.OpenKey, roads.CloseKey ? TShiftState{} : roads.OpenShift);
+  // Allowed: Alt+Up and Alt+Down go on to the edit's own key handling after
+  // they close the popup, and the edit moves its caret on Up and Down as
+  // every single-line edit does, so the whole text it selected when the focus
+  // came back collapses to the caret; a click outside leaves it selected. The
+  // key road that closes by them selects the text again.
+  auto keys = [&road, edit, roads](TRoad&) {
+    road.Key(roads.CloseKey ? roads.CloseKey : roads.OpenKey, roads.CloseKey ? roads.CloseShift : roads.OpenShift);
+    if (roads.CloseKey && roads.CloseShift.Contains(ssAlt)) {
+      edit->SetSelStart(0);
+      edit->SetSelLength(static_cast<int32_t>(edit->Text().size()));
+    }
   };
   auto mouse = [edit, roads](TRoad& r) {
     if (roads.CloseKey)
@@ -159,10 +278,11 @@ TPair::TSubject DropDown(TRoad& road, std::mt19937_64& random, TDropDownRoads ro
       r.Click(edit->Button(), {edit->Button()->Width() / 2, edit->Button()->Height() / 2});
   };
   auto state = [edit] {
+    const std::string selected = " selected from " + N(edit->SelStart()) + " for " + N(edit->SelLength());
     std::string text = "text '" + StringToUtf8(edit->Text()) + "'";
-    if (!edit->DroppedDown()) return text + " closed";
+    if (!edit->DroppedDown()) return text + " closed" + selected;
     const TRect r = edit->DropDownForm()->BoundsRect();
-    return text + " open at (" + N(r.Left) + ", " + N(r.Top) + ")-(" + N(r.Right) + ", " + N(r.Bottom) + ")";
+    return text + " open at (" + N(r.Left) + ", " + N(r.Top) + ")-(" + N(r.Right) + ", " + N(r.Bottom) + ")" + selected;
   };
   return {keys, mouse, state};
 }
@@ -376,20 +496,45 @@ std::vector<TPair> Catalogue() {
   const std::string trackRule =
       "the track bar steps back by one on Left and Down and on the wheel turned toward the user, forward by one on "
       "Right and Up and on the wheel turned away, stopping at its bounds";
-  for (const auto& [key, notches, name] :
-       std::vector<std::tuple<UINT, int32_t, const char*>>{{VK_LEFT, -1, "track bar: Left / wheel toward the user"},
-                                                           {VK_DOWN, -1, "track bar: Down / wheel toward the user"},
-                                                           {VK_RIGHT, 1, "track bar: Right / wheel away"},
-                                                           {VK_UP, 1, "track bar: Up / wheel away"}})
-    list.push_back({name, trackRule, [key = key, notches = notches](TRoad& road, std::mt19937_64& random) {
-                      return TrackBar(road, random, key, notches);
+  for (const auto& [key, mouse, name] : std::vector<std::tuple<UINT, TBarMouse, const char*>>{
+           {VK_LEFT, TBarMouse::WheelToward, "track bar: Left / wheel toward the user"},
+           {VK_DOWN, TBarMouse::WheelToward, "track bar: Down / wheel toward the user"},
+           {VK_RIGHT, TBarMouse::WheelAway, "track bar: Right / wheel away"},
+           {VK_UP, TBarMouse::WheelAway, "track bar: Up / wheel away"}})
+    list.push_back({name, trackRule, [key = key, mouse = mouse](TRoad& road, std::mt19937_64& random) {
+                      return TrackBar(road, random, key, mouse);
                     }});
+  const std::string trackButtonRule =
+      "the track bar steps back by one on Left as a click on its min button does (by the buttons' step, 1 by "
+      "default), and forward by one on Right as a click on its max button does, stopping at its bounds";
+  list.push_back({"track bar: Left / min button", trackButtonRule, [](TRoad& road, std::mt19937_64& random) {
+                    return TrackBar(road, random, VK_LEFT, TBarMouse::MinButton);
+                  }});
+  list.push_back({"track bar: Right / max button", trackButtonRule, [](TRoad& road, std::mt19937_64& random) {
+                    return TrackBar(road, random, VK_RIGHT, TBarMouse::MaxButton);
+                  }});
+  const std::string trackPageRule =
+      "the track bar steps forward by its page size on Page Up as a press on the groove beyond the thumb (right of a "
+      "horizontal one, above a vertical one) does, and back on Page Down as a press before it does, clamped to its "
+      "bounds";
+  list.push_back(
+      {"track bar: Page Up / press on the groove beyond the thumb", trackPageRule,
+       [](TRoad& road, std::mt19937_64& random) { return TrackBar(road, random, VK_PRIOR, TBarMouse::GrooveBeyond); }});
+  list.push_back(
+      {"track bar: Page Down / press on the groove before the thumb", trackPageRule,
+       [](TRoad& road, std::mt19937_64& random) { return TrackBar(road, random, VK_NEXT, TBarMouse::GrooveBefore); }});
   const std::string spinRule =
       "the spin editor steps up on Up as a click on its upper half does, and down on Down as its lower half does, "
       "by one increment within its range";
   for (const bool up : {true, false})
     list.push_back({up ? "spin editor: Up / upper half" : "spin editor: Down / lower half", spinRule,
                     [up](TRoad& road, std::mt19937_64& random) { return SpinEdit(road, random, up); }});
+  const std::string spinPageRule =
+      "the spin editor steps up on Page Up as a click on its upper half does, and down on Page Down as its lower "
+      "half does: the page matters only to a float, and a whole number, a date or a time steps as on Up and Down";
+  for (const bool up : {true, false})
+    list.push_back({up ? "spin editor: Page Up / upper half" : "spin editor: Page Down / lower half", spinPageRule,
+                    [up](TRoad& road, std::mt19937_64& random) { return SpinEdit(road, random, up, true); }});
   const std::string openRule =
       "a closed drop-down opens on Alt+Down and on F4 as on a click on its button, asking the same events";
   list.push_back({"drop-down: Alt+Down / button", openRule,
@@ -402,6 +547,23 @@ std::vector<TPair> Catalogue() {
                     return DropDown(road, random, {VK_F4, TShiftState{}});
                   },
                   " open at"});
+  list.push_back({"drop-down: Alt+Up / button", openRule + " (Alt+Up as Alt+Down)",
+                  [](TRoad& road, std::mt19937_64& random) {
+                    return DropDown(road, random, {VK_UP, TShiftState{ssAlt}});
+                  },
+                  " open at"});
+  const std::string keepingCloseRule =
+      "an open popup closes keeping the text on F4, Alt+Down and Alt+Up as on a click outside it while its "
+      "deactivation does not cancel";
+  for (const auto& [key, shift, name] : std::vector<std::tuple<UINT, TShiftState, const char*>>{
+           {VK_F4, TShiftState{}, "drop-down: F4 / click outside"},
+           {VK_DOWN, TShiftState{ssAlt}, "drop-down: Alt+Down / click outside"},
+           {VK_UP, TShiftState{ssAlt}, "drop-down: Alt+Up / click outside"}})
+    list.push_back({name, keepingCloseRule,
+                    [key = key, shift = shift](TRoad& road, std::mt19937_64& random) {
+                      return DropDown(road, random, {0, {}, key, false, shift});
+                    },
+                    "'typed' closed"});
   list.push_back({"drop-down: Escape / click outside",
                   "an open popup closes with cancel on Escape as on a click outside "
                   "it while its deactivation cancels (the default): the text from before it opened comes back",
@@ -426,6 +588,22 @@ std::vector<TPair> Catalogue() {
                     "OnClick",
                     [kind = kind](TRoad& road, std::mt19937_64& random) { return ButtonControl(road, random, kind); },
                     kind == TButtonKind::Radio ? "checked 1, neighbour 0" : ""});
+  const std::string editBtnRule =
+      "F4 without Ctrl or Alt raises the edit's button click as a click on its embedded button does";
+  for (const bool unit : {false, true})
+    list.push_back({unit ? "unit edit: F4 / button" : "edit with button: F4 / button", editBtnRule,
+                    [unit](TRoad& road, std::mt19937_64& random) { return EditBtn(road, random, unit); },
+                    "after 1 button clicks"});
+  const std::string spinButtonRule =
+      "on the focused spin button Up marks the up half and clicks it, Down marks the down half and clicks it, and "
+      "Space clicks the marked half, as a press on that half marks it and clicks it";
+  for (const auto& [key, name] :
+       std::vector<std::pair<TSpinKey, const char*>>{{TSpinKey::Up, "spin button: Up / up half"},
+                                                     {TSpinKey::Down, "spin button: Down / down half"},
+                                                     {TSpinKey::Space, "spin button: Space / the marked half"}})
+    list.push_back({name, spinButtonRule,
+                    [key = key](TRoad& road, std::mt19937_64& random) { return SpinButton(road, random, key); },
+                    "clicks, the last "});
   const std::string comboOpenRule =
       "the combo box's list drops down on F4 and on Alt+Down as on a press on its button, with the same events";
   list.push_back({"combo box: F4 / button", comboOpenRule,
@@ -516,6 +694,29 @@ std::vector<TPair> Catalogue() {
                     },
                     " closed"});
   }
+  // Keys of one road in the closed and the open list.
+  for (const auto& [kind, make] : std::vector<std::pair<std::string, TMakePicker>>{
+           {"image picker", ImagePicker}, {"colour list", ColourList}, {"detail drop-down", DetailList}}) {
+    std::vector<std::tuple<UINT, bool, std::string>> keys = {
+        {VK_NEXT, false, "Page Down in the closed list"}, {VK_PRIOR, false, "Page Up in the closed list"},
+        {VK_DOWN, true, "Down in the open list"},         {VK_UP, true, "Up in the open list"},
+        {VK_NEXT, true, "Page Down in the open list"},    {VK_PRIOR, true, "Page Up in the open list"},
+        {VK_HOME, true, "Home in the open list"},         {VK_END, true, "End in the open list"}};
+    // The closed detail drop-down leaves Home and End to its edit unless its editor is off.
+    if (kind != "detail drop-down")
+      keys.insert(keys.end(), {{VK_HOME, false, "Home in the closed list"}, {VK_END, false, "End in the closed list"}});
+    for (const auto& [key, open, name] : keys)
+      list.push_back({kind + ": " + name,
+                      "Page Up and Page Down move the " + kind +
+                          "'s pick by the rows its list shows, open or closed; Home and End to the first and the "
+                          "last item; in the open list Up and Down to the row above and below; the open list stays "
+                          "open",
+                      [make = make, key = key, open = open](TRoad& road, std::mt19937_64& random) {
+                        return SelectorPicker(road, random, open ? TPickerAction::KeyOpen : TPickerAction::KeyClosed,
+                                              make, false, key);
+                      },
+                      open ? " open" : " closed", TRoads::KeysOnly});
+  }
   const std::string paletteStepRule =
       "the closed colour palette chooses the next box on Down as on the wheel turned toward the user, and the one "
       "before on Up as on the wheel turned away, stopping at the first and the last box";
@@ -532,10 +733,14 @@ std::vector<TPair> Catalogue() {
        "in the open palette Enter chooses the box under the pointer as a click on it does; both close the popup",
        [](TRoad& road, std::mt19937_64& random) { return ColourPalette(road, random, TPickerAction::TakeHot); },
        " closed"});
-  list.push_back({"time picker clock: Page Up / click on the next hour",
-                  "in the open popup Page Up moves the clock's hour hand on by one hour as a click inside the dial "
-                  "on the next hour's mark does, and the time follows the clock",
+  const std::string hourRule =
+      "in the open popup Page Up and Page Down move the clock's hour hand on and back by one hour as a click inside "
+      "the dial on the next or the previous hour's mark does, and the time follows the clock";
+  list.push_back({"time picker clock: Page Up / click on the next hour", hourRule,
                   [](TRoad& road, std::mt19937_64& random) { return Clock(road, random, TClockAction::NextHour); },
+                  " open"});
+  list.push_back({"time picker clock: Page Down / click on the hour before", hourRule,
+                  [](TRoad& road, std::mt19937_64& random) { return Clock(road, random, TClockAction::PreviousHour); },
                   " open"});
   list.push_back({"time picker clock: A or P / click on the AM/PM box",
                   "in the open popup A (in the afternoon) and P (in the morning) switch the clock to the other half "
@@ -557,6 +762,17 @@ std::vector<TPair> Catalogue() {
                   "in the open popup a digit, an operator, a digit and = typed give what clicks on the key pad's "
                   "keys of those captions give",
                   [](TRoad& road, std::mt19937_64& random) { return Calculator(road, random); }, " open"});
+  list.push_back(
+      {"calculator: typed percent / click on the percent key",
+       "in the open popup \"%\" typed before \"=\" takes the percentage of the number before the "
+       "operator as a click on the key pad's \"%\" key does",
+       [](TRoad& road, std::mt19937_64& random) { return Calculator(road, random, TCalculatorSum::Percent); },
+       " open"});
+  list.push_back({"calculator: typed C / click on the C key",
+                  "in the open popup \"C\" typed clears the shown number, the number before the operator and the "
+                  "operator as a click on the key pad's \"C\" key does",
+                  [](TRoad& road, std::mt19937_64& random) { return Calculator(road, random, TCalculatorSum::Clear); },
+                  " open"});
   list.push_back({"memo drop-down: F4 / click outside",
                   "F4 in the open memo closes the popup keeping the edited lines, as a click outside it does (its "
                   "deactivation does not cancel)",
@@ -613,10 +829,13 @@ TView RunRoad(TTestDriver& driver, const TPair& pair, int32_t caseNumber, bool k
 // A plain test run takes one case of a sample of the pairs; VLM_RELATIONS_CASES
 // asks for that many cases of every pair (scripts/relations.sh),
 // VLM_RELATIONS_CASE for one.
-const std::set<std::string> kPlainRunSample = {
-    "track bar: Up / wheel away",        "spin editor: Down / lower half",
-    "drop-down: Escape / click outside", "multi-column drop-down: Down and Enter / click on the next row",
-    "colour palette: Up / wheel away",   "calculator: typed sum / clicks on the key pad"};
+const std::set<std::string> kPlainRunSample = {"track bar: Up / wheel away",
+                                               "spin editor: Down / lower half",
+                                               "drop-down: Escape / click outside",
+                                               "multi-column drop-down: Down and Enter / click on the next row",
+                                               "colour palette: Up / wheel away",
+                                               "calculator: typed sum / clicks on the key pad",
+                                               "track bar: Page Up / press on the groove beyond the thumb"};
 
 class ControlKeyMouseRelationsTest : public ::testing::TestWithParam<size_t> {
  protected:
@@ -639,7 +858,15 @@ TEST_P(ControlKeyMouseRelationsTest, KeyAndMouseGiveOneStateAndOneReport) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, ControlKeyMouseRelationsTest, ::testing::Range(size_t{0}, Pairs().size()),
+// The catalogue's entries with two roads.
+std::vector<size_t> TwoRoads() {
+  std::vector<size_t> indices;
+  for (size_t i = 0; i < Pairs().size(); ++i)
+    if (Pairs()[i].Roads == TRoads::Both) indices.push_back(i);
+  return indices;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ControlKeyMouseRelationsTest, ::testing::ValuesIn(TwoRoads()),
                          [](const auto& info) { return relations::TestName(Pairs()[info.param].Name); });
 
 }  // namespace control_key_and_mouse

@@ -5,7 +5,8 @@
 // the second one right to left (see ReadRightToLeft), and runs the
 // same road of the key and mouse catalogue on both: the right-to-left road
 // sends the pointer, inside what is laid out mirrored, to the mirror image
-// of each point the other road's pointer went to. Afterwards both must hold
+// of each point the other road's pointer went to. An operation of one road
+// (a key the control's rules give no mouse road) runs by the keys only. Afterwards both must hold
 // the same values, fire the same events with the same arguments and Sender,
 // open their popups at the same place relative to the control, and show the
 // mirror image of the other's picture where it is mirrored.
@@ -117,7 +118,8 @@ std::vector<TOperation> MakeOperations() {
     for (const std::string& control : kRightToLeftControls)
       if (pair.Name.starts_with(control))
         for (const bool keys : {true, false})
-          list.push_back({&pair, keys, pair.Name + (keys ? ", by the keys" : ", by the mouse")});
+          if (keys || pair.Roads == control_key_and_mouse::TRoads::Both)
+            list.push_back({&pair, keys, pair.Name + (keys ? ", by the keys" : ", by the mouse")});
   return list;
 }
 

@@ -568,10 +568,14 @@ std::vector<TOperation> Catalogue() {
     const uint32_t needs = name == "HTML"                                                 ? kChecks | kMerge
                            : name == "CSV file" || name == "binary cell stream read back" ? kChecks
                                                                                           : kNone;
-    list.push_back({exported.Name, needs, [&exported](TGridRoad& road, const TScene& s) {
+    // A cut reports the cells it cleared by their display columns.
+    const TColumnKind columns = name.starts_with("cut ") ? TColumnKind::Display : TColumnKind::Real;
+    list.push_back({exported.Name, needs,
+                    [&exported](TGridRoad& road, const TScene& s) {
                       if (exported.OfSelection) Select(road, s);
                       road.Export = exported.Read(*road.Grid, road.Folder);
-                    }});
+                    },
+                    columns});
   }
   // Imports into the grid as it stands.
   list.push_back({"CSV file read", kNone,

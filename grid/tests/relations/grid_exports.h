@@ -6,6 +6,9 @@
 // pixel rows. An import reads cells into the grid (from a file, a stream, a
 // text or the clipboard, as a whole grid or at a cell) and gives back what
 // it answers, if anything.
+#include <sqlite3.h>
+
+#include <cassert>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +21,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/excelio/grid_excel_io.h"
 #include "grid/model/int_list.h"
+#include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
@@ -143,6 +147,31 @@ inline void AllowEditing(TRevUvarorEvur& grid) {
   grid.Navigation()->SetAllowFmtClipboard(true);
 }
 
+// A disjunct row selection of the selection's first and last row.
+inline void SelectCornerRows(TRevUvarorEvur& grid) {
+  const TGridRect s = grid.Selection();
+  grid.MouseActions()->SetDisjunctRowSelect(true);
+  grid.SetRowSelect(s.Top, true);
+  grid.SetRowSelect(s.Bottom, true);
+}
+
+// A database file of one table, "Catch", of two fields and three records.
+inline void WriteDatabase(const std::filesystem::path& path) {
+  std::filesystem::remove(path);
+  sqlite3* db = nullptr;
+  const int opened = sqlite3_open(path.string().c_str(), &db);
+  assert(opened == SQLITE_OK);
+  const int done = sqlite3_exec(db,
+                                "CREATE TABLE Catch (Species TEXT, Length INTEGER);"
+                                "INSERT INTO Catch VALUES ('Brown trout', 31);"
+                                "INSERT INTO Catch VALUES ('Grayling', NULL);"
+                                "INSERT INTO Catch VALUES ('Chub', 27);",
+                                nullptr, nullptr, nullptr);
+  assert(done == SQLITE_OK);
+  sqlite3_close(db);
+  (void)opened, (void)done;
+}
+
 // A grid of its own, 3 x 3, with the texts s00 to s22 (column, then row),
 // for the imports to read from.
 inline std::unique_ptr<TRevUvarorEvur> SourceGrid() {
@@ -258,6 +287,30 @@ inline const std::vector<TExport>& Exports() {
          grid.CopyToClipBoardAsHTML();
          return Clipboard()->AsText();
        }},
+      {"copy the selected rows A and B", "the rows A and B of a disjunct row selection onto the clipboard", true,
+       [](TRevUvarorEvur& grid, const std::filesystem::path&) {
+         SelectCornerRows(grid);
+         grid.CopySelectionToClipboard();
+         return Clipboard()->AsText();
+       }},
+      {"cut the selected rows A and B", "the rows A and B of a disjunct row selection onto the clipboard, cleared",
+       true,
+       [](TRevUvarorEvur& grid, const std::filesystem::path&) {
+         AllowEditing(grid);
+         SelectCornerRows(grid);
+         grid.CutSelectionToClipboard();
+         return Clipboard()->AsText();
+       }},
+      {"copy the selected columns A and B", "the columns A and B of a disjunct column selection onto the clipboard",
+       true,
+       [](TRevUvarorEvur& grid, const std::filesystem::path&) {
+         const TGridRect s = grid.Selection();
+         grid.MouseActions()->SetDisjunctColSelect(true);
+         grid.SetColSelect(s.Left, true);
+         grid.SetColSelect(s.Right, true);
+         grid.CopySelectionToClipboard();
+         return Clipboard()->AsText();
+       }},
       // Files, strings and streams.
       {"CSV appended", "the cells as separated values behind a file's lines", false,
        [](TRevUvarorEvur& grid, const std::filesystem::path& folder) {
@@ -320,6 +373,17 @@ inline const std::vector<TExport>& Exports() {
          io.XLSExport(PathOf(folder, "t.xls"), u"weirs");
          return SheetText(folder / "t.xls");
        }},
+      // The spreadsheet application's server.
+      {"spreadsheet server sheet", "a named sheet written through the spreadsheet application's server", false,
+       [](TRevUvarorEvur& grid, const std::filesystem::path& folder) {
+         grid.SaveToXLSSheet(PathOf(folder, "t.xls"), u"weirs");
+         return SheetText(folder / "t.xls");
+       }},
+      {"spreadsheet server workbook", "a new workbook written through the spreadsheet application's server", false,
+       [](TRevUvarorEvur& grid, const std::filesystem::path& folder) {
+         grid.SaveToXLS(PathOf(folder, "t.xls"), true);
+         return SheetText(folder / "t.xls");
+       }},
       // Previewed pages.
       {"print preview", "the grid's first page previewed", false,
        [](TRevUvarorEvur& grid, const std::filesystem::path&) {
@@ -377,144 +441,172 @@ inline const std::vector<TExport>& Exports() {
 inline const String kPastedBlock = u"p1\tp2\r\np3\tp4\r\n";
 
 inline const std::vector<TImport>& Imports() {
-  static const std::vector<TImport> list = {
-      // The clipboard.
-      {"paste at the export range", "a text block pasted at the export range's first cell", false,
-       [](TRevUvarorEvur& grid, const std::filesystem::path&, const TCells&) {
-         AllowEditing(grid);
-         Clipboard()->SetAsText(kPastedBlock);
-         grid.PasteFromClipboard();
-         return String();
-       }},
-      {"paste into the selection", "a text block pasted into the selection A to B", true,
-       [](TRevUvarorEvur& grid, const std::filesystem::path&, const TCells&) {
-         AllowEditing(grid);
-         Clipboard()->SetAsText(kPastedBlock);
-         grid.PasteSelectionFromClipboard();
-         return String();
-       }},
-      {"paste a copied selection at B", "the cells of the selection A to B copied and pasted at B", true,
-       [](TRevUvarorEvur& grid, const std::filesystem::path&, const TCells& cells) {
-         AllowEditing(grid);
-         grid.CopySelectionToClipboard();
-         grid.FocusCell(cells.B.x, cells.B.y);
-         grid.PasteSelectionFromClipboard();
-         return String();
-       }},
-      {"paste at A", "the clipboard's text block pasted at A", false,
-       [](TRevUvarorEvur& grid, const std::filesystem::path&, const TCells& cells) {
-         AllowEditing(grid);
-         Clipboard()->SetAsText(kPastedBlock);
-         int32_t rows = 0, cols = 0;
-         const int32_t pasted = grid.PasteAtCell(cells.A.x, cells.A.y, rows, cols);
-         return IntToStr(pasted) + u" " + IntToStr(rows) + u" " + IntToStr(cols);
-       }},
-      {"text block at A", "a text block written from A", false,
-       [](TRevUvarorEvur& grid, const std::filesystem::path&, const TCells& cells) {
-         AllowEditing(grid);
-         int32_t rows = 0, cols = 0;
-         const int32_t handled = grid.PasteTextAt(cells.A.x, cells.A.y, rows, cols, kPastedBlock);
-         return IntToStr(handled) + u" " + IntToStr(rows) + u" " + IntToStr(cols);
-       }},
-      // Files and streams.
-      {"CSV file read", "separated values read at the export range's first cell", false,
-       [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
-         WriteFile(folder / "in.csv", "a,b,c\r\n1,2,3\r\nx,,\"y z\"\r\n");
-         grid.LoadFromCSV(PathOf(folder, "in.csv"), -1);
-         return String();
-       }},
-      {"CSV file inserted", "separated values appended below the last row", false,
-       [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
-         WriteFile(folder / "in.csv", "a,b,c\r\n1,2,3\r\n");
-         grid.InsertFromCSV(PathOf(folder, "in.csv"), -1);
-         return String();
-       }},
-      {"CSV stream read", "separated values read from a stream at the export range's first cell", false,
-       [](TRevUvarorEvur& grid, const std::filesystem::path&, const TCells&) {
-         const std::string bytes = "a,b\r\n1,2\r\n";
-         TMemoryStream stream;
-         stream.Write(bytes.data(), static_cast<int64_t>(bytes.size()));
-         stream.SetPosition(0);
-         grid.LoadFromCSVStream(&stream, -1);
-         return String();
-       }},
-      {"cell text file read", "a grid's cell text file read", false,
-       [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
-         SourceGrid()->SaveToFile(PathOf(folder, "in.txt"), false);
-         grid.LoadFromFile(PathOf(folder, "in.txt"));
-         return String();
-       }},
-      {"cell text stream read", "a grid's cell text stream read", false,
-       [](TRevUvarorEvur& grid, const std::filesystem::path&, const TCells&) {
-         TMemoryStream stream;
-         SourceGrid()->SaveToStream(&stream);
-         stream.SetPosition(0);
-         grid.LoadFromStream(&stream);
-         return String();
-       }},
-      {"binary cell stream read", "a whole grid's cell stream read", false,
-       [](TRevUvarorEvur& grid, const std::filesystem::path&, const TCells&) {
-         TMemoryStream stream;
-         SourceGrid()->SaveToBinStream(&stream);
-         stream.SetPosition(0);
-         grid.LoadFromBinStream(&stream);
-         return String();
-       },
-       kWholeGridReadShowsHiddenRows},
-      {"binary cell file read", "a whole grid's cell file read", false,
-       [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
-         SourceGrid()->SaveToBinFile(PathOf(folder, "in.bin"));
-         grid.LoadFromBinFile(PathOf(folder, "in.bin"));
-         return String();
-       },
-       kWholeGridReadShowsHiddenRows},
-      {"binary cell rectangle read at A", "a rectangle's cell stream read at A", false,
-       [](TRevUvarorEvur& grid, const std::filesystem::path&, const TCells& cells) {
-         TMemoryStream stream;
-         SourceGrid()->SaveRectToBinStream(TRect{1, 1, 2, 2}, &stream);
-         stream.SetPosition(0);
-         grid.LoadAtPointFromBinStream(cells.A, &stream);
-         return String();
-       }},
-      {"XML file read", "an XML document's records read", false,
-       [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
-         WriteFile(folder / "in.xml",
-                   "<list><record><a>1</a><b>2</b></record><record><a>3</a><b>4</b></record></list>");
-         grid.LoadFromXML(PathOf(folder, "in.xml"), false, false);
-         return String();
-       }},
-      {"fixed-width file read", "fixed-width lines read at the export range's first cell", false,
-       [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
-         WriteFile(folder / "in.txt", "ab  cd  ef\r\n12  34  56\r\n");
-         TIntList positions(0, 0);
-         for (const int32_t position : {1, 5, 9}) positions.Add(position);
-         grid.LoadFromFixed(PathOf(folder, "in.txt"), &positions, true, -1);
-         return String();
-       }},
-      {"spreadsheet file read", "a spreadsheet file's first sheet read", false,
-       [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
-         WriteSheet(folder / "in.xls");
-         TDazGridExcelIO in(nullptr);
-         in.SetRevUvarorEvur(&grid);
-         in.XLSImport(PathOf(folder, "in.xls"));
-         return String();
-       }},
-      {"spreadsheet sheet read by name", "a spreadsheet file's sheet read by its name", false,
-       [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
-         WriteSheet(folder / "in.xls");
-         TDazGridExcelIO in(nullptr);
-         in.SetRevUvarorEvur(&grid);
-         in.XLSImport(PathOf(folder, "in.xls"), u"WEIRS");
-         return String();
-       }},
-      {"spreadsheet sheet read by number", "a spreadsheet file's sheet read by its number", false,
-       [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
-         WriteSheet(folder / "in.xls");
-         TDazGridExcelIO in(nullptr);
-         in.SetRevUvarorEvur(&grid);
-         in.XLSImport(PathOf(folder, "in.xls"), 1);
-         return String();
-       }}};
+  static const std::vector<TImport> list =
+      {
+          // The clipboard.
+          {"paste at the export range", "a text block pasted at the export range's first cell", false,
+           [](TRevUvarorEvur& grid, const std::filesystem::path&, const TCells&) {
+             AllowEditing(grid);
+             Clipboard()->SetAsText(kPastedBlock);
+             grid.PasteFromClipboard();
+             return String();
+           }},
+          {"paste into the selection", "a text block pasted into the selection A to B", true,
+           [](TRevUvarorEvur& grid, const std::filesystem::path&, const TCells&) {
+             AllowEditing(grid);
+             Clipboard()->SetAsText(kPastedBlock);
+             grid.PasteSelectionFromClipboard();
+             return String();
+           }},
+          {"paste a copied selection at B", "the cells of the selection A to B copied and pasted at B", true,
+           [](TRevUvarorEvur& grid, const std::filesystem::path&, const TCells& cells) {
+             AllowEditing(grid);
+             grid.CopySelectionToClipboard();
+             grid.FocusCell(cells.B.x, cells.B.y);
+             grid.PasteSelectionFromClipboard();
+             return String();
+           }},
+          {"paste at A", "the clipboard's text block pasted at A", false,
+           [](TRevUvarorEvur& grid, const std::filesystem::path&, const TCells& cells) {
+             AllowEditing(grid);
+             Clipboard()->SetAsText(kPastedBlock);
+             int32_t rows = 0, cols = 0;
+             const int32_t pasted = grid.PasteAtCell(cells.A.x, cells.A.y, rows, cols);
+             return IntToStr(pasted) + u" " + IntToStr(rows) + u" " + IntToStr(cols);
+           }},
+          {"text block at A", "a text block written from A", false,
+           [](TRevUvarorEvur& grid, const std::filesystem::path&, const TCells& cells) {
+             AllowEditing(grid);
+             int32_t rows = 0, cols = 0;
+             const int32_t handled = grid.PasteTextAt(cells.A.x, cells.A.y, rows, cols, kPastedBlock);
+             return IntToStr(handled) + u" " + IntToStr(rows) + u" " + IntToStr(cols);
+           }},
+          // Files and streams.
+          {"CSV file read", "separated values read at the export range's first cell", false,
+           [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
+             WriteFile(folder / "in.csv", "a,b,c\r\n1,2,3\r\nx,,\"y z\"\r\n");
+             grid.LoadFromCSV(PathOf(folder, "in.csv"), -1);
+             return String();
+           }},
+          {"CSV file inserted", "separated values appended below the last row", false,
+           [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
+             WriteFile(folder / "in.csv", "a,b,c\r\n1,2,3\r\n");
+             grid.InsertFromCSV(PathOf(folder, "in.csv"), -1);
+             return String();
+           }},
+          {"CSV stream read", "separated values read from a stream at the export range's first cell", false,
+           [](TRevUvarorEvur& grid, const std::filesystem::path&, const TCells&) {
+             const std::string bytes = "a,b\r\n1,2\r\n";
+             TMemoryStream stream;
+             stream.Write(bytes.data(), static_cast<int64_t>(bytes.size()));
+             stream.SetPosition(0);
+             grid.LoadFromCSVStream(&stream, -1);
+             return String();
+           }},
+          {"cell text file read", "a grid's cell text file read", false,
+           [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
+             SourceGrid()->SaveToFile(PathOf(folder, "in.txt"), false);
+             grid.LoadFromFile(PathOf(folder, "in.txt"));
+             return String();
+           }},
+          {"cell text stream read", "a grid's cell text stream read", false,
+           [](TRevUvarorEvur& grid, const std::filesystem::path&, const TCells&) {
+             TMemoryStream stream;
+             SourceGrid()->SaveToStream(&stream);
+             stream.SetPosition(0);
+             grid.LoadFromStream(&stream);
+             return String();
+           }},
+          {"binary cell stream read", "a whole grid's cell stream read", false,
+           [](TRevUvarorEvur& grid, const std::filesystem::path&, const TCells&) {
+             TMemoryStream stream;
+             SourceGrid()->SaveToBinStream(&stream);
+             stream.SetPosition(0);
+             grid.LoadFromBinStream(&stream);
+             return String();
+           },
+           kWholeGridReadShowsHiddenRows},
+          {"binary cell file read", "a whole grid's cell file read", false,
+           [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
+             SourceGrid()->SaveToBinFile(PathOf(folder, "in.bin"));
+             grid.LoadFromBinFile(PathOf(folder, "in.bin"));
+             return String();
+           },
+           kWholeGridReadShowsHiddenRows},
+          {"binary cell rectangle read at A", "a rectangle's cell stream read at A", false,
+           [](TRevUvarorEvur& grid, const std::filesystem::path&, const TCells& cells) {
+             TMemoryStream stream;
+             SourceGrid()->SaveRectToBinStream(TRect{1, 1, 2, 2}, &stream);
+             stream.SetPosition(0);
+             grid.LoadAtPointFromBinStream(cells.A, &stream);
+             return String();
+           }},
+          {"XML file read", "an XML document's records read", false,
+           [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
+             WriteFile(folder / "in.xml",
+                       "<list><record><a>1</a><b>2</b></record><record><a>3</a><b>4</b></record></list>");
+             grid.LoadFromXML(PathOf(folder, "in.xml"), false, false);
+             return String();
+           }},
+          {"fixed-width file read", "fixed-width lines read at the export range's first cell", false,
+           [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
+             WriteFile(folder / "in.txt", "ab  cd  ef\r\n12  34  56\r\n");
+             TIntList positions(0, 0);
+             for (const int32_t position : {1, 5, 9}) positions.Add(position);
+             grid.LoadFromFixed(PathOf(folder, "in.txt"), &positions, true, -1);
+             return String();
+           }},
+          {"spreadsheet file read", "a spreadsheet file's first sheet read", false,
+           [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
+             WriteSheet(folder / "in.xls");
+             TDazGridExcelIO in(nullptr);
+             in.SetRevUvarorEvur(&grid);
+             in.XLSImport(PathOf(folder, "in.xls"));
+             return String();
+           }},
+          {"spreadsheet sheet read by name", "a spreadsheet file's sheet read by its name", false,
+           [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
+             WriteSheet(folder / "in.xls");
+             TDazGridExcelIO in(nullptr);
+             in.SetRevUvarorEvur(&grid);
+             in.XLSImport(PathOf(folder, "in.xls"), u"WEIRS");
+             return String();
+           }},
+          {"spreadsheet sheet read by number", "a spreadsheet file's sheet read by its number", false,
+           [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
+             WriteSheet(folder / "in.xls");
+             TDazGridExcelIO in(nullptr);
+             in.SetRevUvarorEvur(&grid);
+             in.XLSImport(PathOf(folder, "in.xls"), 1);
+             return String();
+           }},
+          // Automation servers.
+          {"spreadsheet server read", "a workbook's active sheet read through the spreadsheet application's server",
+           false,
+           [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
+             WriteSheet(folder / "in.xls");
+             grid.LoadFromXLS(PathOf(folder, "in.xls"));
+             return String();
+           }},
+          {"spreadsheet server sheet read",
+           "a workbook's named sheet read through the spreadsheet application's server", false,
+           [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
+             WriteSheet(folder / "in.xls");
+             grid.LoadFromXLSSheet(PathOf(folder, "in.xls"), u"weirs");
+             return String();
+           }},
+          {"database query read", "a query's records read through the database objects", false,
+           [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
+             WriteDatabase(folder / "in.mdb");
+             grid.LoadFromMDBSQL(PathOf(folder, "in.mdb"), u"SELECT Species, Length FROM Catch ORDER BY rowid");
+             return String();
+           }},
+          {"database table read", "a table's records read through the database objects", false,
+           [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
+             WriteDatabase(folder / "in.mdb");
+             grid.LoadFromMDBTable(PathOf(folder, "in.mdb"), u"Catch");
+             return String();
+           }}};
   return list;
 }
 

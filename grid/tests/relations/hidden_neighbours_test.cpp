@@ -568,14 +568,22 @@ std::vector<TOperation> Catalogue() {
     const uint32_t needs = name == "HTML"                                                 ? kChecks | kMerge
                            : name == "CSV file" || name == "binary cell stream read back" ? kChecks
                                                                                           : kNone;
-    // A cut reports the cells it cleared by their display columns.
-    const TColumnKind columns = name.starts_with("cut ") ? TColumnKind::Display : TColumnKind::Real;
+    // A cut reports the cells it cleared by their display columns; a cut of
+    // disjunct rows clears each whole row.
+    const bool rowsCut = name == "cut the selected rows A and B";
+    const TColumnKind columns = rowsCut                    ? TColumnKind::Unchecked
+                                : name.starts_with("cut ") ? TColumnKind::Display
+                                                           : TColumnKind::Real;
     list.push_back({exported.Name, needs,
                     [&exported](TGridRoad& road, const TScene& s) {
                       if (exported.OfSelection) Select(road, s);
                       road.Export = exported.Read(*road.Grid, road.Folder);
                     },
-                    columns});
+                    columns,
+                    rowsCut ? "a cut of disjunct rows clears each selected row through ClearRows over every stored "
+                              "column, hidden ones included, whose notice maps its columns as display columns once "
+                              "more"
+                            : nullptr});
   }
   // Imports into the grid as it stands.
   list.push_back({"CSV file read", kNone,

@@ -484,7 +484,8 @@ inline const std::vector<TImport>& Imports() {
           // Files and streams.
           {"CSV file read", "separated values read at the export range's first cell", false,
            [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
-             WriteFile(folder / "in.csv", "a,b,c\r\n1,2,3\r\nx,,\"y z\"\r\n");
+             // More lines than a short grid shows: the grid grows.
+             WriteFile(folder / "in.csv", "a,b,c\r\n1,2,3\r\nx,,\"y z\"\r\nd,e\r\n4\r\n5,6,7\r\n");
              grid.LoadFromCSV(PathOf(folder, "in.csv"), -1);
              return String();
            }},
@@ -550,7 +551,7 @@ inline const std::vector<TImport>& Imports() {
            }},
           {"fixed-width file read", "fixed-width lines read at the export range's first cell", false,
            [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
-             WriteFile(folder / "in.txt", "ab  cd  ef\r\n12  34  56\r\n");
+             WriteFile(folder / "in.txt", "ab  cd  ef\r\n12  34  56\r\ngh  ij\r\n78\r\nkl  mn  op\r\n");
              TIntList positions(0, 0);
              for (const int32_t position : {1, 5, 9}) positions.Add(position);
              grid.LoadFromFixed(PathOf(folder, "in.txt"), &positions, true, -1);

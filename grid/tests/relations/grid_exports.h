@@ -155,6 +155,14 @@ inline void SelectCornerRows(TRevUvarorEvur& grid) {
   grid.SetRowSelect(s.Bottom, true);
 }
 
+// A disjunct column selection of the selection's first and last column.
+inline void SelectCornerColumns(TRevUvarorEvur& grid) {
+  const TGridRect s = grid.Selection();
+  grid.MouseActions()->SetDisjunctColSelect(true);
+  grid.SetColSelect(s.Left, true);
+  grid.SetColSelect(s.Right, true);
+}
+
 // A database file of one table, "Catch", of two fields and three records.
 inline void WriteDatabase(const std::filesystem::path& path) {
   std::filesystem::remove(path);
@@ -304,10 +312,7 @@ inline const std::vector<TExport>& Exports() {
       {"copy the selected columns A and B", "the columns A and B of a disjunct column selection onto the clipboard",
        true,
        [](TRevUvarorEvur& grid, const std::filesystem::path&) {
-         const TGridRect s = grid.Selection();
-         grid.MouseActions()->SetDisjunctColSelect(true);
-         grid.SetColSelect(s.Left, true);
-         grid.SetColSelect(s.Right, true);
+         SelectCornerColumns(grid);
          grid.CopySelectionToClipboard();
          return Clipboard()->AsText();
        }},
@@ -404,6 +409,18 @@ inline const std::vector<TExport>& Exports() {
        }},
       {"print preview of the selected columns", "the first page of the selected columns previewed", true,
        [](TRevUvarorEvur& grid, const std::filesystem::path&) {
+         return DrawnPage([&grid](TCanvas* canvas, TRect page) { grid.PrintPreviewSelectedCols(canvas, page); });
+       }},
+      {"print preview of the disjunct rows A and B", "the first page of the rows A and B of a disjunct row selection",
+       true,
+       [](TRevUvarorEvur& grid, const std::filesystem::path&) {
+         SelectCornerRows(grid);
+         return DrawnPage([&grid](TCanvas* canvas, TRect page) { grid.PrintPreviewSelectedRows(canvas, page); });
+       }},
+      {"print preview of the disjunct columns A and B",
+       "the first page of the columns A and B of a disjunct column selection", true,
+       [](TRevUvarorEvur& grid, const std::filesystem::path&) {
+         SelectCornerColumns(grid);
          return DrawnPage([&grid](TCanvas* canvas, TRect page) { grid.PrintPreviewSelectedCols(canvas, page); });
        }},
       {"print drawing", "the grid's first page drawn as on paper", false,

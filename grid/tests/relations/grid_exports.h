@@ -47,7 +47,6 @@ struct TExport {
 // The shown cells an import involves: A above and left of B.
 struct TCells {
   TPoint A, B;
-  TGridRect Range() const { return TGridRect{A.x, A.y, B.x, B.y}; }
 };
 
 struct TImport {

@@ -180,7 +180,7 @@ void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
     const int64_t targetRow = int64_t(Point.y) + cell.Row - origin.y;
     const bool inside = targetCol >= 0 && targetRow >= 0 && targetCol < TotalColCount() && targetRow < RowCount();
     const TPoint target{static_cast<int32_t>(targetCol), static_cast<int32_t>(targetRow)};
-    if (inside) SetGridCells(target.x, target.y, cell.Cell);
+    if (inside) SetStoredCellText(target.x, target.y, cell.Cell);
 
     if (inside && target.y != previousRow) {
       const auto progress = static_cast<int32_t>(Round(target.y * 100.0 / std::max(1, RowCount())));

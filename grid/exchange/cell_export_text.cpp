@@ -90,10 +90,10 @@ void TRevUvarorEvur::GetCellSaveText(int32_t ACol, int32_t ARow, String& Value) 
 
 void TRevUvarorEvur::SetCellLoadText(int32_t ACol, int32_t ARow, const String& Value) {
   if (!OnLoadCell) {
-    SetGridCells(ACol, ARow, Value);
+    SetStoredCellText(ACol, ARow, Value);
     return;
   }
   String text = Value;
   OnLoadCell(this, ACol, ARow, text);
-  SetGridCells(ACol, ARow, text);
+  SetStoredCellText(ACol, ARow, text);
 }

@@ -73,12 +73,16 @@ void TBaseGrid::SetCellEx(int32_t ACol, int32_t ARow, const String& Value) {
     CellTextChanged(base.x, base.y);
     if (Parent()) RepaintCell(DisplColIndex(ACol), ARow);
   } else {
-    SetGridCells(ACol, ARow, Value);
-    // The string grid repaints the cell by its storage column; past hidden
-    // columns the cell shows at another one.
-    if (const int32_t shown = DisplColIndex(ACol); shown != ACol && UpdateCount() == 0) RepaintCell(shown, ARow);
+    SetStoredCellText(ACol, ARow, Value);
   }
   if (FHideLastRow && ARow == RowCount() - 1) LastRowChanged();
+}
+
+void TBaseGrid::SetStoredCellText(int32_t ACol, int32_t ARow, std::u16string_view Value) {
+  SetGridCells(ACol, ARow, Value);
+  // The string grid repaints the cell by its storage column; past hidden
+  // columns the cell shows at another one.
+  if (const int32_t shown = DisplColIndex(ACol); shown != ACol && UpdateCount() == 0) RepaintCell(shown, ARow);
 }
 
 TObject* TBaseGrid::Objects(int32_t ACol, int32_t ARow) const {

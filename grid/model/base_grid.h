@@ -35,6 +35,9 @@ class TBaseGrid : public TObjStringGrid {
   void SetCells(int32_t ACol, int32_t ARow, const String& Value) { SetCellEx(ACol, ARow, Value); }
   String GridCells(int32_t ACol, int32_t ARow) const { return TStringGrid::Cells(ACol, ARow); }
   void SetGridCells(int32_t ACol, int32_t ARow, std::u16string_view Value) { TStringGrid::SetCells(ACol, ARow, Value); }
+  // The text of a cell itself (no merge resolution) at its storage column,
+  // repainted where the cell shows.
+  void SetStoredCellText(int32_t ACol, int32_t ARow, std::u16string_view Value);
   TObject* GridObjects(int32_t ACol, int32_t ARow) const { return TStringGrid::Objects(ACol, ARow); }
   void SetGridObjects(int32_t ACol, int32_t ARow, TObject* Value) { TStringGrid::SetObjects(ACol, ARow, Value); }
   // The user object of the cell itself (no merge resolution).

@@ -135,8 +135,10 @@ void TRevUvarorEvur::GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawSt
     }
   }
   // Under disjunct cell selection the list of selected cells decides, not the range.
-  const bool inSelection = IsSelected(ACol, ARow);
-  if ((Select && !Print && Priv->FShowSelection && !isFixedCell && inSelection && !disjunctRows && !disjunctCols) ||
+  // The selection is asked only where it is painted, on screen, whose cells
+  // come by display column: printing and the exports ask by real column.
+  if ((Select && !Print && Priv->FShowSelection && !isFixedCell && !disjunctRows && !disjunctCols &&
+       IsSelected(ACol, ARow)) ||
       (AState.Contains(gdSelected) && Priv->FMouseIsDown && Priv->FShowSelection)) {
     const TColor under = ABrush->Color();
     applySelection();

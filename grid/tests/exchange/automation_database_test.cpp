@@ -2,6 +2,8 @@
 #include <sqlite3.h>
 
 #include "grid/tests/exchange/automation_test_support.h"
+#include "platform/backend/offscreen/test_driver.h"
+#include "platform/ui/components/form.h"
 
 namespace {
 
@@ -53,6 +55,29 @@ TEST_F(DatabaseExchangeTest, BehindAHiddenColumnTheFieldsFillTheShownColumns) {
   EXPECT_EQ(grid.Cells(0, 0), u"Brown trout");
   EXPECT_EQ(grid.Cells(1, 0), u"hidden");
   EXPECT_EQ(grid.Cells(2, 0), u"31");
+}
+
+// Records read beside a hidden column show at once where their cells show:
+// the picture afterwards is the one a fresh painting gives.
+TEST_F(DatabaseExchangeTest, RecordsReadPastAHiddenColumnShowAtOnce) {
+  TTestDriver driver;
+  TForm* form = MakeForm<TForm>(nullptr);
+  form->SetBounds(100, 100, 400, 240);
+  auto* grid = new TRevUvarorEvur(form);
+  grid->SetBounds(0, 0, 380, 200);
+  grid->SetParent(form);
+  grid->SetColCount(4);
+  grid->HideColumn(1);
+  form->Show();
+  driver.RunUntilIdle();
+  grid->LoadFromMDBSQL(FileOf("river.mdb"), u"SELECT Species, Length FROM Catch ORDER BY rowid");
+  driver.RunUntilIdle();
+  int32_t width = 0, height = 0;
+  const std::vector<COLORREF> shown = TTestDriver::Pixels(grid->Handle(), width, height);
+  grid->Invalidate();
+  driver.RunUntilIdle();
+  EXPECT_TRUE(TTestDriver::Pixels(grid->Handle(), width, height) == shown);
+  delete form;
 }
 
 TEST_F(DatabaseExchangeTest, ALargerGridKeepsItsRowsAndOtherCells) {

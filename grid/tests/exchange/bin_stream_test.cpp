@@ -16,6 +16,7 @@
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/support/test_folder.h"
+#include "platform/tests/ui/control_test_support.h"
 
 namespace {
 
@@ -658,6 +659,34 @@ TEST(BinCellStreamHiddenColumns, ABlockLandsOnTheShownColumnsOfTheReadingGrid) {
   EXPECT_EQ(target.grid.CellProperties(4, 0)->BrushColor(), 0x00FF00);
   EXPECT_FALSE(target.grid.HasCellProps(3, 0));
   EXPECT_EQ(target.grid.NumHiddenColumns(), 1) << "a block leaves the reader's columns as they are";
+}
+
+// A block read beside hidden columns shows at once where its cells show: the
+// picture afterwards is the one a fresh painting gives.
+class BinCellStreamOnScreen : public ControlTest {};
+
+TEST_F(BinCellStreamOnScreen, ABlockReadPastAHiddenColumnShowsAtOnce) {
+  TRevUvarorEvur* grid = Add<TRevUvarorEvur>({0, 0, 380, 160});
+  grid->SetColCount(6);
+  grid->SetRowCount(5);
+  grid->HideColumn(2);
+  grid->HideColumn(1);
+  grid->HideRow(1);
+  ShowForm();
+  grid->SetFocus();
+  grid->FocusCell(1, 1);
+  Driver.RunUntilIdle();
+  TestGrid source(3, 3);
+  for (int32_t r = 0; r < 3; ++r)
+    for (int32_t c = 0; c < 3; ++c) source.grid.SetCells(c, r, u"block" + IntToStr(c) + IntToStr(r));
+  LoadBytes(*grid, source.SaveRect({1, 1, 2, 2}), {1, 1});
+  ASSERT_EQ(grid->Cells(grid->RealColIndex(1), 1), u"block11");
+  Driver.RunUntilIdle();
+  int32_t width = 0, height = 0;
+  const std::vector<COLORREF> shown = TTestDriver::Pixels(grid->Handle(), width, height);
+  grid->Invalidate();
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(TTestDriver::Pixels(grid->Handle(), width, height) == shown);
 }
 
 TEST(BinCellStreamHiddenColumns, AHiddenListThatIsNoNumberListIsAConversionError) {

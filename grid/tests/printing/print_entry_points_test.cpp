@@ -82,6 +82,27 @@ TEST_F(PrintEntryPointsTest, CellEventsNameTheRealColumnPastAHiddenOne) {
   EXPECT_EQ(std::vector<String>(measured.begin(), measured.begin() + 3), shown);
 }
 
+// A disjunct column selection names shown columns: past a hidden column the
+// selected ones print, and the cells' looks are asked for by real column
+// without the selection being looked up there.
+TEST_F(PrintEntryPointsTest, SelectedColumnsPrintPastAHiddenOne) {
+  grid->SetRowCount(2);
+  for (int32_t c = 0; c < 4; ++c) grid->SetCells(c, 1, IntToStr(c));
+  grid->HideColumn(1);
+  grid->MouseActions()->SetDisjunctColSelect(true);
+  grid->SetColSelect(2, true);
+  // The rows print by the selection's.
+  grid->SetSelection(TGridRect{0, 1, 0, 1});
+  Settings().SetNoAutoSize(false);
+  std::vector<String> drawn;
+  grid->OnCustomCellDraw = [&](TObject*, TCanvas*, int32_t ACol, int32_t ARow, TGridDrawState, TRect, bool) {
+    drawn.push_back(grid->Cells(ACol, ARow));
+  };
+  NewPage(1400, 1000);
+  grid->PrintPreviewSelectedCols(Page.Canvas(), {0, 0, 1400, 1000});
+  EXPECT_EQ(drawn, std::vector<String>{u"3"});
+}
+
 // Rotated text prints turned as on screen, within its cell.
 TEST_F(PrintEntryPointsTest, RotatedTextPrintsTurnedWithinItsCell) {
   grid->SetColCount(2);

@@ -1046,6 +1046,20 @@ inline std::vector<TOperation> Catalogue() {
                       if (exported.OfSelection) Select(road, s);
                       road.Export = exported.Read(*road.Grid, road.Folder);
                     }});
+  // Imports and pastes, into the shown rows.
+  for (const grid_exports::TImport& imported : grid_exports::Imports()) {
+    TOperation operation{imported.Name, TSource::Exports, imported.Description,
+                         [&imported](TRoad& road, const TScene& s) {
+                           road.Focus(s.A);
+                           if (imported.IntoSelection) Select(road, s);
+                           road.Export = imported.Apply(*road.Grid, road.Folder, {s.A, s.B});
+                         }};
+    if (imported.RuleWhereRowsAreLeftOut) {
+      operation.LeftOut = [](const TScene& s) { return s.Shown() < s.Rows; };
+      operation.Rule = imported.RuleWhereRowsAreLeftOut;
+    }
+    list.push_back(operation);
+  }
   return list;
 }
 

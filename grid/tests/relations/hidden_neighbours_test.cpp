@@ -16,6 +16,8 @@
 // harness (VLM_RELATIONS_SEED, VLM_RELATIONS_CASES, VLM_RELATIONS_CASE).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cassert>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -568,10 +570,22 @@ std::vector<TOperation> Catalogue() {
     const uint32_t needs = name == "HTML"                                                 ? kChecks | kMerge
                            : name == "CSV file" || name == "binary cell stream read back" ? kChecks
                                                                                           : kNone;
-    list.push_back({exported.Name, needs, [&exported](TGridRoad& road, const TScene& s) {
+    // A cut reports the cells it cleared by their display columns; a cut of
+    // disjunct rows clears each whole row.
+    const bool rowsCut = name == "cut the selected rows A and B";
+    const TColumnKind columns = rowsCut                    ? TColumnKind::Unchecked
+                                : name.starts_with("cut ") ? TColumnKind::Display
+                                                           : TColumnKind::Real;
+    list.push_back({exported.Name, needs,
+                    [&exported](TGridRoad& road, const TScene& s) {
                       if (exported.OfSelection) Select(road, s);
                       road.Export = exported.Read(*road.Grid, road.Folder);
-                    }});
+                    },
+                    columns,
+                    rowsCut ? "a cut of disjunct rows clears each selected row through ClearRows over every stored "
+                              "column, hidden ones included, whose notice maps its columns as display columns once "
+                              "more"
+                            : nullptr});
   }
   // Imports into the grid as it stands.
   list.push_back({"CSV file read", kNone,
@@ -838,6 +852,38 @@ std::vector<TOperation> Catalogue() {
                   TColumnKind::Unchecked,
                   "the import clears the grid first (Clear over the stored columns, hidden ones included), and "
                   "the rectangle of that clearing names every stored column"});
+  // The other imports and pastes of the grid's exchange, at A and into the
+  // selection A to B where they read there. The whole-grid reads report the
+  // grid they filled by its display columns; the ones that share a reader
+  // with an import above report as that one does.
+  static const std::set<std::string> kDisplayReports = {"cell text file read", "cell text stream read",
+                                                        "fixed-width file read", "spreadsheet server read",
+                                                        "spreadsheet server sheet read"};
+  static const std::map<std::string, std::string> kSharedReader = {
+      {"CSV file inserted", "CSV file read"},
+      {"CSV stream read", "CSV file read"},
+      {"binary cell file read", "binary cell stream read"},
+      {"spreadsheet sheet read by name", "spreadsheet file read"},
+      {"spreadsheet sheet read by number", "spreadsheet file read"}};
+  const auto named = [&list](const std::string& name) {
+    return std::ranges::find_if(list, [&name](const TOperation& o) { return o.Name == name; });
+  };
+  for (const grid_exports::TImport& imported : grid_exports::Imports()) {
+    if (named(imported.Name) != list.end()) continue;
+    TOperation operation{imported.Name, kNone, [&imported](TGridRoad& road, const TScene& s) {
+                           FocusA(road, s);
+                           if (imported.IntoSelection) Select(road, s);
+                           road.Export = imported.Apply(*road.Grid, road.Folder, {s.A, s.B});
+                         }};
+    if (kDisplayReports.contains(imported.Name)) operation.CellsChangedColumns = TColumnKind::Display;
+    if (const auto shared = kSharedReader.find(imported.Name); shared != kSharedReader.end()) {
+      const auto reader = named(shared->second);
+      assert(reader != list.end());
+      operation.CellsChangedColumns = reader->CellsChangedColumns;
+      operation.Rule = reader->Rule;
+    }
+    list.push_back(operation);
+  }
   return list;
 }
 

@@ -50,7 +50,11 @@ using relations::PlainRun;
 // asks for that many cases of every operation (scripts/relations.sh),
 // VLM_RELATIONS_CASE for one.
 const std::set<std::string> kPlainRunSample = {
-    "Delete", "Insert, before", "Page Down", "Ctrl+X", "CSV file", "drag A's row header onto another, row moving"};
+    "Delete",     "Insert, before",
+    "Page Down",  "Ctrl+X",
+    "CSV file",   "drag A's row header onto another, row moving",
+    "paste at A", "print preview of A to B",
+};
 
 TView WithoutEvents(TView view, const std::vector<std::string>& names) {
   std::erase_if(view.Events, [&names](const std::string& event) {

@@ -4,10 +4,9 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/control/painting/cell_paint_frame.h"
+#include "grid/control/painting/tree_lines.h"
 #include "grid/model/cell_properties.h"
 #include "grid/settings/cell_node.h"
-#include "platform/graphics/canvas.h"
-#include "platform/graphics/graphics_objects.h"
 
 void TRevUvarorEvurSteps::PaintTreeLines(CellPaintFrame& Frame) {
   if (!G.HasNodes() || Frame.RCol != 0 || Frame.ARow < G.FixedRows() || !Priv->FCellNode->ShowTree()) return;
@@ -15,10 +14,7 @@ void TRevUvarorEvurSteps::PaintTreeLines(CellPaintFrame& Frame) {
     const TCellProperties* props = G.PropsAt(0, row);
     return props ? props->NodeLevel() : 0;
   };
-  TCanvas* canvas = Frame.Canvas;
-  TPen* pen = canvas->Pen();
-  pen->SetColor(Priv->FCellNode->TreeColor());
-  pen->SetWidth(1);
+  TTreeLines lines(Frame.Canvas, Priv->FCellNode->TreeColor());
   TRect& r = Frame.R;
   const int32_t row = Frame.ARow;
   const int32_t indent = Priv->FCellNode->NodeIndent();
@@ -26,29 +22,21 @@ void TRevUvarorEvurSteps::PaintTreeLines(CellPaintFrame& Frame) {
   const int32_t treeX = r.Left - indent + 2 + indent / 2;
   const int32_t middle = r.Top + (r.Bottom - r.Top) / 2;
   const int32_t level = levelOf(row);
-  if (level > 0) {
-    canvas->MoveTo(treeX, middle);
-    canvas->LineTo(Priv->FCellNode->ShowTreeFull() ? r.Right : r.Left + 4, middle);
-  }
+  if (level > 0) lines.Line({treeX, middle}, {Priv->FCellNode->ShowTreeFull() ? r.Right : r.Left + 4, middle});
 
   // A node row starts its own branch; another row's line ends in its middle
   // or goes on down to the next row, by the row's node span kind.
   const int32_t spanType = G.GetNodeSpanType(row);
-  if (spanType != 0) {
-    canvas->MoveTo(treeX, r.Top);
-    canvas->LineTo(treeX, spanType == 2 ? r.Bottom + 4 : middle);
-  }
+  if (spanType != 0) lines.Line({treeX, r.Top}, {treeX, spanType == 2 ? r.Bottom + 4 : middle});
   const bool lastRow = row == G.RowCount() - 1;
 
   const int32_t nextLevel = lastRow ? 0 : levelOf(row + 1);
   for (int32_t i = 1; i <= level; ++i) {
     const int32_t x = treeX - indent * i;
-    canvas->MoveTo(x, r.Top);
-    canvas->LineTo(x, middle);
+    lines.Line({x, r.Top}, {x, middle});
     if (!lastRow && nextLevel != 0)
-      canvas->LineTo(x, r.Bottom + 4);
+      lines.Line({x, middle}, {x, r.Bottom + 4});
     else if (i < level)
-      canvas->LineTo(treeX - indent * (i - 1), middle);
+      lines.Line({x, middle}, {treeX - indent * (i - 1), middle});
   }
-  pen->SetStyle(psSolid);
 }

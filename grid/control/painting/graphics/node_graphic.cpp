@@ -4,6 +4,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/painting/cell_paint_frame.h"
 #include "grid/control/painting/graphics/cell_graphic_kinds.h"
+#include "grid/control/painting/tree_lines.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/settings/cell_node.h"
 #include "platform/graphics/frame_controls.h"
@@ -46,20 +47,13 @@ void DrawTreeLines(TCellGraphicContext& C, const TCellNode& node) {
   const int32_t row = C.Frame.ARow;
   const int32_t indent = grid.GetRowIndent(row);
   const int32_t x = C.GR.Left + node.NodeIndent() / 2 + 2;
-  C.Canvas->Pen()->SetColor(node.TreeColor());
-  C.Canvas->Pen()->SetWidth(1);
+  TTreeLines lines(C.Canvas, node.TreeColor());
   if (row + 1 < grid.RowCount()) {
     const int32_t next = grid.GetRowIndent(row + 1);
     const bool collapsedAbove = C.Graphic.CellBoolean() && next < indent;
-    if (next > 0 && !collapsedAbove) {
-      C.Canvas->MoveTo(x, C.GR.Top + (C.GR.Bottom - C.GR.Top) / 2);
-      C.Canvas->LineTo(x, C.GR.Bottom);
-    }
+    if (next > 0 && !collapsedAbove) lines.Line({x, C.GR.Top + (C.GR.Bottom - C.GR.Top) / 2}, {x, C.GR.Bottom});
   }
-  if (row > 0 && grid.GetRowIndent(row - 1) >= indent) {
-    C.Canvas->MoveTo(x, C.GR.Top);
-    C.Canvas->LineTo(x, C.GR.Top + 6);
-  }
+  if (row > 0 && grid.GetRowIndent(row - 1) >= indent) lines.Line({x, C.GR.Top}, {x, C.GR.Top + 6});
 }
 
 void DrawNodeBox(TCellGraphicContext& C, const TCellNode& node, TRect GR) {

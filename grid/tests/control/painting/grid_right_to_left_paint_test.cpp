@@ -308,6 +308,35 @@ TEST_F(GridRightToLeftPaintTest, ANodeGlyphUnderTheTreeLiesWhereItsClickLandsBef
   EXPECT_EQ(Picture(rightToLeft), drawn) << "not at the mirrored place the right way round";
 }
 
+// The tree lines of a grid with nodes, read right to left, are the mirror
+// image of the lines read left to right: every pixel of the tree's colour lies
+// at the mirrored place of one, the horizontal lines to their far ends too.
+TEST_F(GridRightToLeftPaintTest, TheTreeLinesAreTheMirrorImage) {
+  const TColor treeColor = RGB(220, 0, 0);
+  grid->SetRowCount(6);
+  grid->CellNode()->SetTreeColor(treeColor);
+  grid->AddNode(1, 3);
+  grid->AddNode(4, 2);
+  for (const bool full : {true, false}) {
+    SCOPED_TRACE(full ? "full rows" : "short branches");
+    grid->SetBiDiMode(bdLeftToRight);
+    grid->CellNode()->SetShowTreeFull(full);
+    Driver.RunUntilIdle();
+    const int32_t width = grid->ClientWidth(), height = grid->ClientHeight();
+    auto tree = [&](int32_t x, int32_t y) { return TTestDriver::Pixel(grid->Handle(), {x, y}) == COLORREF(treeColor); };
+    std::string leftToRight, mirrored;
+    for (int32_t y = 0; y < height; ++y)
+      for (int32_t x = 0; x < width; ++x) leftToRight += tree(x, y) ? '#' : '.';
+    ASSERT_NE(leftToRight.find('#'), std::string::npos) << "no tree lines drawn";
+    Mirror();
+    for (int32_t y = 0; y < height; ++y)
+      for (int32_t x = 0; x < width; ++x) mirrored += tree(width - 1 - x, y) ? '#' : '.';
+    for (int32_t y = 0; y < height; ++y)
+      EXPECT_EQ(mirrored.substr(size_t(y * width), size_t(width)), leftToRight.substr(size_t(y * width), size_t(width)))
+          << "pixel row " << y;
+  }
+}
+
 // A button keeps its caption centred on its face: both are drawn the right
 // way round where the mirror puts the button.
 TEST_F(GridRightToLeftPaintTest, AButtonTakesTheMirroredPlaceWithItsCaptionCentred) {

@@ -58,10 +58,7 @@ using control_key_and_mouse::TRoad;
 
 // The rules of reading right to left that make the picture differ from the
 // mirror image of the other, and what the comparison does for each.
-struct TAllowed {
-  const char* What;
-  const char* Rule;
-};
+using TAllowed = relations::TPictureRule;
 constexpr TAllowed kAllowed[] = {
     {"the edit",
      "a drop-down's and the spin editor's button stands at the edit's right edge in every reading, and the edit is "

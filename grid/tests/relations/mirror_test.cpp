@@ -50,10 +50,7 @@ using relations::PlainRun;
 
 // The rules of reading right to left that make the mirror image differ from
 // what is shown, and what the comparison does for each.
-struct TAllowed {
-  const char* What;
-  const char* Rule;
-};
+using TAllowed = relations::TPictureRule;
 constexpr TAllowed kAllowed[] = {
     {"inside the cells",
      "texts, check boxes and other glyphs are drawn the right way round at their mirrored places, never mirrored "

@@ -120,6 +120,14 @@ struct TAllowed {
 };
 using TAllowList = std::vector<TAllowed>;
 
+// A rule that makes what one road shows differ from what the relation
+// expects of it, and what the comparison does there (the mirror relations
+// name each such place of a picture this way).
+struct TPictureRule {
+  const char* What;
+  const char* Rule;
+};
+
 // True when path is top or a path below it ("Font" holds "Font.Color").
 inline bool IsWithin(const std::string& path, const std::string& top) {
   return path.starts_with(top) && (path.size() == top.size() || path[top.size()] == '.');

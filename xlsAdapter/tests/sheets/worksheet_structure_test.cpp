@@ -120,18 +120,23 @@ class CommentBoxes : public WorkSheetStructure {
     return {a.Row1, a.Row2};
   }
   int32_t Boxes() { return sheet.Drawing().RecordCache()->Patriarch->ContainedRecords.Count() - 1; }
+  // A note in column 1 of row, its box over columns 2 to 4 and rows top to
+  // bottom, anchored with flag.
+  void AddNoteWithBox(int32_t row, int32_t top, int32_t bottom, uint16_t flag) {
+    TImageProperties box;
+    box.Col1 = 2, box.Row1 = top, box.Col2 = 4, box.Row2 = bottom;
+    sheet.AddNewComment(row, 1, u"note", box);
+    TClientAnchor anchor = AnchorOf(row).GetAnchor();
+    anchor.Flag = flag;
+    AnchorOf(row).SetAnchor(anchor, &sheet);
+  }
 };
 
 TEST_F(CommentBoxes, FollowTheirCellsWhenRowsAreInsertedAndDeleted) {
   for (uint16_t flag : {3, 2, 0}) {
     SCOPED_TRACE(flag);
     sheet.Notes().Clear();
-    TImageProperties box;
-    box.Col1 = 2, box.Row1 = 6, box.Col2 = 4, box.Row2 = 9;
-    sheet.AddNewComment(7, 1, u"note", box);
-    TClientAnchor anchor = AnchorOf(7).GetAnchor();
-    anchor.Flag = flag;
-    AnchorOf(7).SetAnchor(anchor, &sheet);
+    AddNoteWithBox(7, 6, 9, flag);
     sheet.InsertAndCopyRowsAndCols(2, 2, 3, 2, 0, 0, 0, 0, info, false);  // two rows at 3
     EXPECT_EQ(BoxRows(9), (std::pair{8, 11}));
     sheet.DeleteRowsAndCols(2, 2, 0, 0, info);
@@ -156,12 +161,7 @@ TEST_F(CommentBoxes, StayWhereTheirNotesMovedThemWhenRowsAreResized) {
   for (uint16_t flag : {3, 2}) {
     SCOPED_TRACE(flag);
     sheet.Notes().Clear();
-    TImageProperties box;
-    box.Col1 = 2, box.Row1 = 6, box.Col2 = 4, box.Row2 = 9;
-    sheet.AddNewComment(7, 1, u"note", box);
-    TClientAnchor anchor = AnchorOf(7).GetAnchor();
-    anchor.Flag = flag;
-    AnchorOf(7).SetAnchor(anchor, &sheet);
+    AddNoteWithBox(7, 6, 9, flag);
     sheet.InsertAndCopyRowsAndCols(2, 2, 3, 2, 0, 0, 0, 0, info, false);  // two rows at 3
     sheet.SetRowHeight(30, 600);
     sheet.RestoreObjectCoords();
@@ -177,12 +177,7 @@ TEST_F(CommentBoxes, CopiedRowsGiveEachCopiedNoteOneBox) {
   for (uint16_t flag : {3, 2, 0}) {
     SCOPED_TRACE(flag);
     sheet.Notes().Clear();
-    TImageProperties box;
-    box.Col1 = 2, box.Row1 = 2, box.Col2 = 4, box.Row2 = 3;
-    sheet.AddNewComment(2, 1, u"note", box);
-    TClientAnchor anchor = AnchorOf(2).GetAnchor();
-    anchor.Flag = flag;
-    AnchorOf(2).SetAnchor(anchor, &sheet);
+    AddNoteWithBox(2, 2, 3, flag);
     sheet.InsertAndCopyRowsAndCols(2, 3, 10, 2, 0, 0, 0, 0, info, false);  // rows 2..3 twice at 10
     EXPECT_EQ(Boxes(), 3);
     EXPECT_EQ(BoxRows(2), (std::pair{2, 3}));

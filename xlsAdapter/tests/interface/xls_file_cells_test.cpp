@@ -51,14 +51,7 @@ class CellsTest : public ::testing::Test {
 
   // Saves File and runs a script on it with xlrd, its first sheet as s;
   // answers what the script printed.
-  std::string ReadWithXlrd(const char* name, const std::string& script) {
-    const std::string path = TempPath(name);
-    File.Save(false, Utf8ToString(path), nullptr, nullptr, nullptr);
-    const std::string program = "import xlrd\ns = xlrd.open_workbook('" + path + "').sheet_by_index(0)\n" + script;
-    const std::string out = RunCommand("/usr/bin/python3 -c \"" + program + "\" 2>&1");
-    std::filesystem::remove(path);
-    return out;
-  }
+  std::string ReadWithXlrd(const char* name, const std::string& script) { return ::ReadWithXlrd(File, name, script); }
 
   // Saves File and opens the bytes in a second file.
   void Reopen(TXLSFile& Into) { SaveAndReopen(File, Into, 1); }

@@ -771,17 +771,13 @@ TEST_F(SheetsTest, RowAndColumnPropertiesReadTheSameInXlrd) {
   File.SetColOutlineLevel(7, 7, 3);
   File.FreezePanes(3, 2);
   File.SetSheetZoom(150);
-  const std::string path = TempPath("row_column_properties.xls");
-  File.Save(false, Utf8ToString(path), nullptr, nullptr, nullptr);
-  const std::string open = "s = xlrd.open_workbook('" + path + "', formatting_info=True).sheet_by_index(0)\n";
-  const std::string script =
-      "import xlrd\n" + open +
+  const std::string out = ReadWithXlrd(
+      File, "row_column_properties.xls",
       "print(s.nrows, s.ncols, s.defcolwidth, s.default_row_height)\n"
       "print(sorted((r, i.height, i.hidden, i.outline_level, i.height_mismatch) for r, i in s.rowinfo_map.items()))\n"
       "print(sorted((c, i.width, i.hidden, i.outline_level) for c, i in s.colinfo_map.items()))\n"
-      "print(s.panes_are_frozen, s.horz_split_pos, s.vert_split_pos, s.scl_mag_factor)\n";
-  const std::string out = RunCommand("/usr/bin/python3 -c \"" + script + "\" 2>&1");
-  std::filesystem::remove(path);
+      "print(s.panes_are_frozen, s.horz_split_pos, s.vert_split_pos, s.scl_mag_factor)\n",
+      true);
   EXPECT_EQ(out,
             "6 3 8 255\n"
             "[(0, 255, 0, 0, 0), (1, 500, 0, 0, 1), (2, 255, 1, 0, 0), (4, 255, 0, 2, 0), (5, 255, 0, 2, 0), "
@@ -802,20 +798,16 @@ TEST(SheetsEdited, CopiedRowsAndDeletedColumnsKeepTheirPropertiesInXlrd) {
   file.SetActiveSheet(1);
   file.InsertAndCopyRows(6, 7, 11, 2, false);  // row 6: 600 by hand; row 7: hidden
   file.DeleteCols(1, 1);
-  const std::string path = TempPath("edited_rows_columns.xls");
-  file.Save(false, Utf8ToString(path), nullptr, nullptr, nullptr);
-  file.Disconnect();
-  const std::string open = "s = xlrd.open_workbook('" + path + "', formatting_info=True).sheet_by_index(0)\n";
-  const std::string script =
-      "import xlrd\n" + open +
+  const std::string out = ReadWithXlrd(
+      file, "edited_rows_columns.xls",
       "print(s.nrows, s.ncols)\n"
       "print(sorted((r, i.height, i.hidden, i.outline_level, i.height_mismatch) for r, i in s.rowinfo_map.items() "
       "if i.height != 255 or i.hidden or i.outline_level))\n"
       "print(sorted((c, i.width, i.hidden, i.outline_level) for c, i in s.colinfo_map.items()))\n"
       "print([s.cell_value(r, 0) for r in range(4, 16)])\n"
-      "print(s.horizontal_page_breaks, s.vertical_page_breaks, s.merged_cells)\n";
-  const std::string out = RunCommand("/usr/bin/python3 -c \"" + script + "\" 2>&1");
-  std::filesystem::remove(path);
+      "print(s.horizontal_page_breaks, s.vertical_page_breaks, s.merged_cells)\n",
+      true);
+  file.Disconnect();
   EXPECT_EQ(out,
             "88 5\n"
             "[(5, 600, 0, 0, 1), (6, 255, 1, 0, 0), (7, 255, 0, 1, 0), (10, 600, 0, 0, 1), (11, 255, 1, 0, 0), "

@@ -1,5 +1,6 @@
 #include "platform/backend/offscreen/test_driver.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/backend/offscreen/offscreen_backend.h"
@@ -207,10 +208,21 @@ std::vector<COLORREF> TTestDriver::Pixels(HWND window, int32_t& width, int32_t& 
   if (!GetWindowRect(window, &rect)) return {};
   width = rect.Width();
   height = rect.Height();
-  std::vector<COLORREF> pixels;
-  pixels.reserve(static_cast<size_t>(width) * height);
-  for (int32_t y = 0; y < height; ++y)
-    for (int32_t x = 0; x < width; ++x) pixels.push_back(Pixel(window, {x, y}, true));
+  // Pixels outside the top-level surface read as 0xFFFFFFFF, as Pixel gives them.
+  std::vector<COLORREF> pixels(static_cast<size_t>(width) * height, 0xFFFFFFFF);
+  cairo_surface_t* surface;
+  TRect area;
+  if (!SurfaceArea(window, surface, area)) return pixels;
+  cairo_surface_flush(surface);
+  const uint8_t* data = cairo_image_surface_get_data(surface);
+  const int32_t stride = cairo_image_surface_get_stride(surface);
+  const int32_t surfaceWidth = cairo_image_surface_get_width(surface);
+  const int32_t surfaceHeight = cairo_image_surface_get_height(surface);
+  for (int32_t y = std::max(0, -area.Top); y < height && area.Top + y < surfaceHeight; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + (area.Top + y) * stride);
+    for (int32_t x = std::max(0, -area.Left); x < width && area.Left + x < surfaceWidth; ++x)
+      pixels[static_cast<size_t>(y) * width + x] = ToColorRef(row[area.Left + x]);
+  }
   return pixels;
 }
 

@@ -43,7 +43,6 @@
 
 #include <functional>
 #include <random>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -826,25 +825,16 @@ TView RunRoad(TTestDriver& driver, const TPair& pair, int32_t caseNumber, bool k
   return road.Take(subject.State());
 }
 
-// A plain test run takes one case of a sample of the pairs; VLM_RELATIONS_CASES
-// asks for that many cases of every pair (scripts/relations.sh),
-// VLM_RELATIONS_CASE for one.
-const std::set<std::string> kPlainRunSample = {"track bar: Up / wheel away",
-                                               "spin editor: Down / lower half",
-                                               "drop-down: Escape / click outside",
-                                               "multi-column drop-down: Down and Enter / click on the next row",
-                                               "colour palette: Up / wheel away",
-                                               "calculator: typed sum / clicks on the key pad",
-                                               "track bar: Page Up / press on the groove beyond the thumb"};
-
 class ControlKeyMouseRelationsTest : public ::testing::TestWithParam<size_t> {
  protected:
   TTestDriver Driver;
 };
 
+// A plain test run takes one case of every entry; VLM_RELATIONS_CASES asks
+// for that many cases of each (scripts/relations.sh), VLM_RELATIONS_CASE
+// for one.
 TEST_P(ControlKeyMouseRelationsTest, KeyAndMouseGiveOneStateAndOneReport) {
   const TPair& pair = Pairs()[GetParam()];
-  if (relations::PlainRun() && !kPlainRunSample.contains(pair.Name)) GTEST_SKIP() << "outside the plain run's sample";
   relations::ForEachCase(1, [&](int32_t caseNumber) {
     const TView keys = RunRoad(Driver, pair, caseNumber, true);
     const TView mouse = RunRoad(Driver, pair, caseNumber, false);

@@ -34,7 +34,6 @@
 
 #include <algorithm>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -345,26 +344,17 @@ std::string Differences(const TView& plain, const TView& mirrored) {
   return text + FormDifferences(plain, mirrored) + PopupDifferences(plain, mirrored);
 }
 
-// A plain test run takes one case of a sample of the operations, so that the
-// relation's share of a test run stays a few seconds; VLM_RELATIONS_CASES
-// asks for that many cases of every operation (scripts/relations.sh),
-// VLM_RELATIONS_CASE for one.
-const std::set<std::string> kPlainRunSample = {
-    "multi-column drop-down: Alt+Down / button, by the mouse",
-    "multi-column drop-down: Down and Enter / click on the next row, by the mouse",
-    "spin editor: Up / upper half, by the mouse",
-    "image picker: Enter / click on the item under the pointer, by the keys"};
-
 class ControlMirrorRelationsTest : public ::testing::TestWithParam<size_t> {
  protected:
   TTestDriver Driver;
   MiddleEastScope hebrew;
 };
 
+// A plain test run takes one case of every entry; VLM_RELATIONS_CASES asks
+// for that many cases of each (scripts/relations.sh), VLM_RELATIONS_CASE
+// for one.
 TEST_P(ControlMirrorRelationsTest, RightToLeftIsTheMirrorImage) {
   const TOperation& operation = Operations()[GetParam()];
-  if (relations::PlainRun() && !kPlainRunSample.contains(operation.Name))
-    GTEST_SKIP() << "outside the plain run's sample";
   relations::ForEachCase(1, [&](int32_t caseNumber) {
     const TView plain = RunRoad(Driver, operation, caseNumber, nullptr);
     const TView mirrored = RunRoad(Driver, operation, caseNumber, &plain.Points);

@@ -234,20 +234,16 @@ std::string Differences(const TView& home, const TView& other) {
   return text;
 }
 
-// The subjects a plain run takes, one case each, so that it stays a few
-// seconds.
-const std::set<std::string> kPlainRunSample = {"TDazCalculatorDropdown", "TZezDateTimePicker", "TZezComboBox",
-                                               "TDazTrackBar"};
-
 class ControlPlaceOnScreenRelationsTest : public ::testing::TestWithParam<size_t> {
  protected:
   TTestDriver Driver;
 };
 
+// A plain test run takes one case of every entry; VLM_RELATIONS_CASES asks
+// for that many cases of each (scripts/relations.sh), VLM_RELATIONS_CASE
+// for one.
 TEST_P(ControlPlaceOnScreenRelationsTest, AControlElsewhereOnTheScreenOpensItsWindowsAtTheSamePlaces) {
   const TSubject& subject = Subjects()[GetParam()];
-  if (relations::PlainRun() && !kPlainRunSample.contains(subject.Name))
-    GTEST_SKIP() << "outside the plain run's sample";
   relations::ForEachCase(1, [&](int32_t caseNumber) {
     std::mt19937_64 random = relations::CaseGenerator("control place on screen " + subject.Name, caseNumber);
     const TPlace place = place_on_screen::OtherPlace(random);

@@ -23,7 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -43,18 +42,6 @@ using grid_catalogue::TOperation;
 using grid_catalogue::TRoadKind;
 using grid_catalogue::TScene;
 using grid_catalogue::TView;
-using relations::PlainRun;
-
-// A plain test run takes one case of a sample of the operations, so that the
-// relation's share of a test run stays a few seconds; VLM_RELATIONS_CASES
-// asks for that many cases of every operation (scripts/relations.sh),
-// VLM_RELATIONS_CASE for one.
-const std::set<std::string> kPlainRunSample = {
-    "Delete",     "Insert, before",
-    "Page Down",  "Ctrl+X",
-    "CSV file",   "drag A's row header onto another, row moving",
-    "paste at A", "print preview of A to B",
-};
 
 TView WithoutEvents(TView view, const std::vector<std::string>& names) {
   std::erase_if(view.Events, [&names](const std::string& event) {
@@ -70,9 +57,11 @@ class FilterHidingRelationsTest : public ::testing::TestWithParam<size_t> {
   TestFolder Folder{"filter-hiding"};
 };
 
+// A plain test run takes one case of every entry; VLM_RELATIONS_CASES asks
+// for that many cases of each (scripts/relations.sh), VLM_RELATIONS_CASE
+// for one.
 TEST_P(FilterHidingRelationsTest, FilteringAndHidingTheSameRowsAgree) {
   const TOperation& operation = Operations()[GetParam()];
-  if (PlainRun() && !kPlainRunSample.contains(operation.Name)) GTEST_SKIP() << "outside the plain run's sample";
   const auto cases = static_cast<int32_t>(relations::EnvNumber("VLM_RELATIONS_CASES", 1));
   auto body = [&](int32_t caseNumber) {
     std::mt19937_64 random = relations::CaseGenerator("filter and hiding " + operation.Name, caseNumber);

@@ -973,25 +973,6 @@ std::string Differences(const TView& plain, const TView& hidden) {
   return text;
 }
 
-// A plain test run takes one case of a sample of the operations, each case
-// building two shown grids; VLM_RELATIONS_CASES asks for that many cases of
-// every operation (scripts/relations.sh), VLM_RELATIONS_CASE for one.
-const std::set<std::string> kPlainRunSample = {"copy selection",
-                                               "paste block",
-                                               "cut selection",
-                                               "CSV file",
-                                               "binary cell stream read back",
-                                               "sort by A's column",
-                                               "filter on A's text",
-                                               "remove rows A to B",
-                                               "click A's check box",
-                                               "Space on A's check box",
-                                               "type into A and Enter",
-                                               "replace A's text",
-                                               "click A's tri-state check box",
-                                               "click the second option of A's radio group",
-                                               "drag A's cell onto B"};
-
 void ForEachCase(const std::function<void(int32_t)>& body) {
   if (const auto only = relations::OnlyCase()) return body(*only);
   const auto cases = static_cast<int32_t>(relations::EnvNumber("VLM_RELATIONS_CASES", 1));
@@ -1016,10 +997,11 @@ TView RunRoad(TTestDriver& driver, const TScene& scene, bool withHidden, const T
   return view;
 }
 
+// A plain test run takes one case of every entry; VLM_RELATIONS_CASES asks
+// for that many cases of each (scripts/relations.sh), VLM_RELATIONS_CASE
+// for one.
 TEST_P(HiddenNeighboursRelationsTest, HiddenRowsAndColumnsLeaveTheVisibleResultAlone) {
   const TOperation& operation = Operations()[GetParam()];
-  if (relations::PlainRun() && !kPlainRunSample.contains(operation.Name))
-    GTEST_SKIP() << "outside the plain run's sample";
   if (operation.Open) GTEST_SKIP() << operation.Open;
   if (operation.Differs) GTEST_SKIP() << operation.Differs;
   ForEachCase([&](int32_t caseNumber) {

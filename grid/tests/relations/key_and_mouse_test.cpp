@@ -28,7 +28,6 @@
 #include <functional>
 #include <optional>
 #include <random>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -577,13 +576,6 @@ TView WithoutAllowed(TView view, const std::string& pair) {
   return view;
 }
 
-// A plain test run takes one case of a sample of the pairs, each case
-// building two shown grids; VLM_RELATIONS_CASES asks for that many cases of
-// every pair (scripts/relations.sh), VLM_RELATIONS_CASE for one.
-const std::set<std::string> kPlainRunSample = {"Space / click on a check box", "Space / click on a button cell",
-                                               "Enter / double click, editing on",
-                                               "wheel toward the user / Down, moving the current row"};
-
 class KeyMouseRelationsTest : public ::testing::TestWithParam<size_t> {
  protected:
   void SetUp() override { RegisterDropFormats(); }
@@ -599,9 +591,11 @@ TView RunRoad(TTestDriver& driver, const TScene& scene, const TPair& pair, bool 
   return road.Take();
 }
 
+// A plain test run takes one case of every entry; VLM_RELATIONS_CASES asks
+// for that many cases of each (scripts/relations.sh), VLM_RELATIONS_CASE
+// for one.
 TEST_P(KeyMouseRelationsTest, KeyAndMouseGiveOneStateAndOneReport) {
   const TPair& pair = Pairs()[GetParam()];
-  if (relations::PlainRun() && !kPlainRunSample.contains(pair.Name)) GTEST_SKIP() << "outside the plain run's sample";
   relations::ForEachCase(1, [&](int32_t caseNumber) {
     std::mt19937_64 random = relations::CaseGenerator("key and mouse " + pair.Name, caseNumber);
     const TScene scene = MakeScene(random, pair.Settings);

@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -46,7 +45,6 @@ using grid_catalogue::TRoad;
 using grid_catalogue::TRoadKind;
 using grid_catalogue::TScene;
 using grid_catalogue::TView;
-using relations::PlainRun;
 
 // The rules of reading right to left that make the mirror image differ from
 // what is shown, and what the comparison does for each.
@@ -151,13 +149,6 @@ TView WithoutPicture(TView view) {
   return view;
 }
 
-// A plain test run takes one case of a sample of the operations, so that the
-// relation's share of a test run stays a few seconds; VLM_RELATIONS_CASES
-// asks for that many cases of every operation (scripts/relations.sh),
-// VLM_RELATIONS_CASE for one.
-const std::set<std::string> kPlainRunSample = {"Left", "Right at the last column, snake", "click A, Shift+click B",
-                                               "drag A's column border, column sizing"};
-
 class MirrorRelationsTest : public ::testing::TestWithParam<size_t> {
  protected:
   void SetUp() override { RegisterDropFormats(); }
@@ -166,9 +157,11 @@ class MirrorRelationsTest : public ::testing::TestWithParam<size_t> {
   MiddleEastScope hebrew;
 };
 
+// A plain test run takes one case of every entry; VLM_RELATIONS_CASES asks
+// for that many cases of each (scripts/relations.sh), VLM_RELATIONS_CASE
+// for one.
 TEST_P(MirrorRelationsTest, RightToLeftIsTheMirrorImage) {
   const TOperation& operation = Operations()[GetParam()];
-  if (PlainRun() && !kPlainRunSample.contains(operation.Name)) GTEST_SKIP() << "outside the plain run's sample";
   auto body = [&](int32_t caseNumber) {
     std::mt19937_64 random = relations::CaseGenerator("mirror " + operation.Name, caseNumber);
     const TScene scene = MakeScene(random);

@@ -426,25 +426,16 @@ std::string Differences(const TView& home, const TView& other) {
   return text;
 }
 
-// The operations a plain run takes, one case each, so that it stays a few
-// seconds.
-const std::set<std::string> kPlainRunSample = {"combo list editor: F2, Alt+Down",
-                                               "filter list: click on a header's button",
-                                               "enhanced column move: drag a header",
-                                               "enhanced row move with the header button: drag a row's fixed cell",
-                                               "comment hint: rest on a cell with a comment",
-                                               "header menu: click on a header's drop-down button",
-                                               "header dragged onto a header: its button and arrows"};
-
 class PlaceOnScreenRelationsTest : public ::testing::TestWithParam<size_t> {
  protected:
   TTestDriver Driver;
 };
 
+// A plain test run takes one case of every entry; VLM_RELATIONS_CASES asks
+// for that many cases of each (scripts/relations.sh), VLM_RELATIONS_CASE
+// for one.
 TEST_P(PlaceOnScreenRelationsTest, AGridElsewhereOnTheScreenOpensItsWindowsAtTheSamePlaces) {
   const TOperation& operation = Operations()[GetParam()];
-  if (relations::PlainRun() && !kPlainRunSample.contains(operation.Name))
-    GTEST_SKIP() << "outside the plain run's sample";
   relations::ForEachCase(1, [&](int32_t caseNumber) {
     std::mt19937_64 random = relations::CaseGenerator("grid place on screen " + operation.Name, caseNumber);
     TScene scene;

@@ -64,11 +64,6 @@ inline std::mt19937_64 CaseGenerator(const std::string& subject, int32_t caseNum
   return std::mt19937_64(hash);
 }
 
-// A plain test run: neither a number of cases nor a single case asked for.
-// Relations whose cases are dear take a sample of their catalogue then, so
-// that a plain run of the suite stays a few seconds.
-inline bool PlainRun() { return !std::getenv("VLM_RELATIONS_CASES") && !OnlyCase(); }
-
 // A catalogue entry's name as a test's name: letters and digits kept, every
 // other character an underscore.
 inline std::string TestName(const std::string& name) {

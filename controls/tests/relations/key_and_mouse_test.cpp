@@ -62,6 +62,7 @@
 #include "platform/rtl/number_format.h"
 #include "controls/tests/relations/key_and_mouse_roads.h"
 #include "controls/tests/relations/drop_down_key_and_mouse.h"
+#include "controls/tests/relations/drop_down_list_key_and_mouse.h"
 #include "platform/tests/relations/relations.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/buttons/button.h"
@@ -649,6 +650,7 @@ std::vector<TPair> Catalogue() {
        "popup and fire OnSelect once",
        [](TRoad& road, std::mt19937_64& random) { return MultiColumn(road, random, TMultiColumnAction::TakeNext); },
        " closed"});
+  AddOpenListPairs(list);
   const std::string calendarRule =
       "the date picker's calendar drops down on Alt+Down and on F4 as on a click on its "
       "button, with the same events";

@@ -163,8 +163,11 @@ inline TItemSelectorDropDown* DetailList(TForm* form, int32_t count, std::mt1993
 
 // The colour picker's palette of discrete boxes: closed, Down and Up step the
 // chosen box as the wheel does; open, Enter takes the hot box as a click on
-// it does.
-inline TPair::TSubject ColourPalette(TRoad& road, std::mt19937_64& random, TPickerAction action) {
+// it does, and Page Up and Home choose the first box, Page Down and End the
+// last, as a click on that box does (KeyOpen with that key). A key chooses
+// without closing the popup, where the click closes it: F4 closes it after
+// the key, keeping the choice.
+inline TPair::TSubject ColourPalette(TRoad& road, std::mt19937_64& random, TPickerAction action, UINT key = 0) {
   auto* picker = new TDazColorPickerDropDown(road.Form);
   picker->SetParent(road.Form);
   picker->SetBounds(20 + static_cast<int32_t>(random() % 40), 20, 140 + static_cast<int32_t>(random() % 60), 22);
@@ -183,21 +186,27 @@ inline TPair::TSubject ColourPalette(TRoad& road, std::mt19937_64& random, TPick
     road.Log(sender, picker, "DropUp " + N(cancelled));
   };
   road.Show(picker);
-  if (action == TPickerAction::TakeHot) {
+  const bool open = action == TPickerAction::TakeHot || action == TPickerAction::KeyOpen;
+  if (open) {
     picker->ShowDropDown();
     road.Settle();
   }
   road.Events.clear();
-  const int32_t target = static_cast<int32_t>(random() % static_cast<uint64_t>(count));
-  auto keys = [&road, palette, action, target](TRoad&) {
+  const bool first = key == VK_PRIOR || key == VK_HOME, last = key == VK_NEXT || key == VK_END;
+  const int32_t target = first ? 0 : last ? count - 1 : static_cast<int32_t>(random() % static_cast<uint64_t>(count));
+  auto keys = [&road, palette, action, target, key](TRoad&) {
     if (action == TPickerAction::TakeHot) {
       road.Hover(palette, Middle(palette->Items()->Items(target)->Rect()));
       return road.Key(VK_RETURN);
     }
+    if (action == TPickerAction::KeyOpen) {
+      road.Key(key);
+      return road.Key(VK_F4);
+    }
     road.Key(action == TPickerAction::StepDown ? VK_DOWN : VK_UP);
   };
-  auto mouse = [picker, palette, action, target](TRoad& r) {
-    if (action == TPickerAction::TakeHot) {
+  auto mouse = [picker, palette, action, open, target](TRoad& r) {
+    if (open) {
       const TPoint at = Middle(palette->Items()->Items(target)->Rect());
       r.Hover(palette, at);
       return r.Click(palette, at);

@@ -112,6 +112,20 @@ inline void AddOpenListPairs(std::vector<TPair>& list) {
                     return MultiColumnOpenList(road, random, VK_UP, TOpenListMove::WheelAway);
                   },
                   " closed"});
+  const std::string paletteEndRule =
+      "in the open colour palette Page Up and Home choose the first box, Page Down and End the last, as a click on "
+      "that box does; the key leaves the popup open, and F4 then closes it keeping the choice, as the click closes "
+      "it";
+  for (const auto& [key, name] :
+       std::vector<std::pair<UINT, const char*>>{{VK_PRIOR, "Page Up and F4 / click on the first box"},
+                                                 {VK_HOME, "Home and F4 / click on the first box"},
+                                                 {VK_NEXT, "Page Down and F4 / click on the last box"},
+                                                 {VK_END, "End and F4 / click on the last box"}})
+    list.push_back({std::string("colour palette: ") + name, paletteEndRule,
+                    [key = key](TRoad& road, std::mt19937_64& random) {
+                      return ColourPalette(road, random, TPickerAction::KeyOpen, key);
+                    },
+                    " closed"});
 }
 
 }  // namespace control_key_and_mouse

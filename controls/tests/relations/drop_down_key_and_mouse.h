@@ -39,7 +39,17 @@ inline std::string Hex(TColor color) {
 // after a move in the open list puts the old pick back as a click outside
 // does. Keys with one road (Page Up, Page Down, Home, End and, open, the
 // arrows) move the pick in the closed or the open list (KeyClosed, KeyOpen).
-enum class TPickerAction { StepDown, StepUp, TakeHot, CancelMove, KeyClosed, KeyOpen };
+// Open, an item's first letter typed picks it as a click on it does; the
+// letter leaves the popup open, and F4 then closes it keeping the pick
+// (TypeAhead).
+enum class TPickerAction { StepDown, StepUp, TakeHot, CancelMove, KeyClosed, KeyOpen, TypeAhead };
+
+// The items' captions, each with a first letter of its own, so that the
+// letter typed names one item.
+inline String ItemCaption(const String& kind, int32_t index) {
+  static const char16_t* const kNames[] = {u"Alder", u"Birch", u"Cedar", u"Dace", u"Elm", u"Fir", u"Gudgeon"};
+  return String(kNames[index]) + u" " + kind;
+}
 
 // The picker kinds: each makes its picker with `count` items on the form.
 using TMakePicker = std::function<TItemSelectorDropDown*(TForm* form, int32_t count, std::mt19937_64& random)>;
@@ -66,7 +76,8 @@ inline TPair::TSubject SelectorPicker(TRoad& road, std::mt19937_64& random, TPic
     road.Log(sender, picker, "DropUp " + N(cancelled));
   };
   road.Show(picker);
-  if (action == TPickerAction::TakeHot || action == TPickerAction::CancelMove || action == TPickerAction::KeyOpen) {
+  const bool pointed = action == TPickerAction::TakeHot || action == TPickerAction::TypeAhead;
+  if (pointed || action == TPickerAction::CancelMove || action == TPickerAction::KeyOpen) {
     picker->ShowDropDown();
     road.Settle();
   }
@@ -74,7 +85,7 @@ inline TPair::TSubject SelectorPicker(TRoad& road, std::mt19937_64& random, TPic
   road.Events.clear();
   // An item the open list shows whole: the pointer can only rest on those.
   std::vector<int32_t> shown;
-  if (TDazCustomItemSelector* selector = picker->ItemSelector(); action == TPickerAction::TakeHot) {
+  if (TDazCustomItemSelector* selector = picker->ItemSelector(); pointed) {
     TCustomItemSelector* panel = selector->ItemSelectorPanel();
     for (int32_t i = 0; i < count; ++i) {
       const TRect cell = panel->GetItemRect(i);
@@ -87,7 +98,7 @@ inline TPair::TSubject SelectorPicker(TRoad& road, std::mt19937_64& random, TPic
     TCustomItemSelector* panel = picker->ItemSelector()->ItemSelectorPanel();
     return std::pair{panel, Middle(panel->GetItemRect(target))};
   };
-  auto keys = [&road, picker, action, item, editTakesArrows, key](TRoad&) {
+  auto keys = [&road, picker, action, item, target, editTakesArrows, key](TRoad&) {
     switch (action) {
       case TPickerAction::StepDown:
       case TPickerAction::StepUp:
@@ -105,6 +116,10 @@ inline TPair::TSubject SelectorPicker(TRoad& road, std::mt19937_64& random, TPic
         break;
       }
       case TPickerAction::CancelMove: road.Key(VK_ESCAPE); break;
+      case TPickerAction::TypeAhead:
+        road.Key(static_cast<UINT>('A' + target));
+        road.Key(VK_F4);
+        break;
       case TPickerAction::KeyClosed:
       case TPickerAction::KeyOpen: road.Key(key); break;
     }
@@ -116,7 +131,8 @@ inline TPair::TSubject SelectorPicker(TRoad& road, std::mt19937_64& random, TPic
         r.Wheel(picker, action == TPickerAction::StepDown ? -1 : 1);
         if (editTakesArrows) r.Other->SetFocus();
         break;
-      case TPickerAction::TakeHot: {
+      case TPickerAction::TakeHot:
+      case TPickerAction::TypeAhead: {
         const auto [panel, at] = item();
         r.Hover(panel, at);
         r.Click(panel, at);
@@ -140,7 +156,7 @@ inline TPair::TSubject SelectorPicker(TRoad& road, std::mt19937_64& random, TPic
 inline TItemSelectorDropDown* ImagePicker(TForm* form, int32_t count, std::mt19937_64& random) {
   auto* picker = new TDazImagePickerDropDown(form);
   picker->SetColumns(1 + static_cast<int32_t>(random() % 3));
-  for (int32_t i = 0; i < count; ++i) picker->Items()->Add()->SetCaption(u"weir " + IntToStr(i));
+  for (int32_t i = 0; i < count; ++i) picker->Items()->Add()->SetCaption(ItemCaption(u"weir", i));
   return picker;
 }
 
@@ -149,7 +165,7 @@ inline TItemSelectorDropDown* ColourList(TForm* form, int32_t count, std::mt1993
   picker->SetColumns(1 + static_cast<int32_t>(random() % 3));
   for (int32_t i = 0; i < count; ++i) {
     TColorItem* colour = picker->Colors()->Add();
-    colour->SetCaption(u"shade " + IntToStr(i));
+    colour->SetCaption(ItemCaption(u"shade", i));
     colour->SetColor(static_cast<TColor>(0x102030 * (i + 1)));
   }
   return picker;
@@ -157,7 +173,7 @@ inline TItemSelectorDropDown* ColourList(TForm* form, int32_t count, std::mt1993
 
 inline TItemSelectorDropDown* DetailList(TForm* form, int32_t count, std::mt19937_64&) {
   auto* picker = new TDazDetailDropDown(form);
-  for (int32_t i = 0; i < count; ++i) picker->Items()->Add()->SetCaption(u"reach " + IntToStr(i));
+  for (int32_t i = 0; i < count; ++i) picker->Items()->Add()->SetCaption(ItemCaption(u"reach", i));
   return picker;
 }
 

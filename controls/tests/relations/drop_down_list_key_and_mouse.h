@@ -126,6 +126,26 @@ inline void AddOpenListPairs(std::vector<TPair>& list) {
                       return ColourPalette(road, random, TPickerAction::KeyOpen, key);
                     },
                     " closed"});
+  // Allowed: while its editor is on, the detail drop-down's edit also takes
+  // a typed letter as text and completes it against the captions, keeping
+  // the letter in the case typed, where a click writes the caption as it
+  // stands: its pair types into the list with the editor off.
+  const TMakePicker detailEditorOff = [](TForm* form, int32_t count, std::mt19937_64& random) {
+    TItemSelectorDropDown* picker = DetailList(form, count, random);
+    picker->SetEditorEnabled(false);
+    return picker;
+  };
+  for (const auto& [kind, make] : std::vector<std::pair<std::string, TMakePicker>>{
+           {"image picker", ImagePicker}, {"colour list", ColourList}, {"detail drop-down", detailEditorOff}})
+    list.push_back({kind + ": first letter and F4 / click on the item",
+                    "in the open list of the " + kind +
+                        " a typed letter picks the first item whose caption starts with it, as a click on that item "
+                        "does; the letter leaves the popup open, and F4 then closes it keeping the pick, as the click "
+                        "closes it",
+                    [make = make](TRoad& road, std::mt19937_64& random) {
+                      return SelectorPicker(road, random, TPickerAction::TypeAhead, make);
+                    },
+                    " closed"});
 }
 
 }  // namespace control_key_and_mouse

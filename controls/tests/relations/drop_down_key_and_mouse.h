@@ -386,7 +386,9 @@ inline TPair::TSubject Memo(TRoad& road, std::mt19937_64& random) {
 }
 
 // A button of the popup's header or footer: Enter or Space on the focused
-// button does what a click on it does.
+// button does what a click on it does. With a key of 0 the button's
+// accelerator (the digit after "&" in its caption), typed with Alt while the
+// strip's first button has the focus, does what a click on it does.
 inline TPair::TSubject StripButton(TRoad& road, std::mt19937_64& random, bool footer, UINT key) {
   auto* edit = new TDazCustomDropDown(road.Form);
   edit->SetParent(road.Form);
@@ -399,10 +401,10 @@ inline TPair::TSubject StripButton(TRoad& road, std::mt19937_64& random, bool fo
   for (int32_t i = 0; i < count; ++i) {
     if (footer) {
       TFooterButton* button = edit->DropDownFooter()->Buttons()->Add();
-      button->SetCaption(u"Reach " + IntToStr(i));
+      button->SetCaption(u"Reach &" + IntToStr(i));
       button->SetModalResult(kResults[random() % std::size(kResults)]);
     } else {
-      edit->DropDownHeader()->Buttons()->Add()->SetCaption(u"Reach " + IntToStr(i));
+      edit->DropDownHeader()->Buttons()->Add()->SetCaption(u"Reach &" + IntToStr(i));
     }
   }
   (footer ? static_cast<TStripAppearance*>(edit->DropDownFooter()) : edit->DropDownHeader())->SetVisible(true);
@@ -421,18 +423,23 @@ inline TPair::TSubject StripButton(TRoad& road, std::mt19937_64& random, bool fo
   static_cast<TCustomMaskEdit*>(edit)->SetText(u"Pike");
   TDazPopupStrip* strip = footer ? static_cast<TDazPopupStrip*>(edit->DropDownForm()->Footer())
                                  : static_cast<TDazPopupStrip*>(edit->DropDownForm()->Header());
-  auto* button = static_cast<TDazButton*>(strip->ButtonList().ItemsEx(static_cast<int32_t>(random() % count)));
+  const int32_t target = static_cast<int32_t>(random() % count);
+  auto* button = static_cast<TDazButton*>(strip->ButtonList().ItemsEx(target));
+  // The focus rests on the button an accelerator is typed on, and on the
+  // first button when the accelerator names another.
+  auto* focused = key == 0 ? static_cast<TDazButton*>(strip->ButtonList().ItemsEx(0)) : button;
   road.Events.clear();
   auto state = [edit] {
     return "text '" + StringToUtf8(edit->Text()) + "' result " + N(edit->DropDownForm()->ModalResult()) +
            (edit->DroppedDown() ? " open" : " closed");
   };
-  return {[&road, button, key](TRoad&) {
-            button->SetFocus();
+  return {[&road, focused, key, target](TRoad&) {
+            focused->SetFocus();
+            if (key == 0) return road.Key(static_cast<UINT>('0' + target), TShiftState{ssAlt});
             road.Key(key);
           },
-          [button](TRoad& r) {
-            button->SetFocus();
+          [button, focused](TRoad& r) {
+            focused->SetFocus();
             r.Click(button, {3, 3});
           },
           state};

@@ -146,6 +146,12 @@ inline void AddOpenListPairs(std::vector<TPair>& list) {
                       return SelectorPicker(road, random, TPickerAction::TypeAhead, make);
                     },
                     " closed"});
+  for (const bool footer : {false, true})
+    list.push_back({std::string(footer ? "popup footer button" : "popup header button") + ": accelerator / click",
+                    "the accelerator of a button's caption (the character after \"&\") typed in the open popup does "
+                    "what a click on the button does: a footer button closes the popup by its modal result, and both "
+                    "report the button's click with its index",
+                    [footer](TRoad& road, std::mt19937_64& random) { return StripButton(road, random, footer, 0); }});
 }
 
 }  // namespace control_key_and_mouse

@@ -19,20 +19,26 @@
 // on the class library's check box, radio button and button; the
 // multi-column drop-down's Up and Down against the wheel while it is closed,
 // its Alt+Down and F4 against its button, and Down and Enter against a click
-// on the next row of its open list; the
+// on the next row of its open list, Page Up, Home, Page Down and End with
+// Enter against a click on the row they reach, and Down and Up with Enter
+// against the wheel over the open list with Enter; the
 // image picker's and the colour list's Down and Up against the wheel while
 // closed, Enter against a click on the item under the pointer in the open
 // list, and Escape against a click outside after a move in it; the same
-// steps and Escape for the detail drop-down; the colour palette's Down and
-// Up against the wheel while closed and Enter against a click on the box
-// under the pointer; the time picker clock's Page Up against a click on the
+// steps and Escape for the detail drop-down; the three pickers' first letter
+// typed in the open list, closed by F4, against a click on that item; the
+// colour palette's Down and Up against the wheel while closed, Enter against
+// a click on the box under the pointer, and Page Up, Home, Page Down and End
+// in the open palette, closed by F4, against a click on the box they reach;
+// the time picker clock's Page Up against a click on the
 // next hour's mark and Page Down against one on the previous hour's, A or P
 // against a click on its AM/PM box, and Right and Left against a click
 // outside the dial on the next or previous minute's mark; a sum typed into
 // the calculator, also with a percent or a clear, against clicks on its key
 // pad; F4 in
 // the open memo drop-down against a click outside it; and Enter and Space on
-// a focused button of the popup's header or footer against a click on it.
+// a focused button of the popup's header or footer, and the accelerator of
+// its caption, against a click on it.
 // The catalogue also holds operations of one road (TRoads::KeysOnly: the
 // pickers' Page Up, Page Down, Home and End and the open list's arrows),
 // which this relation leaves to the relations that run one road at a time.

@@ -14,6 +14,24 @@
 
 namespace control_key_and_mouse {
 
+// A multi-column drop-down on the road's form with one to three columns,
+// the lookup column one of them, and `count` items.
+inline TDazMultiColumnDropDown* MultiColumnDropDown(TRoad& road, std::mt19937_64& random, int32_t count) {
+  auto* drop = new TDazMultiColumnDropDown(road.Form);
+  drop->SetParent(road.Form);
+  drop->SetBounds(20 + static_cast<int32_t>(random() % 40), 20, 160 + static_cast<int32_t>(random() % 60), 21);
+  const int32_t columns = 1 + static_cast<int32_t>(random() % 3);
+  for (int32_t c = 0; c < columns; ++c) drop->Columns()->Add()->SetWidth(50 + static_cast<int32_t>(random() % 40));
+  drop->SetLookupColumn(static_cast<int32_t>(random() % static_cast<uint64_t>(columns)));
+  drop->BeginUpdate();
+  for (int32_t i = 0; i < count; ++i) {
+    multicolumn::TDropDownItem* item = drop->Items()->Add();
+    for (int32_t c = 0; c < columns; ++c) item->Text()->Add(u"weir " + IntToStr(i) + u"." + IntToStr(c));
+  }
+  drop->EndUpdate();
+  return drop;
+}
+
 // The multi-column drop-down's open list, its rows all shown whole: Page Up
 // and Home reach the first row, Page Down and End the last, as a click on
 // that row does once Enter adopts the row the key reached; Down and Up move
@@ -33,21 +51,10 @@ namespace control_key_and_mouse {
 enum class TOpenListMove { FirstRow, LastRow, WheelToward, WheelAway };
 
 inline TPair::TSubject MultiColumnOpenList(TRoad& road, std::mt19937_64& random, UINT key, TOpenListMove move) {
-  auto* drop = new TDazMultiColumnDropDown(road.Form);
-  drop->SetParent(road.Form);
-  drop->SetBounds(20 + static_cast<int32_t>(random() % 40), 20, 160 + static_cast<int32_t>(random() % 60), 21);
-  const int32_t columns = 1 + static_cast<int32_t>(random() % 3);
-  for (int32_t c = 0; c < columns; ++c) drop->Columns()->Add()->SetWidth(50 + static_cast<int32_t>(random() % 40));
-  drop->SetLookupColumn(static_cast<int32_t>(random() % static_cast<uint64_t>(columns)));
   // Few enough rows for the popup to show them all, so that the row a key
   // reaches can be clicked where it stands.
   const int32_t count = 3 + static_cast<int32_t>(random() % 3);
-  drop->BeginUpdate();
-  for (int32_t i = 0; i < count; ++i) {
-    multicolumn::TDropDownItem* item = drop->Items()->Add();
-    for (int32_t c = 0; c < columns; ++c) item->Text()->Add(u"pool " + IntToStr(i) + u"." + IntToStr(c));
-  }
-  drop->EndUpdate();
+  TDazMultiColumnDropDown* drop = MultiColumnDropDown(road, random, count);
   drop->SetItemIndex(static_cast<int32_t>(random() % static_cast<uint64_t>(count + 1)) - 1);
   drop->OnSelect = [&road, drop](TObject* sender) { road.Log(sender, drop, "Select " + N(drop->ItemIndex())); };
   road.Show(drop);

@@ -423,22 +423,11 @@ TPair::TSubject Combo(TRoad& road, std::mt19937_64& random, TComboAction action)
 enum class TMultiColumnAction { StepDown, StepUp, OpenByAltDown, OpenByF4, TakeNext };
 
 TPair::TSubject MultiColumn(TRoad& road, std::mt19937_64& random, TMultiColumnAction action) {
-  auto* drop = new TDazMultiColumnDropDown(road.Form);
-  drop->SetParent(road.Form);
-  drop->SetBounds(20 + static_cast<int32_t>(random() % 40), 20, 160 + static_cast<int32_t>(random() % 60), 21);
-  const int32_t columns = 1 + static_cast<int32_t>(random() % 3);
-  for (int32_t c = 0; c < columns; ++c) drop->Columns()->Add()->SetWidth(50 + static_cast<int32_t>(random() % 40));
-  drop->SetLookupColumn(static_cast<int32_t>(random() % static_cast<uint64_t>(columns)));
   // Allowed: the open list's rows all show whole when the next row is taken;
   // a click on a row cut by the popup's edge scrolls that row into view under
   // the pointer before the button comes up, as in every grid.
   const int32_t count = 3 + static_cast<int32_t>(random() % (action == TMultiColumnAction::TakeNext ? 3 : 5));
-  drop->BeginUpdate();
-  for (int32_t i = 0; i < count; ++i) {
-    multicolumn::TDropDownItem* item = drop->Items()->Add();
-    for (int32_t c = 0; c < columns; ++c) item->Text()->Add(u"weir " + IntToStr(i) + u"." + IntToStr(c));
-  }
-  drop->EndUpdate();
+  TDazMultiColumnDropDown* drop = MultiColumnDropDown(road, random, count);
   // Allowed: at the first or the last item, where the step stops, Down and Up
   // still move the edit's caret as in every single-line edit, which the wheel
   // does not; the step starts elsewhere then, or from no item (-1). The next

@@ -41,8 +41,10 @@ inline std::string Hex(TColor color) {
 // arrows) move the pick in the closed or the open list (KeyClosed, KeyOpen).
 // Open, an item's first letter typed picks it as a click on it does; the
 // letter leaves the popup open, and F4 then closes it keeping the pick
-// (TypeAhead).
-enum class TPickerAction { StepDown, StepUp, TakeHot, CancelMove, KeyClosed, KeyOpen, TypeAhead };
+// (TypeAhead). In the detail drop-down's open list, a key moves the pick a
+// row as the wheel does: Down or Right as the wheel turned toward the user,
+// Up or Left as the wheel turned away (StepOpen with that key).
+enum class TPickerAction { StepDown, StepUp, TakeHot, CancelMove, KeyClosed, KeyOpen, TypeAhead, StepOpen };
 
 // The items' captions, each with a first letter of its own, so that the
 // letter typed names one item.
@@ -77,7 +79,8 @@ inline TPair::TSubject SelectorPicker(TRoad& road, std::mt19937_64& random, TPic
   };
   road.Show(picker);
   const bool pointed = action == TPickerAction::TakeHot || action == TPickerAction::TypeAhead;
-  if (pointed || action == TPickerAction::CancelMove || action == TPickerAction::KeyOpen) {
+  if (pointed || action == TPickerAction::CancelMove || action == TPickerAction::KeyOpen ||
+      action == TPickerAction::StepOpen) {
     picker->ShowDropDown();
     road.Settle();
   }
@@ -121,10 +124,11 @@ inline TPair::TSubject SelectorPicker(TRoad& road, std::mt19937_64& random, TPic
         road.Key(VK_F4);
         break;
       case TPickerAction::KeyClosed:
-      case TPickerAction::KeyOpen: road.Key(key); break;
+      case TPickerAction::KeyOpen:
+      case TPickerAction::StepOpen: road.Key(key); break;
     }
   };
-  std::function<void(TRoad&)> mouse = [picker, action, item, editTakesArrows](TRoad& r) {
+  std::function<void(TRoad&)> mouse = [picker, action, item, editTakesArrows, key](TRoad& r) {
     switch (action) {
       case TPickerAction::StepDown:
       case TPickerAction::StepUp:
@@ -140,6 +144,7 @@ inline TPair::TSubject SelectorPicker(TRoad& road, std::mt19937_64& random, TPic
       }
       // Above the popup, which may reach over the form's lower controls.
       case TPickerAction::CancelMove: r.Click(r.Form, {r.Form->ClientWidth() - 8, 8}); break;
+      case TPickerAction::StepOpen: r.Wheel(picker, key == VK_DOWN || key == VK_RIGHT ? -1 : 1); break;
       case TPickerAction::KeyClosed:
       case TPickerAction::KeyOpen: break;
     }

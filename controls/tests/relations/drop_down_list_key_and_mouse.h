@@ -153,6 +153,21 @@ inline void AddOpenListPairs(std::vector<TPair>& list) {
                       return SelectorPicker(road, random, TPickerAction::TypeAhead, make);
                     },
                     " closed"});
+  const std::string detailStepRule =
+      "in the detail drop-down's open list Down moves the pick to the next row as the wheel turned toward the user "
+      "does, and Up to the row before as the wheel turned away does (to the first row when none is picked), and so "
+      "do Right and Left while the editor is off; the list stays open";
+  for (const auto& [key, editorOff, name] : std::vector<std::tuple<UINT, bool, const char*>>{
+           {VK_DOWN, false, "Down in the open list / wheel toward the user"},
+           {VK_UP, false, "Up in the open list / wheel away"},
+           {VK_RIGHT, true, "Right in the open list with the editor off / wheel toward the user"},
+           {VK_LEFT, true, "Left in the open list with the editor off / wheel away"}})
+    list.push_back({std::string("detail drop-down: ") + name, detailStepRule,
+                    [key = key, make = editorOff ? detailEditorOff : TMakePicker(DetailList)](TRoad& road,
+                                                                                              std::mt19937_64& random) {
+                      return SelectorPicker(road, random, TPickerAction::StepOpen, make, false, key);
+                    },
+                    " open"});
   for (const bool footer : {false, true})
     list.push_back({std::string(footer ? "popup footer button" : "popup header button") + ": accelerator / click",
                     "the accelerator of a button's caption (the character after \"&\") typed in the open popup does "

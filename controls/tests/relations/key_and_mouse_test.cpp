@@ -27,8 +27,8 @@
 // list, and Escape against a click outside after a move in it; the same
 // steps and Escape for the detail drop-down, and in its open list Down and
 // Up, and Right and Left with its editor off, against the wheel; the three
-// pickers' first letter
-// typed in the open list, closed by F4, against a click on that item; the
+// pickers' first letter typed in the open list, closed by F4, against a
+// click on that item; the
 // colour palette's Down and Up against the wheel while closed, Enter against
 // a click on the box under the pointer, and Page Up, Home, Page Down and End
 // in the open palette, closed by F4, against a click on the box they reach;

@@ -39,7 +39,19 @@ inline std::string Hex(TColor color) {
 // after a move in the open list puts the old pick back as a click outside
 // does. Keys with one road (Page Up, Page Down, Home, End and, open, the
 // arrows) move the pick in the closed or the open list (KeyClosed, KeyOpen).
-enum class TPickerAction { StepDown, StepUp, TakeHot, CancelMove, KeyClosed, KeyOpen };
+// Open, an item's first letter typed picks it as a click on it does; the
+// letter leaves the popup open, and F4 then closes it keeping the pick
+// (TypeAhead). In the detail drop-down's open list, a key moves the pick a
+// row as the wheel does: Down or Right as the wheel turned toward the user,
+// Up or Left as the wheel turned away (StepOpen with that key).
+enum class TPickerAction { StepDown, StepUp, TakeHot, CancelMove, KeyClosed, KeyOpen, TypeAhead, StepOpen };
+
+// The items' captions, each with a first letter of its own, so that the
+// letter typed names one item.
+inline String ItemCaption(const String& kind, int32_t index) {
+  static const char16_t* const kNames[] = {u"Alder", u"Birch", u"Cedar", u"Dace", u"Elm", u"Fir", u"Gudgeon"};
+  return String(kNames[index]) + u" " + kind;
+}
 
 // The picker kinds: each makes its picker with `count` items on the form.
 using TMakePicker = std::function<TItemSelectorDropDown*(TForm* form, int32_t count, std::mt19937_64& random)>;
@@ -66,7 +78,9 @@ inline TPair::TSubject SelectorPicker(TRoad& road, std::mt19937_64& random, TPic
     road.Log(sender, picker, "DropUp " + N(cancelled));
   };
   road.Show(picker);
-  if (action == TPickerAction::TakeHot || action == TPickerAction::CancelMove || action == TPickerAction::KeyOpen) {
+  const bool pointed = action == TPickerAction::TakeHot || action == TPickerAction::TypeAhead;
+  if (pointed || action == TPickerAction::CancelMove || action == TPickerAction::KeyOpen ||
+      action == TPickerAction::StepOpen) {
     picker->ShowDropDown();
     road.Settle();
   }
@@ -74,7 +88,7 @@ inline TPair::TSubject SelectorPicker(TRoad& road, std::mt19937_64& random, TPic
   road.Events.clear();
   // An item the open list shows whole: the pointer can only rest on those.
   std::vector<int32_t> shown;
-  if (TDazCustomItemSelector* selector = picker->ItemSelector(); action == TPickerAction::TakeHot) {
+  if (TDazCustomItemSelector* selector = picker->ItemSelector(); pointed) {
     TCustomItemSelector* panel = selector->ItemSelectorPanel();
     for (int32_t i = 0; i < count; ++i) {
       const TRect cell = panel->GetItemRect(i);
@@ -87,7 +101,7 @@ inline TPair::TSubject SelectorPicker(TRoad& road, std::mt19937_64& random, TPic
     TCustomItemSelector* panel = picker->ItemSelector()->ItemSelectorPanel();
     return std::pair{panel, Middle(panel->GetItemRect(target))};
   };
-  auto keys = [&road, picker, action, item, editTakesArrows, key](TRoad&) {
+  auto keys = [&road, picker, action, item, target, editTakesArrows, key](TRoad&) {
     switch (action) {
       case TPickerAction::StepDown:
       case TPickerAction::StepUp:
@@ -105,18 +119,24 @@ inline TPair::TSubject SelectorPicker(TRoad& road, std::mt19937_64& random, TPic
         break;
       }
       case TPickerAction::CancelMove: road.Key(VK_ESCAPE); break;
+      case TPickerAction::TypeAhead:
+        road.Key(static_cast<UINT>('A' + target));
+        road.Key(VK_F4);
+        break;
       case TPickerAction::KeyClosed:
-      case TPickerAction::KeyOpen: road.Key(key); break;
+      case TPickerAction::KeyOpen:
+      case TPickerAction::StepOpen: road.Key(key); break;
     }
   };
-  std::function<void(TRoad&)> mouse = [picker, action, item, editTakesArrows](TRoad& r) {
+  std::function<void(TRoad&)> mouse = [picker, action, item, editTakesArrows, key](TRoad& r) {
     switch (action) {
       case TPickerAction::StepDown:
       case TPickerAction::StepUp:
         r.Wheel(picker, action == TPickerAction::StepDown ? -1 : 1);
         if (editTakesArrows) r.Other->SetFocus();
         break;
-      case TPickerAction::TakeHot: {
+      case TPickerAction::TakeHot:
+      case TPickerAction::TypeAhead: {
         const auto [panel, at] = item();
         r.Hover(panel, at);
         r.Click(panel, at);
@@ -124,6 +144,7 @@ inline TPair::TSubject SelectorPicker(TRoad& road, std::mt19937_64& random, TPic
       }
       // Above the popup, which may reach over the form's lower controls.
       case TPickerAction::CancelMove: r.Click(r.Form, {r.Form->ClientWidth() - 8, 8}); break;
+      case TPickerAction::StepOpen: r.Wheel(picker, key == VK_DOWN || key == VK_RIGHT ? -1 : 1); break;
       case TPickerAction::KeyClosed:
       case TPickerAction::KeyOpen: break;
     }
@@ -140,7 +161,7 @@ inline TPair::TSubject SelectorPicker(TRoad& road, std::mt19937_64& random, TPic
 inline TItemSelectorDropDown* ImagePicker(TForm* form, int32_t count, std::mt19937_64& random) {
   auto* picker = new TDazImagePickerDropDown(form);
   picker->SetColumns(1 + static_cast<int32_t>(random() % 3));
-  for (int32_t i = 0; i < count; ++i) picker->Items()->Add()->SetCaption(u"weir " + IntToStr(i));
+  for (int32_t i = 0; i < count; ++i) picker->Items()->Add()->SetCaption(ItemCaption(u"weir", i));
   return picker;
 }
 
@@ -149,7 +170,7 @@ inline TItemSelectorDropDown* ColourList(TForm* form, int32_t count, std::mt1993
   picker->SetColumns(1 + static_cast<int32_t>(random() % 3));
   for (int32_t i = 0; i < count; ++i) {
     TColorItem* colour = picker->Colors()->Add();
-    colour->SetCaption(u"shade " + IntToStr(i));
+    colour->SetCaption(ItemCaption(u"shade", i));
     colour->SetColor(static_cast<TColor>(0x102030 * (i + 1)));
   }
   return picker;
@@ -157,14 +178,17 @@ inline TItemSelectorDropDown* ColourList(TForm* form, int32_t count, std::mt1993
 
 inline TItemSelectorDropDown* DetailList(TForm* form, int32_t count, std::mt19937_64&) {
   auto* picker = new TDazDetailDropDown(form);
-  for (int32_t i = 0; i < count; ++i) picker->Items()->Add()->SetCaption(u"reach " + IntToStr(i));
+  for (int32_t i = 0; i < count; ++i) picker->Items()->Add()->SetCaption(ItemCaption(u"reach", i));
   return picker;
 }
 
 // The colour picker's palette of discrete boxes: closed, Down and Up step the
 // chosen box as the wheel does; open, Enter takes the hot box as a click on
-// it does.
-inline TPair::TSubject ColourPalette(TRoad& road, std::mt19937_64& random, TPickerAction action) {
+// it does, and Page Up and Home choose the first box, Page Down and End the
+// last, as a click on that box does (KeyOpen with that key). A key chooses
+// without closing the popup, where the click closes it: F4 closes it after
+// the key, keeping the choice.
+inline TPair::TSubject ColourPalette(TRoad& road, std::mt19937_64& random, TPickerAction action, UINT key = 0) {
   auto* picker = new TDazColorPickerDropDown(road.Form);
   picker->SetParent(road.Form);
   picker->SetBounds(20 + static_cast<int32_t>(random() % 40), 20, 140 + static_cast<int32_t>(random() % 60), 22);
@@ -183,21 +207,27 @@ inline TPair::TSubject ColourPalette(TRoad& road, std::mt19937_64& random, TPick
     road.Log(sender, picker, "DropUp " + N(cancelled));
   };
   road.Show(picker);
-  if (action == TPickerAction::TakeHot) {
+  const bool open = action == TPickerAction::TakeHot || action == TPickerAction::KeyOpen;
+  if (open) {
     picker->ShowDropDown();
     road.Settle();
   }
   road.Events.clear();
-  const int32_t target = static_cast<int32_t>(random() % static_cast<uint64_t>(count));
-  auto keys = [&road, palette, action, target](TRoad&) {
+  const bool first = key == VK_PRIOR || key == VK_HOME, last = key == VK_NEXT || key == VK_END;
+  const int32_t target = first ? 0 : last ? count - 1 : static_cast<int32_t>(random() % static_cast<uint64_t>(count));
+  auto keys = [&road, palette, action, target, key](TRoad&) {
     if (action == TPickerAction::TakeHot) {
       road.Hover(palette, Middle(palette->Items()->Items(target)->Rect()));
       return road.Key(VK_RETURN);
     }
+    if (action == TPickerAction::KeyOpen) {
+      road.Key(key);
+      return road.Key(VK_F4);
+    }
     road.Key(action == TPickerAction::StepDown ? VK_DOWN : VK_UP);
   };
-  auto mouse = [picker, palette, action, target](TRoad& r) {
-    if (action == TPickerAction::TakeHot) {
+  auto mouse = [picker, palette, action, open, target](TRoad& r) {
+    if (open) {
       const TPoint at = Middle(palette->Items()->Items(target)->Rect());
       r.Hover(palette, at);
       return r.Click(palette, at);
@@ -361,7 +391,9 @@ inline TPair::TSubject Memo(TRoad& road, std::mt19937_64& random) {
 }
 
 // A button of the popup's header or footer: Enter or Space on the focused
-// button does what a click on it does.
+// button does what a click on it does. With a key of 0 the button's
+// accelerator (the digit after "&" in its caption), typed with Alt while the
+// strip's first button has the focus, does what a click on it does.
 inline TPair::TSubject StripButton(TRoad& road, std::mt19937_64& random, bool footer, UINT key) {
   auto* edit = new TDazCustomDropDown(road.Form);
   edit->SetParent(road.Form);
@@ -374,10 +406,10 @@ inline TPair::TSubject StripButton(TRoad& road, std::mt19937_64& random, bool fo
   for (int32_t i = 0; i < count; ++i) {
     if (footer) {
       TFooterButton* button = edit->DropDownFooter()->Buttons()->Add();
-      button->SetCaption(u"Reach " + IntToStr(i));
+      button->SetCaption(u"Reach &" + IntToStr(i));
       button->SetModalResult(kResults[random() % std::size(kResults)]);
     } else {
-      edit->DropDownHeader()->Buttons()->Add()->SetCaption(u"Reach " + IntToStr(i));
+      edit->DropDownHeader()->Buttons()->Add()->SetCaption(u"Reach &" + IntToStr(i));
     }
   }
   (footer ? static_cast<TStripAppearance*>(edit->DropDownFooter()) : edit->DropDownHeader())->SetVisible(true);
@@ -396,18 +428,23 @@ inline TPair::TSubject StripButton(TRoad& road, std::mt19937_64& random, bool fo
   static_cast<TCustomMaskEdit*>(edit)->SetText(u"Pike");
   TDazPopupStrip* strip = footer ? static_cast<TDazPopupStrip*>(edit->DropDownForm()->Footer())
                                  : static_cast<TDazPopupStrip*>(edit->DropDownForm()->Header());
-  auto* button = static_cast<TDazButton*>(strip->ButtonList().ItemsEx(static_cast<int32_t>(random() % count)));
+  const int32_t target = static_cast<int32_t>(random() % count);
+  auto* button = static_cast<TDazButton*>(strip->ButtonList().ItemsEx(target));
+  // The focus rests on the button an accelerator is typed on, and on the
+  // first button when the accelerator names another.
+  auto* focused = key == 0 ? static_cast<TDazButton*>(strip->ButtonList().ItemsEx(0)) : button;
   road.Events.clear();
   auto state = [edit] {
     return "text '" + StringToUtf8(edit->Text()) + "' result " + N(edit->DropDownForm()->ModalResult()) +
            (edit->DroppedDown() ? " open" : " closed");
   };
-  return {[&road, button, key](TRoad&) {
-            button->SetFocus();
+  return {[&road, focused, key, target](TRoad&) {
+            focused->SetFocus();
+            if (key == 0) return road.Key(static_cast<UINT>('0' + target), TShiftState{ssAlt});
             road.Key(key);
           },
-          [button](TRoad& r) {
-            button->SetFocus();
+          [button, focused](TRoad& r) {
+            focused->SetFocus();
             r.Click(button, {3, 3});
           },
           state};

@@ -19,20 +19,28 @@
 // on the class library's check box, radio button and button; the
 // multi-column drop-down's Up and Down against the wheel while it is closed,
 // its Alt+Down and F4 against its button, and Down and Enter against a click
-// on the next row of its open list; the
+// on the next row of its open list, Page Up, Home, Page Down and End with
+// Enter against a click on the row they reach, and Down and Up with Enter
+// against the wheel over the open list with Enter; the
 // image picker's and the colour list's Down and Up against the wheel while
 // closed, Enter against a click on the item under the pointer in the open
 // list, and Escape against a click outside after a move in it; the same
-// steps and Escape for the detail drop-down; the colour palette's Down and
-// Up against the wheel while closed and Enter against a click on the box
-// under the pointer; the time picker clock's Page Up against a click on the
+// steps and Escape for the detail drop-down, and in its open list Down and
+// Up, and Right and Left with its editor off, against the wheel; the three
+// pickers' first letter typed in the open list, closed by F4, against a
+// click on that item; the
+// colour palette's Down and Up against the wheel while closed, Enter against
+// a click on the box under the pointer, and Page Up, Home, Page Down and End
+// in the open palette, closed by F4, against a click on the box they reach;
+// the time picker clock's Page Up against a click on the
 // next hour's mark and Page Down against one on the previous hour's, A or P
 // against a click on its AM/PM box, and Right and Left against a click
 // outside the dial on the next or previous minute's mark; a sum typed into
 // the calculator, also with a percent or a clear, against clicks on its key
 // pad; F4 in
 // the open memo drop-down against a click outside it; and Enter and Space on
-// a focused button of the popup's header or footer against a click on it.
+// a focused button of the popup's header or footer, and the accelerator of
+// its caption, against a click on it.
 // The catalogue also holds operations of one road (TRoads::KeysOnly: the
 // pickers' Page Up, Page Down, Home and End and the open list's arrows),
 // which this relation leaves to the relations that run one road at a time.
@@ -61,6 +69,7 @@
 #include "platform/rtl/number_format.h"
 #include "controls/tests/relations/key_and_mouse_roads.h"
 #include "controls/tests/relations/drop_down_key_and_mouse.h"
+#include "controls/tests/relations/drop_down_list_key_and_mouse.h"
 #include "platform/tests/relations/relations.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/buttons/button.h"
@@ -415,22 +424,11 @@ TPair::TSubject Combo(TRoad& road, std::mt19937_64& random, TComboAction action)
 enum class TMultiColumnAction { StepDown, StepUp, OpenByAltDown, OpenByF4, TakeNext };
 
 TPair::TSubject MultiColumn(TRoad& road, std::mt19937_64& random, TMultiColumnAction action) {
-  auto* drop = new TDazMultiColumnDropDown(road.Form);
-  drop->SetParent(road.Form);
-  drop->SetBounds(20 + static_cast<int32_t>(random() % 40), 20, 160 + static_cast<int32_t>(random() % 60), 21);
-  const int32_t columns = 1 + static_cast<int32_t>(random() % 3);
-  for (int32_t c = 0; c < columns; ++c) drop->Columns()->Add()->SetWidth(50 + static_cast<int32_t>(random() % 40));
-  drop->SetLookupColumn(static_cast<int32_t>(random() % static_cast<uint64_t>(columns)));
   // Allowed: the open list's rows all show whole when the next row is taken;
   // a click on a row cut by the popup's edge scrolls that row into view under
   // the pointer before the button comes up, as in every grid.
   const int32_t count = 3 + static_cast<int32_t>(random() % (action == TMultiColumnAction::TakeNext ? 3 : 5));
-  drop->BeginUpdate();
-  for (int32_t i = 0; i < count; ++i) {
-    multicolumn::TDropDownItem* item = drop->Items()->Add();
-    for (int32_t c = 0; c < columns; ++c) item->Text()->Add(u"weir " + IntToStr(i) + u"." + IntToStr(c));
-  }
-  drop->EndUpdate();
+  TDazMultiColumnDropDown* drop = MultiColumnDropDown(road, random, count);
   // Allowed: at the first or the last item, where the step stops, Down and Up
   // still move the edit's caret as in every single-line edit, which the wheel
   // does not; the step starts elsewhere then, or from no item (-1). The next
@@ -648,6 +646,7 @@ std::vector<TPair> Catalogue() {
        "popup and fire OnSelect once",
        [](TRoad& road, std::mt19937_64& random) { return MultiColumn(road, random, TMultiColumnAction::TakeNext); },
        " closed"});
+  AddOpenListPairs(list);
   const std::string calendarRule =
       "the date picker's calendar drops down on Alt+Down and on F4 as on a click on its "
       "button, with the same events";

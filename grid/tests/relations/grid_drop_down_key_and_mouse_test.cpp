@@ -11,14 +11,19 @@
 // open list, Down and Enter take the next row as a click on it does, and
 // Alt+Up, F4 and Escape close it as a click outside it does when nothing
 // was moved there (a click outside closes keeping the current value).
+// The catalogue also holds the list's own keys in the open list (Up, Down,
+// Page Up, Page Down, Home and End, which the drop-down leaves to the
+// grid), operations of one road that this relation leaves to the mirror.
 //
 // The seed, the number of cases and a single case come from the relations
 // harness (VLM_RELATIONS_SEED, VLM_RELATIONS_CASES, VLM_RELATIONS_CASE).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/dropdown/popup/drop_down_edit_button.h"
@@ -26,6 +31,7 @@
 #include "controls/tests/relations/key_and_mouse_roads.h"
 #include "controls/tests/relations/key_and_mouse_views.h"
 #include "grid/dropdown/custom_grid_drop_down.h"
+#include "grid/tests/relations/grid_drop_down_pairs.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/relations/relations.h"
 
@@ -36,14 +42,25 @@ using control_key_and_mouse::TPair;
 using control_key_and_mouse::TRoad;
 using control_key_and_mouse::TView;
 
-enum class TAction { StepDown, StepUp, OpenByAltDown, OpenByF4, TakeNext, CloseByAltUp, CloseByF4, CloseByEscape };
+// KeyOpen: a key of one road in the open list.
+enum class TAction {
+  StepDown,
+  StepUp,
+  OpenByAltDown,
+  OpenByF4,
+  TakeNext,
+  CloseByAltUp,
+  CloseByF4,
+  CloseByEscape,
+  KeyOpen
+};
 
 bool OpensFirst(TAction action) {
   return action == TAction::TakeNext || action == TAction::CloseByAltUp || action == TAction::CloseByF4 ||
-         action == TAction::CloseByEscape;
+         action == TAction::CloseByEscape || action == TAction::KeyOpen;
 }
 
-TPair::TSubject GridDropDown(TRoad& road, std::mt19937_64& random, TAction action) {
+TPair::TSubject GridDropDown(TRoad& road, std::mt19937_64& random, TAction action, UINT key = 0) {
   auto* drop = new TCustomDazGridDropDown(road.Form);
   drop->SetParent(road.Form);
   drop->SetBounds(20 + static_cast<int32_t>(random() % 40), 20, 160 + static_cast<int32_t>(random() % 60), 21);
@@ -101,7 +118,7 @@ TPair::TSubject GridDropDown(TRoad& road, std::mt19937_64& random, TAction actio
     road.Settle();
   }
   road.Events.clear();
-  auto keys = [&road, drop, action](TRoad&) {
+  auto keys = [&road, drop, action, key](TRoad&) {
     switch (action) {
       case TAction::StepDown: road.Key(VK_DOWN); break;
       case TAction::StepUp: road.Key(VK_UP); break;
@@ -125,9 +142,10 @@ TPair::TSubject GridDropDown(TRoad& road, std::mt19937_64& random, TAction actio
         break;
       case TAction::CloseByF4: road.Key(VK_F4); break;
       case TAction::CloseByEscape: road.Key(VK_ESCAPE); break;
+      case TAction::KeyOpen: road.Key(key); break;
     }
   };
-  auto mouse = [drop, action](TRoad& r) {
+  std::function<void(TRoad&)> mouse = [drop, action](TRoad& r) {
     switch (action) {
       case TAction::StepDown:
       case TAction::StepUp: r.Wheel(drop, action == TAction::StepDown ? -1 : 1); break;
@@ -150,8 +168,11 @@ TPair::TSubject GridDropDown(TRoad& road, std::mt19937_64& random, TAction actio
       case TAction::CloseByF4:
       // Above the popup, which reaches over the form's lower controls.
       case TAction::CloseByEscape: r.Click(r.Form, {r.Form->ClientWidth() - 8, 8}); break;
+      case TAction::KeyOpen: break;
     }
   };
+  // A key of one road has no mouse road.
+  if (action == TAction::KeyOpen) mouse = nullptr;
   auto state = [drop] {
     return "item " + N(drop->ItemIndex()) + " text '" + StringToUtf8(drop->Text()) + "' selected from " +
            N(drop->SelStart()) + " for " + N(drop->SelLength()) +
@@ -165,6 +186,15 @@ TPair Entry(const std::string& name, const std::string& rule, TAction action, co
           [action](TRoad& road, std::mt19937_64& random) { return GridDropDown(road, random, action); }, shows};
 }
 
+// A key of one road in the open list: the list's own navigation.
+TPair OpenListKey(const std::string& name, UINT key) {
+  return {"grid drop-down: " + name + " in the open list",
+          "Page Up, Page Down, Home, End, Up and Down without Alt stay with the open list, which moves its current "
+          "row by them as the grid does; the list stays open",
+          [key](TRoad& road, std::mt19937_64& random) { return GridDropDown(road, random, TAction::KeyOpen, key); },
+          " open on row", control_key_and_mouse::TRoads::KeysOnly};
+}
+
 std::vector<TPair> Catalogue() {
   const std::string stepRule =
       "the closed grid drop-down picks the next item on Down as on the wheel turned toward the user, and the one "
@@ -176,17 +206,26 @@ std::vector<TPair> Catalogue() {
   const std::string closeRule =
       "with nothing moved in the open list, Alt+Up, F4 and Escape close the popup as a click outside it does, and "
       "the item chosen when it opened stays";
-  return {Entry("Down / wheel toward the user", stepRule, TAction::StepDown, " closed"),
-          Entry("Up / wheel away", stepRule, TAction::StepUp, " closed"),
-          Entry("Alt+Down / button", openRule, TAction::OpenByAltDown, " open on row"),
-          Entry("F4 / button", openRule, TAction::OpenByF4, " open on row"),
-          Entry("Down and Enter / click on the next row",
-                "in the open list Enter adopts the highlighted row as a click on a data row does; both close the "
-                "popup and fire OnSelect once",
-                TAction::TakeNext, " closed"),
-          Entry("Alt+Up / click outside", closeRule, TAction::CloseByAltUp, " closed"),
-          Entry("F4 / click outside", closeRule, TAction::CloseByF4, " closed"),
-          Entry("Escape / click outside", closeRule, TAction::CloseByEscape, " closed")};
+  std::vector<TPair> list = {
+      Entry("Down / wheel toward the user", stepRule, TAction::StepDown, " closed"),
+      Entry("Up / wheel away", stepRule, TAction::StepUp, " closed"),
+      Entry("Alt+Down / button", openRule, TAction::OpenByAltDown, " open on row"),
+      Entry("F4 / button", openRule, TAction::OpenByF4, " open on row"),
+      Entry("Down and Enter / click on the next row",
+            "in the open list Enter adopts the highlighted row as a click on a data row does; both close the "
+            "popup and fire OnSelect once",
+            TAction::TakeNext, " closed"),
+      Entry("Alt+Up / click outside", closeRule, TAction::CloseByAltUp, " closed"),
+      Entry("F4 / click outside", closeRule, TAction::CloseByF4, " closed"),
+      Entry("Escape / click outside", closeRule, TAction::CloseByEscape, " closed")};
+  for (const auto& [key, name] : std::vector<std::pair<UINT, std::string>>{{VK_DOWN, "Down"},
+                                                                           {VK_UP, "Up"},
+                                                                           {VK_NEXT, "Page Down"},
+                                                                           {VK_PRIOR, "Page Up"},
+                                                                           {VK_HOME, "Home"},
+                                                                           {VK_END, "End"}})
+    list.push_back(OpenListKey(name, key));
+  return list;
 }
 
 const std::vector<TPair>& Pairs() {
@@ -221,7 +260,15 @@ TEST_P(GridDropDownKeyMouseRelationsTest, KeyAndMouseGiveOneStateAndOneReport) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, GridDropDownKeyMouseRelationsTest, ::testing::Range(size_t{0}, Pairs().size()),
+// The catalogue's entries with two roads.
+std::vector<size_t> TwoRoads() {
+  std::vector<size_t> indices;
+  for (size_t i = 0; i < Pairs().size(); ++i)
+    if (Pairs()[i].Roads == control_key_and_mouse::TRoads::Both) indices.push_back(i);
+  return indices;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, GridDropDownKeyMouseRelationsTest, ::testing::ValuesIn(TwoRoads()),
                          [](const auto& info) { return relations::TestName(Pairs()[info.param].Name); });
 
 }  // namespace grid_drop_down_key_and_mouse

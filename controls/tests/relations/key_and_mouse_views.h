@@ -1,0 +1,43 @@
+#pragma once
+// Running one road of a key and mouse pair and comparing what the two roads
+// left behind: the state, the events and the pixels of the form.
+#include <algorithm>
+#include <string>
+
+#include "controls/tests/relations/key_and_mouse_roads.h"
+
+namespace control_key_and_mouse {
+
+inline std::string Differences(const TView& keys, const TView& mouse) {
+  std::string text;
+  if (keys.State != mouse.State) text += "  state: " + keys.State + "  !=  " + mouse.State + "\n";
+  if (keys.Events != mouse.Events) {
+    text += "  events:";
+    for (const std::string& e : keys.Events) text += " [" + e + "]";
+    text += "\n  !=";
+    for (const std::string& e : mouse.Events) text += " [" + e + "]";
+    text += "\n";
+  }
+  if (keys.Width != mouse.Width || keys.Height != mouse.Height) {
+    text += "  picture sizes differ\n";
+  } else if (keys.Pixels != mouse.Pixels) {
+    size_t differing = 0, at = keys.Pixels.size();
+    for (size_t i = 0; i < keys.Pixels.size(); ++i)
+      if (keys.Pixels[i] != mouse.Pixels[i]) differing++, at = std::min(at, i);
+    const size_t width = static_cast<size_t>(std::max(keys.Width, 1));
+    text += "  " + N(static_cast<int64_t>(differing)) + " pixels differ, the first at (" +
+            N(static_cast<int64_t>(at % width)) + ", " + N(static_cast<int64_t>(at / width)) + ")\n";
+  }
+  return text;
+}
+
+// One road of the pair on a form of its own, from the case's generator.
+inline TView RunRoad(TTestDriver& driver, const TPair& pair, int32_t caseNumber, bool keys) {
+  std::mt19937_64 random = relations::CaseGenerator("key and mouse " + pair.Name, caseNumber);
+  TRoad road(driver);
+  const TPair::TSubject subject = pair.Make(road, random);
+  (keys ? subject.Keys : subject.Mouse)(road);
+  return road.Take(subject.State());
+}
+
+}  // namespace control_key_and_mouse

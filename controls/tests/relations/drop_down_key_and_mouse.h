@@ -25,8 +25,6 @@
 
 namespace control_key_and_mouse {
 
-inline TPoint Middle(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
-
 inline std::string Hex(TColor color) {
   char text[16];
   std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(color));

@@ -67,6 +67,18 @@ class TRoad {
     Driver.MouseMove(control->ClientToScreen(Pointed(control, client)));
     Settle();
   }
+  // A press at one client point of control, the pointer moved with the
+  // button held to another, and the release there.
+  void Drag(TControl* control, TPoint from, TPoint to) {
+    Driver.AdvanceClock(600);
+    Driver.MouseDown(control->ClientToScreen(Pointed(control, from)));
+    Settle();
+    const TPoint at = control->ClientToScreen(Pointed(control, to));
+    Driver.MouseMove(at);
+    Settle();
+    Driver.MouseUp(at);
+    Settle();
+  }
   void Wheel(TControl* control, int32_t notches) {
     Driver.AdvanceClock(600);
     Driver.Wheel(notches, control->ClientToScreen({control->Width() / 2, control->Height() / 2}));
@@ -139,6 +151,7 @@ struct TPair {
 };
 
 inline std::string N(int64_t value) { return std::to_string(value); }
+inline TPoint Middle(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
 
 // The catalogue: the actions of the controls that have a key road and a
 // mouse road, and the operations that have only a key road.

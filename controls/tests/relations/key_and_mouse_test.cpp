@@ -9,7 +9,11 @@
 // The pairs come from the controls' own rules: the track bar's arrow keys
 // against its mouse wheel, Left and Right against its min and max buttons,
 // Page Up and Page Down against a press on the groove beyond or before the
-// thumb; the spin editor's Up, Down, Page Up and Page Down against its spin
+// thumb, Home and End against a click-to-move press at the track's end, the
+// arrow keys, Home and End against a drag of the thumb to the value they
+// give, and in the rating mode Right, Left, Home and End against a click on
+// the next picture, the one before, just left of the first and on the last;
+// the spin editor's Up, Down, Page Up and Page Down against its spin
 // halves; the focused spin button's Up, Down and Space against a press on a
 // half; F4 in the edit with a button and the unit edit against a click on
 // its button; a drop-down's Alt+Down, Alt+Up and F4 against its button, and
@@ -58,10 +62,10 @@
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "controls/spin/spin_button.h"
 #include "controls/spin/spin_edit.h"
-#include "controls/trackbar/custom_track_bar.h"
 #include "platform/rtl/number_format.h"
 #include "controls/tests/relations/key_and_mouse_roads.h"
 #include "controls/tests/relations/drop_down_key_and_mouse.h"
+#include "controls/tests/relations/track_bar_key_and_mouse.h"
 #include "platform/tests/relations/relations.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/buttons/button.h"
@@ -71,61 +75,6 @@
 #include "platform/ui/controls/lists/combo_box.h"
 
 namespace control_key_and_mouse {
-
-// The track bar: Left and Down step back, Right and Up forward, as the wheel
-// turned toward the user steps back and turned away steps forward, and as
-// a click on the min and the max button steps by the buttons' step (1); Page
-// Up and Page Down step by the page as a press on the groove beyond or
-// before the thumb does.
-enum class TBarMouse { WheelToward, WheelAway, MinButton, MaxButton, GrooveBeyond, GrooveBefore };
-
-TPair::TSubject TrackBar(TRoad& road, std::mt19937_64& random, UINT key, TBarMouse mouse) {
-  auto* bar = new TDazTrackBar(road.Form);
-  bar->SetParent(road.Form);
-  const bool vertical = random() % 2;
-  bar->SetOrientation(vertical ? trackbar::trVertical : trackbar::trHorizontal);
-  bar->SetBounds(20, 20, vertical ? 40 : 240, vertical ? 180 : 40);
-  const int32_t min = static_cast<int32_t>(random() % 5), max = min + 1 + static_cast<int32_t>(random() % 10);
-  bar->SetMin(min);
-  bar->SetMax(max);
-  const bool buttons = mouse == TBarMouse::MinButton || mouse == TBarMouse::MaxButton;
-  bar->Buttons()->SetVisible(buttons);
-  const bool groove = mouse == TBarMouse::GrooveBeyond || mouse == TBarMouse::GrooveBefore;
-  if (groove) bar->SetPageSize(1 + static_cast<int32_t>(random() % 4));
-  // Often at a bound, where the step stops. Allowed: Page Up at the last
-  // value and Page Down at the first still write the clamped value (and so
-  // report a change), where the press beyond or before the thumb lands on the
-  // thumb itself and starts a drag: the page pairs start short of that bound.
-  const int32_t low = mouse == TBarMouse::GrooveBefore ? min + 1 : min;
-  const int32_t high = mouse == TBarMouse::GrooveBeyond ? max - 1 : max;
-  const uint64_t at = random() % 4;
-  bar->SetPosition(at == 0 ? low : at == 1 ? high : low + static_cast<int32_t>(random() % (high - low + 1)));
-  bar->OnChange = [&road, bar](TObject* sender) { road.Log(sender, bar, "Change " + N(bar->Position())); };
-  road.Show(bar);
-  road.Events.clear();
-  auto click = [bar, mouse, vertical](TRoad& r) {
-    switch (mouse) {
-      case TBarMouse::WheelToward: return r.Wheel(bar, -1);
-      case TBarMouse::WheelAway: return r.Wheel(bar, 1);
-      case TBarMouse::MinButton: return r.Click(bar, Middle(bar->GetMinButtonRect()));
-      case TBarMouse::MaxButton: return r.Click(bar, Middle(bar->GetMaxButtonRect()));
-      case TBarMouse::GrooveBeyond:
-      case TBarMouse::GrooveBefore: {
-        // Two pixels inside the track's far or near end, across the thumb's middle.
-        const TRect track = bar->GetTrackRect();
-        const TPoint thumb = Middle(bar->ThumbRect());
-        const bool beyond = mouse == TBarMouse::GrooveBeyond;
-        return r.Click(bar, vertical ? TPoint{thumb.x, beyond ? track.Top + 2 : track.Bottom - 3}
-                                     : TPoint{beyond ? track.Right - 3 : track.Left + 2, thumb.y});
-      }
-    }
-  };
-  return {[&road, key](TRoad&) { road.Key(key); }, click,
-          [bar] {
-            return std::string(bar->Orientation() == trackbar::trVertical ? "vertical" : "horizontal") + " from " +
-                   N(bar->Min()) + " to " + N(bar->Max()) + " at " + N(bar->Position());
-          }};
-}
 
 // The spin editor: Up steps up as a click on the upper half does, Down steps
 // down as the lower half does; Page Up and Page Down step as Up and Down do
@@ -523,6 +472,43 @@ std::vector<TPair> Catalogue() {
   list.push_back(
       {"track bar: Page Down / press on the groove before the thumb", trackPageRule,
        [](TRoad& road, std::mt19937_64& random) { return TrackBar(road, random, VK_NEXT, TBarMouse::GrooveBefore); }});
+  const std::string trackPressRule =
+      "with click-to-move on, a press on the track beside the thumb takes the value under the pointer: at the "
+      "track's left or bottom end the first value, as Home on a horizontal bar and End on a vertical one give, and "
+      "at its right or top end the last, as End on a horizontal bar and Home on a vertical one give";
+  for (const auto& [key, name] :
+       std::vector<std::pair<UINT, const char*>>{{VK_HOME, "track bar: Home / click-to-move press at the track's end"},
+                                                 {VK_END, "track bar: End / click-to-move press at the track's end"}})
+    list.push_back({name, trackPressRule, [key = key](TRoad& road, std::mt19937_64& random) {
+                      return TrackBar(road, random, key, TBarMouse::PressAt);
+                    }});
+  const std::string trackDragRule =
+      "the thumb dragged along the track takes the value under the pointer, as the keys take theirs: Right and Up "
+      "one on, Left and Down one back, stopping at the bounds, Home and End the first and the last value (the "
+      "last and the first on a vertical bar, whose top is its last value)";
+  for (const auto& [key, name] :
+       std::vector<std::pair<UINT, const char*>>{{VK_RIGHT, "track bar: Right / drag of the thumb"},
+                                                 {VK_UP, "track bar: Up / drag of the thumb"},
+                                                 {VK_LEFT, "track bar: Left / drag of the thumb"},
+                                                 {VK_DOWN, "track bar: Down / drag of the thumb"},
+                                                 {VK_HOME, "track bar: Home / drag of the thumb"},
+                                                 {VK_END, "track bar: End / drag of the thumb"}})
+    list.push_back({name, trackDragRule, [key = key](TRoad& road, std::mt19937_64& random) {
+                      return TrackBar(road, random, key, TBarMouse::Drag);
+                    }});
+  const std::string ratingRule =
+      "in the rating mode the keys step the value as on the bar, and a click on a picture takes that picture's "
+      "value, a click just left of the first picture the first value: Right as a click on the next picture, Left "
+      "as one on the picture before, Home as one left of the first and End as one on the last";
+  for (const auto& [key, name] :
+       std::vector<std::pair<UINT, const char*>>{{VK_RIGHT, "track bar rating: Right / click on the next picture"},
+                                                 {VK_LEFT, "track bar rating: Left / click on the picture before"},
+                                                 {VK_HOME, "track bar rating: Home / click left of the first picture"},
+                                                 {VK_END, "track bar rating: End / click on the last picture"}})
+    list.push_back(
+        {name, ratingRule,
+         [key = key](TRoad& road, std::mt19937_64& random) { return TrackBar(road, random, key, TBarMouse::Rating); },
+         " rating"});
   const std::string spinRule =
       "the spin editor steps up on Up as a click on its upper half does, and down on Down as its lower half does, "
       "by one increment within its range";

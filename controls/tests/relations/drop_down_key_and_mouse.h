@@ -281,10 +281,18 @@ inline TPair::TSubject Clock(TRoad& road, std::mt19937_64& random, TClockAction 
 
 // The calculator: in the open popup a typed sum (a digit, an operator, a
 // digit, "=") gives what clicks on those keys of the key pad give; so do a
-// "%" typed before the "=" and a "C" typed before a new digit.
+// "%" typed before the "=" and a "C" typed before a new digit. A closing key
+// (closer: Enter, F4 or Tab) after the sum closes the popup on the key road
+// as a click outside it does on the mouse road. Allowed: Enter typed in place
+// of the "=" closes the popup on its key-down, as in every drop-down, before
+// its character reaches the calculator, which then completes the sum in the
+// closed edit: the close is reported before the result and the text the
+// focus selected as it came back is replaced. The Enter pair types the "="
+// first, and Enter's second "=" repeats no operation.
 enum class TCalculatorSum { Plain, Percent, Clear };
 
-inline TPair::TSubject Calculator(TRoad& road, std::mt19937_64& random, TCalculatorSum kind = TCalculatorSum::Plain) {
+inline TPair::TSubject Calculator(TRoad& road, std::mt19937_64& random, TCalculatorSum kind = TCalculatorSum::Plain,
+                                  UINT closer = 0) {
   auto* calculator = new TDazCalculatorDropdown(road.Form);
   calculator->SetParent(road.Form);
   calculator->SetBounds(20 + static_cast<int32_t>(random() % 40), 20, 140 + static_cast<int32_t>(random() % 60), 22);
@@ -305,14 +313,15 @@ inline TPair::TSubject Calculator(TRoad& road, std::mt19937_64& random, TCalcula
   calculator->ShowDropDown();
   road.Settle();
   road.Events.clear();
-  auto keys = [&road, sum](TRoad&) {
+  auto keys = [&road, sum, closer](TRoad&) {
     for (const char16_t c : sum) {
       road.Driver.AdvanceClock(600);
       road.Driver.TypeText(String(1, c));
       road.Settle();
     }
+    if (closer) road.Key(closer);
   };
-  auto mouse = [calculator, sum](TRoad& r) {
+  auto mouse = [calculator, sum, closer](TRoad& r) {
     TCustomButtonPanel* pad = calculator->ButtonPanel();
     for (const char16_t c : sum)
       for (int32_t i = 0; i < pad->Buttons()->Count(); ++i)
@@ -320,6 +329,7 @@ inline TPair::TSubject Calculator(TRoad& road, std::mt19937_64& random, TCalcula
           r.Click(pad, Middle(pad->GetButtonRect(i)));
           break;
         }
+    if (closer) r.Click(r.Form, {r.Form->ClientWidth() - 8, 8});
   };
   auto state = [calculator, sum] {
     return "sum " + StringToUtf8(sum) + " text '" + StringToUtf8(calculator->Text()) + "' pending " +
@@ -329,8 +339,11 @@ inline TPair::TSubject Calculator(TRoad& road, std::mt19937_64& random, TCalcula
 }
 
 // The memo drop-down: lines typed into the open memo are kept when F4
-// closes the popup as when a click outside it does.
-inline TPair::TSubject Memo(TRoad& road, std::mt19937_64& random) {
+// closes the popup as when a click outside it does; Escape puts back the
+// lines from before it opened as a click outside does while the popup's
+// deactivation cancels (the memo switches that off as it opens; the Escape
+// pair switches it on again in the open popup).
+inline TPair::TSubject Memo(TRoad& road, std::mt19937_64& random, UINT closer = VK_F4) {
   auto* memo = new TDazMemoDropDown(road.Form);
   memo->SetParent(road.Form);
   memo->SetBounds(20 + static_cast<int32_t>(random() % 40), 20, 120 + static_cast<int32_t>(random() % 80), 22);
@@ -342,6 +355,7 @@ inline TPair::TSubject Memo(TRoad& road, std::mt19937_64& random) {
   road.Show(memo);
   memo->ShowDropDown();
   road.Settle();
+  if (closer == VK_ESCAPE) memo->DropDownForm()->SetCancelOnDeActivate(true);
   // Typed at the end of the lines, or over all of them.
   if (random() % 2) road.Key('A', TShiftState{ssCtrl});
   road.Driver.TypeText(random() % 2 ? u"barbel" : u"x\ry");
@@ -351,7 +365,7 @@ inline TPair::TSubject Memo(TRoad& road, std::mt19937_64& random) {
     return "lines '" + StringToUtf8(memo->MemoText()->Text()) + "' text '" + StringToUtf8(memo->Text()) + "'" +
            (memo->DroppedDown() ? " open" : " closed");
   };
-  return {[&road](TRoad&) { road.Key(VK_F4); },
+  return {[&road, closer](TRoad&) { road.Key(closer); },
           [](TRoad& r) {
             r.Click(r.Form, {r.Form->ClientWidth() - 8, 8});
           },

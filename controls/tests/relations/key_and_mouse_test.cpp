@@ -34,8 +34,9 @@
 // against a click on its AM/PM box, and Right and Left against a click
 // outside the dial on the next or previous minute's mark; a sum typed into
 // the calculator, also with a percent or a clear, against clicks on its key
-// pad; F4 in
-// the open memo drop-down against a click outside it; and Enter and Space on
+// pad, and Enter, F4 and Tab after the sum against a click outside; F4 in
+// the open memo drop-down against a click outside it, and Escape against a
+// click outside while the popup's deactivation cancels; and Enter and Space on
 // a focused button of the popup's header or footer against a click on it.
 // The catalogue also holds operations of one road (TRoads::KeysOnly: the
 // pickers' Page Up, Page Down, Home and End and the open list's arrows),
@@ -759,10 +760,27 @@ std::vector<TPair> Catalogue() {
                   "operator as a click on the key pad's \"C\" key does",
                   [](TRoad& road, std::mt19937_64& random) { return Calculator(road, random, TCalculatorSum::Clear); },
                   " open"});
+  const std::string calculatorCloseRule =
+      "Enter, F4 and Tab in the open popup close it keeping the shown number (Enter's \"=\" repeats no "
+      "operation after a completed sum), as a click outside does, since the calculator's popup does not cancel on "
+      "deactivation";
+  for (const auto& [closer, name] : std::vector<std::pair<UINT, const char*>>{
+           {VK_RETURN, "calculator: typed sum and Enter / clicks and a click outside"},
+           {VK_F4, "calculator: typed sum and F4 / clicks and a click outside"},
+           {VK_TAB, "calculator: typed sum and Tab / clicks and a click outside"}})
+    list.push_back({name, calculatorCloseRule,
+                    [closer = closer](TRoad& road, std::mt19937_64& random) {
+                      return Calculator(road, random, TCalculatorSum::Plain, closer);
+                    },
+                    " closed"});
   list.push_back({"memo drop-down: F4 / click outside",
                   "F4 in the open memo closes the popup keeping the edited lines, as a click outside it does (its "
                   "deactivation does not cancel)",
                   [](TRoad& road, std::mt19937_64& random) { return Memo(road, random); }, " closed"});
+  list.push_back({"memo drop-down: Escape / click outside while deactivation cancels",
+                  "Escape in the open memo closes the popup with cancel, and the lines from before it opened come "
+                  "back, as a click outside does while the popup's deactivation cancels",
+                  [](TRoad& road, std::mt19937_64& random) { return Memo(road, random, VK_ESCAPE); }, " closed"});
   for (const bool footer : {false, true})
     for (const auto& [key, keyName] :
          std::vector<std::pair<UINT, std::string>>{{VK_RETURN, "Enter"}, {VK_SPACE, "Space"}})

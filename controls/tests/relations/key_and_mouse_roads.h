@@ -67,6 +67,21 @@ class TRoad {
     Driver.MouseMove(control->ClientToScreen(Pointed(control, client)));
     Settle();
   }
+  // A press at a client point of control held for the given time, the clock
+  // running on in short steps so that every timer tick comes, and the
+  // release there.
+  void Hold(TControl* control, TPoint client, uint64_t milliseconds) {
+    Driver.AdvanceClock(600);
+    const TPoint at = control->ClientToScreen(Pointed(control, client));
+    Driver.MouseDown(at);
+    Driver.RunUntilIdle();
+    for (uint64_t held = 0; held < milliseconds; held += 10) {
+      Driver.AdvanceClock(10);
+      Driver.RunUntilIdle();
+    }
+    Driver.MouseUp(at);
+    Settle();
+  }
   // A press at one client point of control, the pointer moved with the
   // button held to another, and the release there.
   void Drag(TControl* control, TPoint from, TPoint to) {

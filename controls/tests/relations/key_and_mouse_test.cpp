@@ -14,8 +14,10 @@
 // give, and in the rating mode Right, Left, Home and End against a click on
 // the next picture, the one before, just left of the first and on the last;
 // the spin editor's Up, Down, Page Up and Page Down against its spin
-// halves; the focused spin button's Up, Down and Space against a press on a
-// half; F4 in the edit with a button and the unit edit against a click on
+// halves, and Up or Down pressed again and again against a half held down
+// for as many clicks; the focused spin button's Up, Down and Space against a
+// press on a half, and its Up or Down pressed again and again against a half
+// held down; F4 in the edit with a button and the unit edit against a click on
 // its button; a drop-down's Alt+Down, Alt+Up and F4 against its button, and
 // Escape, Enter, F4, Alt+Down and Alt+Up against a click outside its popup;
 // the styled combo box's keys against its button, a click on an item and a press outside its list, the
@@ -80,7 +82,20 @@ namespace control_key_and_mouse {
 // The spin editor: Up steps up as a click on the upper half does, Down steps
 // down as the lower half does; Page Up and Page Down step as Up and Down do
 // for every kind of value but the float.
-TPair::TSubject SpinEdit(TRoad& road, std::mt19937_64& random, bool up, bool page = false) {
+// A press on a spin half that gives it `clicks` clicks: a plain click for
+// one; held, the half clicks at each tick of its repeat timer (after 400 ms,
+// then every 100 ms) and once more on the release, which comes half way
+// between the last tick and the next.
+void PressHalf(TRoad& road, TControl* half, int32_t clicks) {
+  const TPoint middle{half->Width() / 2, half->Height() / 2};
+  if (clicks > 1)
+    road.Hold(half, middle, 400 + 100 * static_cast<uint64_t>(clicks - 2) + 50);
+  else
+    road.Click(half, middle);
+}
+
+// Held (steps above 1), a half steps as Up or Down pressed that many times.
+TPair::TSubject SpinEdit(TRoad& road, std::mt19937_64& random, bool up, bool page = false, int32_t steps = 1) {
   auto* spin = new TZezSpinEdit(road.Form);
   spin->SetParent(road.Form);
   spin->SetBounds(20, 20, 120 + static_cast<int32_t>(random() % 60), 24);
@@ -94,6 +109,15 @@ TPair::TSubject SpinEdit(TRoad& road, std::mt19937_64& random, bool up, bool pag
   spin->SetMaxValue(5 + static_cast<int32_t>(random() % 5));
   spin->SetIncrement(1 + static_cast<int32_t>(random() % 3));
   spin->SetIncrementFloat(0.5 * static_cast<double>(1 + random() % 3));
+  // Allowed: a step the range stops changes nothing, and the caret blinks on
+  // from the last change, which the held half reaches sooner than presses
+  // one by one do: the held pairs take a range none of their steps reaches.
+  if (steps > 1) {
+    spin->SetMinValue(-40);
+    spin->SetMaxValue(40);
+    spin->SetMinFloatValue(-40);
+    spin->SetMaxFloatValue(40);
+  }
   const int32_t start = static_cast<int32_t>(random() % 16) - 6;
   if (kind == sptFloat)
     spin->SetFloatValue(start + 0.25);
@@ -106,13 +130,13 @@ TPair::TSubject SpinEdit(TRoad& road, std::mt19937_64& random, bool up, bool pag
   spin->OnChange = [&road, spin](TObject* sender) { road.Log(sender, spin, "Change " + StringToUtf8(spin->Text())); };
   road.Show(spin);
   road.Events.clear();
-  return {[&road, up, page](TRoad&) {
-            road.Key(page ? (up ? VK_PRIOR : VK_NEXT) : up ? VK_UP : VK_DOWN);
+  return {[&road, up, page, steps](TRoad&) {
+            for (int32_t i = 0; i < steps; ++i) road.Key(page ? (up ? VK_PRIOR : VK_NEXT) : up ? VK_UP : VK_DOWN);
           },
-          [spin, up](TRoad& r) {
+          [spin, up, steps](TRoad& r) {
             TControl* half = up ? static_cast<TControl*>(spin->Button()->UpButton())
                                 : static_cast<TControl*>(spin->Button()->DownButton());
-            r.Click(half, {half->Width() / 2, half->Height() / 2});
+            PressHalf(r, half, steps);
           },
           [spin] {
             return "text '" + StringToUtf8(spin->Text()) + "' selected from " + N(spin->SelStart()) + " for " +
@@ -145,9 +169,10 @@ TPair::TSubject EditBtn(TRoad& road, std::mt19937_64& random, bool unit) {
 
 // The spin button with the focus: Up and Down mark that half and click it as
 // a press on it does; Space clicks the marked half as a press on it does.
+// Held (presses above 1), a half clicks as the key pressed that many times.
 enum class TSpinKey { Up, Down, Space };
 
-TPair::TSubject SpinButton(TRoad& road, std::mt19937_64& random, TSpinKey key) {
+TPair::TSubject SpinButton(TRoad& road, std::mt19937_64& random, TSpinKey key, int32_t presses = 1) {
   auto* spin = new TZezSpinButton(road.Form);
   spin->SetParent(road.Form);
   const bool sideBySide = random() % 2;
@@ -162,12 +187,14 @@ TPair::TSubject SpinButton(TRoad& road, std::mt19937_64& random, TSpinKey key) {
   if (key == TSpinKey::Space && random() % 2) road.Key(VK_DOWN);
   road.Events.clear();
   const UINT pressed = key == TSpinKey::Up ? VK_UP : key == TSpinKey::Down ? VK_DOWN : VK_SPACE;
-  return {[&road, pressed](TRoad&) { road.Key(pressed); },
-          [spin, key](TRoad& r) {
+  return {[&road, pressed, presses](TRoad&) {
+            for (int32_t i = 0; i < presses; ++i) road.Key(pressed);
+          },
+          [spin, key, presses](TRoad& r) {
             TControl* half = key == TSpinKey::Up     ? spin->UpButton()
                              : key == TSpinKey::Down ? spin->DownButton()
                                                      : spin->FocusedButton();
-            r.Click(half, {half->Width() / 2, half->Height() / 2});
+            PressHalf(r, half, presses);
           },
           [&road, spin] {
             return std::string(spin->FocusedButton() == spin->UpButton() ? "up" : "down") + " half marked" +
@@ -516,6 +543,15 @@ std::vector<TPair> Catalogue() {
   for (const bool up : {true, false})
     list.push_back({up ? "spin editor: Up / upper half" : "spin editor: Down / lower half", spinRule,
                     [up](TRoad& road, std::mt19937_64& random) { return SpinEdit(road, random, up); }});
+  const std::string spinHoldRule =
+      "a spin half held down clicks after 400 ms and then every 100 ms, and once more on the release over it, each "
+      "click a step as Up or Down pressed once steps";
+  for (const bool up : {true, false})
+    list.push_back({up ? "spin editor: Up pressed again and again / upper half held"
+                       : "spin editor: Down pressed again and again / lower half held",
+                    spinHoldRule, [up](TRoad& road, std::mt19937_64& random) {
+                      return SpinEdit(road, random, up, false, 2 + static_cast<int32_t>(random() % 4));
+                    }});
   const std::string spinPageRule =
       "the spin editor steps up on Page Up as a click on its upper half does, and down on Page Down as its lower "
       "half does: the page matters only to a float, and a whole number, a date or a time steps as on Up and Down";
@@ -590,6 +626,16 @@ std::vector<TPair> Catalogue() {
                                                      {TSpinKey::Space, "spin button: Space / the marked half"}})
     list.push_back({name, spinButtonRule,
                     [key = key](TRoad& road, std::mt19937_64& random) { return SpinButton(road, random, key); },
+                    "clicks, the last "});
+  for (const auto& [key, name] : std::vector<std::pair<TSpinKey, const char*>>{
+           {TSpinKey::Up, "spin button: Up pressed again and again / up half held"},
+           {TSpinKey::Down, "spin button: Down pressed again and again / down half held"}})
+    list.push_back({name,
+                    "a half of the spin button held down clicks after 400 ms and then every 100 ms, and once more on "
+                    "the release over it, as Up or Down pressed that many times marks that half and clicks it",
+                    [key = key](TRoad& road, std::mt19937_64& random) {
+                      return SpinButton(road, random, key, 2 + static_cast<int32_t>(random() % 4));
+                    },
                     "clicks, the last "});
   const std::string comboOpenRule =
       "the combo box's list drops down on F4 and on Alt+Down as on a press on its button, with the same events";

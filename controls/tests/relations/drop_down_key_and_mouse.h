@@ -213,8 +213,10 @@ inline TPair::TSubject ColourPalette(TRoad& road, std::mt19937_64& random, TPick
 // hour as a click inside the dial on the next or the previous hour's mark does, A or P switches the
 // half of the day as a click on the AM/PM box does, and Right and Left step
 // the minute as a click outside the dial on the next or the previous
-// minute's mark does.
-enum class TClockAction { NextHour, PreviousHour, HalfOfDay, NextMinute, PreviousMinute };
+// minute's mark does; Home sets the hour to 12 as a click inside the dial on
+// the twelve o'clock mark does, and End the minute to 0 as a click outside
+// the dial on that mark does.
+enum class TClockAction { NextHour, PreviousHour, HalfOfDay, NextMinute, PreviousMinute, Noon, FullHour };
 
 inline TPair::TSubject Clock(TRoad& road, std::mt19937_64& random, TClockAction action) {
   auto* picker = new TDazTimePickerDropDown(road.Form);
@@ -226,6 +228,9 @@ inline TPair::TSubject Clock(TRoad& road, std::mt19937_64& random, TClockAction 
   int32_t hour = static_cast<int32_t>(random() % 24);
   if (action == TClockAction::NextHour && hour % 12 == 11) hour--;
   if (action == TClockAction::PreviousHour && hour % 12 == 0) hour++;
+  // Allowed: Home sets 12 in either half of the day, where the twelve o'clock
+  // mark picks 0 in the morning: the Home pair takes an afternoon time.
+  if (action == TClockAction::Noon && hour < 12) hour += 12;
   // Allowed: Left at the full hour steps back into the hour before, where a
   // click on the 59 mark sets the minute of the hour shown; the minute
   // before is taken from a time past the full hour.
@@ -250,6 +255,8 @@ inline TPair::TSubject Clock(TRoad& road, std::mt19937_64& random, TClockAction 
       case TClockAction::HalfOfDay: return road.Key(hour < 12 ? 'P' : 'A');
       case TClockAction::NextMinute: return road.Key(VK_RIGHT);
       case TClockAction::PreviousMinute: return road.Key(VK_LEFT);
+      case TClockAction::Noon: return road.Key(VK_HOME);
+      case TClockAction::FullHour: return road.Key(VK_END);
     }
   };
   // A click on the clock at a mark of the dial (of 60 marks, 0 at the top),
@@ -269,6 +276,8 @@ inline TPair::TSubject Clock(TRoad& road, std::mt19937_64& random, TClockAction 
       // In the margin outside the dial.
       case TClockAction::NextMinute: return clickMark(r, (minute + 1) % 60, 1.08);
       case TClockAction::PreviousMinute: return clickMark(r, minute - 1, 1.08);
+      case TClockAction::Noon: return clickMark(r, 0, 0.6);
+      case TClockAction::FullHour: return clickMark(r, 0, 1.08);
     }
   };
   auto state = [picker, watch] {

@@ -34,7 +34,9 @@
 // under the pointer; the time picker clock's Page Up against a click on the
 // next hour's mark and Page Down against one on the previous hour's, A or P
 // against a click on its AM/PM box, and Right and Left against a click
-// outside the dial on the next or previous minute's mark; a sum typed into
+// outside the dial on the next or previous minute's mark, Home against a
+// click on the twelve o'clock mark and End against a click outside the dial
+// at the top; a sum typed into
 // the calculator, also with a percent or a clear, against clicks on its key
 // pad, and Enter, F4 and Tab after the sum against a click outside; F4 in
 // the open memo drop-down against a click outside it, and Escape against a
@@ -791,6 +793,16 @@ std::vector<TPair> Catalogue() {
       {"time picker clock: Left / click on the minute before", minuteRule,
        [](TRoad& road, std::mt19937_64& random) { return Clock(road, random, TClockAction::PreviousMinute); },
        " open"});
+  list.push_back({"time picker clock: Home / click on the twelve o'clock mark",
+                  "in the open popup Home sets the clock's hour to 12 as a click inside the dial on the twelve "
+                  "o'clock mark does in the afternoon, and the time follows the clock",
+                  [](TRoad& road, std::mt19937_64& random) { return Clock(road, random, TClockAction::Noon); },
+                  " open"});
+  list.push_back({"time picker clock: End / click outside the dial at the top",
+                  "in the open popup End sets the clock's minute to 0 as a click outside the dial on the 0 minute mark "
+                  "does (from the second half of the hour the hour advances), and the time follows the clock",
+                  [](TRoad& road, std::mt19937_64& random) { return Clock(road, random, TClockAction::FullHour); },
+                  " open"});
   list.push_back({"calculator: typed sum / clicks on the key pad",
                   "in the open popup a digit, an operator, a digit and = typed give what clicks on the key pad's "
                   "keys of those captions give",

@@ -897,7 +897,9 @@ const std::set<std::string> kPlainRunSample = {"track bar: Up / wheel away",
                                                "multi-column drop-down: Down and Enter / click on the next row",
                                                "colour palette: Up / wheel away",
                                                "calculator: typed sum / clicks on the key pad",
-                                               "track bar: Page Up / press on the groove beyond the thumb"};
+                                               "track bar: Page Up / press on the groove beyond the thumb",
+                                               "track bar: End / drag of the thumb",
+                                               "calculator: typed sum and Tab / clicks and a click outside"};
 
 class ControlKeyMouseRelationsTest : public ::testing::TestWithParam<size_t> {
  protected:

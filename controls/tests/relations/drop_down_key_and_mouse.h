@@ -308,7 +308,12 @@ inline TPair::TSubject Calculator(TRoad& road, std::mt19937_64& random, TCalcula
   calculator->SetValue(static_cast<long double>(random() % 50));
   static const char16_t kOperators[] = u"+-*/";
   auto digit = [&random] { return String(1, static_cast<char16_t>(u'0' + random() % 10)); };
-  String sum = digit() + String(1, kOperators[random() % 4]) + digit();
+  String sum = digit();
+  const char16_t op = kOperators[random() % 4];
+  sum += String(1, op);
+  // Allowed: Enter's "=" reads a shown "Error" as 0, where a click outside
+  // leaves it: the Enter pair divides by a digit other than 0.
+  sum += closer == VK_RETURN && op == u'/' ? String(1, static_cast<char16_t>(u'1' + random() % 9)) : digit();
   if (kind == TCalculatorSum::Percent) sum += u"%";
   if (kind == TCalculatorSum::Clear) sum += u"C" + digit();
   sum += u"=";

@@ -148,7 +148,10 @@ void TDropDownForm::Dispatch(TMessage& Message) {
       TForm::Dispatch(Message);
       if (OnSizing) OnSizing(this);
       return;
-    case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS | DLGC_WANTALLKEYS; return;
+    // The arrows, Tab, Enter and Escape reach the form's key events, which
+    // the drop-down passes on to its edit: Tab asks its own flag, as all keys
+    // stand only for Enter and Escape when a key is taken for the dialog.
+    case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS; return;
     default: TForm::Dispatch(Message);
   }
 }

@@ -25,8 +25,6 @@
 
 namespace control_key_and_mouse {
 
-inline TPoint Middle(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
-
 inline std::string Hex(TColor color) {
   char text[16];
   std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(color));
@@ -245,8 +243,10 @@ inline TPair::TSubject ColourPalette(TRoad& road, std::mt19937_64& random, TPick
 // hour as a click inside the dial on the next or the previous hour's mark does, A or P switches the
 // half of the day as a click on the AM/PM box does, and Right and Left step
 // the minute as a click outside the dial on the next or the previous
-// minute's mark does.
-enum class TClockAction { NextHour, PreviousHour, HalfOfDay, NextMinute, PreviousMinute };
+// minute's mark does; Home sets the hour to 12 as a click inside the dial on
+// the twelve o'clock mark does, and End the minute to 0 as a click outside
+// the dial on that mark does.
+enum class TClockAction { NextHour, PreviousHour, HalfOfDay, NextMinute, PreviousMinute, Noon, FullHour };
 
 inline TPair::TSubject Clock(TRoad& road, std::mt19937_64& random, TClockAction action) {
   auto* picker = new TDazTimePickerDropDown(road.Form);
@@ -258,6 +258,9 @@ inline TPair::TSubject Clock(TRoad& road, std::mt19937_64& random, TClockAction 
   int32_t hour = static_cast<int32_t>(random() % 24);
   if (action == TClockAction::NextHour && hour % 12 == 11) hour--;
   if (action == TClockAction::PreviousHour && hour % 12 == 0) hour++;
+  // Allowed: Home sets 12 in either half of the day, where the twelve o'clock
+  // mark picks 0 in the morning: the Home pair takes an afternoon time.
+  if (action == TClockAction::Noon && hour < 12) hour += 12;
   // Allowed: Left at the full hour steps back into the hour before, where a
   // click on the 59 mark sets the minute of the hour shown; the minute
   // before is taken from a time past the full hour.
@@ -282,6 +285,8 @@ inline TPair::TSubject Clock(TRoad& road, std::mt19937_64& random, TClockAction 
       case TClockAction::HalfOfDay: return road.Key(hour < 12 ? 'P' : 'A');
       case TClockAction::NextMinute: return road.Key(VK_RIGHT);
       case TClockAction::PreviousMinute: return road.Key(VK_LEFT);
+      case TClockAction::Noon: return road.Key(VK_HOME);
+      case TClockAction::FullHour: return road.Key(VK_END);
     }
   };
   // A click on the clock at a mark of the dial (of 60 marks, 0 at the top),
@@ -301,6 +306,8 @@ inline TPair::TSubject Clock(TRoad& road, std::mt19937_64& random, TClockAction 
       // In the margin outside the dial.
       case TClockAction::NextMinute: return clickMark(r, (minute + 1) % 60, 1.08);
       case TClockAction::PreviousMinute: return clickMark(r, minute - 1, 1.08);
+      case TClockAction::Noon: return clickMark(r, 0, 0.6);
+      case TClockAction::FullHour: return clickMark(r, 0, 1.08);
     }
   };
   auto state = [picker, watch] {
@@ -313,17 +320,30 @@ inline TPair::TSubject Clock(TRoad& road, std::mt19937_64& random, TClockAction 
 
 // The calculator: in the open popup a typed sum (a digit, an operator, a
 // digit, "=") gives what clicks on those keys of the key pad give; so do a
-// "%" typed before the "=" and a "C" typed before a new digit.
+// "%" typed before the "=" and a "C" typed before a new digit. A closing key
+// (closer: Enter, F4 or Tab) after the sum closes the popup on the key road
+// as a click outside it does on the mouse road. Allowed: Enter typed in place
+// of the "=" closes the popup on its key-down, as in every drop-down, before
+// its character reaches the calculator, which then completes the sum in the
+// closed edit: the close is reported before the result and the text the
+// focus selected as it came back is replaced. The Enter pair types the "="
+// first, and Enter's second "=" repeats no operation.
 enum class TCalculatorSum { Plain, Percent, Clear };
 
-inline TPair::TSubject Calculator(TRoad& road, std::mt19937_64& random, TCalculatorSum kind = TCalculatorSum::Plain) {
+inline TPair::TSubject Calculator(TRoad& road, std::mt19937_64& random, TCalculatorSum kind = TCalculatorSum::Plain,
+                                  UINT closer = 0) {
   auto* calculator = new TDazCalculatorDropdown(road.Form);
   calculator->SetParent(road.Form);
   calculator->SetBounds(20 + static_cast<int32_t>(random() % 40), 20, 140 + static_cast<int32_t>(random() % 60), 22);
   calculator->SetValue(static_cast<long double>(random() % 50));
   static const char16_t kOperators[] = u"+-*/";
   auto digit = [&random] { return String(1, static_cast<char16_t>(u'0' + random() % 10)); };
-  String sum = digit() + String(1, kOperators[random() % 4]) + digit();
+  String sum = digit();
+  const char16_t op = kOperators[random() % 4];
+  sum += String(1, op);
+  // Allowed: Enter's "=" reads a shown "Error" as 0, where a click outside
+  // leaves it: the Enter pair divides by a digit other than 0.
+  sum += closer == VK_RETURN && op == u'/' ? String(1, static_cast<char16_t>(u'1' + random() % 9)) : digit();
   if (kind == TCalculatorSum::Percent) sum += u"%";
   if (kind == TCalculatorSum::Clear) sum += u"C" + digit();
   sum += u"=";
@@ -337,14 +357,15 @@ inline TPair::TSubject Calculator(TRoad& road, std::mt19937_64& random, TCalcula
   calculator->ShowDropDown();
   road.Settle();
   road.Events.clear();
-  auto keys = [&road, sum](TRoad&) {
+  auto keys = [&road, sum, closer](TRoad&) {
     for (const char16_t c : sum) {
       road.Driver.AdvanceClock(600);
       road.Driver.TypeText(String(1, c));
       road.Settle();
     }
+    if (closer) road.Key(closer);
   };
-  auto mouse = [calculator, sum](TRoad& r) {
+  auto mouse = [calculator, sum, closer](TRoad& r) {
     TCustomButtonPanel* pad = calculator->ButtonPanel();
     for (const char16_t c : sum)
       for (int32_t i = 0; i < pad->Buttons()->Count(); ++i)
@@ -352,6 +373,7 @@ inline TPair::TSubject Calculator(TRoad& road, std::mt19937_64& random, TCalcula
           r.Click(pad, Middle(pad->GetButtonRect(i)));
           break;
         }
+    if (closer) r.Click(r.Form, {r.Form->ClientWidth() - 8, 8});
   };
   auto state = [calculator, sum] {
     return "sum " + StringToUtf8(sum) + " text '" + StringToUtf8(calculator->Text()) + "' pending " +
@@ -361,8 +383,11 @@ inline TPair::TSubject Calculator(TRoad& road, std::mt19937_64& random, TCalcula
 }
 
 // The memo drop-down: lines typed into the open memo are kept when F4
-// closes the popup as when a click outside it does.
-inline TPair::TSubject Memo(TRoad& road, std::mt19937_64& random) {
+// closes the popup as when a click outside it does; Escape puts back the
+// lines from before it opened as a click outside does while the popup's
+// deactivation cancels (the memo switches that off as it opens; the Escape
+// pair switches it on again in the open popup).
+inline TPair::TSubject Memo(TRoad& road, std::mt19937_64& random, UINT closer = VK_F4) {
   auto* memo = new TDazMemoDropDown(road.Form);
   memo->SetParent(road.Form);
   memo->SetBounds(20 + static_cast<int32_t>(random() % 40), 20, 120 + static_cast<int32_t>(random() % 80), 22);
@@ -374,6 +399,7 @@ inline TPair::TSubject Memo(TRoad& road, std::mt19937_64& random) {
   road.Show(memo);
   memo->ShowDropDown();
   road.Settle();
+  if (closer == VK_ESCAPE) memo->DropDownForm()->SetCancelOnDeActivate(true);
   // Typed at the end of the lines, or over all of them.
   if (random() % 2) road.Key('A', TShiftState{ssCtrl});
   road.Driver.TypeText(random() % 2 ? u"barbel" : u"x\ry");
@@ -383,7 +409,7 @@ inline TPair::TSubject Memo(TRoad& road, std::mt19937_64& random) {
     return "lines '" + StringToUtf8(memo->MemoText()->Text()) + "' text '" + StringToUtf8(memo->Text()) + "'" +
            (memo->DroppedDown() ? " open" : " closed");
   };
-  return {[&road](TRoad&) { road.Key(VK_F4); },
+  return {[&road, closer](TRoad&) { road.Key(closer); },
           [](TRoad& r) {
             r.Click(r.Form, {r.Form->ClientWidth() - 8, 8});
           },

@@ -67,6 +67,33 @@ class TRoad {
     Driver.MouseMove(control->ClientToScreen(Pointed(control, client)));
     Settle();
   }
+  // A press at a client point of control held for the given time, the clock
+  // running on in short steps so that every timer tick comes, and the
+  // release there.
+  void Hold(TControl* control, TPoint client, uint64_t milliseconds) {
+    Driver.AdvanceClock(600);
+    const TPoint at = control->ClientToScreen(Pointed(control, client));
+    Driver.MouseDown(at);
+    Driver.RunUntilIdle();
+    for (uint64_t held = 0; held < milliseconds; held += 10) {
+      Driver.AdvanceClock(10);
+      Driver.RunUntilIdle();
+    }
+    Driver.MouseUp(at);
+    Settle();
+  }
+  // A press at one client point of control, the pointer moved with the
+  // button held to another, and the release there.
+  void Drag(TControl* control, TPoint from, TPoint to) {
+    Driver.AdvanceClock(600);
+    Driver.MouseDown(control->ClientToScreen(Pointed(control, from)));
+    Settle();
+    const TPoint at = control->ClientToScreen(Pointed(control, to));
+    Driver.MouseMove(at);
+    Settle();
+    Driver.MouseUp(at);
+    Settle();
+  }
   void Wheel(TControl* control, int32_t notches) {
     Driver.AdvanceClock(600);
     Driver.Wheel(notches, control->ClientToScreen({control->Width() / 2, control->Height() / 2}));
@@ -139,6 +166,7 @@ struct TPair {
 };
 
 inline std::string N(int64_t value) { return std::to_string(value); }
+inline TPoint Middle(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
 
 // The catalogue: the actions of the controls that have a key road and a
 // mouse road, and the operations that have only a key road.

@@ -9,9 +9,15 @@
 // The pairs come from the controls' own rules: the track bar's arrow keys
 // against its mouse wheel, Left and Right against its min and max buttons,
 // Page Up and Page Down against a press on the groove beyond or before the
-// thumb; the spin editor's Up, Down, Page Up and Page Down against its spin
-// halves; the focused spin button's Up, Down and Space against a press on a
-// half; F4 in the edit with a button and the unit edit against a click on
+// thumb, Home and End against a click-to-move press at the track's end, the
+// arrow keys, Home and End against a drag of the thumb to the value they
+// give, and in the rating mode Right, Left, Home and End against a click on
+// the next picture, the one before, just left of the first and on the last;
+// the spin editor's Up, Down, Page Up and Page Down against its spin
+// halves, and Up or Down pressed again and again against a half held down
+// for as many clicks; the focused spin button's Up, Down and Space against a
+// press on a half, and its Up or Down pressed again and again against a half
+// held down; F4 in the edit with a button and the unit edit against a click on
 // its button; a drop-down's Alt+Down, Alt+Up and F4 against its button, and
 // Escape, Enter, F4, Alt+Down and Alt+Up against a click outside its popup;
 // the styled combo box's keys against its button, a click on an item and a press outside its list, the
@@ -35,10 +41,13 @@
 // the time picker clock's Page Up against a click on the
 // next hour's mark and Page Down against one on the previous hour's, A or P
 // against a click on its AM/PM box, and Right and Left against a click
-// outside the dial on the next or previous minute's mark; a sum typed into
+// outside the dial on the next or previous minute's mark, Home against a
+// click on the twelve o'clock mark and End against a click outside the dial
+// at the top; a sum typed into
 // the calculator, also with a percent or a clear, against clicks on its key
-// pad; F4 in
-// the open memo drop-down against a click outside it; and Enter and Space on
+// pad, and Enter, F4 and Tab after the sum against a click outside; F4 in
+// the open memo drop-down against a click outside it, and Escape against a
+// click outside while the popup's deactivation cancels; and Enter and Space on
 // a focused button of the popup's header or footer, and the accelerator of
 // its caption, against a click on it.
 // The catalogue also holds operations of one road (TRoads::KeysOnly: the
@@ -65,11 +74,12 @@
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "controls/spin/spin_button.h"
 #include "controls/spin/spin_edit.h"
-#include "controls/trackbar/custom_track_bar.h"
 #include "platform/rtl/number_format.h"
 #include "controls/tests/relations/key_and_mouse_roads.h"
+#include "controls/tests/relations/key_and_mouse_views.h"
 #include "controls/tests/relations/drop_down_key_and_mouse.h"
 #include "controls/tests/relations/drop_down_list_key_and_mouse.h"
+#include "controls/tests/relations/track_bar_key_and_mouse.h"
 #include "platform/tests/relations/relations.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/buttons/button.h"
@@ -80,65 +90,23 @@
 
 namespace control_key_and_mouse {
 
-// The track bar: Left and Down step back, Right and Up forward, as the wheel
-// turned toward the user steps back and turned away steps forward, and as
-// a click on the min and the max button steps by the buttons' step (1); Page
-// Up and Page Down step by the page as a press on the groove beyond or
-// before the thumb does.
-enum class TBarMouse { WheelToward, WheelAway, MinButton, MaxButton, GrooveBeyond, GrooveBefore };
-
-TPair::TSubject TrackBar(TRoad& road, std::mt19937_64& random, UINT key, TBarMouse mouse) {
-  auto* bar = new TDazTrackBar(road.Form);
-  bar->SetParent(road.Form);
-  const bool vertical = random() % 2;
-  bar->SetOrientation(vertical ? trackbar::trVertical : trackbar::trHorizontal);
-  bar->SetBounds(20, 20, vertical ? 40 : 240, vertical ? 180 : 40);
-  const int32_t min = static_cast<int32_t>(random() % 5), max = min + 1 + static_cast<int32_t>(random() % 10);
-  bar->SetMin(min);
-  bar->SetMax(max);
-  const bool buttons = mouse == TBarMouse::MinButton || mouse == TBarMouse::MaxButton;
-  bar->Buttons()->SetVisible(buttons);
-  const bool groove = mouse == TBarMouse::GrooveBeyond || mouse == TBarMouse::GrooveBefore;
-  if (groove) bar->SetPageSize(1 + static_cast<int32_t>(random() % 4));
-  // Often at a bound, where the step stops. Allowed: Page Up at the last
-  // value and Page Down at the first still write the clamped value (and so
-  // report a change), where the press beyond or before the thumb lands on the
-  // thumb itself and starts a drag: the page pairs start short of that bound.
-  const int32_t low = mouse == TBarMouse::GrooveBefore ? min + 1 : min;
-  const int32_t high = mouse == TBarMouse::GrooveBeyond ? max - 1 : max;
-  const uint64_t at = random() % 4;
-  bar->SetPosition(at == 0 ? low : at == 1 ? high : low + static_cast<int32_t>(random() % (high - low + 1)));
-  bar->OnChange = [&road, bar](TObject* sender) { road.Log(sender, bar, "Change " + N(bar->Position())); };
-  road.Show(bar);
-  road.Events.clear();
-  auto click = [bar, mouse, vertical](TRoad& r) {
-    switch (mouse) {
-      case TBarMouse::WheelToward: return r.Wheel(bar, -1);
-      case TBarMouse::WheelAway: return r.Wheel(bar, 1);
-      case TBarMouse::MinButton: return r.Click(bar, Middle(bar->GetMinButtonRect()));
-      case TBarMouse::MaxButton: return r.Click(bar, Middle(bar->GetMaxButtonRect()));
-      case TBarMouse::GrooveBeyond:
-      case TBarMouse::GrooveBefore: {
-        // Two pixels inside the track's far or near end, across the thumb's middle.
-        const TRect track = bar->GetTrackRect();
-        const TPoint thumb = Middle(bar->ThumbRect());
-        const bool beyond = mouse == TBarMouse::GrooveBeyond;
-        return r.Click(bar, vertical ? TPoint{thumb.x, beyond ? track.Top + 2 : track.Bottom - 3}
-                                     : TPoint{beyond ? track.Right - 3 : track.Left + 2, thumb.y});
-      }
-    }
-  };
-  return {[&road, key](TRoad&) { road.Key(key); }, click,
-          [bar] {
-            return std::string(bar->Orientation() == trackbar::trVertical ? "vertical" : "horizontal") + " from " +
-                   N(bar->Min()) + " to " + N(bar->Max()) + " at " + N(bar->Position());
-          }};
-}
-
 // The spin editor: Up steps up as a click on the upper half does, Down steps
 // down as the lower half does; Page Up and Page Down step as Up and Down do
 // for every kind of value but the float.
-TPair::TSubject SpinEdit(TRoad& road, std::mt19937_64& random, bool up, bool page = false) {
+// A press on a spin half that gives it `clicks` clicks: a plain click for
+// one; held, the half clicks at each tick of its repeat timer (after 400 ms,
+// then every 100 ms) and once more on the release, which comes half way
+// between the last tick and the next.
+void PressHalf(TRoad& road, TControl* half, int32_t clicks) {
+  const TPoint middle{half->Width() / 2, half->Height() / 2};
+  if (clicks > 1)
+    road.Hold(half, middle, 400 + 100 * static_cast<uint64_t>(clicks - 2) + 50);
+  else
+    road.Click(half, middle);
+}
+
+// Held (steps above 1), a half steps as Up or Down pressed that many times.
+TPair::TSubject SpinEdit(TRoad& road, std::mt19937_64& random, bool up, bool page = false, int32_t steps = 1) {
   auto* spin = new TZezSpinEdit(road.Form);
   spin->SetParent(road.Form);
   spin->SetBounds(20, 20, 120 + static_cast<int32_t>(random() % 60), 24);
@@ -152,6 +120,15 @@ TPair::TSubject SpinEdit(TRoad& road, std::mt19937_64& random, bool up, bool pag
   spin->SetMaxValue(5 + static_cast<int32_t>(random() % 5));
   spin->SetIncrement(1 + static_cast<int32_t>(random() % 3));
   spin->SetIncrementFloat(0.5 * static_cast<double>(1 + random() % 3));
+  // Allowed: a step the range stops changes nothing, and the caret blinks on
+  // from the last change, which the held half reaches sooner than presses
+  // one by one do: the held pairs take a range none of their steps reaches.
+  if (steps > 1) {
+    spin->SetMinValue(-40);
+    spin->SetMaxValue(40);
+    spin->SetMinFloatValue(-40);
+    spin->SetMaxFloatValue(40);
+  }
   const int32_t start = static_cast<int32_t>(random() % 16) - 6;
   if (kind == sptFloat)
     spin->SetFloatValue(start + 0.25);
@@ -164,13 +141,13 @@ TPair::TSubject SpinEdit(TRoad& road, std::mt19937_64& random, bool up, bool pag
   spin->OnChange = [&road, spin](TObject* sender) { road.Log(sender, spin, "Change " + StringToUtf8(spin->Text())); };
   road.Show(spin);
   road.Events.clear();
-  return {[&road, up, page](TRoad&) {
-            road.Key(page ? (up ? VK_PRIOR : VK_NEXT) : up ? VK_UP : VK_DOWN);
+  return {[&road, up, page, steps](TRoad&) {
+            for (int32_t i = 0; i < steps; ++i) road.Key(page ? (up ? VK_PRIOR : VK_NEXT) : up ? VK_UP : VK_DOWN);
           },
-          [spin, up](TRoad& r) {
+          [spin, up, steps](TRoad& r) {
             TControl* half = up ? static_cast<TControl*>(spin->Button()->UpButton())
                                 : static_cast<TControl*>(spin->Button()->DownButton());
-            r.Click(half, {half->Width() / 2, half->Height() / 2});
+            PressHalf(r, half, steps);
           },
           [spin] {
             return "text '" + StringToUtf8(spin->Text()) + "' selected from " + N(spin->SelStart()) + " for " +
@@ -203,9 +180,10 @@ TPair::TSubject EditBtn(TRoad& road, std::mt19937_64& random, bool unit) {
 
 // The spin button with the focus: Up and Down mark that half and click it as
 // a press on it does; Space clicks the marked half as a press on it does.
+// Held (presses above 1), a half clicks as the key pressed that many times.
 enum class TSpinKey { Up, Down, Space };
 
-TPair::TSubject SpinButton(TRoad& road, std::mt19937_64& random, TSpinKey key) {
+TPair::TSubject SpinButton(TRoad& road, std::mt19937_64& random, TSpinKey key, int32_t presses = 1) {
   auto* spin = new TZezSpinButton(road.Form);
   spin->SetParent(road.Form);
   const bool sideBySide = random() % 2;
@@ -220,12 +198,14 @@ TPair::TSubject SpinButton(TRoad& road, std::mt19937_64& random, TSpinKey key) {
   if (key == TSpinKey::Space && random() % 2) road.Key(VK_DOWN);
   road.Events.clear();
   const UINT pressed = key == TSpinKey::Up ? VK_UP : key == TSpinKey::Down ? VK_DOWN : VK_SPACE;
-  return {[&road, pressed](TRoad&) { road.Key(pressed); },
-          [spin, key](TRoad& r) {
+  return {[&road, pressed, presses](TRoad&) {
+            for (int32_t i = 0; i < presses; ++i) road.Key(pressed);
+          },
+          [spin, key, presses](TRoad& r) {
             TControl* half = key == TSpinKey::Up     ? spin->UpButton()
                              : key == TSpinKey::Down ? spin->DownButton()
                                                      : spin->FocusedButton();
-            r.Click(half, {half->Width() / 2, half->Height() / 2});
+            PressHalf(r, half, presses);
           },
           [&road, spin] {
             return std::string(spin->FocusedButton() == spin->UpButton() ? "up" : "down") + " half marked" +
@@ -520,12 +500,58 @@ std::vector<TPair> Catalogue() {
   list.push_back(
       {"track bar: Page Down / press on the groove before the thumb", trackPageRule,
        [](TRoad& road, std::mt19937_64& random) { return TrackBar(road, random, VK_NEXT, TBarMouse::GrooveBefore); }});
+  const std::string trackPressRule =
+      "with click-to-move on, a press on the track beside the thumb takes the value under the pointer: at the "
+      "track's left or bottom end the first value, as Home on a horizontal bar and End on a vertical one give, and "
+      "at its right or top end the last, as End on a horizontal bar and Home on a vertical one give";
+  for (const auto& [key, name] :
+       std::vector<std::pair<UINT, const char*>>{{VK_HOME, "track bar: Home / click-to-move press at the track's end"},
+                                                 {VK_END, "track bar: End / click-to-move press at the track's end"}})
+    list.push_back({name, trackPressRule, [key = key](TRoad& road, std::mt19937_64& random) {
+                      return TrackBar(road, random, key, TBarMouse::PressAt);
+                    }});
+  const std::string trackDragRule =
+      "the thumb dragged along the track takes the value under the pointer, as the keys take theirs: Right and Up "
+      "one on, Left and Down one back, stopping at the bounds, Home and End the first and the last value (the "
+      "last and the first on a vertical bar, whose top is its last value)";
+  for (const auto& [key, name] :
+       std::vector<std::pair<UINT, const char*>>{{VK_RIGHT, "track bar: Right / drag of the thumb"},
+                                                 {VK_UP, "track bar: Up / drag of the thumb"},
+                                                 {VK_LEFT, "track bar: Left / drag of the thumb"},
+                                                 {VK_DOWN, "track bar: Down / drag of the thumb"},
+                                                 {VK_HOME, "track bar: Home / drag of the thumb"},
+                                                 {VK_END, "track bar: End / drag of the thumb"}})
+    list.push_back({name, trackDragRule, [key = key](TRoad& road, std::mt19937_64& random) {
+                      return TrackBar(road, random, key, TBarMouse::Drag);
+                    }});
+  const std::string ratingRule =
+      "in the rating mode the keys step the value as on the bar, and a click on a picture takes that picture's "
+      "value, a click just left of the first picture the first value: Right as a click on the next picture, Left "
+      "as one on the picture before, Home as one left of the first and End as one on the last";
+  for (const auto& [key, name] :
+       std::vector<std::pair<UINT, const char*>>{{VK_RIGHT, "track bar rating: Right / click on the next picture"},
+                                                 {VK_LEFT, "track bar rating: Left / click on the picture before"},
+                                                 {VK_HOME, "track bar rating: Home / click left of the first picture"},
+                                                 {VK_END, "track bar rating: End / click on the last picture"}})
+    list.push_back(
+        {name, ratingRule,
+         [key = key](TRoad& road, std::mt19937_64& random) { return TrackBar(road, random, key, TBarMouse::Rating); },
+         " rating"});
   const std::string spinRule =
       "the spin editor steps up on Up as a click on its upper half does, and down on Down as its lower half does, "
       "by one increment within its range";
   for (const bool up : {true, false})
     list.push_back({up ? "spin editor: Up / upper half" : "spin editor: Down / lower half", spinRule,
                     [up](TRoad& road, std::mt19937_64& random) { return SpinEdit(road, random, up); }});
+  const std::string spinHoldRule =
+      "a spin half held down clicks after 400 ms and then every 100 ms, and once more on the release over it, each "
+      "click a step as Up or Down pressed once steps";
+  for (const bool up : {true, false})
+    list.push_back({up ? "spin editor: Up pressed again and again / upper half held"
+                       : "spin editor: Down pressed again and again / lower half held",
+                    spinHoldRule, [up](TRoad& road, std::mt19937_64& random) {
+                      return SpinEdit(road, random, up, false, 2 + static_cast<int32_t>(random() % 4));
+                    }});
   const std::string spinPageRule =
       "the spin editor steps up on Page Up as a click on its upper half does, and down on Page Down as its lower "
       "half does: the page matters only to a float, and a whole number, a date or a time steps as on Up and Down";
@@ -600,6 +626,16 @@ std::vector<TPair> Catalogue() {
                                                      {TSpinKey::Space, "spin button: Space / the marked half"}})
     list.push_back({name, spinButtonRule,
                     [key = key](TRoad& road, std::mt19937_64& random) { return SpinButton(road, random, key); },
+                    "clicks, the last "});
+  for (const auto& [key, name] : std::vector<std::pair<TSpinKey, const char*>>{
+           {TSpinKey::Up, "spin button: Up pressed again and again / up half held"},
+           {TSpinKey::Down, "spin button: Down pressed again and again / down half held"}})
+    list.push_back({name,
+                    "a half of the spin button held down clicks after 400 ms and then every 100 ms, and once more on "
+                    "the release over it, as Up or Down pressed that many times marks that half and clicks it",
+                    [key = key](TRoad& road, std::mt19937_64& random) {
+                      return SpinButton(road, random, key, 2 + static_cast<int32_t>(random() % 4));
+                    },
                     "clicks, the last "});
   const std::string comboOpenRule =
       "the combo box's list drops down on F4 and on Alt+Down as on a press on its button, with the same events";
@@ -756,6 +792,16 @@ std::vector<TPair> Catalogue() {
       {"time picker clock: Left / click on the minute before", minuteRule,
        [](TRoad& road, std::mt19937_64& random) { return Clock(road, random, TClockAction::PreviousMinute); },
        " open"});
+  list.push_back({"time picker clock: Home / click on the twelve o'clock mark",
+                  "in the open popup Home sets the clock's hour to 12 as a click inside the dial on the twelve "
+                  "o'clock mark does in the afternoon, and the time follows the clock",
+                  [](TRoad& road, std::mt19937_64& random) { return Clock(road, random, TClockAction::Noon); },
+                  " open"});
+  list.push_back({"time picker clock: End / click outside the dial at the top",
+                  "in the open popup End sets the clock's minute to 0 as a click outside the dial on the 0 minute mark "
+                  "does (from the second half of the hour the hour advances), and the time follows the clock",
+                  [](TRoad& road, std::mt19937_64& random) { return Clock(road, random, TClockAction::FullHour); },
+                  " open"});
   list.push_back({"calculator: typed sum / clicks on the key pad",
                   "in the open popup a digit, an operator, a digit and = typed give what clicks on the key pad's "
                   "keys of those captions give",
@@ -771,10 +817,27 @@ std::vector<TPair> Catalogue() {
                   "operator as a click on the key pad's \"C\" key does",
                   [](TRoad& road, std::mt19937_64& random) { return Calculator(road, random, TCalculatorSum::Clear); },
                   " open"});
+  const std::string calculatorCloseRule =
+      "Enter, F4 and Tab in the open popup close it keeping the shown number (Enter's \"=\" repeats no "
+      "operation after a completed sum), as a click outside does, since the calculator's popup does not cancel on "
+      "deactivation";
+  for (const auto& [closer, name] : std::vector<std::pair<UINT, const char*>>{
+           {VK_RETURN, "calculator: typed sum and Enter / clicks and a click outside"},
+           {VK_F4, "calculator: typed sum and F4 / clicks and a click outside"},
+           {VK_TAB, "calculator: typed sum and Tab / clicks and a click outside"}})
+    list.push_back({name, calculatorCloseRule,
+                    [closer = closer](TRoad& road, std::mt19937_64& random) {
+                      return Calculator(road, random, TCalculatorSum::Plain, closer);
+                    },
+                    " closed"});
   list.push_back({"memo drop-down: F4 / click outside",
                   "F4 in the open memo closes the popup keeping the edited lines, as a click outside it does (its "
                   "deactivation does not cancel)",
                   [](TRoad& road, std::mt19937_64& random) { return Memo(road, random); }, " closed"});
+  list.push_back({"memo drop-down: Escape / click outside while deactivation cancels",
+                  "Escape in the open memo closes the popup with cancel, and the lines from before it opened come "
+                  "back, as a click outside does while the popup's deactivation cancels",
+                  [](TRoad& road, std::mt19937_64& random) { return Memo(road, random, VK_ESCAPE); }, " closed"});
   for (const bool footer : {false, true})
     for (const auto& [key, keyName] :
          std::vector<std::pair<UINT, std::string>>{{VK_RETURN, "Enter"}, {VK_SPACE, "Space"}})
@@ -791,37 +854,6 @@ std::vector<TPair> Catalogue() {
 const std::vector<TPair>& Pairs() {
   static const std::vector<TPair> list = Catalogue();
   return list;
-}
-
-std::string Differences(const TView& keys, const TView& mouse) {
-  std::string text;
-  if (keys.State != mouse.State) text += "  state: " + keys.State + "  !=  " + mouse.State + "\n";
-  if (keys.Events != mouse.Events) {
-    text += "  events:";
-    for (const std::string& e : keys.Events) text += " [" + e + "]";
-    text += "\n  !=";
-    for (const std::string& e : mouse.Events) text += " [" + e + "]";
-    text += "\n";
-  }
-  if (keys.Width != mouse.Width || keys.Height != mouse.Height) {
-    text += "  picture sizes differ\n";
-  } else if (keys.Pixels != mouse.Pixels) {
-    size_t differing = 0, at = keys.Pixels.size();
-    for (size_t i = 0; i < keys.Pixels.size(); ++i)
-      if (keys.Pixels[i] != mouse.Pixels[i]) differing++, at = std::min(at, i);
-    const size_t width = static_cast<size_t>(std::max(keys.Width, 1));
-    text += "  " + N(static_cast<int64_t>(differing)) + " pixels differ, the first at (" +
-            N(static_cast<int64_t>(at % width)) + ", " + N(static_cast<int64_t>(at / width)) + ")\n";
-  }
-  return text;
-}
-
-TView RunRoad(TTestDriver& driver, const TPair& pair, int32_t caseNumber, bool keys) {
-  std::mt19937_64 random = relations::CaseGenerator("key and mouse " + pair.Name, caseNumber);
-  TRoad road(driver);
-  const TPair::TSubject subject = pair.Make(road, random);
-  (keys ? subject.Keys : subject.Mouse)(road);
-  return road.Take(subject.State());
 }
 
 class ControlKeyMouseRelationsTest : public ::testing::TestWithParam<size_t> {

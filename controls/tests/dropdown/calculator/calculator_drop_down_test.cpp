@@ -180,6 +180,17 @@ TEST_F(CalculatorDropDown, ThePopupsKeys) {
   }
 }
 
+TEST_F(CalculatorDropDown, TabPressedInTheOpenPopupClosesItKeepingTheValue) {
+  Calc->SetText(u"1");
+  Open();
+  Calc->PressKey(u"+");
+  Calc->PressKey(u"4");
+  Driver.PressKey(VK_TAB);
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(Calc->DroppedDown());
+  EXPECT_EQ(Calc->Text(), u"4.00");
+}
+
 TEST_F(CalculatorDropDown, CharactersTypedInThePopupCalculate) {
   Open();
   Calc->TypeInPopup(u'6');

@@ -136,7 +136,8 @@ TEST_F(PopupForm, TheHitTestAnswersTheCornerOnlyWhenSizeable) {
     const TPoint screen = Popup()->ClientToScreen(c.At);
     EXPECT_EQ(SendMessage(Popup()->Handle(), WM_NCHITTEST, 0, PointToLParam(screen)), c.Expected);
   }
-  EXPECT_EQ(SendMessage(Popup()->Handle(), WM_GETDLGCODE, 0, 0), LRESULT(DLGC_WANTARROWS | DLGC_WANTALLKEYS));
+  EXPECT_EQ(SendMessage(Popup()->Handle(), WM_GETDLGCODE, 0, 0),
+            LRESULT(DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS));
 }
 
 TEST_F(PopupForm, TheSizeableCornerResizesAndReportsSizing) {

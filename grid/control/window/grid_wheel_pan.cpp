@@ -90,7 +90,10 @@ void TRevUvarorEvurSteps::PanStep() {
   const TGridRect before = G.Selection();
   const TPoint mouse = G.ScreenToClient(GetCursorPosition());
   const int32_t v = Priv->FIntelliPan == ipHorizontal ? 0 : PanDirection(Priv->FWheelPanPos.y, mouse.y);
-  const int32_t h = Priv->FIntelliPan == ipVertical ? 0 : PanDirection(Priv->FWheelPanPos.x, mouse.x);
+  const int32_t screenH = Priv->FIntelliPan == ipVertical ? 0 : PanDirection(Priv->FWheelPanPos.x, mouse.x);
+  // Read right to left, the later columns lie left of the origin; the cursor
+  // still points where the mouse rests.
+  const int32_t h = G.UseRightToLeftAlignment() ? -screenH : screenH;
   const int32_t lastDataRow = G.RowCount() - Priv->FFixedFooters - 1,
                 lastDataCol = G.ColCount() - Priv->FFixedRightCols - 1;
   // The current cell is kept inside the scrollable area.
@@ -122,7 +125,7 @@ void TRevUvarorEvurSteps::PanStep() {
       if (row >= 0 && row <= G.RowCount() - 1) G.SetRow(row);
     }
   }
-  const intptr_t cursor = PanCursorId(v, h);
+  const intptr_t cursor = PanCursorId(v, screenH);
   ::SetCursor(cursor == kPanNeutralCursor ? Priv->FPanCursor : LoadCursor(nullptr, cursor));
   G.DrawPanGlyph();
   const TGridRect after = G.Selection();

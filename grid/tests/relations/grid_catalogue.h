@@ -2,8 +2,10 @@
 // The grid's operations as the grid relations run them: a scene of real rows
 // (some of them filtered out), the roads that build it, and a catalogue of
 // operations taken from the grid's own tables: every row of the grid's key
-// table and of its editor key navigation, the clicks, drags and wheel turns
-// of its mouse handling (node boxes included) and the export entry points.
+// table and of its editor key navigation, the clicks, drags, wheel turns and
+// middle-button panning of its mouse handling (node boxes, header clicks that
+// sort, row check boxes, ratings and expand buttons included) and the export
+// entry points.
 // A road runs an operation on a grid of its own and gives back what it shows
 // afterwards: the cell texts, the current cell and selection, the events
 // fired with their arguments, what was exported and the pixels.
@@ -31,6 +33,7 @@
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "grid/options/search_footer.h"
+#include "grid/options/sort_settings.h"
 #include "grid/tests/relations/grid_event_log.h"
 #include "grid/tests/relations/grid_exports.h"
 #include "platform/rtl/number_format.h"
@@ -155,9 +158,11 @@ class TRoad;
 // (in the same states) or buttons; nothing for the entries that drag cells
 // by OLE, which a cell with a check box does not start; or check boxes and,
 // for the entries that click its box, a node in A's row over it and the row
-// after.
-enum class TCellObjects { CheckBoxes, RadioButtons, Buttons, None, CheckBoxesAndNode };
+// after; or, for the entries that click them, ratings or expand buttons.
+enum class TCellObjects { CheckBoxes, RadioButtons, Buttons, None, CheckBoxesAndNode, Ratings, ExpandButtons };
 inline constexpr int32_t kObjectCol = 2;
+// How often middle-button panning steps, in milliseconds.
+inline constexpr int32_t kPanInterval = 10;
 
 // Where an entry of the catalogue comes from.
 enum class TSource { KeyTable, EditorKeys, Mouse, Exports };
@@ -298,6 +303,23 @@ class TRoad {
     Driver.Wheel(notches, Grid->ClientToScreen(point));
     Settle();
   }
+  // Middle-button panning apart from any click before: a middle click over
+  // a shown cell starts it there, the pointer rests by offset from there
+  // while the pan timer steps that many times, and a second middle click
+  // ends it.
+  void Pan(TPoint cell, TPoint offset, int32_t steps) {
+    const TPoint origin = At(cell, {12, 8});
+    const TPoint rest = Next({origin.x + offset.x, origin.y + offset.y});
+    Driver.AdvanceClock(600);
+    Driver.MouseMove(Grid->ClientToScreen(origin));
+    Driver.Click(Grid->ClientToScreen(origin), MouseButton::Middle);
+    Driver.RunUntilIdle();
+    Driver.MouseMove(Grid->ClientToScreen(rest));
+    Driver.RunUntilIdle();
+    Driver.AdvanceClock(kPanInterval * steps + kPanInterval / 2);
+    Driver.Click(Grid->ClientToScreen(rest), MouseButton::Middle);
+    Settle();
+  }
   // Left and Right swapped on a mirror image, other keys as they are.
   UINT Mirrored(UINT key) const {
     if (!FMirrorOf || (key != VK_LEFT && key != VK_RIGHT)) return key;
@@ -319,8 +341,10 @@ class TRoad {
                  ")-(" + std::to_string(s.Right) + ", " + std::to_string(s.Bottom) + ") top " +
                  std::to_string(Grid->TopRow()) + " left " + std::to_string(Grid->LeftCol()) +
                  (Grid->EditorMode() ? " editing" : "") + " row selection";
+    // Picked rows are kept by real row where the grid's settings say so.
+    const bool byRealRow = Grid->MouseActions()->RowSelectByRealRow();
     for (int32_t r = 0; r < Grid->RowCount(); ++r)
-      if (Grid->RowSelect(r)) view.State += " " + std::to_string(r);
+      if (Grid->RowSelect(byRealRow ? Grid->DisplToRealRow(r) : r)) view.State += " " + std::to_string(r);
     view.State += " column selection";
     for (int32_t c = 0; c < Grid->ColCount(); ++c)
       if (Grid->ColSelect(c)) view.State += " " + std::to_string(c);
@@ -415,6 +439,32 @@ class TRoad {
       Log.Sent(sender, "ButtonClick");
       Log.Log("ButtonClick " + n(c) + "," + n(r));
     };
+    Grid->OnExpandClick = [this, n](TObject* sender, int32_t c, int32_t r, bool expanded) {
+      Log.Sent(sender, "ExpandClick");
+      Log.Log("ExpandClick " + n(c) + "," + n(r) + " " + n(expanded));
+    };
+    Grid->OnRatingChange = [this, n](TObject* sender, int32_t c, int32_t r, double& rate, bool&) {
+      Log.Sent(sender, "RatingChange");
+      Log.Log("RatingChange " + n(c) + "," + n(r) + " " + std::to_string(rate));
+    };
+    Grid->OnCanSort = [this, n](TObject* sender, int32_t c, bool&) {
+      Log.Sent(sender, "CanSort");
+      Log.Log("CanSort " + n(c));
+    };
+    Grid->OnClickSort = [this, n](TObject* sender, int32_t c) {
+      Log.Sent(sender, "ClickSort");
+      Log.Log("ClickSort " + n(c));
+    };
+    // The enhanced move asks on every move of the pointer.
+    for (const auto& [event, name] :
+         std::vector<std::pair<TMoveAllowEvent*, const char*>>{{&Grid->OnColumnMove, "ColumnMove"},
+                                                               {&Grid->OnColumnMoving, "ColumnMoving"},
+                                                               {&Grid->OnRowMove, "RowMove"},
+                                                               {&Grid->OnRowMoving, "RowMoving"}})
+      *event = [this, n, name = name](TObject* sender, int32_t index, bool&) {
+        Log.Sent(sender, name);
+        Log.Log(std::string(name) + " " + n(index));
+      };
   }
 
   void Build(const TScene& scene, TCellObjects objects) {
@@ -433,6 +483,8 @@ class TRoad {
         case TCellObjects::CheckBoxesAndNode: Grid->AddCheckBox(kObjectCol, r, checked, false); break;
         case TCellObjects::RadioButtons: Grid->AddRadioButton(kObjectCol, r, checked); break;
         case TCellObjects::Buttons: Grid->AddButton(kObjectCol, r, 30, 16, u"Go", haLeft, vaTop); break;
+        case TCellObjects::Ratings: Grid->AddRating(kObjectCol, r, 4, clYellow, clSilver); break;
+        case TCellObjects::ExpandButtons: Grid->AddExpand(kObjectCol, r, 40); break;
         case TCellObjects::None: break;
       }
     }
@@ -1040,6 +1092,163 @@ inline std::vector<TOperation> Catalogue() {
                         road.Focus(scroll && notches > 0 ? TPoint{s.A.x, road.Grid->RowCount() - 1} : s.A);
                         road.Wheel(notches, {s.B.x, OnScreen(road, s.B.y)});
                       }});
+  // The wheel by WheelIncrement rows rather than the system's lines.
+  for (const bool scroll : {false, true})
+    for (const int32_t notches : {-1, 1})
+      list.push_back({std::string(notches < 0 ? "wheel toward the user" : "wheel away") +
+                          (scroll ? ", scrolling only" : ", moving the current row") + ", wheel increment 2",
+                      mouse, "moves or scrolls by the wheel increment",
+                      [scroll, notches](TRoad& road, const TScene& s) {
+                        road.Grid->MouseActions()->SetWheelAction(scroll ? waScroll : waMoveSelection);
+                        road.Grid->MouseActions()->SetWheelIncrement(2);
+                        road.Focus(scroll && notches > 0 ? TPoint{s.A.x, road.Grid->RowCount() - 1} : s.A);
+                        road.Wheel(notches, {s.B.x, OnScreen(road, s.B.y)});
+                      }});
+  list.push_back({"click A, Ctrl+click B, wheel toward the user, disjunct row select", mouse,
+                  "the wheel moving the current row clears the picked rows", [](TRoad& road, const TScene& s) {
+                    road.Option(goRangeSelect);
+                    road.Grid->MouseActions()->SetDisjunctRowSelect(true);
+                    road.Click({s.A.x, OnScreen(road, s.A.y)});
+                    road.Driver.KeyDown(VK_CONTROL);
+                    road.Click({s.B.x, OnScreen(road, s.B.y)});
+                    road.Driver.KeyUp(VK_CONTROL);
+                    road.Wheel(-1, {s.B.x, OnScreen(road, s.B.y)});
+                  }});
+  // Middle-button panning: the pointer resting below the origin steps down,
+  // right of it (where panning goes both ways) steps right.
+  for (const bool scroll : {false, true})
+    for (const bool across : {false, true})
+      list.push_back({std::string(across ? "pan right" : "pan down") + " with the middle button" +
+                          (scroll ? ", scrolling only" : ", moving the current cell"),
+                      mouse, scroll ? "scrolls one step per pan step" : "moves the current cell one step per pan step",
+                      [scroll, across](TRoad& road, const TScene& s) {
+                        road.Grid->MouseActions()->SetWheelAction(scroll ? waScroll : waMoveSelection);
+                        if (across) {
+                          road.Grid->SetIntelliPan(ipBoth);
+                          for (int32_t c = kFixed; c < road.Grid->ColCount(); ++c) road.Grid->SetColWidths(c, 160);
+                        }
+                        road.Focus(s.A);
+                        road.Pan({s.A.x, OnScreen(road, s.A.y)}, across ? TPoint{30, 0} : TPoint{0, 30}, 2);
+                      }});
+  // Header clicks that sort: by the column, again to flip the direction, a
+  // third time (with UndoSort) back to the order before; and with the index
+  // key down into a list of sort columns.
+  for (const int32_t clicks : {1, 2, 3})
+    list.push_back({clicks == 1   ? "click B's column header, sort on click"
+                    : clicks == 2 ? "click B's column header twice, sort on click"
+                                  : "click B's column header three times, sort on click, undo sort",
+                    mouse,
+                    clicks == 1   ? "sorts the rows by the column"
+                    : clicks == 2 ? "sorts by the column, then flips the direction"
+                                  : "sorts by the column both ways, then restores the order before",
+                    [clicks](TRoad& road, const TScene& s) {
+                      road.Grid->SortSettings()->SetShow(true);
+                      road.Grid->SortSettings()->SetUndoSort(clicks == 3);
+                      road.Focus(s.A);
+                      for (int32_t i = 0; i < clicks; ++i) road.Click({s.B.x, 0});
+                    }});
+  list.push_back({"click A's column header, Shift+click B's, indexed sort", mouse,
+                  "sorts by a list of columns the index key builds", [](TRoad& road, const TScene& s) {
+                    road.Grid->SortSettings()->SetShow(true);
+                    road.Grid->SortSettings()->SetIndexShow(true);
+                    road.Focus(s.A);
+                    road.Click({s.A.x, 0});
+                    road.Driver.KeyDown(VK_SHIFT);
+                    road.Click({s.B.x, 0});
+                    road.Driver.KeyUp(VK_SHIFT);
+                    road.Settle();
+                  }});
+  // The right button selecting.
+  list.push_back({"right click B, select on right click", mouse, "makes the cell current before the right click",
+                  [](TRoad& road, const TScene& s) {
+                    road.Grid->MouseActions()->SetSelectOnRightClick(true);
+                    road.Click({s.B.x, OnScreen(road, s.B.y)}, MouseButton::Right);
+                  }});
+  list.push_back({"click A, Ctrl+click B, right click A, select on right click, disjunct row select", mouse,
+                  "a right click without a popup menu picks the clicked row alone", [](TRoad& road, const TScene& s) {
+                    road.Option(goRangeSelect);
+                    road.Grid->MouseActions()->SetDisjunctRowSelect(true);
+                    road.Grid->MouseActions()->SetSelectOnRightClick(true);
+                    road.Click({s.A.x, OnScreen(road, s.A.y)});
+                    road.Driver.KeyDown(VK_CONTROL);
+                    road.Click({s.B.x, OnScreen(road, s.B.y)});
+                    road.Driver.KeyUp(VK_CONTROL);
+                    road.Click({s.A.x, OnScreen(road, s.A.y)}, MouseButton::Right);
+                  }});
+  // The row check boxes of column 0.
+  list.push_back({"click A's and B's row check boxes, row check box select", mouse, "each row check box picks its row",
+                  [](TRoad& road, const TScene& s) {
+                    road.Grid->MouseActions()->SetHotmailRowSelect(true);
+                    road.Click({0, OnScreen(road, s.A.y)}, MouseButton::Left, {6, 6});
+                    road.Click({0, OnScreen(road, s.B.y)}, MouseButton::Left, {6, 6});
+                  }});
+  list.push_back({"click the header's row check box, row check box select", mouse,
+                  "the header's check box picks every row", [](TRoad& road, const TScene&) {
+                    road.Grid->MouseActions()->SetHotmailRowSelect(true);
+                    road.Click({0, 0}, MouseButton::Left, {6, 6});
+                  }});
+  // Presses that edit: direct editing, editing on double click only, range
+  // select and edit; each edit typed into and ended with Enter.
+  struct TEditPress {
+    const char* Name;
+    const char* Description;
+    std::function<void(TMouseActions&)> Setup;
+    bool Editing;
+    std::function<void(TRoad&, TPoint)> Press;
+  };
+  const auto click = [](TRoad& road, TPoint cell) { road.Click(cell); };
+  const auto clickTwice = [](TRoad& road, TPoint cell) {
+    road.Click(cell);
+    road.Click(cell);
+  };
+  const auto doubleClick = [](TRoad& road, TPoint cell) { road.DoubleClick(cell); };
+  for (const TEditPress& press : std::vector<TEditPress>{
+           {"click B, type, Enter, direct edit", "a press opens the editor",
+            [](TMouseActions& actions) { actions.SetDirectEdit(true); }, true, click},
+           {"click B, type, Enter, edit on double click only", "a press does not open the editor",
+            [](TMouseActions& actions) { actions.SetEditOnDblClickOnly(true); }, false, click},
+           {"double click B, type, Enter, edit on double click only", "a double click opens the editor",
+            [](TMouseActions& actions) { actions.SetEditOnDblClickOnly(true); }, false, doubleClick},
+           {"click B twice, type, Enter, range select and edit", "a press on the current cell opens the editor",
+            [](TMouseActions& actions) { actions.SetRangeSelectAndEdit(true); }, false, clickTwice},
+           {"double click B, type, Enter, range select and edit", "a double click opens the editor",
+            [](TMouseActions& actions) { actions.SetRangeSelectAndEdit(true); }, false, doubleClick}})
+    list.push_back({press.Name, mouse, press.Description, [press](TRoad& road, const TScene& s) {
+                      if (press.Editing) road.Option(goEditing);
+                      press.Setup(*road.Grid->MouseActions());
+                      // The check boxes the switch makes editable are
+                      // painted so from now on.
+                      road.Grid->Invalidate();
+                      press.Press(road, {s.B.x, OnScreen(road, s.B.y)});
+                      road.Type(u"zq");
+                      road.Key(VK_RETURN);
+                    }});
+  list.push_back({"drag from A to B, range select and edit", mouse, "a drag selects the range instead of editing",
+                  [](TRoad& road, const TScene& s) {
+                    road.Option(goRangeSelect);
+                    road.Grid->MouseActions()->SetRangeSelectAndEdit(true);
+                    road.Grid->Invalidate();
+                    road.Drag({s.A.x, OnScreen(road, s.A.y)}, {12, 8}, {s.B.x, OnScreen(road, s.B.y)}, {12, 8});
+                  }});
+  // Ratings and expand buttons in the cells of column 2.
+  list.push_back(
+      {"click A's rating", mouse, "sets the rate by where the rating is pressed", [](TRoad& road, const TScene& s) {
+         road.Option(goEditing);
+         road.Click({kObjectCol, OnScreen(road, s.A.y)}, MouseButton::Left, {27, 8});
+       }});
+  list.back().Objects = TCellObjects::Ratings;
+  for (const int32_t clicks : {1, 2}) {
+    list.push_back({clicks == 1 ? "click A's expand button" : "click A's expand button twice", mouse,
+                    clicks == 1 ? "expands the row" : "expands the row and contracts it",
+                    [clicks](TRoad& road, const TScene& s) {
+                      road.Option(goEditing);
+                      for (int32_t i = 0; i < clicks; ++i) {
+                        const TPoint cell{kObjectCol, OnScreen(road, s.A.y)};
+                        road.Click(cell, MouseButton::Left, {road.Grid->CellRect(cell.x, cell.y).Width() - 6, 6});
+                      }
+                    }});
+    list.back().Objects = TCellObjects::ExpandButtons;
+  }
   // Exports, of what the grid shows.
   for (const grid_exports::TExport& exported : grid_exports::Exports())
     list.push_back({exported.Name, TSource::Exports, exported.Description, [&exported](TRoad& road, const TScene& s) {

@@ -18,6 +18,7 @@
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "grid/options/sync_grid.h"
+#include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/components/control_messages.h"
 #include "platform/ui/controls/edits/edit_messages.h"
@@ -168,6 +169,29 @@ TEST_F(GridWheelTest, PanningHasAFivePixelDeadZone) {
   // Only the pan timer steps: the grid timer's tick moves nothing.
   SendMessage(grid->Handle(), WM_TIMER, GridTimerID, 0);
   EXPECT_EQ(grid->Row(), 4);
+}
+
+TEST_F(GridWheelTest, PanningFollowsTheMouseAcrossAGridReadRightToLeft) {
+  const MiddleEastScope hebrew;
+  grid->SetBiDiMode(bdRightToLeft);
+  grid->SetColCount(8);
+  grid->SetIntelliPan(ipBoth);
+  grid->FocusCell(2, 3);
+  Driver.RunUntilIdle();
+  const TPoint origin = CellPoint(2, 3);
+  Driver.MouseDown(origin, MouseButton::Middle);
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(grid->WheelPanning());
+  // Left of the origin lie the later columns.
+  Driver.MouseMove({origin.x - 20, origin.y});
+  Driver.AdvanceClock(10);
+  EXPECT_EQ(grid->Col(), 3);
+  // The cursor points where the mouse rests.
+  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, 8002));
+  Driver.MouseMove({origin.x + 20, origin.y});
+  Driver.AdvanceClock(20);
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, 8003));
 }
 
 TEST_F(GridWheelTest, ThePanGlyphMarksTheOrigin) {

@@ -866,28 +866,10 @@ class ControlKeyMouseRelationsTest : public ::testing::TestWithParam<size_t> {
 // for one.
 TEST_P(ControlKeyMouseRelationsTest, KeyAndMouseGiveOneStateAndOneReport) {
   const TPair& pair = Pairs()[GetParam()];
-  relations::ForEachCase(1, [&](int32_t caseNumber) {
-    const TView keys = RunRoad(Driver, pair, caseNumber, true);
-    const TView mouse = RunRoad(Driver, pair, caseNumber, false);
-    std::string differences = Differences(keys, mouse);
-    if (keys.State.find(pair.Shows) == std::string::npos)
-      differences += "  the key road's state lacks" + pair.Shows + "\n";
-    EXPECT_TRUE(differences.empty()) << relations::Reproducer("key and mouse", pair.Name, caseNumber, keys.State + "\n")
-                                     << "  " << pair.Rule << "\n"
-                                     << "  key road / mouse road:\n"
-                                     << differences;
-  });
+  relations::ForEachCase(1, [&](int32_t caseNumber) { CheckCase(Driver, pair, caseNumber); });
 }
 
-// The catalogue's entries with two roads.
-std::vector<size_t> TwoRoads() {
-  std::vector<size_t> indices;
-  for (size_t i = 0; i < Pairs().size(); ++i)
-    if (Pairs()[i].Roads == TRoads::Both) indices.push_back(i);
-  return indices;
-}
-
-INSTANTIATE_TEST_SUITE_P(Catalogue, ControlKeyMouseRelationsTest, ::testing::ValuesIn(TwoRoads()),
+INSTANTIATE_TEST_SUITE_P(Catalogue, ControlKeyMouseRelationsTest, ::testing::ValuesIn(TwoRoads(Pairs())),
                          [](const auto& info) { return relations::TestName(Pairs()[info.param].Name); });
 
 }  // namespace control_key_and_mouse

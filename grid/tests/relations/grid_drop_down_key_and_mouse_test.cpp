@@ -242,28 +242,11 @@ class GridDropDownKeyMouseRelationsTest : public ::testing::TestWithParam<size_t
 // for one.
 TEST_P(GridDropDownKeyMouseRelationsTest, KeyAndMouseGiveOneStateAndOneReport) {
   const TPair& pair = Pairs()[GetParam()];
-  relations::ForEachCase(1, [&](int32_t caseNumber) {
-    const TView keys = control_key_and_mouse::RunRoad(Driver, pair, caseNumber, true);
-    const TView mouse = control_key_and_mouse::RunRoad(Driver, pair, caseNumber, false);
-    std::string differences = control_key_and_mouse::Differences(keys, mouse);
-    if (keys.State.find(pair.Shows) == std::string::npos)
-      differences += "  the key road's state lacks" + pair.Shows + "\n";
-    EXPECT_TRUE(differences.empty()) << relations::Reproducer("key and mouse", pair.Name, caseNumber, keys.State + "\n")
-                                     << "  " << pair.Rule << "\n"
-                                     << "  key road / mouse road:\n"
-                                     << differences;
-  });
+  relations::ForEachCase(1, [&](int32_t caseNumber) { control_key_and_mouse::CheckCase(Driver, pair, caseNumber); });
 }
 
-// The catalogue's entries with two roads.
-std::vector<size_t> TwoRoads() {
-  std::vector<size_t> indices;
-  for (size_t i = 0; i < Pairs().size(); ++i)
-    if (Pairs()[i].Roads == control_key_and_mouse::TRoads::Both) indices.push_back(i);
-  return indices;
-}
-
-INSTANTIATE_TEST_SUITE_P(Catalogue, GridDropDownKeyMouseRelationsTest, ::testing::ValuesIn(TwoRoads()),
+INSTANTIATE_TEST_SUITE_P(Catalogue, GridDropDownKeyMouseRelationsTest,
+                         ::testing::ValuesIn(control_key_and_mouse::TwoRoads(Pairs())),
                          [](const auto& info) { return relations::TestName(Pairs()[info.param].Name); });
 
 }  // namespace grid_drop_down_key_and_mouse

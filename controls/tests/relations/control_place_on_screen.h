@@ -134,13 +134,7 @@ inline std::string Differences(const TView& home, const TView& other) {
     const std::string otherValue = found == other.Values.end() ? "(missing)" : found->second;
     if (otherValue != value) text += "  " + path + " " + value + " != " + otherValue + "\n";
   }
-  if (home.Events != other.Events) {
-    text += "  events:";
-    for (const std::string& e : home.Events) text += " [" + e + "]";
-    text += "\n    !=";
-    for (const std::string& e : other.Events) text += " [" + e + "]";
-    text += "\n";
-  }
+  text += relations::EventDifferences(home.Events, other.Events);
   if (home.Width != other.Width || home.Height != other.Height || home.Pixels != other.Pixels)
     text += "  the control's pixels differ\n";
   text += place_on_screen::Unmatched(home.Windows, other.Windows, "only at home");

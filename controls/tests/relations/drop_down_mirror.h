@@ -327,13 +327,7 @@ inline std::string PopupDifferences(const TView& plain, const TView& mirrored) {
 inline std::string Differences(const TView& plain, const TView& mirrored) {
   std::string text;
   if (plain.State != mirrored.State) text += "  state: " + plain.State + "  !=  " + mirrored.State + "\n";
-  if (plain.Events != mirrored.Events) {
-    text += "  events:";
-    for (const std::string& e : plain.Events) text += " [" + e + "]";
-    text += "\n  !=";
-    for (const std::string& e : mirrored.Events) text += " [" + e + "]";
-    text += "\n";
-  }
+  text += relations::EventDifferences(plain.Events, mirrored.Events);
   return text + FormDifferences(plain, mirrored) + PopupDifferences(plain, mirrored);
 }
 

@@ -15,23 +15,8 @@ namespace control_key_and_mouse {
 inline std::string Differences(const TView& keys, const TView& mouse) {
   std::string text;
   if (keys.State != mouse.State) text += "  state: " + keys.State + "  !=  " + mouse.State + "\n";
-  if (keys.Events != mouse.Events) {
-    text += "  events:";
-    for (const std::string& e : keys.Events) text += " [" + e + "]";
-    text += "\n  !=";
-    for (const std::string& e : mouse.Events) text += " [" + e + "]";
-    text += "\n";
-  }
-  if (keys.Width != mouse.Width || keys.Height != mouse.Height) {
-    text += "  picture sizes differ\n";
-  } else if (keys.Pixels != mouse.Pixels) {
-    size_t differing = 0, at = keys.Pixels.size();
-    for (size_t i = 0; i < keys.Pixels.size(); ++i)
-      if (keys.Pixels[i] != mouse.Pixels[i]) differing++, at = std::min(at, i);
-    const size_t width = static_cast<size_t>(std::max(keys.Width, 1));
-    text += "  " + N(static_cast<int64_t>(differing)) + " pixels differ, the first at (" +
-            N(static_cast<int64_t>(at % width)) + ", " + N(static_cast<int64_t>(at / width)) + ")\n";
-  }
+  text += relations::EventDifferences(keys.Events, mouse.Events);
+  text += relations::PictureDifferences(keys.Pixels, keys.Width, keys.Height, mouse.Pixels, mouse.Width, mouse.Height);
   return text;
 }
 

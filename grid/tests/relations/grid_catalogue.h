@@ -1288,23 +1288,9 @@ inline std::string Differences(const TView& first, const TView& second) {
   if (!first.StoredState.empty() && !second.StoredState.empty() && first.StoredState != second.StoredState)
     text += "  " + first.StoredState + "  !=  " + second.StoredState + "\n";
   if (first.Export != second.Export) text += "  export:\n" + first.Export + "\n  !=\n" + second.Export + "\n";
-  if (first.Events != second.Events) {
-    text += "  events:";
-    for (const std::string& e : first.Events) text += " [" + e + "]";
-    text += "\n  !=";
-    for (const std::string& e : second.Events) text += " [" + e + "]";
-    text += "\n";
-  }
-  if (first.Width != second.Width || first.Height != second.Height) {
-    text += "  picture sizes differ\n";
-  } else if (first.Pixels != second.Pixels) {
-    size_t differing = 0, at = first.Pixels.size();
-    for (size_t i = 0; i < first.Pixels.size(); ++i)
-      if (first.Pixels[i] != second.Pixels[i]) differing++, at = std::min(at, i);
-    const size_t width = static_cast<size_t>(std::max(first.Width, 1));
-    text += "  " + std::to_string(differing) + " pixels differ, the first at (" + std::to_string(at % width) + ", " +
-            std::to_string(at / width) + ")\n";
-  }
+  text += relations::EventDifferences(first.Events, second.Events);
+  text += relations::PictureDifferences(first.Pixels, first.Width, first.Height, second.Pixels, second.Width,
+                                        second.Height);
   return text;
 }
 

@@ -953,23 +953,9 @@ std::string Differences(const TView& plain, const TView& hidden) {
   }
   if (plain.State != hidden.State) text += "  state: " + plain.State + "  !=  " + hidden.State + "\n";
   if (plain.Export != hidden.Export) text += "  export:\n" + plain.Export + "\n  !=\n" + hidden.Export + "\n";
-  if (plain.Events != hidden.Events) {
-    text += "  events:";
-    for (const std::string& e : plain.Events) text += " [" + e + "]";
-    text += "\n  !=";
-    for (const std::string& e : hidden.Events) text += " [" + e + "]";
-    text += "\n";
-  }
-  if (plain.Width != hidden.Width || plain.Height != hidden.Height) {
-    text += "  picture sizes differ\n";
-  } else if (plain.Pixels != hidden.Pixels) {
-    size_t differing = 0, first = plain.Pixels.size();
-    for (size_t i = 0; i < plain.Pixels.size(); ++i)
-      if (plain.Pixels[i] != hidden.Pixels[i]) differing++, first = std::min(first, i);
-    const size_t width = static_cast<size_t>(std::max(plain.Width, 1));
-    text += "  " + std::to_string(differing) + " pixels differ, the first at (" + std::to_string(first % width) + ", " +
-            std::to_string(first / width) + ")\n";
-  }
+  text += relations::EventDifferences(plain.Events, hidden.Events);
+  text += relations::PictureDifferences(plain.Pixels, plain.Width, plain.Height, hidden.Pixels, hidden.Width,
+                                        hidden.Height);
   return text;
 }
 

@@ -539,25 +539,10 @@ std::string Differences(const TView& keys, const TView& mouse) {
   if (keys.Objects != mouse.Objects) text += "  objects:" + keys.Objects + "  !=" + mouse.Objects + "\n";
   if (keys.State != mouse.State) text += "  state: " + keys.State + "  !=  " + mouse.State + "\n";
   if (keys.Caret != mouse.Caret) text += "  editor's caret: " + keys.Caret + "  !=  " + mouse.Caret + "\n";
-  if (keys.Events != mouse.Events) {
-    text += "  events:";
-    for (const std::string& e : keys.Events) text += " [" + e + "]";
-    text += "\n  !=";
-    for (const std::string& e : mouse.Events) text += " [" + e + "]";
-    text += "\n";
-  }
+  text += relations::EventDifferences(keys.Events, mouse.Events);
   for (const std::string& event : keys.WrongSenders) text += "  key road: " + event + " from another Sender\n";
   for (const std::string& event : mouse.WrongSenders) text += "  mouse road: " + event + " from another Sender\n";
-  if (keys.Width != mouse.Width || keys.Height != mouse.Height) {
-    text += "  picture sizes differ\n";
-  } else if (keys.Pixels != mouse.Pixels) {
-    size_t differing = 0, at = keys.Pixels.size();
-    for (size_t i = 0; i < keys.Pixels.size(); ++i)
-      if (keys.Pixels[i] != mouse.Pixels[i]) differing++, at = std::min(at, i);
-    const size_t width = static_cast<size_t>(std::max(keys.Width, 1));
-    text += "  " + std::to_string(differing) + " pixels differ, the first at (" + std::to_string(at % width) + ", " +
-            std::to_string(at / width) + ")\n";
-  }
+  text += relations::PictureDifferences(keys.Pixels, keys.Width, keys.Height, mouse.Pixels, mouse.Width, mouse.Height);
   return text;
 }
 

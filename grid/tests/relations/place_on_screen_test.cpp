@@ -407,13 +407,7 @@ TView RunRoad(TTestDriver& driver, const TPlace& place, const TScene& scene, con
 std::string Differences(const TView& home, const TView& other) {
   std::string text;
   if (home.State != other.State) text += "  state: " + home.State + "\n    != " + other.State + "\n";
-  if (home.Events != other.Events) {
-    text += "  events:";
-    for (const std::string& e : home.Events) text += " [" + e + "]";
-    text += "\n    !=";
-    for (const std::string& e : other.Events) text += " [" + e + "]";
-    text += "\n";
-  }
+  text += relations::EventDifferences(home.Events, other.Events);
   if (!other.WrongSenders.empty()) text += "  an event's Sender was not the grid\n";
   if (home.Width != other.Width || home.Height != other.Height || home.Pixels != other.Pixels) {
     size_t differing = 0;

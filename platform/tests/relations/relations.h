@@ -11,6 +11,7 @@
 // same run can be made again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -62,6 +63,31 @@ inline std::mt19937_64 CaseGenerator(const std::string& subject, int32_t caseNum
   uint64_t hash = BaseSeed() * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(caseNumber);
   for (char c : subject) hash = (hash ^ static_cast<uint8_t>(c)) * 0x100000001B3ull;
   return std::mt19937_64(hash);
+}
+
+// What two roads' event lists differ in, for a failing case's report; empty
+// when they agree.
+inline std::string EventDifferences(const std::vector<std::string>& first, const std::vector<std::string>& second) {
+  if (first == second) return "";
+  std::string text = "  events:";
+  for (const std::string& event : first) text += " [" + event + "]";
+  text += "\n  !=";
+  for (const std::string& event : second) text += " [" + event + "]";
+  return text + "\n";
+}
+
+// What two pictures (rows of pixels) differ in: their sizes, or how many
+// pixels and the first of them; empty when they agree.
+inline std::string PictureDifferences(const std::vector<COLORREF>& first, int32_t firstWidth, int32_t firstHeight,
+                                      const std::vector<COLORREF>& second, int32_t secondWidth, int32_t secondHeight) {
+  if (firstWidth != secondWidth || firstHeight != secondHeight) return "  picture sizes differ\n";
+  if (first == second) return "";
+  size_t differing = 0, at = first.size();
+  for (size_t i = 0; i < first.size(); ++i)
+    if (first[i] != second[i]) differing++, at = std::min(at, i);
+  const size_t width = static_cast<size_t>(std::max(firstWidth, 1));
+  return "  " + std::to_string(differing) + " pixels differ, the first at (" + std::to_string(at % width) + ", " +
+         std::to_string(at / width) + ")\n";
 }
 
 // A catalogue entry's name as a test's name: letters and digits kept, every

@@ -4,8 +4,8 @@
 // operations taken from the grid's own tables: every row of the grid's key
 // table and of its editor key navigation, the clicks, drags, wheel turns and
 // middle-button panning of its mouse handling (node boxes, header clicks that
-// sort, row check boxes, ratings and expand buttons included) and the export
-// entry points.
+// sort, row check boxes, ratings, expand buttons and the selection grip
+// included) and the export entry points.
 // A road runs an operation on a grid of its own and gives back what it shows
 // afterwards: the cell texts, the current cell and selection, the events
 // fired with their arguments, what was exported and the pixels.
@@ -447,6 +447,17 @@ class TRoad {
       Log.Sent(sender, "RatingChange");
       Log.Log("RatingChange " + n(c) + "," + n(r) + " " + std::to_string(rate));
     };
+    const auto range = [n](const TGridRect& r) {
+      return n(r.Left) + "," + n(r.Top) + "-" + n(r.Right) + "," + n(r.Bottom);
+    };
+    Grid->OnSelectionResize = [this, range](TObject* sender, TGridRect drop, TGridRect& selection) {
+      Log.Sent(sender, "SelectionResize");
+      Log.Log("SelectionResize " + range(drop) + " to " + range(selection));
+    };
+    Grid->OnSelectionResized = [this, range](TObject* sender, TGridRect selection) {
+      Log.Sent(sender, "SelectionResized");
+      Log.Log("SelectionResized " + range(selection));
+    };
     Grid->OnCanSort = [this, n](TObject* sender, int32_t c, bool&) {
       Log.Sent(sender, "CanSort");
       Log.Log("CanSort " + n(c));
@@ -556,9 +567,15 @@ inline int32_t OnScreen(TRoad& road, int32_t row) {
 }
 
 // A normal column, or the last one whose header's right border line lies in
-// the client area when it lies beyond.
+// the client area when it lies beyond; the same column on a grid read right
+// to left, where that line is the mirrored header's left edge.
 inline int32_t ColBorderOnScreen(TRoad& road, int32_t col) {
-  while (col > kFixed && road.Grid->CellRect(col, 0).Right >= road.Grid->ClientWidth()) --col;
+  const int32_t width = road.Grid->ClientWidth();
+  const auto right = [&road, width](int32_t c) {
+    const TRect header = road.Grid->CellRect(c, 0);
+    return road.Grid->UseRightToLeftAlignment() ? width - header.Left : header.Right;
+  };
+  while (col > kFixed && right(col) >= width) --col;
   return col;
 }
 
@@ -963,6 +980,24 @@ inline std::vector<TOperation> Catalogue() {
                     road.Option(goRangeSelect);
                     road.Drag({s.A.x, OnScreen(road, s.A.y)}, {12, 8}, {s.B.x, OnScreen(road, s.B.y)}, {12, 8});
                   }});
+  // The grip at the selection frame's bottom-right corner: dragged from the
+  // corner of A's cell to B, it spreads the selection over A to B and pastes
+  // the cells it copied at the press into it. A's cell is the last one whose
+  // corner lies in the client area when it lies beyond.
+  list.push_back({"drag the selection grip from A's cell to B, selection resizer", mouse,
+                  "resizes the selection to the release and pastes the cells copied at the press into it",
+                  [](TRoad& road, const TScene& s) {
+                    road.Option(goRangeSelect);
+                    road.Option(goEditing);
+                    road.Grid->SetSelectionRectangle(true);
+                    road.Grid->SetSelectionResizer(true);
+                    road.Grid->Navigation()->SetAllowSmartClipboard(true);
+                    const TPoint a{ColBorderOnScreen(road, s.A.x), RowBorderOnScreen(road, s.A.y)};
+                    road.Focus(a);
+                    const TRect cell = road.Grid->CellRect(a.x, a.y);
+                    road.Drag(a, {cell.Width() - 3, cell.Height() - 3}, {s.B.x, OnScreen(road, s.B.y)}, {12, 8});
+                  }});
+  list.back().Objects = TCellObjects::None;
   // Ctrl+click where the disjunct selections allow it.
   for (const auto& [name, description, setup] :
        std::vector<std::tuple<const char*, const char*, std::function<void(TMouseActions&)>>>{
@@ -986,7 +1021,7 @@ inline std::vector<TOperation> Catalogue() {
                   [](TRoad& road, const TScene& s) {
                     road.Option(goRangeSelect);
                     road.Grid->MouseActions()->SetDisjunctRowSelect(true);
-                    const TPoint a{s.A.x, OnScreen(road, s.A.y)};
+                    const TPoint a{ColBorderOnScreen(road, s.A.x), RowBorderOnScreen(road, s.A.y)};
                     road.Driver.KeyDown(VK_CONTROL);
                     road.Click(a);
                     road.Click(a);
@@ -1062,7 +1097,7 @@ inline std::vector<TOperation> Catalogue() {
                     // would allow too; but a press on a selected cell while
                     // editing is on opens the editor instead of the drag.
                     road.Grid->Navigation()->SetAllowClipboardAlways(true);
-                    const TPoint a{s.A.x, OnScreen(road, s.A.y)};
+                    const TPoint a{ColBorderOnScreen(road, s.A.x), RowBorderOnScreen(road, s.A.y)};
                     road.Focus(a);
                     road.DragByOle(a, {20, 8}, {s.B.x, OnScreen(road, s.B.y)}, {20, 8});
                   }});

@@ -337,6 +337,60 @@ TEST_F(GridRightToLeftPaintTest, TheTreeLinesAreTheMirrorImage) {
   }
 }
 
+// The frame drawn around the selection with SelectionRectangle, its 2-pixel
+// lines and the grip at its bottom-right corner, read right to left is the
+// mirror image of the frame read left to right: the whole client area is,
+// the frame's pixels to their ends.
+TEST_F(GridRightToLeftPaintTest, TheSelectionRectangleAndItsGripAreTheMirrorImage) {
+  const TColor frameColor = RGB(0, 0, 220);
+  grid->SetColCount(4);
+  grid->SetRowCount(5);
+  TGridOptions options = grid->Options();
+  options.Include(goRangeSelect);
+  grid->SetOptions(options);
+  grid->SetHideFocusRect(true);
+  grid->SetSelectionRectangle(true);
+  grid->SetSelectionRectangleColor(frameColor);
+  int32_t framePixelsWithoutGrip = 0;
+  for (const bool resizer : {false, true}) {
+    SCOPED_TRACE(resizer ? "with the grip" : "without the grip");
+    grid->SetBiDiMode(bdLeftToRight);
+    grid->SetSelectionResizer(resizer);
+    grid->SetSelection(TGridRect{1, 1, 2, 3});
+    grid->Invalidate();
+    Driver.RunUntilIdle();
+    const int32_t width = grid->ClientWidth(), height = grid->ClientHeight();
+    std::vector<COLORREF> leftToRight;
+    int32_t framePixels = 0;
+    for (int32_t y = 0; y < height; ++y)
+      for (int32_t x = 0; x < width; ++x) {
+        leftToRight.push_back(TTestDriver::Pixel(grid->Handle(), {x, y}));
+        framePixels += leftToRight.back() == COLORREF(frameColor);
+      }
+    ASSERT_GT(framePixels, 0) << "no frame drawn";
+    if (resizer)
+      EXPECT_GT(framePixels, framePixelsWithoutGrip) << "no grip drawn";
+    else
+      framePixelsWithoutGrip = framePixels;
+    Mirror();
+    grid->Invalidate();
+    Driver.RunUntilIdle();
+    for (int32_t y = 0; y < height; ++y) {
+      std::string expected, shown;
+      for (int32_t x = 0; x < width; ++x) {
+        expected += leftToRight[size_t(y * width + x)] == COLORREF(frameColor) ? '#' : '.';
+        shown += TTestDriver::Pixel(grid->Handle(), {width - 1 - x, y}) == COLORREF(frameColor) ? '#' : '.';
+      }
+      EXPECT_EQ(shown, expected) << "frame pixels of pixel row " << y;
+    }
+    int32_t differing = 0;
+    for (int32_t y = 0; y < height; ++y)
+      for (int32_t x = 0; x < width; ++x)
+        differing += TTestDriver::Pixel(grid->Handle(), {width - 1 - x, y}) != leftToRight[size_t(y * width + x)];
+    EXPECT_EQ(differing, 0) << "pixels of the client area differ from the mirror image";
+  }
+}
+
 // A button keeps its caption centred on its face: both are drawn the right
 // way round where the mirror puts the button.
 TEST_F(GridRightToLeftPaintTest, AButtonTakesTheMirroredPlaceWithItsCaptionCentred) {

@@ -651,3 +651,40 @@ TEST_F(GridRightToLeftPaintTest, BarNumbersAndRotatedTextTakeTheMirroredPlaceThe
     EXPECT_EQ(Picture(rightToLeft), drawn) << "not the right way round";
   }
 }
+
+// A rating's stars, read right to left, are the mirror image of the stars
+// read left to right, in a cell too narrow for all five: the last star is cut
+// by the cell's edge alike on both, and a half star is filled on its mirrored
+// side.
+TEST_F(GridRightToLeftPaintTest, RatingStarsAreTheMirrorImage) {
+  const TColor full = RGB(230, 160, 0), empty = RGB(120, 120, 200);
+  grid->SetColWidths(2, 90);
+  grid->AddRating(2, 2, 5, full, empty);
+  for (const double rate : {2.0, 3.5}) {
+    SCOPED_TRACE(rate);
+    grid->SetBiDiMode(bdLeftToRight);
+    grid->SetFloats(2, 2, rate);
+    Driver.RunUntilIdle();
+    const int32_t width = grid->ClientWidth();
+    const TRect cell = grid->CellRect(2, 2);
+    auto star = [&](int32_t x, int32_t y) {
+      const COLORREF c = TTestDriver::Pixel(grid->Handle(), {x, y});
+      return c == COLORREF(full) ? 'F' : c == COLORREF(empty) ? 'E' : '.';
+    };
+    std::string leftToRight, mirrored;
+    for (int32_t y = cell.Top; y < cell.Bottom; ++y, leftToRight += '\n')
+      for (int32_t x = 0; x < width; ++x) leftToRight += star(x, y);
+    ASSERT_NE(leftToRight.find('F'), std::string::npos) << "no full stars drawn";
+    ASSERT_NE(leftToRight.find('E'), std::string::npos) << "no empty stars drawn";
+    // The fifth star reaches past the cell: it is cut off at the cell's edge.
+    int32_t reach = 0;
+    for (int32_t y = cell.Top; y < cell.Bottom; ++y)
+      for (int32_t x = cell.Left; x < width; ++x)
+        if (star(x, y) != '.') reach = std::max(reach, x + 1);
+    ASSERT_EQ(reach, cell.Right) << "the last star is not cut by the cell";
+    Mirror();
+    for (int32_t y = cell.Top; y < cell.Bottom; ++y, mirrored += '\n')
+      for (int32_t x = 0; x < width; ++x) mirrored += star(width - 1 - x, y);
+    EXPECT_EQ(mirrored, leftToRight);
+  }
+}

@@ -158,7 +158,8 @@ class TRoad;
 // (in the same states) or buttons; nothing for the entries that drag cells
 // by OLE, which a cell with a check box does not start; or check boxes and,
 // for the entries that click its box, a node in A's row over it and the row
-// after; or, for the entries that click them, ratings or expand buttons.
+// after; or, for the entries that click them, ratings (five stars, the last
+// cut by the cell) or expand buttons.
 enum class TCellObjects { CheckBoxes, RadioButtons, Buttons, None, CheckBoxesAndNode, Ratings, ExpandButtons };
 inline constexpr int32_t kObjectCol = 2;
 // How often middle-button panning steps, in milliseconds.
@@ -483,7 +484,7 @@ class TRoad {
         case TCellObjects::CheckBoxesAndNode: Grid->AddCheckBox(kObjectCol, r, checked, false); break;
         case TCellObjects::RadioButtons: Grid->AddRadioButton(kObjectCol, r, checked); break;
         case TCellObjects::Buttons: Grid->AddButton(kObjectCol, r, 30, 16, u"Go", haLeft, vaTop); break;
-        case TCellObjects::Ratings: Grid->AddRating(kObjectCol, r, 4, clYellow, clSilver); break;
+        case TCellObjects::Ratings: Grid->AddRating(kObjectCol, r, 5, clYellow, clSilver); break;
         case TCellObjects::ExpandButtons: Grid->AddExpand(kObjectCol, r, 40); break;
         case TCellObjects::None: break;
       }

@@ -362,9 +362,15 @@ class TRoad {
     view.Client = {origin.x - window.Left, origin.y - window.Top, origin.x - window.Left + Grid->ClientWidth(),
                    origin.y - window.Top + Grid->ClientHeight()};
     view.VerticalBar = (GetWindowLong(Grid->Handle(), GWL_STYLE) & WS_VSCROLL) != 0;
+    // The shown cells. The grid gives a row past one that the client area
+    // shows only in part a rectangle at the top: a scrolling row's cell
+    // counts where it lies below the fixed rows.
+    const int32_t fixedBottom = Grid->FixedRows() > 0 ? Grid->CellRect(0, Grid->FixedRows() - 1).Bottom : 0;
     for (int32_t r = 0; r < Grid->RowCount(); ++r)
       for (int32_t c = 0; c < Grid->ColCount(); ++c)
-        if (const TRect cell = Grid->CellRect(c, r); !IsRectEmpty(cell)) view.Cells.push_back(cell);
+        if (const TRect cell = Grid->CellRect(c, r);
+            !IsRectEmpty(cell) && (r < Grid->FixedRows() || cell.Top >= fixedBottom))
+          view.Cells.push_back(cell);
     view.Current = Grid->CellRect(Grid->Col(), Grid->Row());
     for (int32_t i = 0; i < Grid->ControlCount(); ++i)
       if (auto* bar = dynamic_cast<TSearchPanel*>(Grid->Controls(i)); bar && bar->Visible())

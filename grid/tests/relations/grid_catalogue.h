@@ -1111,6 +1111,15 @@ inline std::vector<TOperation> Catalogue() {
                         road.Focus(scroll && notches > 0 ? TPoint{s.A.x, road.Grid->RowCount() - 1} : s.A);
                         road.Wheel(notches, {s.B.x, OnScreen(road, s.B.y)});
                       }});
+  // The wheel with Ctrl held zooms the grid and sizes its cells to fit.
+  for (const int32_t notches : {-1, 1})
+    list.push_back({notches < 0 ? "Ctrl+wheel toward the user, zoom" : "Ctrl+wheel away, zoom", mouse,
+                    "zooms by the wheel's lines and sizes the cells to fit", [notches](TRoad& road, const TScene& s) {
+                      road.Focus(s.A);
+                      road.Driver.KeyDown(VK_CONTROL);
+                      road.Wheel(notches, {s.B.x, OnScreen(road, s.B.y)});
+                      road.Driver.KeyUp(VK_CONTROL);
+                    }});
   list.push_back({"click A, Ctrl+click B, wheel toward the user, disjunct row select", mouse,
                   "the wheel moving the current row clears the picked rows", [](TRoad& road, const TScene& s) {
                     road.Option(goRangeSelect);

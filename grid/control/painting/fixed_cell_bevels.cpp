@@ -4,12 +4,12 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/control/painting/cell_paint_frame.h"
+#include "grid/control/painting/mirrored_outlines.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/colors.h"
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/frame_controls.h"
 #include "platform/graphics/graphics_objects.h"
-#include "platform/rtl/scope_exit.h"
 
 namespace {
 
@@ -56,16 +56,10 @@ void PaintOutsideLines(TCanvas* canvas, const TRect& r, TColor color, bool horiz
 void TRevUvarorEvurSteps::PaintFixedCellBevel(CellPaintFrame& Frame) {
   if (!Frame.IsFixedCell || Priv->FFlat) return;
   TCanvas* canvas = Frame.Canvas;
-  // A mirrored canvas puts what the pen draws one pixel right of the mirror
-  // image of its place, where fills land on it: the lines of the looks drawn
-  // with the pen are drawn one logical pixel further right there, so that
-  // they lie where the mirror puts the cell's face. The classic look's window
-  // edges are placed by the window system's edge drawing and stay as they are.
-  const bool mirrored = canvas->CanvasOrientation() == coRightToLeft && Priv->FLook != glClassic;
-  if (mirrored) OffsetWindowOrgEx(canvas->Handle(), -1, 0, nullptr);
-  const TScopeExit originBack([canvas, mirrored] {
-    if (mirrored) OffsetWindowOrgEx(canvas->Handle(), 1, 0, nullptr);
-  });
+  // The lines of the looks drawn with the pen lie where the mirror puts the
+  // cell's face. The classic look's window edges are placed by the window
+  // system's edge drawing and stay as they are.
+  const TMirroredOutlines outlines(canvas, Priv->FLook != glClassic);
   TRect& r = Frame.R;
   const TGridOptions options = G.Options();
   switch (Priv->FLook) {

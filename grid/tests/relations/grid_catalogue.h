@@ -158,7 +158,8 @@ class TRoad;
 // (in the same states) or buttons; nothing for the entries that drag cells
 // by OLE, which a cell with a check box does not start; or check boxes and,
 // for the entries that click its box, a node in A's row over it and the row
-// after; or, for the entries that click them, ratings or expand buttons.
+// after; or, for the entries that click them, ratings (five stars, the last
+// cut by the cell) or expand buttons.
 enum class TCellObjects { CheckBoxes, RadioButtons, Buttons, None, CheckBoxesAndNode, Ratings, ExpandButtons };
 inline constexpr int32_t kObjectCol = 2;
 // How often middle-button panning steps, in milliseconds.
@@ -361,9 +362,15 @@ class TRoad {
     view.Client = {origin.x - window.Left, origin.y - window.Top, origin.x - window.Left + Grid->ClientWidth(),
                    origin.y - window.Top + Grid->ClientHeight()};
     view.VerticalBar = (GetWindowLong(Grid->Handle(), GWL_STYLE) & WS_VSCROLL) != 0;
+    // The shown cells. The grid gives a row past one that the client area
+    // shows only in part a rectangle at the top: a scrolling row's cell
+    // counts where it lies below the fixed rows.
+    const int32_t fixedBottom = Grid->FixedRows() > 0 ? Grid->CellRect(0, Grid->FixedRows() - 1).Bottom : 0;
     for (int32_t r = 0; r < Grid->RowCount(); ++r)
       for (int32_t c = 0; c < Grid->ColCount(); ++c)
-        if (const TRect cell = Grid->CellRect(c, r); !IsRectEmpty(cell)) view.Cells.push_back(cell);
+        if (const TRect cell = Grid->CellRect(c, r);
+            !IsRectEmpty(cell) && (r < Grid->FixedRows() || cell.Top >= fixedBottom))
+          view.Cells.push_back(cell);
     view.Current = Grid->CellRect(Grid->Col(), Grid->Row());
     for (int32_t i = 0; i < Grid->ControlCount(); ++i)
       if (auto* bar = dynamic_cast<TSearchPanel*>(Grid->Controls(i)); bar && bar->Visible())
@@ -494,7 +501,7 @@ class TRoad {
         case TCellObjects::CheckBoxesAndNode: Grid->AddCheckBox(kObjectCol, r, checked, false); break;
         case TCellObjects::RadioButtons: Grid->AddRadioButton(kObjectCol, r, checked); break;
         case TCellObjects::Buttons: Grid->AddButton(kObjectCol, r, 30, 16, u"Go", haLeft, vaTop); break;
-        case TCellObjects::Ratings: Grid->AddRating(kObjectCol, r, 4, clYellow, clSilver); break;
+        case TCellObjects::Ratings: Grid->AddRating(kObjectCol, r, 5, clYellow, clSilver); break;
         case TCellObjects::ExpandButtons: Grid->AddExpand(kObjectCol, r, 40); break;
         case TCellObjects::None: break;
       }
@@ -1139,6 +1146,15 @@ inline std::vector<TOperation> Catalogue() {
                         road.Focus(scroll && notches > 0 ? TPoint{s.A.x, road.Grid->RowCount() - 1} : s.A);
                         road.Wheel(notches, {s.B.x, OnScreen(road, s.B.y)});
                       }});
+  // The wheel with Ctrl held zooms the grid and sizes its cells to fit.
+  for (const int32_t notches : {-1, 1})
+    list.push_back({notches < 0 ? "Ctrl+wheel toward the user, zoom" : "Ctrl+wheel away, zoom", mouse,
+                    "zooms by the wheel's lines and sizes the cells to fit", [notches](TRoad& road, const TScene& s) {
+                      road.Focus(s.A);
+                      road.Driver.KeyDown(VK_CONTROL);
+                      road.Wheel(notches, {s.B.x, OnScreen(road, s.B.y)});
+                      road.Driver.KeyUp(VK_CONTROL);
+                    }});
   list.push_back({"click A, Ctrl+click B, wheel toward the user, disjunct row select", mouse,
                   "the wheel moving the current row clears the picked rows", [](TRoad& road, const TScene& s) {
                     road.Option(goRangeSelect);

@@ -8,6 +8,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/painting/cell_paint_frame.h"
 #include "grid/control/painting/graphics/cell_graphic_kinds.h"
+#include "grid/control/painting/mirrored_outlines.h"
 #include "grid/options/control_look.h"
 #include "grid/options/progress_appearance.h"
 #include "platform/rtl/math.h"
@@ -116,6 +117,9 @@ void DrawShapeGraphic(TCellGraphicContext& C) {
 void DrawRatingGraphic(TCellGraphicContext& C) {
   const double rating = std::trunc(C.Grid.Floats(C.Frame.RCol, C.Frame.ARow) * 2) / 2;
   const TColor full = TColor(C.Graphic.CellIndex()), empty = C.Graphic.CellBitmapColor();
+  // Read right to left the stars, cut by the cell's edge alike, are the
+  // mirror image of the stars read left to right.
+  const TMirroredOutlines outlines(C.Canvas);
   for (int32_t i = 1; i <= C.Graphic.CellAngle(); ++i) {
     const int32_t x = C.G.Left + (i - 1) * kStarPitch;
     PaintCellShape(C.Canvas, x, C.G.Top, kStarSize, kStarSize, csStar, i <= rating ? full : empty,

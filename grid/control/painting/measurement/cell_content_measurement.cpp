@@ -9,6 +9,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/control/painting/graphics/rotated_text_geometry.h"
+#include "grid/control/painting/text/trailing_overhang.h"
 #include "grid/editors/richtext/daz_rich_edit.h"
 #include "grid/exchange/cell_plain_text.h"
 #include "platform/graphics/bitmap.h"
@@ -129,7 +130,8 @@ TSize TRevUvarorEvur::MeasureCellContent(int32_t ACol, int32_t DisplCol, bool VS
       SplitFirstLine(text, Priv->FMultilinecells, line);
       DropLineBreak(line);
       if (stripScheme) RemoveUrlScheme(line);
-      size.cx = std::max(size.cx, canvas->TextWidth(line));
+      // The ink a line's last glyph draws past its advance needs room too.
+      size.cx = std::max(size.cx, canvas->TextWidth(line) + TrailingOverhang(canvas->RealizedHandle(), line));
       ++lines;
     } while (!text.empty());
     size.cy = canvas->TextHeight(u"gh") * lines;

@@ -12,6 +12,7 @@
 #include "grid/control/painting/text/cell_backgrounds.h"
 #include "grid/control/painting/text/plain_text_flags.h"
 #include "grid/control/painting/text/selection_rectangle.h"
+#include "grid/control/painting/text/trailing_overhang.h"
 #include "grid/model/sort_index_list.h"
 #include "grid/options/background.h"
 #include "grid/options/filter.h"
@@ -270,7 +271,15 @@ void TRevUvarorEvur::PaintCellText(CellPaintFrame& Frame) {
         DrawText(textDC, text, &measured, flags | DT_CALCRECT);
         Frame.TextExtentX = measured.Right - shown.Left + 2;
       }
-      DrawText(textDC, text, &shown, flags);
+      // Set against the right edge, the text keeps room there for the ink
+      // its last glyph draws past its advance, and that ink is shown whole.
+      const int32_t overhang = (flags & DT_RIGHT) && !(flags & DT_CENTER) ? TrailingOverhang(textDC, text) : 0;
+      ScopedCellClip inkClip(textDC);
+      if (overhang > 0) {
+        inkClip.ClipTo(shown);
+        shown.Right -= overhang;
+      }
+      DrawText(textDC, text, &shown, overhang > 0 ? flags | DT_NOCLIP : flags);
       if (errorLen > 0 && (graphicKind == ctEmpty || graphicKind == ctValue || graphicKind == ctNone))
         DrawSquiggleUnderline(this, canvas, text, shown, Frame.TextLineHeight, errorPos, errorLen);
     });

@@ -705,3 +705,89 @@ TEST_F(GridRightToLeftPaintTest, BarNumbersAndRotatedTextTakeTheMirroredPlaceThe
     EXPECT_EQ(Picture(rightToLeft), drawn) << "not the right way round";
   }
 }
+
+// A rating's stars, read right to left, are the mirror image of the stars
+// read left to right, in a cell too narrow for all five: the last star is cut
+// by the cell's edge alike on both, and a half star is filled on its mirrored
+// side.
+TEST_F(GridRightToLeftPaintTest, RatingStarsAreTheMirrorImage) {
+  const TColor full = RGB(230, 160, 0), empty = RGB(120, 120, 200);
+  grid->SetColWidths(2, 90);
+  grid->AddRating(2, 2, 5, full, empty);
+  for (const double rate : {2.0, 3.5}) {
+    SCOPED_TRACE(rate);
+    grid->SetBiDiMode(bdLeftToRight);
+    grid->SetFloats(2, 2, rate);
+    Driver.RunUntilIdle();
+    const int32_t width = grid->ClientWidth();
+    const TRect cell = grid->CellRect(2, 2);
+    auto star = [&](int32_t x, int32_t y) {
+      const COLORREF c = TTestDriver::Pixel(grid->Handle(), {x, y});
+      return c == COLORREF(full) ? 'F' : c == COLORREF(empty) ? 'E' : '.';
+    };
+    std::string leftToRight, mirrored;
+    for (int32_t y = cell.Top; y < cell.Bottom; ++y, leftToRight += '\n')
+      for (int32_t x = 0; x < width; ++x) leftToRight += star(x, y);
+    ASSERT_NE(leftToRight.find('F'), std::string::npos) << "no full stars drawn";
+    ASSERT_NE(leftToRight.find('E'), std::string::npos) << "no empty stars drawn";
+    // The fifth star reaches past the cell: it is cut off at the cell's edge.
+    int32_t reach = 0;
+    for (int32_t y = cell.Top; y < cell.Bottom; ++y)
+      for (int32_t x = cell.Left; x < width; ++x)
+        if (star(x, y) != '.') reach = std::max(reach, x + 1);
+    ASSERT_EQ(reach, cell.Right) << "the last star is not cut by the cell";
+    Mirror();
+    for (int32_t y = cell.Top; y < cell.Bottom; ++y, mirrored += '\n')
+      for (int32_t x = 0; x < width; ++x) mirrored += star(width - 1 - x, y);
+    EXPECT_EQ(mirrored, leftToRight);
+  }
+}
+
+// Zoomed with Ctrl and the wheel, the grid sizes its cells tightly round
+// their texts. Read right to left, each text (the fixed cells' bold ones, and
+// those beside check boxes) is drawn whole inside its cell and clear of the
+// check box, as left to right: inside each cell every pixel row shows the
+// same colours as the mirror image of the row read left to right. The
+// current cell, whose focus dots follow the screen's pixels, is left out.
+TEST_F(GridRightToLeftPaintTest, AZoomedAndSizedGridShowsEachTextWholeInItsMirroredCell) {
+  grid->SetRowCount(4);
+  const char16_t* const texts[4][3] = {
+      {u"H4", u"H4", u"H14"}, {u"R4", u"pike", u"trout"}, {u"R14", u"pike", u"x y"}, {u"R7", u"eel", u"Ab"}};
+  for (int32_t r = 0; r < 4; ++r)
+    for (int32_t c = 0; c < 3; ++c) grid->SetCells(c, r, texts[r][c]);
+  for (int32_t r = 1; r < 4; ++r) grid->AddCheckBox(2, r, r % 2 == 1, false);
+  for (const int32_t notches : {-1, 1}) {
+    SCOPED_TRACE(notches < 0 ? "zoomed in" : "zoomed out");
+    std::vector<std::vector<COLORREF>> leftToRight;
+    for (const bool mirrored : {false, true}) {
+      grid->SetBiDiMode(mirrored ? bdRightToLeft : bdLeftToRight);
+      grid->Zoom(-grid->ZoomFactor());
+      for (int32_t c = 0; c < 3; ++c) grid->SetColWidths(c, 64);
+      for (int32_t r = 0; r < 4; ++r) grid->SetRowHeights(r, 24);
+      Driver.RunUntilIdle();
+      const int32_t width = grid->ClientWidth();
+      Driver.KeyDown(VK_CONTROL);
+      Driver.Wheel(notches, grid->ClientToScreen(TPoint{mirrored ? width - 30 : 30, 30}));
+      Driver.KeyUp(VK_CONTROL);
+      Driver.RunUntilIdle();
+      ASSERT_EQ(grid->ZoomFactor(), notches < 0 ? 3 : -3);
+      size_t row = 0;
+      for (int32_t r = 0; r < 4; ++r)
+        for (int32_t c = 0; c < 3; ++c) {
+          if (c == grid->Col() && r == grid->Row()) continue;
+          const TRect cell = grid->CellRect(c, r);
+          for (int32_t y = cell.Top; y < cell.Bottom; ++y, ++row) {
+            std::vector<COLORREF> colours;
+            for (int32_t x = cell.Left; x < cell.Right; ++x)
+              colours.push_back(TTestDriver::Pixel(grid->Handle(), {x, y}));
+            std::ranges::sort(colours);
+            if (!mirrored)
+              leftToRight.push_back(colours);
+            else
+              EXPECT_TRUE(colours == leftToRight[row]) << "cell " << c << "," << r << " pixel row " << y - cell.Top;
+          }
+        }
+      if (mirrored) EXPECT_EQ(row, leftToRight.size());
+    }
+  }
+}

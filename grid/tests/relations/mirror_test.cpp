@@ -53,6 +53,11 @@ constexpr TAllowed kAllowed[] = {
     {"inside the cells",
      "texts, check boxes and other glyphs are drawn the right way round at their mirrored places, never mirrored "
      "themselves: inside each cell shown, each pixel row is compared by its colours, not by their order"},
+    {"cells cut by the client area's side",
+     "a text or glyph stands at its cell's mirrored side but still reads the right way round, so where the client "
+     "area's left or right edge cuts a cell, the other end of it shows (the start of a text left to right, its end "
+     "right to left): such a cell is compared by which colours it holds as a whole, not row by row nor how many of "
+     "each"},
     {"focus rectangles",
      "focus rectangles (the current cell's, and the one around a focused check box) invert every other pixel of "
      "the screen, not of the mirror image: in the cells of the current cell's row a colour and its inverse count "
@@ -115,14 +120,21 @@ std::string PictureDifferences(const TView& plain, const TView& mirrored) {
     const int32_t left = std::max(client.Left + plain.Client.Width() - cell.Right, client.Left);
     const int32_t right = std::min(client.Left + plain.Client.Width() - cell.Left, client.Right);
     const bool focusRow = cell.Top == plain.Current.Top && cell.Bottom == plain.Current.Bottom;
+    const bool cut = cell.Left < 0 || cell.Right > plain.Client.Width();
+    auto colour = [focusRow](COLORREF c) { return focusRow ? std::min(c, c ^ 0xFFFFFFu) : c; };
+    std::vector<COLORREF> cutExpected, cutShown;
     for (int32_t y = client.Top + cell.Top; y < std::min(client.Top + cell.Bottom, client.Bottom); ++y) {
       if (underBar[y]) continue;
       std::vector<COLORREF> expected, shown;
-      auto colour = [focusRow](COLORREF c) { return focusRow ? std::min(c, c ^ 0xFFFFFFu) : c; };
       for (int32_t x = left; x < right; ++x) {
         inCell[index(x, y)] = true;
         expected.push_back(colour(seen[index(x, y)]));
         shown.push_back(colour(mirrored.Pixels[index(x, y)]));
+      }
+      if (cut) {
+        cutExpected.insert(cutExpected.end(), expected.begin(), expected.end());
+        cutShown.insert(cutShown.end(), shown.begin(), shown.end());
+        continue;
       }
       std::ranges::sort(expected);
       std::ranges::sort(shown);
@@ -130,6 +142,14 @@ std::string PictureDifferences(const TView& plain, const TView& mirrored) {
         text = "  the colours of a pixel row inside a cell differ, the first in the cell at (" + std::to_string(left) +
                ", " + std::to_string(client.Top + cell.Top) + ") of the window, row " + std::to_string(y) + "\n";
     }
+    auto colours = [](std::vector<COLORREF> pixels) {
+      std::ranges::sort(pixels);
+      pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+      return pixels;
+    };
+    if (colours(cutExpected) != colours(cutShown) && text.empty())
+      text = "  the colours of a cell cut by the client area's side differ, the cell at (" + std::to_string(left) +
+             ", " + std::to_string(client.Top + cell.Top) + ") of the window\n";
   }
   size_t differing = 0, first = 0;
   for (size_t i = 0; i < seen.size(); ++i)

@@ -736,6 +736,11 @@ struct TRevUvarorEvurSteps {
   void SkipDisabledRow(WORD Key);
   bool ClipboardKey(WORD Key, TShiftState Shift);
   bool InsertRowKey(WORD Key, TShiftState Shift);
+  // Switching the filter puts the view on the first rows. After a pause of
+  // the filter the view goes back to TopRow, as far as the rows left fill
+  // it, as after a change of the shown rows alone; a current row other than
+  // Row, as where the last row went, is scrolled into view.
+  void ReturnToViewAfterFilterPause(int32_t TopRow, int32_t Row);
   bool SelectAllKey(WORD Key, TShiftState Shift);
   bool DeleteRowKey(WORD Key, TShiftState Shift);
   void WrapCursor(WORD Key);

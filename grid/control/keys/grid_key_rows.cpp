@@ -13,20 +13,31 @@
 
 namespace {
 
-// The filter is off while the keyboard inserts or deletes a row.
+// The filter is off while the keyboard inserts or deletes a row; the view
+// stays where the user left it.
 class TFilterPause {
  public:
-  explicit TFilterPause(TRevUvarorEvur& grid) : FGrid(grid), FActive(grid.FilterActive()) {
-    FGrid.SetFilterActive(false);
+  explicit TFilterPause(TRevUvarorEvurSteps& steps)
+      : FSteps(steps), FActive(steps.G.FilterActive()), FTopRow(steps.G.TopRow()), FRow(steps.G.Row()) {
+    FSteps.G.SetFilterActive(false);
   }
-  ~TFilterPause() { FGrid.SetFilterActive(FActive); }
+  ~TFilterPause() {
+    FSteps.G.SetFilterActive(FActive);
+    if (FActive) FSteps.ReturnToViewAfterFilterPause(FTopRow, FRow);
+  }
 
  private:
-  TRevUvarorEvur& FGrid;
+  TRevUvarorEvurSteps& FSteps;
   bool FActive;
+  int32_t FTopRow, FRow;
 };
 
 }  // namespace
+
+void TRevUvarorEvurSteps::ReturnToViewAfterFilterPause(int32_t TopRow, int32_t Row) {
+  G.TCustomGrid::SetTopRow(TopRow);
+  if (G.Row() != Row) G.TCustomGrid::ScrollInView(G.Col(), G.Row());
+}
 
 bool TRevUvarorEvurSteps::ClipboardKey(WORD Key, TShiftState Shift) {
   const bool ctrl = Shift.Contains(ssCtrl), shift = Shift.Contains(ssShift);
@@ -69,7 +80,7 @@ bool TRevUvarorEvurSteps::InsertRowKey(WORD Key, TShiftState Shift) {
   else if (after && G.Row() < G.RowCount())
     at = G.RealRowIndex(G.Row() + 1);
   {
-    TFilterPause pause(G);
+    TFilterPause pause(*this);
     G.AutoInsertRowAt(at);
     if (G.OnAutoInsertRow) G.OnAutoInsertRow(&G, at);
     Priv->FModified = true;
@@ -91,7 +102,7 @@ bool TRevUvarorEvurSteps::DeleteRowKey(WORD Key, TShiftState Shift) {
   // and the displayed rows name other rows.
   const int32_t realRow = G.RealRow();
   {
-    TFilterPause pause(G);
+    TFilterPause pause(*this);
     bool canDelete = true;
     if (G.OnCanDeleteRow) G.OnCanDeleteRow(&G, realRow, canDelete);
     if (!canDelete) return true;

@@ -452,6 +452,44 @@ TEST_F(GridKeyRowsBehindHiddenRowsTest, InsertKeepsTheCurrentRowWhereTheFilterHi
   }
 }
 
+// Seven data rows in a grid that shows four of them at a time; a filter
+// drops the sixth, so the seventh is the last row shown.
+class GridDeleteKeyTest : public GridKeyboardTest {
+ protected:
+  void SetUp() override {
+    GridKeyboardTest::SetUp();
+    grid->SetHeight(130);
+    grid->SetRowCount(8);
+    for (int32_t r = 1; r < 8; ++r) grid->SetCells(1, r, (r == 6 ? u"a" : u"b") + IntToStr(r));
+    grid->Navigation()->SetAllowDeleteRow(true);
+    TFilterData* item = grid->Filter()->Add();
+    item->SetColumn(1);
+    item->SetCondition(u"b*");
+    grid->SetFilterActive(true);
+  }
+};
+
+// As on the same grid without the dropped row: the view ends at the new
+// last row, which is current, whether the deleted row was scrolled into
+// view or not.
+TEST_F(GridDeleteKeyTest, DeletingTheLastShownRowOfAFilteredGridKeepsTheCurrentCellInView) {
+  for (const bool scrolledToIt : {true, false}) {
+    SCOPED_TRACE(scrolledToIt ? "the deleted row in view" : "the view at the first row");
+    MoveTo(1, 6);
+    if (!scrolledToIt) grid->SetTopRow(1);
+    Press(VK_DELETE);
+    ASSERT_EQ(grid->VisibleRowCount(), 4);
+    EXPECT_EQ(grid->Cells(1, grid->Row()), u"b5");
+    EXPECT_EQ(grid->TopRow(), 2);
+    EXPECT_LT(grid->Row(), grid->TopRow() + grid->VisibleRowCount()) << "the current cell is out of view";
+    // Back to seven rows for the next round.
+    grid->SetFilterActive(false);
+    grid->InsertRows(7, 1, true);
+    grid->SetCells(1, 7, u"b7");
+    grid->SetFilterActive(true);
+  }
+}
+
 TEST_F(GridKeyboardTest, RightAtTheLastColumnWraps) {
   struct Case {
     TCursorAdvance advance;

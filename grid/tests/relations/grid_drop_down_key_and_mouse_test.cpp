@@ -63,13 +63,7 @@ TPair::TSubject GridDropDown(TRoad& road, std::mt19937_64& random, TAction actio
   auto* drop = new TCustomDazGridDropDown(road.Form);
   drop->SetParent(road.Form);
   drop->SetBounds(20 + static_cast<int32_t>(random() % 40), 20, 160 + static_cast<int32_t>(random() % 60), 21);
-  const int32_t columns = 1 + static_cast<int32_t>(random() % 3);
-  for (int32_t c = 0; c < columns; ++c) {
-    griddropdown::TDropDownColumn* column = drop->Columns()->Add();
-    column->SetHeader(u"reach " + IntToStr(c));
-    column->SetWidth(50 + static_cast<int32_t>(random() % 40));
-  }
-  drop->SetLookupColumn(static_cast<int32_t>(random() % static_cast<uint64_t>(columns)));
+  const int32_t columns = AddColumns(*drop, random);
   drop->SetStyle(random() % 2 ? dsDropDownList : dsDropDown);
   // Allowed: the open list's rows all show whole when the next row is taken;
   // a click on a row cut by the popup's edge scrolls that row into view under

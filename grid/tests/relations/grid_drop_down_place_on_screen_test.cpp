@@ -18,6 +18,7 @@
 
 #include "controls/tests/relations/control_place_on_screen.h"
 #include "grid/dropdown/custom_grid_drop_down.h"
+#include "grid/tests/relations/grid_drop_down_pairs.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/relations/relations.h"
 
@@ -36,13 +37,7 @@ TSubject GridDropDown(const std::string& name, bool useItems) {
   return {name, plain.Size,
           [make = plain.Make, useItems](TRoad& road, std::mt19937_64& random) -> TWinControl* {
             auto* drop = static_cast<TCustomDazGridDropDown*>(make(road, random));
-            const int32_t columns = 1 + static_cast<int32_t>(random() % 3);
-            for (int32_t c = 0; c < columns; ++c) {
-              griddropdown::TDropDownColumn* column = drop->Columns()->Add();
-              column->SetHeader(u"reach " + IntToStr(c));
-              column->SetWidth(50 + static_cast<int32_t>(random() % 40));
-            }
-            drop->SetLookupColumn(static_cast<int32_t>(random() % static_cast<uint64_t>(columns)));
+            const int32_t columns = grid_drop_down_key_and_mouse::AddColumns(*drop, random);
             // Often more rows than the popup shows, so that the list scrolls.
             const int32_t count = 2 + static_cast<int32_t>(random() % 14);
             drop->SetUseItems(useItems);

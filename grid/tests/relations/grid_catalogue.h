@@ -1248,11 +1248,19 @@ inline std::vector<TOperation> Catalogue() {
     std::function<void(TRoad&, TPoint)> Press;
   };
   const auto click = [](TRoad& road, TPoint cell) { road.Click(cell); };
+  // Allowed: a press that opens the editor of the current cell, and a double
+  // click, put the caret under the pointer; read right to left the text
+  // still reads left to right, so the mirror image of that point falls
+  // between other characters: the typing goes to the text's end.
   const auto clickTwice = [](TRoad& road, TPoint cell) {
     road.Click(cell);
     road.Click(cell);
+    road.Key(VK_END);
   };
-  const auto doubleClick = [](TRoad& road, TPoint cell) { road.DoubleClick(cell); };
+  const auto doubleClick = [](TRoad& road, TPoint cell) {
+    road.DoubleClick(cell);
+    road.Key(VK_END);
+  };
   for (const TEditPress& press : std::vector<TEditPress>{
            {"click B, type, Enter, direct edit", "a press opens the editor",
             [](TMouseActions& actions) { actions.SetDirectEdit(true); }, true, click},

@@ -67,6 +67,8 @@ class TCustomChart : public TCustomAxisPanel {
   void SetColorPaletteIndex(int32_t Value);
   // The chart's colour behind a transparent back wall, else the back wall's.
   TColor BackColor() const;
+  // The colour behind the plot: BackColor (the zoom rectangle is drawn against it).
+  TColor GetPanelBackColor() override { return BackColor(); }
   // Colours the back wall; on a shown chart outside loading its brush
   // becomes solid.
   void SetBackColor(TColor Value);

@@ -1,6 +1,7 @@
 // One value over all points of a source, or one per period of points or of
 // X range.
 #include <algorithm>
+#include <cmath>
 
 #include "chart/axes/chart_axis.h"
 #include "chart/functions/zad_function.h"
@@ -39,8 +40,11 @@ void TZadFunction::CalculateByPeriod(TChartSeries* Source, TChartValueList* NotM
   if (count == 0) return;
   const TChartValueList& list = *NotMandatorySource;
   // At least one point per period: a period that rounds to no points would
-  // never move on. A period beyond the point count holds them all, short.
-  const int64_t pointsPerPeriod = FPeriod > count ? int64_t{count} + 1 : std::max<int64_t>(1, Round(FPeriod));
+  // never move on. A period that rounds beyond the point count holds them
+  // all, short (rounded apart from the count, so that a huge one cannot overflow).
+  const long double rounded = std::nearbyint(static_cast<long double>(FPeriod));
+  const int64_t pointsPerPeriod =
+      rounded > count ? int64_t{count} + 1 : std::max<int64_t>(1, static_cast<int64_t>(rounded));
   const int32_t step = FindDateStep(FPeriod);
   TChartAxis* axis = FParent->GetHorizAxis();
   const bool exactDates = step != NoDateStep && axis && axis->ExactDateTime() && axis->IsDateTime();

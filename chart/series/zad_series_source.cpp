@@ -13,7 +13,10 @@ constexpr const char16_t* kLoadModeNames[] = {u"lmClear", u"lmAppend"};
 TZadSeriesSource::TZadSeriesSource(TComponent* AOwner) : TComponent(AOwner) {}
 
 TZadSeriesSource::~TZadSeriesSource() {
-  Close();
+  // A loader being destroyed does not close (which would clear the series):
+  // the series drops it as it drops any other source, keeping the points it
+  // holds as its own data.
+  Destroying();
   // The series forgets the loader while it is still whole.
   if (TChartSeries* series = std::exchange(FSeries, nullptr)) {
     RemoveFreeNotification(series);

@@ -14,7 +14,7 @@ enum TSourceLoadMode { lmClear, lmAppend };
 class TZadSeriesSource : public TComponent {
  public:
   explicit TZadSeriesSource(TComponent* AOwner);
-  // Closes, and the series it serves forgets it.
+  // The series it serves forgets it, as it forgets any source that goes away.
   ~TZadSeriesSource() override;
   const TPropertyTable& PublishedProperties() const override;
 

@@ -136,8 +136,8 @@ void PlaceMarkupImage(TMarkupLineRun& run, std::u16string_view tag) {
 
   if (state.Interaction) state.Interaction->ImagePlaced(run, width, height);
   const int32_t room = run.Line.Right - run.Line.Left;
-  // An image as wide as the line goes to a line of its own.
-  if (run.LineOffset + width > room && (width < room || run.LineOffset > 0)) {
+  // An image as wide as the line goes to a line of its own, after its bullet or indent.
+  if (run.LineOffset + width > room && (width < room || !MarkupLineStartsAt(run, run.LineOffset))) {
     run.Break = true;
   } else {
     AdvancePastMarkupObject(run, width, height);

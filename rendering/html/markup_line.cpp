@@ -146,7 +146,12 @@ int32_t MarkupObjectLeft(const TMarkupLineRun& run, int32_t drawnWidth) {
   return (run.State.TextFlags & DT_RTLREADING) ? run.RightEdge - drawnWidth : run.PenX;
 }
 
+bool MarkupLineStartsAt(const TMarkupLineRun& run, int32_t offset) {
+  return !run.HoldsContent && offset < run.Line.Right - run.Line.Left;
+}
+
 void AdvancePastMarkupObject(TMarkupLineRun& run, int32_t width, int32_t height) {
+  run.HoldsContent = true;
   run.LineOffset += width;
   if (run.State.TextFlags & DT_RTLREADING)
     run.RightEdge -= width;
@@ -182,7 +187,7 @@ std::u16string_view RenderMarkupLine(TMarkupLineRun& run, std::u16string_view& t
   run.TextTop = run.Line.Top;
   run.TextBottom = run.Line.Bottom - run.SubscriptExtent;
   run.LineOffset = 0;
-  run.LineFull = run.Break = run.BulletSeen = false;
+  run.LineFull = run.Break = run.BulletSeen = run.HoldsContent = false;
   state.LinkTextHit = state.ObjectHit = false;
   if (run.Drawing && state.ParagraphBackground && canvas->Brush()->Style() != bsClear &&
       canvas->Brush()->Color() != clNone) {
@@ -218,14 +223,16 @@ std::u16string_view RenderMarkupLine(TMarkupLineRun& run, std::u16string_view& t
         } else {
           DrawTextPiece(run, piece);
         }
-        // A piece as wide as the line fits only at the line's start: it then
-        // stands alone on its line. A word continued after a tag is never split.
-        bool fits = run.LineOffset < room || (width >= room && offsetBefore == 0);
+        // A piece as wide as the line fits only where the line's content
+        // starts: it then stands alone on its line, after its bullet or
+        // indent. A word continued after a tag is never split.
+        bool fits = run.LineOffset < room || (width >= room && MarkupLineStartsAt(run, offsetBefore));
         if (!fits && lineTextLength > 0 && lineTextLast != u' ') fits = true;
         lineTextLength += piece.size();
         if (!piece.empty()) lineTextLast = piece.back();
         if (fits || !call.WordWrap) {
           scan.Consume(length);
+          run.HoldsContent = true;
           if (run.FirstRun && (state.TextFlags & DT_RTLREADING)) RecordPiece(run, piece, offsetBefore, run.LineOffset);
           if (!run.Drawing && !fits && piece.size() == lineTextLength) scan.DropRest();
           // Only a blank of the source trails: "&nbsp;" at the end keeps its width.

@@ -16,6 +16,10 @@ std::u16string_view RenderMarkupLine(TMarkupLineRun& run, std::u16string_view& t
 // end: an object stands left of what came before it, drawn the right way round.
 // Where an object that covers drawnWidth pixels is drawn.
 int32_t MarkupObjectLeft(const TMarkupLineRun& run, int32_t drawnWidth);
+// Whether offset is where the line's content starts: only bullets and indents
+// come before it, and it lies inside the line. Something at least as wide as
+// the line stands only there, alone on its line.
+bool MarkupLineStartsAt(const TMarkupLineRun& run, int32_t offset);
 // Moves the run past an object that takes width by height in the line.
 void AdvancePastMarkupObject(TMarkupLineRun& run, int32_t width, int32_t height);
 // How far into the line the point lies, from the end the line starts at.

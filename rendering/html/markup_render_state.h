@@ -121,6 +121,9 @@ struct TMarkupLineRun {
   int32_t LineEnd = 0;
   int32_t LineOffset = 0;
   bool LineFull = false, Break = false, BulletSeen = false;
+  // A text piece, image or control stands in the line (bullets and indents
+  // do not count).
+  bool HoldsContent = false;
   // Read right to left: the text pieces the measuring run laid out, handed
   // to the drawing run, which keeps the pieces of one left-to-right word in
   // their reading order; and how many of them it has drawn.

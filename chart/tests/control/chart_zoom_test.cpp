@@ -149,6 +149,31 @@ TEST_F(ChartZoomTest, TheRubberBandInvertsThePixelsUnderItAndLeavesNoneBehind) {
   EXPECT_FALSE(Chart->Zoomed()) << "12 pixels are not more than 16";
 }
 
+TEST_F(ChartZoomTest, OverAnOpaqueBackWallTheRubberBandShowsThePensColour) {
+  // The band is drawn against the colour behind the plot: the back wall's
+  // when it is opaque, else the chart's own. On that colour it shows the
+  // zoom pen's colour.
+  constexpr TColor kWall = 0x00306090, kChart = 0x00E0F0C0;
+  const TPoint a = InPlot(0.23, 0.33);  // away from the grid lines
+  const TPoint b = {a.x + 12, a.y + 12};
+  const TPoint edge = {a.x + 6, a.y};
+  Chart->SetColor(kChart);
+  Chart->Zoom()->Pen()->SetColor(clBlue);
+  for (bool opaque : {true, false}) {
+    SCOPED_TRACE(opaque ? "opaque wall" : "transparent wall");
+    Chart->BackWall()->SetColor(kWall);
+    Chart->BackWall()->SetTransparent(!opaque);
+    Chart->Repaint();
+    Driver.RunUntilIdle();
+    ASSERT_EQ(PixelAt(edge), COLORREF(opaque ? kWall : kChart));
+    Press(a);
+    MoveTo(b);
+    EXPECT_EQ(PixelAt(edge), COLORREF(clBlue));
+    Release(b);
+    EXPECT_EQ(PixelAt(edge), COLORREF(opaque ? kWall : kChart));
+  }
+}
+
 TEST_F(ChartZoomTest, TheRubberBandOutlivesARepaintDuringTheDragAndLeavesNoGhost) {
   // The window is painted again while the band is out: once from the kept
   // picture (another window moved away), once drawn afresh (the data changed).

@@ -40,6 +40,25 @@ TEST_F(FunctionTest, APeriodOfPointsRoundsHalvesToTheEvenCount) {
   }
 }
 
+TEST_F(FunctionTest, APeriodAroundThePointCountTakesThemAllWhenItRoundsToIt) {
+  const struct {
+    int points;
+    double period;
+    std::vector<double> sums;
+  } cases[] = {
+      {3, 3.4, {6}}, {3, 3, {6}},    {3, 2.6, {6}}, {3, 3.5, {}},
+      {3, 3.6, {}},  {4, 4.5, {10}}, {4, 4.51, {}}, {3, 1e300, {}},
+  };
+  TSumFunction* function = SumOfSource();
+  for (const auto& c : cases) {
+    Source.Clear();
+    for (int i = 0; i < c.points; ++i) Source.AddXY(i, i + 1);
+    function->SetPeriod(c.period);
+    function->ReCalculate();
+    EXPECT_EQ(ValuesOf(*Computed.YValues()), c.sums) << c.points << " points, period " << c.period;
+  }
+}
+
 TEST_F(FunctionTest, NullPointsAtTheEndsOfPeriodsAreLeftOutWithoutIncludeNulls) {
   FillSource({0, 1, 2, 3, 4, 5}, {1, 2, 4, 8, 16, 32});
   Source.SetNull(0);

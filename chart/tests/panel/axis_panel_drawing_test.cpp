@@ -183,6 +183,23 @@ TEST_F(AxisPanelDrawingTest, DepthSlotsCountBackwardsUnlessTheDepthAxisIsInverte
   EXPECT_EQ(Chart.SeriesWidth3D(), 0);
 }
 
+TEST_F(AxisPanelDrawingTest, ADepthAxisOfValuesSpansTheSlotsTheSeriesAreDrawnIn) {
+  // Fixed z-orders 1 and 2 are drawn in the slots 1 and 0 (counted back from
+  // the largest): the depth values are those slots, not the z-orders.
+  TSquareSeries& a = AddSquares("A", {1});
+  TSquareSeries& b = AddSquares("B", {1});
+  a.SetZOrder(1);
+  b.SetZOrder(2);
+  Chart.SetView3D(true);
+  Chart.DepthAxis()->SetLabelStyle(talValue);
+  Chart.CalcZOrders();
+  EXPECT_EQ(std::make_pair(a.IZOrder, b.IZOrder), std::make_pair(1, 0));
+  EXPECT_EQ(std::make_pair(a.MinZValue(), a.MaxZValue()), std::make_pair(1.0, 1.0));
+  EXPECT_EQ(std::make_pair(b.MinZValue(), b.MaxZValue()), std::make_pair(0.0, 0.0));
+  EXPECT_EQ(Chart.MinXValue(Chart.DepthAxis()), 0);
+  EXPECT_EQ(Chart.MaxXValue(Chart.DepthAxis()), 1);
+}
+
 TEST_F(AxisPanelDrawingTest, ThreeSlotsAt15PercentOf400PixelsAre6PixelsEach) {
   for (const char* label : {"A", "B", "C"}) AddSquares(label, {1});
   Chart.SetView3D(true);

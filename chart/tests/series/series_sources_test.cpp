@@ -132,6 +132,36 @@ TEST_F(SeriesSourcesTest, DroppingTheSourceClearsOnlyASeriesWithoutManualData) {
   }
 }
 
+TEST_F(SeriesSourcesTest, NoSourceGivenToASeriesWithoutOneKeepsItsPoints) {
+  // Points added by hand leave ManualData off; with no source to drop there
+  // is nothing to clear.
+  B.AddXY(1, 10);
+  B.AddXY(2, 20);
+  ASSERT_FALSE(B.ManualData);
+  B.SetDataSource(nullptr);
+  EXPECT_EQ(ValuesOf(*B.YValues()), (std::vector<double>{10, 20}));
+  EXPECT_FALSE(B.HasDataSources());
+}
+
+TEST_F(SeriesSourcesTest, AFreedLoaderClearsItsSeriesOnlyWithoutManualData) {
+  for (bool manual : {false, true}) {
+    SCOPED_TRACE(manual ? "manual data" : "loaded data");
+    for (bool active : {true, false}) {
+      SCOPED_TRACE(active ? "active" : "closed");
+      A.Clear();
+      auto* loader = new TRecordingLoader(nullptr);
+      loader->SetSeries(&A);
+      loader->Open();
+      if (!active) loader->Close();
+      A.AddXY(7, 7);
+      A.ManualData = manual;
+      delete loader;
+      EXPECT_FALSE(A.HasDataSources());
+      EXPECT_EQ(A.Count(), manual ? (active ? 2 : 1) : 0);
+    }
+  }
+}
+
 TEST_F(SeriesSourcesTest, ARemovedSourceStopsFeedingAndThePointsComeFromThoseLeft) {
   A.AddXY(1, 10);
   B.AddXY(1, 20);

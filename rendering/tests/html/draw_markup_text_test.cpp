@@ -7,6 +7,7 @@
 
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/dib_functions.h"
+#include "platform/rtl/number_format.h"
 #include "platform/tests/support/middle_east_scope.h"
 #include "rendering/html/markup_piece_measure.h"
 #include "rendering/html/markup_syntax.h"
@@ -249,6 +250,54 @@ TEST_F(MarkupRendering, BulletsIndentByTheirListLevel) {
   EXPECT_GT(Count(TRect{25, 3 * gh, 25 + Width(u"b"), 4 * gh}), 0);
   // A second bullet in a line starts the next line.
   EXPECT_EQ(Measure(u"<UL><LI>a<LI>b").MeasuredHeight, 3 * gh);
+}
+
+TEST_F(MarkupRendering, ASecondBulletEndsItsLineWithoutTheIndentItBringsAlong) {
+  // The line the second bullet ends is as wide as its text; the bullet's
+  // indent goes with it to the line it starts.
+  const int32_t alone = Measure(u"<UL><LI>abcd").MeasuredWidth;
+  EXPECT_EQ(alone, 12 + Width(u"abcd"));
+  EXPECT_EQ(Measure(u"<UL><LI>abcd<LI>ab").MeasuredWidth, alone);
+  EXPECT_EQ(Measure(u"<UL><UL><LI>abcd<LI>ab").MeasuredWidth, 12 + alone);
+}
+
+TEST_F(MarkupRendering, AWordOrImageWiderThanTheLineStaysBesideItsBulletOrIndent) {
+  AddPicture(u"Pic", 40, 20, clRed);
+  const int32_t gh = Gh(), wide = Width(u"WWWWWWWW");
+  struct Case {
+    const char16_t* text;
+    int32_t height, width;
+  } cases[] = {
+      {u"<UL><LI>WWWWWWWW", 2 * gh, 12 + wide},
+      {u"<UL><UL><LI>WWWWWWWW", 3 * gh, 24 + wide},
+      {u"<IND x=\"10\">WWWWWWWW", gh, 10 + wide},
+      {u"<UL><LI><IMG SRC=\"pic\" WIDTH=\"60\">", gh + 30, 12 + 60},
+      {u"<IND x=\"10\"><IMG SRC=\"pic\" WIDTH=\"60\">", 30, 10 + 60},
+      // Something already in the line: the wide word or image goes to a line of its own.
+      {u"<UL><LI>ab WWWWWWWW", 3 * gh, wide},
+      {u"ab <IND x=\"10\">WWWWWWWW", 2 * gh, wide},
+      {u"<UL><LI>ab<IMG SRC=\"pic\" WIDTH=\"60\">", 2 * gh + 30, 60},
+  };
+  const int32_t room = Width(u"WWWW");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(StringToUtf8(c.text));
+    const TMarkupResults results = Measure(c.text, room + 1, true);
+    EXPECT_EQ(results.MeasuredHeight, c.height);
+    EXPECT_EQ(results.MeasuredWidth, c.width);
+  }
+
+  // Drawn, the word follows its bullet on the bullet's line.
+  Draw(u"<UL><LI>WWWWWWWW", TRect{0, 0, room + 1, kHeight}, true);
+  EXPECT_GT(Count(TRect{1, gh, 13, 2 * gh}), 0);
+  EXPECT_GT(Count(TRect{13, gh, room, 2 * gh}), 0);
+  EXPECT_EQ(Count(TRect{0, 2 * gh, kWidth, kHeight}), 0);
+  // Past an indent that leaves the line, the word starts the next line, shown.
+  const String beyond = u"<IND x=\"" + IntToStr(room + 1) + u"\">WWWWWWWW";
+  EXPECT_EQ(Measure(beyond, room + 1, true).MeasuredHeight, 2 * gh);
+  Clear();
+  Draw(beyond, TRect{0, 0, room + 1, kHeight}, true);
+  EXPECT_EQ(Count(TRect{0, 0, kWidth, gh}), 0);
+  EXPECT_GT(Count(TRect{0, gh, room, 2 * gh}), 0);
 }
 
 TEST_F(MarkupRendering, SuperscriptRaisesAndSubscriptLowersByAQuarterOfTheTextHeight) {

@@ -136,6 +136,18 @@ TEST_F(GroovePainting, AnOpaqueBackgroundTakesItsColoursAndBorder) {
   }
 }
 
+TEST_F(GroovePainting, AGrooveWithOnlyItsSecondColourIsFilledWithIt) {
+  // The second colour set alone fills the groove solid, as the background's does.
+  Bar->Slider()->SetColor(clNone);
+  Bar->Slider()->SetColorTo(kBlue);
+  Bar->Slider()->SetSize(9);
+  Bar->SetPosition(8);  // the thumb away from the samples
+  Paint();
+  const TRect s = Bar->GetSliderRect();
+  for (int32_t x : {s.Left + 4, 50, 100})
+    for (int32_t y : {s.Top + 2, s.Bottom - 3}) EXPECT_EQ(At(x, y), COLORREF(kBlue)) << x << "," << y;
+}
+
 // A graphic control on the form that paints itself red.
 class TRedPatch : public TGraphicControl {
  public:

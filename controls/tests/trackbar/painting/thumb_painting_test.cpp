@@ -161,6 +161,25 @@ TEST_F(ThumbPainting, TheLineThumbDrawsFourLinesAcrossTheBar) {
   }
 }
 
+TEST_F(ThumbPainting, TheLineThumbLeavesOutTheLinesWhoseColourIsUnset) {
+  // The first line takes the second colour, the other three the first and
+  // its blends: an unset colour leaves its lines out, showing what lies under them.
+  struct Case {
+    TColor Color, ColorTo;
+    bool Drawn[4];
+  } cases[] = {{kRed, clNone, {false, true, true, true}}, {clNone, kGreen, {true, false, false, false}}};
+  Bar->Thumb()->SetShape(tsLine);
+  Bar->SetPosition(5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.Color << " " << c.ColorTo);
+    Bar->Thumb()->SetColor(c.Color);
+    Bar->Thumb()->SetColorTo(c.ColorTo);
+    Paint();
+    const TRect r = Bar->ThumbRect();
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(At(r.Left + 5 - 1 + i, r.Top) != kFormColor, c.Drawn[i]) << "line " << i;
+  }
+}
+
 TEST_F(ThumbPainting, RectangleAndRoundThumbsHaveTheirEdgesAndMarks) {
   MakeYearSlider();
   Bar->SetPosition(25);

@@ -23,8 +23,8 @@ class TSortIndexList : public TIntList {
   // Only the low 16 bits of each column are written.
   String SaveToString() const;
   // Replaces the entries. Pieces shorter than two characters are skipped; a
-  // piece is ascending only when it starts with a lower-case "u" (texts of
-  // older grids rely on that), and its column is the number that follows
+  // piece is ascending when it starts with "u" or "U" and descending with
+  // any other first character, and its column is the number that follows
   // (0 when there are no digits).
   void LoadFromString(const String& s);
 };

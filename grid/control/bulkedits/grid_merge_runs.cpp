@@ -7,6 +7,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/control/window/grid_update_bracket.h"
+#include "grid/model/cell_properties.h"
 #include "grid/model/int_list.h"
 #include "platform/rtl/string_utils.h"
 
@@ -57,8 +58,13 @@ void TRevUvarorEvur::SplitColumnCells(int32_t ColIndex) {
 }
 
 void TRevUvarorEvur::SplitRowCells(int32_t RowIndex) {
+  // Every merged area the row crosses goes, whichever way it runs, a single
+  // merged cell too.
+  const auto merged = [this, RowIndex](int32_t c) {
+    return HasCellProps(c, RowIndex) && CellProperties(c, RowIndex)->CellSpanX() >= 0;
+  };
   for (int32_t c = 0; c <= ColCount() - Priv->FFixedRightCols - 2;) {
-    if (!IsXMergedCell(c, RowIndex)) {
+    if (!merged(c)) {
       ++c;
       continue;
     }

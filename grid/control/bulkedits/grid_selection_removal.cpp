@@ -1,7 +1,9 @@
 // Removing and hiding rows and columns by their selection state. The rows
 // (columns) to act on are all found before the first one goes, so that what
 // a removal does to the current cell and the range selection cannot change
-// the answer for the rest; they then go from the bottom (right) up.
+// the answer for the rest; they then go from the bottom (right) up. Only the
+// normal rows and columns take part: fixed footer rows and fixed right
+// columns belong to the grid, selected or not.
 #include <algorithm>
 #include <vector>
 
@@ -62,16 +64,8 @@ void TRevUvarorEvur::RemoveUnSelectedRows() {
 
 void TRevUvarorEvur::RemoveSelectedCols() {
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
-  const bool disjunct = Priv->FMouseActions->DisjunctColSelect();
-  for (int32_t c : NormalColsBySelection(*this, true)) {
-    RemoveCols(DisplToRealCol(c), 1);
-    if (!disjunct || c >= static_cast<int32_t>(Priv->FColSelect.size())) continue;
-    // The flags of the columns right of it move one to the left with them.
-    Priv->FColSelect.erase(Priv->FColSelect.begin() + c);
-    Priv->FSelectedCols->DeleteValue(c);
-    for (int32_t i = 0; i < Priv->FSelectedCols->Count(); ++i)
-      if (Priv->FSelectedCols->Items(i) > c) Priv->FSelectedCols->SetItems(i, Priv->FSelectedCols->Items(i) - 1);
-  }
+  // RemoveCols takes each column's selection flag with it.
+  for (int32_t c : NormalColsBySelection(*this, true)) RemoveCols(DisplToRealCol(c), 1);
 }
 
 void TRevUvarorEvur::RemoveUnSelectedCols() {

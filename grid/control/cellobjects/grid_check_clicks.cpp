@@ -1,6 +1,8 @@
 // Clicks on check boxes: toggling a box, following it through a node group,
 // recording data box changes with the undo component, and the hit test of a
 // box inside its cell.
+#include <algorithm>
+
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_graphic.h"
@@ -54,29 +56,28 @@ bool TRevUvarorEvurSteps::ToggleClickGraphic(TCellGraphic& Graphic, int32_t ACol
 }
 
 void TRevUvarorEvurSteps::PropagateGroupCheck(int32_t ACol, int32_t ARow, bool State) {
+  // A group's rows are the real rows its span counts from the node row, the
+  // hidden rows of a collapsed group inside it too; the rows shown below it
+  // may belong to the next group.
   if (const TCellGraphic* node = G.GetCellGraphic(0, ARow); node && node->CellType() == ctNode) {
-    const bool collapsed = node->CellBoolean();
-    for (int32_t e = 1; e < node->CellIndex(); ++e)
-      G.SetCheckBoxState(ACol, collapsed ? G.DisplToRealRow(ARow) + e : G.DisplToRealRow(ARow + e), State);
+    const int32_t nodeRow = G.DisplToRealRow(ARow);
+    for (int32_t e = 1; e < node->CellIndex(); ++e) G.SetCheckBoxState(ACol, nodeRow + e, State);
     return;
   }
-  // The nearest node row above whose span reaches this row.
-  for (int32_t p = ARow - 1; p >= 0; --p) {
-    const TCellGraphic* parent = G.GetCellGraphic(0, p);
-    if (!parent || parent->CellType() != ctNode) continue;
-    const int32_t span = parent->CellIndex();
-    if (p + span - 1 < ARow) return;
-    bool first = false;
-    G.GetCheckBoxState(ACol, G.DisplToRealRow(p + 1), first);
-    bool same = true;
-    for (int32_t r = p + 1; r < p + span && r < G.RowCount() && same; ++r) {
-      bool state = false;
-      G.GetCheckBoxState(ACol, G.DisplToRealRow(r), state);
-      same = state == first;
-    }
-    G.SetCheckBoxState(ACol, G.DisplToRealRow(p), same ? TRevUvarorEvur::BoolToCheckBoxState(first) : cbGrayed);
-    return;
+  const int32_t parent = G.GetParentRow(ARow);
+  const TCellGraphic* node = parent >= 0 ? G.GetCellGraphic(0, parent) : nullptr;
+  if (!node || node->CellType() != ctNode) return;
+  const int32_t nodeRow = G.DisplToRealRow(parent);
+  const int32_t end = std::min(nodeRow + node->CellIndex(), G.TotalRowCount());
+  bool first = false;
+  G.GetCheckBoxState(ACol, nodeRow + 1, first);
+  bool same = true;
+  for (int32_t r = nodeRow + 2; r < end && same; ++r) {
+    bool state = false;
+    G.GetCheckBoxState(ACol, r, state);
+    same = state == first;
   }
+  G.SetCheckBoxState(ACol, nodeRow, same ? TRevUvarorEvur::BoolToCheckBoxState(first) : cbGrayed);
 }
 
 bool TRevUvarorEvur::ClickCheckCell(int32_t ACol, int32_t ARow, bool AskCanEdit) {

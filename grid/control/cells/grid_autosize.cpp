@@ -89,7 +89,7 @@ void TRevUvarorEvurSteps::AutoSizeRowHeight(int32_t ARow, bool GrowOnly) {
   int32_t need = 0;
   for (int32_t c = 0; c < G.ColCount(); ++c) {
     const int32_t real = G.RealColIndex(c);
-    if (G.IsYMergedCell(real, ARow) || Priv->FIgnoreColumns->HasValue(c)) continue;
+    if (G.IsYMergedCell(real, ARow) || G.IsIgnoredColumn(real)) continue;
     canvas->Font()->Assign(c < G.FixedCols() || ARow < G.FixedRows() ? Priv->FFixedFont.get() : G.Font());
     G.DoGetCellColor(real, ARow, canvas->Font(), canvas->Brush(), TGridDrawState());
     // With word wrap the text is measured at its column's width.

@@ -293,6 +293,9 @@ class TRevUvarorEvur : public TBaseGrid,
   virtual void SubUnGroup(int32_t Colindex);
   virtual void Group(int32_t Colindex);
   virtual void UnGroup();
+  // Exchanges two rows whole, as a sort moves them. Only SortLine swaps
+  // through it: the sorts and QUnSort put all rows into their order in one
+  // pass and never call it, so an override does not see their moves.
   virtual void SortSwapRows(int32_t ARow1, int32_t ARow2);
   virtual void ClearRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2);
   virtual void TrimRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2);

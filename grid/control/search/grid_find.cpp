@@ -76,6 +76,9 @@ TPoint TRevUvarorEvurSteps::FindCell(TPoint StartCell, const String& s, TFindPar
 
   // Row by row (columns inside) or column by column (rows inside).
   const bool byRows = FindParams.Contains(fnDirectionLeftRight);
+  // The scan counts real columns over hidden ones; the ignored columns are
+  // real columns either way.
+  const bool realColumns = FindParams.Contains(fnIncludeHiddenColumns);
   const bool backward = FindParams.Contains(fnBackward);
   const int32_t step = backward ? -1 : 1;
   const int32_t outerFirst = byRows ? area.Top : area.Left, outerLast = byRows ? area.Bottom : area.Right;
@@ -104,7 +107,7 @@ TPoint TRevUvarorEvurSteps::FindCell(TPoint StartCell, const String& s, TFindPar
     if (byRows) G.ExportNotification(esExportNewRow, outer);
     for (; !before(innerEnd, inner); inner += step) {
       const int32_t c = byRows ? inner : outer, r = byRows ? outer : inner;
-      if (byRows && Priv->FIgnoreColumns->HasValue(c)) continue;
+      if (byRows && G.IsIgnoredColumn(realColumns ? c : G.DisplToRealCol(c))) continue;
       if (!byRows) G.ExportNotification(esExportNewRow, r);
       if (!CellMatchesFind(c, r, Wide)) continue;
       Priv->FSearchCell = {c, r};

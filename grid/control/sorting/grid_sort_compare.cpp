@@ -52,9 +52,9 @@ String PrepareNumericText(String Text, const String& Prefix, const String& Suffi
   return Text;
 }
 
-// Reads a prepared numeric text. A text that does not read as a whole gives
-// the number before its first unfitting character; false when not even that
-// reads.
+// Reads a prepared numeric text: true when it reads as a whole. A text that
+// does not still gives the number before its first unfitting character (0
+// when not even that reads), the value it counts as against a number.
 bool ReadSortNumber(const String& Text, double& Value) {
   long double value = 0;
   int code = 0;
@@ -63,14 +63,11 @@ bool ReadSortNumber(const String& Text, double& Value) {
     Value = static_cast<double>(value);
     return true;
   }
+  Value = 0;
   if (code > 1) {
     Val(Text.substr(0, static_cast<size_t>(code - 1)), value, code);
-    if (code == 0) {
-      Value = static_cast<double>(value);
-      return true;
-    }
+    if (code == 0) Value = static_cast<double>(value);
   }
-  Value = 0;
   return false;
 }
 
@@ -150,7 +147,11 @@ bool TRevUvarorEvurSteps::SortNumber(TSortCell& Cell, const String& Prefix, cons
   const String prepared = PrepareNumericText(SortText(Cell), Prefix, Suffix, Financial);
   PreparedEmpty = prepared.empty();
   // A text that does not read counts as 0 when its cell shows nothing.
-  const bool ok = ReadSortNumber(prepared, Value) || G.GetCellEx(Cell.Col, Cell.Row).empty();
+  bool ok = ReadSortNumber(prepared, Value);
+  if (!ok && G.GetCellEx(Cell.Col, Cell.Row).empty()) {
+    Value = 0;
+    ok = true;
+  }
   if (key) {
     key->Value = Value;
     key->PreparedEmpty = PreparedEmpty;
@@ -187,6 +188,8 @@ int32_t TRevUvarorEvurSteps::CompareByStyle(TSortStyle Style, TSortCell& Cell1, 
     double v1 = 0, v2 = 0;
     const bool ok1 = SortNumber(Cell1, Prefix, Suffix, financial, v1, Empty1);
     const bool ok2 = SortNumber(Cell2, Prefix, Suffix, financial, v2, Empty2);
+    // Two texts that are no numbers are equal; one of them against a number
+    // counts as the number it starts with.
     if (!ok1 && !ok2) return 0;
     return SignOf(v1 - v2);
   }

@@ -42,7 +42,7 @@ void TRevUvarorEvur::HandleWmSetFocus(TMessage& Message) {
       return;
     }
   } else if (Priv->FNavigation->AlwaysEdit() && editableInView() && !Priv->FMouseActions->DirectEdit() &&
-             !Priv->FControlLook->DropDownAlwaysVisible() && DoHasComboBox(Col(), Row())) {
+             !Priv->FControlLook->DropDownAlwaysVisible() && DoHasComboBox(RealCol(), Row())) {
     ShowInplaceEdit();
     Message.Result = 0;
     return;

@@ -68,6 +68,20 @@ TEST_F(MergeRunsTest, MergeRowCellsMergesAcrossTheNormalColumns) {
   EXPECT_EQ(Grid.MergeCount(), 0);
 }
 
+TEST_F(MergeRunsTest, SplitRowCellsSplitsEveryMergedAreaTheRowCrosses) {
+  Grid.SetColCount(6);
+  Grid.SetRowCount(6);
+  Grid.MergeCells(1, 1, 1, 3);  // one column, rows 1 to 3
+  Grid.MergeCells(2, 2, 2, 1);  // two columns of row 2
+  Grid.MergeCells(4, 2, 1, 1);  // a single cell
+  Grid.MergeCells(3, 3, 1, 2);  // below the row
+  Grid.SplitRowCells(2);
+  for (int32_t r = 1; r <= 3; ++r) EXPECT_FALSE(Grid.IsMergedCell(1, r)) << r;
+  EXPECT_FALSE(Grid.IsMergedCell(3, 2));
+  EXPECT_TRUE(Grid.IsYMergedCell(3, 4)) << "an area the row does not cross stays";
+  EXPECT_EQ(Grid.MergeCount(), 1) << "the single cell was split as well";
+}
+
 TEST_F(MergeRunsTest, SplittingUndoesTheMerges) {
   Grid.SetColCount(3);
   FillColumn(1, {u"a", u"a", u"b", u"b", u"b", u"z"});

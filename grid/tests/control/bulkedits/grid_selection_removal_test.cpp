@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "grid/model/int_list.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/tests/control/cells/grid_rows_fixture.h"
 
@@ -64,6 +65,40 @@ TEST_F(SelectionRemovalTest, RemoveSelectedColsRemovesTheSelectedDisplayedColumn
     }
     grid.MouseActions()->SetDisjunctColSelect(false);
   }
+}
+
+TEST_F(SelectionRemovalTest, RemovingSelectedColsLeavesTheOtherColumnsFlagsOnTheirColumns) {
+  Build(6, 3);
+  grid.SetFixedRightCols(1);
+  SelectColumns(true, 2, 2);
+  grid.SetColSelect(5, true);  // the fixed right column
+  grid.RemoveSelectedCols();
+  EXPECT_EQ(DisplayedColumns(), (std::vector<int32_t>{0, 1, 3, 4, 5}));
+  for (int32_t c = 0; c < 4; ++c) EXPECT_FALSE(grid.ColSelect(c)) << c;
+  EXPECT_TRUE(grid.ColSelect(4)) << "the fixed right column's flag moved with it";
+  EXPECT_EQ(grid.SelectedCols()->Count(), 1);
+  EXPECT_TRUE(grid.SelectedCols()->HasValue(4));
+  grid.RemoveSelectedCols();
+  EXPECT_EQ(DisplayedColumns(), (std::vector<int32_t>{0, 1, 3, 4, 5})) << "no column was selected";
+}
+
+// The walks keep to the normal columns: fixed right columns are the grid's
+// own, selected or not.
+TEST_F(SelectionRemovalTest, RemovingColsBySelectionKeepsTheFixedRightColumns) {
+  for (bool disjunct : {false, true}) {
+    Build(6, 3);
+    grid.SetFixedRightCols(1);
+    SelectColumns(disjunct, 2, 3);
+    grid.RemoveUnSelectedCols();
+    EXPECT_EQ(DisplayedColumns(), (std::vector<int32_t>{0, 2, 3, 5})) << disjunct;
+    EXPECT_EQ(grid.FixedRightCols(), 1);
+    grid.MouseActions()->SetDisjunctColSelect(false);
+  }
+  Build(6, 3);
+  grid.SetFixedRightCols(1);
+  SelectColumns(true, 4, 5);
+  grid.RemoveSelectedCols();
+  EXPECT_EQ(DisplayedColumns(), (std::vector<int32_t>{0, 1, 2, 3, 5}));
 }
 
 TEST_F(SelectionRemovalTest, RemoveSelectedRowsByRangeAndByDisjunctSelection) {
@@ -128,6 +163,23 @@ TEST_F(SelectionRemovalTest, HidingBySelectionHidesTheRowsAndShowingBringsThemBa
   EXPECT_EQ(grid.NumHiddenRows(), 3);
   grid.UnHideRowsAll();
   EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
+}
+
+// Fixed footer rows belong to the grid, not to its data: hiding by the
+// selection leaves them shown, selected or not.
+TEST_F(SelectionRemovalTest, HidingBySelectionLeavesTheFooterRowsShown) {
+  Build(3, 6);
+  grid.SetFixedFooters(1);
+  grid.MouseActions()->SetDisjunctRowSelect(true);
+  grid.SetRowSelect(2, true);
+  grid.SetRowSelect(5, true);  // the footer row
+  grid.HideSelectedRows();
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 3, 4, 5}));
+  grid.UnHideRowsAll();
+  grid.ClearRowSelect();
+  grid.SetRowSelect(2, true);
+  grid.HideUnSelectedRows();
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 2, 5}));
 }
 
 }  // namespace

@@ -269,7 +269,7 @@ TEST_F(CheckBoxesTest, CollapsedGroupHeaderChecksItsHiddenRows) {
 
 TEST_F(CheckBoxesTest, UncheckingOneChildGraysTheGroupHeader) {
   Grid.Grouping()->SetAutoCheckGroup(true);
-  MakeNode(1, 4, false);
+  Grid.AddNode(1, 4);  // a child finds its group through the node levels
   Grid.AddCheckBox(1, 1, cbChecked);
   for (int32_t r = 2; r <= 4; ++r) Grid.AddCheckBox(1, r, true, false);
   Grid.ClickCheckCell(1, 3, false);
@@ -279,6 +279,58 @@ TEST_F(CheckBoxesTest, UncheckingOneChildGraysTheGroupHeader) {
   Grid.ClickCheckCell(1, 3, false);
   Grid.GetCheckBoxState(1, 1, header);
   EXPECT_EQ(header, cbChecked);
+}
+
+// An outer group at row 1 (rows 1 to 6) with a group inside at row 2 of
+// Inner rows; every box checked, and an unchecked box in row 7 below.
+class CheckBoxGroupsTest : public CheckBoxesTest {
+ protected:
+  void Build(int32_t Inner, bool HeadersChecked) {
+    Grid.Grouping()->SetAutoCheckGroup(true);
+    Grid.SetRowCount(9);
+    Grid.AddNode(1, 6);
+    Grid.AddNode(2, Inner);
+    Grid.AddCheckBox(1, 1, HeadersChecked ? cbChecked : cbUnchecked);
+    Grid.AddCheckBox(1, 2, HeadersChecked ? cbChecked : cbUnchecked);
+    for (int32_t r = 3; r <= 6; ++r) Grid.AddCheckBox(1, r, HeadersChecked, false);
+    Grid.AddCheckBox(1, 7, false, false);
+  }
+  TCheckBoxState Header(int32_t RealRow) {
+    TCheckBoxState state = cbUnchecked;
+    EXPECT_TRUE(Grid.GetCheckBoxState(1, RealRow, state));
+    return state;
+  }
+};
+
+TEST_F(CheckBoxGroupsTest, ARowBelowANestedGroupUpdatesTheOuterHeader) {
+  Build(2, true);
+  Grid.ClickCheckCell(1, 5, false);
+  EXPECT_EQ(Header(1), cbGrayed);
+  EXPECT_EQ(Header(2), cbChecked) << "row 5 lies outside the inner group";
+  Grid.ClickCheckCell(1, 5, false);
+  EXPECT_EQ(Header(1), cbChecked);
+}
+
+TEST_F(CheckBoxGroupsTest, ARowBesideACollapsedSiblingGroupUpdatesItsOwnHeader) {
+  Build(3, true);
+  Grid.ContractNode(2);  // real rows 3 and 4 hidden: display row 3 is real row 5
+  ASSERT_EQ(Grid.DisplToRealRow(3), 5);
+  Grid.ClickCheckCell(1, 3, false);
+  EXPECT_FALSE(Grid.IsChecked(1, 5));
+  EXPECT_EQ(Header(1), cbGrayed);
+  EXPECT_EQ(Header(2), cbChecked) << "the collapsed sibling is not touched";
+  // The header follows the rows of its span, hidden ones included, and none
+  // below it.
+  Grid.ClickCheckCell(1, 3, false);
+  EXPECT_EQ(Header(1), cbChecked);
+}
+
+TEST_F(CheckBoxGroupsTest, AHeaderChecksTheRowsOfItsSpanPastACollapsedGroupInside) {
+  Build(3, false);
+  Grid.ContractNode(2);
+  Grid.ClickCheckCell(1, 1, false);
+  for (int32_t real = 3; real <= 6; ++real) EXPECT_TRUE(Grid.IsChecked(1, real)) << real;
+  EXPECT_FALSE(Grid.IsChecked(1, 7)) << "outside the span";
 }
 
 // The precise hit test finds the box where it is shown: at the cell's left

@@ -180,6 +180,19 @@ TEST(GridAutoSizeTest, ARowTakesItsHighestCell) {
   EXPECT_EQ(grid.RowHeights(2), 15 + 13 + 2 + 2 + 2) << "the picture's height adds; one offset and 2 pixels";
 }
 
+// The ignored columns are real columns, as the sort reads them.
+TEST(GridAutoSizeTest, AnIgnoredColumnIsLeftOutWhereverItShows) {
+  MeasuredGrid grid;
+  grid.SetColCount(5);
+  grid.SetCells(2, 2, u"a");
+  grid.SetCells(3, 2, u"a\nb\nc");
+  grid.SetCells(4, 2, u"a\nb");
+  grid.HideColumn(1);  // column 3 shows at displayed column 2
+  grid.IgnoreColumns()->Add(3);
+  grid.AutoSizeRow(2, 0);
+  EXPECT_EQ(grid.RowHeights(2), 30 + kRowExtra);
+}
+
 TEST(GridAutoSizeTest, DisplayedColumnsMeasureTheColumnsTheyShow) {
   MeasuredGrid grid;
   grid.SetCells(1, 1, u"a long hidden text");

@@ -8,6 +8,7 @@
 #include "grid/options/control_look.h"
 #include "grid/options/search_footer.h"
 #include "grid/options/sort_settings.h"
+#include "platform/graphics/colors.h"
 
 namespace {
 
@@ -102,6 +103,19 @@ TEST_F(GridLookTest, TheWindowsXPLookSetsItsGradientsAndSelectionColours) {
   EXPECT_EQ(Grid.FixedGradientColor(fgcFrom), 0xFFFFFF);  // the grid's painting copy
   Grid.SetLook(glZUV);
   EXPECT_EQ(Grid.ControlLook()->FixedGradientTo(), 0xC0C0C0);
+}
+
+// The XP and ZUV looks give the find bar the fixed cells' gradient as the
+// grid holds it when the bar takes it (system colours as their values):
+// white to the button face for both, the ZUV look's own end colour coming
+// after.
+TEST_F(GridLookTest, TheXPAndZUVLooksGiveTheFindBarTheFixedCellsGradient) {
+  for (const TGridLook look : {glXP, glZUV}) {
+    Grid.SetLook(glStandard);
+    Grid.SetLook(look);
+    EXPECT_EQ(Grid.SearchFooter()->Color(), 0xFFFFFF) << int(look);
+    EXPECT_EQ(Grid.SearchFooter()->ColorTo(), ColorToRGB(clBtnFace)) << int(look);
+  }
 }
 
 TEST_F(GridLookTest, TheCurrentLookAgainChangesNothing) {

@@ -104,6 +104,15 @@ TEST_F(GridFindTest, IgnoredColumnsAreSkippedOnlyRowByRow) {
   EXPECT_EQ(grid.FindFirst(u"x", {}).x, 1);
 }
 
+TEST_F(GridFindTest, AnIgnoredColumnIsSkippedWhereverItShows) {
+  grid.SetColCount(4);
+  Fill({{u"", u"x", u"x"}});
+  grid.HideColumn(1);  // columns 2 and 3 show at displayed columns 1 and 2
+  grid.IgnoreColumns()->Add(2);
+  EXPECT_EQ(grid.FindFirst(u"x", {fnDirectionLeftRight}).x, 2);
+  EXPECT_EQ(grid.FindNext().x, -1);
+}
+
 TEST_F(GridFindTest, RestrictionsAndFixedCells) {
   grid.SetCells(0, 2, u"x");
   grid.SetCells(2, 2, u"x");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "grid/options/navigation.h"
 #include "grid/options/show_modified.h"
 #include "grid/tests/control/sorting/sort_fixture.h"
+#include "platform/rtl/strings.h"
 #include "platform/tests/support/message_of.h"
 
 namespace {
@@ -157,6 +159,34 @@ TEST_F(GridSortTest, PrefixAndSuffixAreRemovedBeforeNumbersAreRead) {
   EXPECT_EQ(Column(1), (Texts{u"$9 kg", u"$12 kg", u"$100 kg"}));
 }
 
+struct UnreadableNumberCase {
+  TSortStyle Style;
+  String First, Second;
+  int32_t Expected;
+};
+
+// Two texts that do not read as numbers compare equal; when only one of
+// them fails, it counts as the number it starts with (0 when none).
+TEST_F(GridSortTest, NumbersThatDoNotReadCompareEqualUnlessTheOtherOneReads) {
+  const UnreadableNumberCase cases[] = {
+      {ssNumeric, u"12 kg", u"5 kg", 0},       {ssNumeric, u"12 kg", u"abc", 0},
+      {ssNumeric, u"abc", u"def", 0},          {ssNumeric, u"12 kg", u"5", 1},
+      {ssNumeric, u"3 kg", u"5", -1},          {ssNumeric, u"abc", u"5", -1},
+      {ssNumeric, u"-1", u"abc", -1},          {ssNumeric, u"", u"5", -1},
+      {ssFinancial, u"1,200 kg", u"12 kg", 0}, {ssFinancial, u"1,200 kg", u"12", 1},
+      {ssFinancial, u"9", u"1,200 kg", -1},
+  };
+  TSortStyle style = ssNumeric;
+  grid.OnGetFormat = [&style](TObject*, int32_t, TSortStyle& Style, String&, String&) { Style = style; };
+  for (const UnreadableNumberCase& c : cases) {
+    style = c.Style;
+    Fill(1, {c.First, c.Second});
+    const std::string pair = StringToUtf8(c.First) + " / " + StringToUtf8(c.Second);
+    EXPECT_EQ(grid.CompareCells(1, 1, 2, false), c.Expected) << pair;
+    EXPECT_EQ(grid.CompareCells(1, 2, 1, false), -c.Expected) << pair << ", the other way round";
+  }
+}
+
 // A grid class may give the sort style by overriding its dispatch operation
 // instead of handling OnGetFormat; the sort takes it from there as well.
 class AmountGrid : public TRevUvarorEvur {
@@ -215,6 +245,17 @@ TEST_F(GridSortTest, FullBreaksTiesWithTheNextColumnsSkippingIgnoredOnes) {
   grid.IgnoreColumns()->Add(2);
   SortOn(1, sdAscending);
   EXPECT_EQ(Column(3), (Texts{u"w", u"x", u"z", u"y"}));
+}
+
+TEST_F(GridSortTest, AnIgnoredColumnIsTheRealColumnPastAHiddenOne) {
+  Fill(2, {u"t", u"t"});
+  Fill(3, {u"b", u"a"});
+  Fill(4, {u"a", u"b"});
+  grid.HideColumn(1);  // column 4 shows at displayed column 3
+  grid.SortSettings()->SetFull(true);
+  grid.IgnoreColumns()->Add(3);
+  SortOn(2, sdAscending);
+  EXPECT_EQ(Column(3), (Texts{u"b", u"a"})) << "column 4 broke the tie, column 3 was left out";
 }
 
 // A sort whose column reads in one style compares values read once per row;
@@ -404,6 +445,18 @@ TEST_F(GridSortTest, TheCurrentRowFollowsItsDataOnlyWithMoveRowOnSort) {
   EXPECT_EQ(grid.Cells(1, grid.Row()), u"a");
 }
 
+// With the disjunct row selection the selection flags travel with the rows
+// while the current row keeps its place, as it does without MoveRowOnSort.
+TEST_F(GridSortTest, WithDisjunctRowSelectTheCurrentRowKeepsItsPlace) {
+  grid.MouseActions()->SetDisjunctRowSelect(true);
+  grid.Navigation()->SetMoveRowOnSort(true);
+  Fill(1, {u"c", u"a", u"d", u"b"});
+  grid.SetRow(2);  // "a"
+  SortOn(1, sdDescending);
+  EXPECT_EQ(grid.Row(), 2);
+  EXPECT_EQ(grid.Cells(1, grid.Row()), u"c");
+}
+
 TEST_F(GridSortTest, KeepScrollOnSortKeepsTheTopRowWhileTheCurrentRowMoves) {
   grid.SetBounds(0, 0, 300, 200);
   grid.Navigation()->SetMoveRowOnSort(true);
@@ -553,6 +606,37 @@ TEST_F(GridSortTest, SortLineSwapsRowsOutOfOrder) {
   EXPECT_FALSE(grid.SortLine(1, 2, 1));
   EXPECT_TRUE(grid.SortLine(1, 1, 2));
   EXPECT_EQ(Column(1), (Texts{u"a", u"b"}));
+}
+
+// The sorts put the rows into their order in one pass; only the
+// compare-and-swap step goes through SortSwapRows, which a grid class may
+// override.
+class SwapCountingGrid : public TRevUvarorEvur {
+ public:
+  using TRevUvarorEvur::TRevUvarorEvur;
+  void SortSwapRows(int32_t ARow1, int32_t ARow2) override {
+    ++Swaps;
+    TRevUvarorEvur::SortSwapRows(ARow1, ARow2);
+  }
+  int32_t Swaps = 0;
+};
+
+TEST(GridSortSwapTest, OnlyTheCompareAndSwapStepCallsSortSwapRows) {
+  LocaleScope locale{kEnglish};
+  SwapCountingGrid grid(nullptr);
+  grid.SetRowCount(5);
+  const Texts texts{u"d", u"c", u"b", u"a"};
+  for (int32_t r = 1; r <= 4; ++r) grid.SetCells(1, r, texts[static_cast<size_t>(r - 1)]);
+  grid.Sort(1, sdAscending);
+  EXPECT_EQ(grid.Cells(1, 1), u"a");
+  grid.QUnSort();
+  EXPECT_EQ(grid.Cells(1, 1), u"d");
+  grid.QuickSort(1, 1, 4);
+  EXPECT_EQ(grid.Cells(1, 1), u"a");
+  EXPECT_EQ(grid.Swaps, 0);
+  EXPECT_TRUE(grid.SortLine(1, 2, 1));
+  EXPECT_EQ(grid.Swaps, 1);
+  EXPECT_EQ(grid.Cells(1, 1), u"b");
 }
 
 TEST_F(GridSortTest, RangeSortsLeaveTheOtherRows) {

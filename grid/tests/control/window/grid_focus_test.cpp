@@ -95,4 +95,25 @@ TEST_F(GridEnterTest, EnteringTheGridAppliesTheCurrentCellsEditingSwitches) {
   EXPECT_EQ(grid->Cells(1, 1), u"fixed value");
 }
 
+// Before any edit made the text editor, AlwaysEdit opens it on focus only
+// for a cell that shows a combo button, asked for by its real column.
+TEST_F(GridEnterTest, BeforeTheFirstEditTheEditorOpensForACellWithAComboButtonPastAHiddenColumn) {
+  auto* grid = Add<TRevUvarorEvur>({0, 0, 300, 200});
+  auto* other = Add<TEdit>({310, 10, 380, 31});
+  TGridOptions options = grid->Options();
+  options.Include(goEditing);
+  grid->SetOptions(options);
+  grid->Navigation()->SetAlwaysEdit(true);
+  grid->HideColumn(1);  // the current cell, displayed column 1, shows column 2
+  ShowForm();
+  other->SetFocus();
+  Driver.RunUntilIdle();
+  ASSERT_EQ(grid->InplaceEditor(), nullptr);
+  ASSERT_EQ(grid->Col(), 1);
+  grid->OnHasComboBox = [](TObject*, int32_t ACol, int32_t, bool& HasComboBox) { HasComboBox = ACol == 2; };
+  grid->SetFocus();
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(grid->EditMode());
+}
+
 }  // namespace

@@ -200,10 +200,16 @@ class TMainForm : public TForm {
   void ShowTreeRoots();
   void RebuildTree();
   void ShowSectionPanel(const String& aCaption, int32_t aIndex, const String& aParameterText);
+  // Hides the parameter panel and empties it.
+  void ClearSectionPanel();
 
   // Runs one user action; an error ends it in the standard error box and the
   // window stays usable.
   void RunAction(const std::function<void()>& action);
+  // After a folder was chosen: the workbook box follows it to a workbook of
+  // the same name there, offers the folder's only workbook, or says which
+  // workbook the next load reads.
+  void MatchWorkbookToFolder(const String& aFolder);
 
   // The result display: the charts and the summary list.
   void ClearResultDisplay();

@@ -2,6 +2,7 @@
 // the river system, choosing the folder and the workbook, running the
 // simulation, exporting and closing.
 #include <memory>
+#include <vector>
 
 #include "app/model/Section.h"
 #include "app/windows/MainForm.h"
@@ -10,6 +11,7 @@
 #include "controls/trackbar/custom_track_bar.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/file_names.h"
+#include "platform/rtl/file_search.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/scope_exit.h"
 #include "platform/ui/components/application.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/controls/ranges/up_down.h"
 #include "platform/ui/dialogs/file_dialogs.h"
 #include "platform/ui/dialogs/select_directory.h"
+#include "platform/ui/windowing/message_box.h"
 
 namespace {
 constexpr int32_t kYearsOfSimulation = 50;
@@ -27,6 +30,17 @@ String DelimitedFolder(const String& folder) { return folder.empty() ? folder : 
 
 // A whole per cent of an up-down as the fraction the model keeps in single precision.
 float Percent(TUpDown* upDown) { return static_cast<float>(static_cast<long double>(upDown->Position()) / 100); }
+
+// The names of the .xls workbooks in a folder (with its trailing delimiter).
+std::vector<String> WorkbooksIn(const String& folder) {
+  std::vector<String> names;
+  TSearchRec found;
+  for (int32_t result = FindFirst(folder + u"*.xls", faArchive | faReadOnly, found); result == 0;
+       result = FindNext(found))
+    names.push_back(found.Name);
+  FindClose(found);
+  return names;
+}
 }  // namespace
 
 void TMainForm::RunAction(const std::function<void()>& action) {
@@ -89,16 +103,44 @@ void TMainForm::btnLoadDataClick(TObject*) {
   RunAction([this] {
     LoadData();
     // A missing workbook loads as an empty river system, as a start without
-    // data does; asked for by the user it is a mistake, and is named.
+    // data does; asked for by the user it is a mistake, and is named. So is
+    // a workbook without river sections, which leaves nothing to run.
     const String& workbook = FSectionlist->Sections_File();
     if (!FileExists(workbook)) throw EFOpenError(u"The section data file \"" + workbook + u"\" was not found");
+    if (FSectionlist->GetSectioncount() == 0)
+      throw Exception(u"No river sections were found in the section data file \"" + workbook + u"\"");
   });
 }
 
 void TMainForm::btnDirSectionDataClick(TObject*) {
   String folder = txtDirSectionData->Text();
-  if (SelectDirectory(u"Excelexport - Ordner auswählen", String(), folder, TSelectDirExtOpts{sdNewUI}, this))
-    txtDirSectionData->SetText(IncludeTrailingPathDelimiter(folder));
+  if (!SelectDirectory(u"Excelexport - Ordner auswählen", String(), folder, TSelectDirExtOpts{sdNewUI}, this)) return;
+  txtDirSectionData->SetText(IncludeTrailingPathDelimiter(folder));
+  MatchWorkbookToFolder(IncludeTrailingPathDelimiter(folder));
+}
+
+void TMainForm::MatchWorkbookToFolder(const String& aFolder) {
+  // The parameter files come from the folder, the river sections from the
+  // workbook: a workbook of another folder would give one river's sections
+  // another river's fish.
+  const String workbook = txtSectionDataFile->Text();
+  const String name = ExtractFileName(workbook);
+  if (ExpandFileName(ExtractFilePath(workbook)) == ExpandFileName(aFolder)) return;
+  if (FileExists(aFolder + name)) {
+    txtSectionDataFile->SetText(aFolder + name);
+    return;
+  }
+  const std::vector<String> workbooks = WorkbooksIn(aFolder);
+  const String folderHoldsNoWorkbook = u"The folder \"" + aFolder + u"\" holds no \"" + name + u"\"";
+  if (workbooks.size() == 1) {
+    const String& offered = workbooks.front();
+    if (Application()->MessageBox(folderHoldsNoWorkbook + u". Read the section data file \"" + offered + u"\" from it?",
+                                  Application()->Title(), MB_YESNO | MB_ICONQUESTION) == IDYES)
+      txtSectionDataFile->SetText(aFolder + offered);
+    return;
+  }
+  Application()->MessageBox(folderHoldsNoWorkbook + u": Load data reads the section data file \"" + workbook + u"\".",
+                            Application()->Title(), MB_OK | MB_ICONINFORMATION);
 }
 
 void TMainForm::btnSectionDataFileClick(TObject*) {

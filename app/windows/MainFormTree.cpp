@@ -11,12 +11,18 @@
 namespace {
 // The roots of the tree, in order.
 enum TTreeRoot { trGeneralSettings, trSections, trContinuumInterruptions };
+// The parameter panel's caption while it shows no section or weir, as the description has it.
+constexpr char16_t kSectionPanelCaption[] = u"Section data";
 }  // namespace
 
 void TMainForm::ShowTreeRoots() {
-  // A chosen root stays chosen, so that the tree goes on naming the panel shown.
+  // A chosen root stays chosen, so that the tree goes on naming the panel
+  // shown; for a chosen section or weir its root is chosen, whose panel shows
+  // nothing of the river system that goes.
   const TTreeNode* selected = TreeView1->Selected();
-  const int32_t selectedRoot = selected && !selected->Parent() ? selected->Index() : -1;
+  while (selected && selected->Parent()) selected = selected->Parent();
+  const int32_t selectedRoot = selected ? selected->Index() : -1;
+  ClearSectionPanel();
   TTreeNodes* nodes = TreeView1->Items();
   nodes->BeginUpdate();
   nodes->Clear();
@@ -58,34 +64,36 @@ void TMainForm::TreeView1Change(TObject* Sender, TTreeNode* Node) {
 }
 
 void TMainForm::TreeView1Click(TObject*) {
-  pnlGeneralSettings->SetVisible(false);
-  pnlUmwelteinfluss->SetVisible(false);
-  pnlSection->SetVisible(false);
   TTreeNode* node = TreeView1->Selected();
-  if (!node) return;
-  const int32_t root = node->Parent() ? node->Parent()->Index() : node->Index();
-  const int32_t item = node->Parent() ? node->Index() : -1;
+  const int32_t root = !node ? -1 : node->Parent() ? node->Parent()->Index() : node->Index();
+  const int32_t item = node && node->Parent() ? node->Index() : -1;
+  TPanel* shown = nullptr;
   switch (root) {
-    case trGeneralSettings: pnlGeneralSettings->SetVisible(true); break;
+    case trGeneralSettings: shown = pnlGeneralSettings; break;
     case trSections:
-      if (item < 0)
-        pnlUmwelteinfluss->SetVisible(true);
-      else
-        ShowSectionPanel(node->Text(), item, FSectionlist->Get_SectionDataByIndex(item));
-      break;
     case trContinuumInterruptions:
-      if (item < 0)
-        pnlUmwelteinfluss->SetVisible(true);
-      else
-        ShowSectionPanel(node->Text(), item, FSectionlist->Get_ContinuumDataByIndex(item));
+      shown = item < 0 ? pnlUmwelteinfluss : pnlSection;
+      if (item >= 0)
+        ShowSectionPanel(node->Text(), item,
+                         root == trSections ? FSectionlist->Get_SectionDataByIndex(item)
+                                            : FSectionlist->Get_ContinuumDataByIndex(item));
       break;
     default: break;
   }
+  // The panel that stays on show is not hidden on the way: the control on it
+  // that has the keyboard keeps it.
+  for (TPanel* panel : {pnlGeneralSettings, pnlUmwelteinfluss, pnlSection}) panel->SetVisible(panel == shown);
 }
 
 void TMainForm::ShowSectionPanel(const String& aCaption, int32_t aIndex, const String& aParameterText) {
-  pnlSection->SetVisible(true);
   lblSectionData->SetCaption(aCaption);
   txtSectionDataIndex->SetText(IntToStr(aIndex));
   vleSectionData->Strings()->SetText(aParameterText);
+}
+
+void TMainForm::ClearSectionPanel() {
+  pnlSection->SetVisible(false);
+  lblSectionData->SetCaption(kSectionPanelCaption);
+  txtSectionDataIndex->SetText(String());
+  vleSectionData->Strings()->Clear();
 }

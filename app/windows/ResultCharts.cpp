@@ -77,6 +77,14 @@ void SetValueAxisScale(TChart& aChart, const TValueAxisScale& aScale) {
   axis.StoreMinMax(aScale.Minimum, aScale.Maximum);
 }
 
+void WheelFromTheShownRange(TChart& aChart) {
+  aChart.OnMouseWheel = [&aChart](TObject*, TShiftState, int32_t, TPoint, bool&) {
+    TChartAxis& axis = *aChart.LeftAxis();
+    if (axis.Automatic() || axis.AutomaticMinimum() || axis.AutomaticMaximum())
+      axis.SetMinMax(axis.IMinimum, axis.IMaximum);
+  };
+}
+
 void ShowYearMarker(TChart& aChart_NumberAdults, TBarSeries& aSeries_Marker, int32_t aYear) {
   aSeries_Marker.Clear();
   // The axis finds its range only while the chart draws: it is worked out

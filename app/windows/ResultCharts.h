@@ -56,6 +56,10 @@ struct TValueAxisScale {
 };
 TValueAxisScale ValueAxisScaleOf(TChart& aChart);
 void SetValueAxisScale(TChart& aChart, const TValueAxisScale& aScale);
+// The wheel scrolls the chart's value axis from the range it shows: an
+// automatic range, widened for the series' pointers and rounded, is fixed
+// before the first notch, so that as many notches back show it again.
+void WheelFromTheShownRange(TChart& aChart);
 
 // Replaces the marker by one bar at x = aYear as high as the left axis'
 // maximum for the values the chart holds now.

@@ -18,9 +18,15 @@ class TMDIChild : public TForm {
   // drops it, Cancel keeps the window open.
   void FormCloseQuery(TObject* Sender, bool& CanClose);
 
+  // Shows the text of a file, whose line ends a save keeps.
+  void LoadText(const String& aFileName);
+
  private:
   // Writes the text into its file; false when the user cancelled choosing one.
   bool SaveText();
+
+  // The line ends the text is saved with: those of its file, CR LF for a new text.
+  String FLineBreak = u"\r\n";
 };
 
 // The text child windows open now.

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/tests/support/german_locale.h"
+#include "platform/tests/support/needs_tool.h"
+
 namespace {
 
 // Decimals as the callers ask for them: none, a few, more than the value has,
@@ -152,6 +155,22 @@ TEST(FloatToDecimalTest, RoundsTheEighteenDigitsFirst) {
     const TFloatDecimal result = FloatToDecimal(c.value, c.precision, c.decimals);
     EXPECT_EQ(result.Text(), c.digits) << Describe(c.value, c.precision, c.decimals);
     EXPECT_EQ(result.Exponent, c.exponent) << Describe(c.value, c.precision, c.decimals);
+  }
+}
+
+// The printed way reads the C library's text by position: a locale whose
+// decimal mark is a comma (as the display libraries switch on) gives the same
+// digits as the plain one.
+TEST(FloatDecimal, ThePrintedWayGivesTheSameDigitsUnderALocaleWithADecimalComma) {
+  const std::vector<long double> values = {1.5L, 0.125L, 12345.678L, 1e-300L, 6.02214076e23L};
+  std::vector<std::string> plain;
+  for (long double value : values) plain.emplace_back(FloatToDecimalByPrinting(value, 18, 9999).Text());
+  const GermanCLocaleScope german;
+  VLM_NEEDS_TOOL(german.Active(), "no German locale and no localedef");
+  for (size_t i = 0; i < values.size(); ++i) {
+    const TFloatDecimal printed = FloatToDecimalByPrinting(values[i], 18, 9999);
+    EXPECT_EQ(printed.Text(), plain[i]) << Describe(values[i], 18, 9999);
+    EXPECT_EQ(printed.Exponent, FloatToDecimalByIntegers(values[i], 18, 9999).value_or(printed).Exponent);
   }
 }
 

@@ -7,12 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/tests/support/german_locale.h"
 #include "platform/tests/support/locale_scope.h"
 #include "platform/tests/support/needs_tool.h"
-
-#if defined(VLM_ADDRESS_SANITIZER)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -68,30 +65,6 @@ TEST(FormatSettingsTest, GetFormatSettingsRereadsTheEnvironment) {
   EXPECT_EQ(FormatSettings.DecimalSeparator, u'.');
   if (previous) setenv("LC_ALL", kept.c_str(), 1);
   else unsetenv("LC_ALL");
-}
-
-// glibc's newlocale does not free its copy of the LOCPATH search list.
-struct LocalePathLeakIgnored {
-#if defined(VLM_ADDRESS_SANITIZER)
-  LocalePathLeakIgnored() { __lsan_disable(); }
-  ~LocalePathLeakIgnored() { __lsan_enable(); }
-#endif
-};
-
-// A German locale, compiled into a temporary folder when the system has none.
-bool ProvideGermanLocale() {
-  locale_t probe = newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
-  if (probe == nullptr) {
-    const std::string folder = ::testing::TempDir() + "velmora_locales";
-    const std::string command =
-        "mkdir -p '" + folder + "' && localedef -i de_DE -f UTF-8 '" + folder + "/de_DE.UTF-8' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) return false;
-    setenv("LOCPATH", folder.c_str(), 1);
-    probe = newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
-    if (probe == nullptr) return false;
-  }
-  freelocale(probe);
-  return true;
 }
 
 TEST(FormatSettingsTest, GermanProcessLocaleIsRead) {

@@ -148,6 +148,22 @@ TEST_P(WorkedExampleTest, ARunWithoutChanceGivesTheFiguresTheGuideQuotes) {
   }
 }
 
+// The guide's step 5 with the example's figures: every weir moves larvae from
+// the numbers before the step, so section 2 keeps three quarters of its own
+// larvae and gains those coming over W1, and the figure the guide quotes for
+// taking the weirs in sheet order is not the program's.
+TEST_P(WorkedExampleTest, EveryWeirMovesLarvaeFromTheNumbersBeforeTheStep) {
+  SetClimateFactors(0, 0, 0);
+  RandSeed = GetParam();
+  List.RunSimulation();
+  // Section 1 keeps 280 of its 400 larvae and sends 108 over W1; section 2
+  // keeps 562 of its 750 (W2 takes a quarter of them, not of 858) and gets the 108.
+  EXPECT_EQ(CountOf(*List.GetSectionByIndex(0), 1, 0), 280);
+  EXPECT_EQ(CountOf(*List.GetSectionByIndex(1), 1, 0), 670);
+  const std::string guide = ReadBytes(kGuide);
+  EXPECT_NE(guide.find("section 2 ends the step with 670 larvae"), std::string::npos);
+}
+
 // The guide says the weirs' larval upstream values change no result: the
 // larvae they move are replaced by the year's offspring right after.
 TEST_P(WorkedExampleTest, TheLarvalUpstreamValuesOfTheWeirsChangeNoResult) {

@@ -94,6 +94,24 @@ TEST_F(SimulationTest, HalvesRoundToTheEvenNeighbour) {
   EXPECT_EQ(CountOf(s, 1, 2), 14);  // 13.5
 }
 
+// A capacity's fraction is kept to about seven digits: 38 / 40 is a hair
+// below 0.95, so 10 adults scaled by it give 9, not the even neighbour of 9.5.
+TEST_F(SimulationTest, ACapacityFractionKeptToSevenDigitsDecidesAHalf) {
+  TSectionlist list;
+  MakeCalm(list, 1);
+  auto section = MakeSection(0, u"1",
+                             {{u"AdultMax_Ind_Area", u"38"},
+                              {u"SubadultMax_Ind_Area", u"100000"},
+                              {u"LarvMax_Ind_Area", u"100000"},
+                              {u"Ha_spawn_Ind", u"100000"}});
+  AddSpecies(*section, UniformRows({0, 0, 0, 10, 30}, 1.0f, 0.0f, 1.0f));
+  TSection& s = *section;
+  list.AddSection(std::move(section));
+  list.RunSimulation();
+  EXPECT_EQ(CountOf(s, 1, 4), 9);   // 10 x 0.94999999
+  EXPECT_EQ(CountOf(s, 1, 5), 28);  // 30 x 0.94999999
+}
+
 TEST_F(SimulationTest, SpawningGroundsLimitTheSpawners) {
   struct Case {
     const char16_t* spawning;

@@ -428,6 +428,27 @@ TEST_F(SideWindowsTest, ClosingATextWindowOrTheProgramWithTypedTextAsksToSaveIt)
   EXPECT_EQ(TTestDriver::MessageBoxes().size(), boxes + 3);
 }
 
+// Saving an opened text file writes its lines with the line ends it had.
+TEST_F(SideWindowsTest, SavingAnOpenedTextFileKeepsItsLineEnds) {
+  for (const std::string lineEnd : {"\n", "\r\n"}) {
+    SCOPED_TRACE(lineEnd == "\n" ? "LF" : "CR LF");
+    std::ofstream(ProgramDir / "Parameter.txt", std::ios::binary) << "1;200" << lineEnd << "2;150" << lineEnd;
+    TTestDriver::AnswerNextDialog(TextFileChosen(FileIn("Parameter.txt")));
+    PressKey('O', TShiftState{ssCtrl});
+    ASSERT_EQ(TextChildWindowCount(), 1);
+    Driver.TypeText(u"0;");
+    Driver.RunUntilIdle();
+    TTestDriver::AnswerNextMessageBox(IDYES);
+    PressKey(VK_F4, TShiftState{ssCtrl});
+    ASSERT_EQ(TextChildWindowCount(), 0);
+    std::ifstream file(ProgramDir / "Parameter.txt", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "0;1;200" + lineEnd + "2;150" + lineEnd);
+    Form->SetFocus();
+    Driver.RunUntilIdle();
+  }
+}
+
 // Only the front text window shows an active caption.
 TEST_F(SideWindowsTest, OnlyTheFrontTextWindowShowsAnActiveCaption) {
   PressKey('N', TShiftState{ssCtrl});

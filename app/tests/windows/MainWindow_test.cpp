@@ -686,4 +686,193 @@ TEST_F(MainWindowTest, CloseHidesTheWindow) {
   EXPECT_FALSE(Form->Visible());
 }
 
+// A failed load keeps the keyboard on "Load data": Space or Enter does not
+// open anything else.
+TEST_F(MainWindowTest, AFailedLoadKeepsTheFocusOnLoadData) {
+  CopyBundledData();
+  Start();
+  const fs::path broken = ProgramDir / "broken.xls";
+  std::ofstream(broken) << "this is no workbook";
+  Form->txtSectionDataFile->SetText(MainWindowPath(broken));
+  ClickGeneralSettings();
+  Form->btnLoadData->SetFocus();
+  PressKey(VK_SPACE);
+  ASSERT_EQ(ErrorBoxes(), 1u);
+  EXPECT_TRUE(Form->btnLoadData->Focused());
+  EXPECT_FALSE(Form->Button3->Focused());
+  EXPECT_TRUE(Form->pnlGeneralSettings->Visible());
+  // A second Space loads again (and fails again); no imprint comes up.
+  PressKey(VK_SPACE);
+  EXPECT_EQ(ErrorBoxes(), 2u);
+  EXPECT_TRUE(Form->btnLoadData->Focused());
+}
+
+// A load, good or failed, made while a section or weir is chosen shows
+// nothing of the river system before it: the tree chooses that node's root
+// and its panel, not the old node's caption and values.
+TEST_F(MainWindowTest, ALoadWhileANodeIsChosenShowsNothingOfTheOldRiverSystem) {
+  const fs::path data = CopyBundledData();
+  Start();
+  const fs::path broken = ProgramDir / "broken.xls";
+  std::ofstream(broken) << "this is no workbook";
+  for (const bool fails : {false, true}) {
+    for (const int32_t root : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << (fails ? "failed" : "good") << " load, root " << root);
+      Form->txtSectionDataFile->SetText(MainWindowPath(data / "Sections.xls"));
+      Form->LoadData();
+      Driver.RunUntilIdle();
+      Root(root)->Expand(false);
+      Driver.RunUntilIdle();
+      ClickNode(Root(root)->Item(1));
+      ASSERT_TRUE(Form->pnlSection->Visible());
+      if (fails) Form->txtSectionDataFile->SetText(MainWindowPath(broken));
+      Form->btnLoadDataClick(Form->btnLoadData);
+      Driver.RunUntilIdle();
+      EXPECT_EQ(Form->TreeView1->Selected(), Root(root));
+      EXPECT_FALSE(Form->pnlSection->Visible());
+      EXPECT_TRUE(Form->pnlUmwelteinfluss->Visible());
+      EXPECT_EQ(Form->vleSectionData->Strings()->Count(), 0);
+      EXPECT_EQ(Form->lblSectionData->Caption(), u"Section data");
+    }
+  }
+  EXPECT_EQ(ErrorBoxes(), 2u);
+}
+
+// A workbook whose first sheet holds no river section (empty, or only its
+// header row) loads as an empty river system, and the user is told why
+// nothing can be run.
+TEST_F(MainWindowTest, AWorkbookWithoutRiverSectionsSaysSo) {
+  Start();
+  struct {
+    const char* Case;
+    std::vector<std::vector<const char16_t*>> FirstSheet;
+  } cases[] = {{"empty first sheet", {}}, {"only the header", {{u"Section_Code", u"Length_m", u"Width_m"}}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    const fs::path workbook = ProgramDir / (std::string(c.Case) + ".xls");
+    TXLSFile file(nullptr, true);
+    file.Connect();
+    file.NewFile(2);
+    file.SetActiveSheet(1);
+    for (size_t r = 0; r < c.FirstSheet.size(); ++r)
+      for (size_t col = 0; col < c.FirstSheet[r].size(); ++col)
+        file.SetCellValue(static_cast<int32_t>(r + 1), static_cast<int32_t>(col + 1), Variant(c.FirstSheet[r][col]));
+    // A weir without its sections still makes no river system to run.
+    file.SetActiveSheet(2);
+    file.SetCellValue(1, 1, Variant(u"Section_Code"));
+    file.SetCellValue(2, 1, Variant(u"W1"));
+    file.Save(false, MainWindowPath(workbook), nullptr, nullptr, nullptr);
+    file.Disconnect();
+
+    const size_t before = ErrorBoxes();
+    Form->txtSectionDataFile->SetText(MainWindowPath(workbook));
+    ClickLoadData();
+    ASSERT_EQ(ErrorBoxes(), before + 1);
+    const String text = TTestDriver::MessageBoxes().back().Text;
+    EXPECT_EQ(text, u"No river sections were found in the section data file \"" + MainWindowPath(workbook) + u"\"")
+        << StringToUtf8(text);
+    EXPECT_EQ(Root(1)->Count(), 0);
+    EXPECT_FALSE(Form->Button2->Enabled());
+    EXPECT_TRUE(Form->btnLoadData->Focused());
+  }
+}
+
+// Choosing a folder: the workbook box follows it when the folder holds a
+// workbook of the same name; when it holds none of that name but a single
+// other one, the window offers that one; otherwise it says which workbook the
+// next load reads.
+TEST_F(MainWindowTest, ChoosingAFolderSaysWhichWorkbookTheNextLoadReads) {
+  CopyBundledData();
+  Start();
+  const String oldWorkbook = Form->txtSectionDataFile->Text();
+  // messageAnswer: the answer of the message box the choice brings, 0 for none.
+  const auto chooseFolder = [&](const fs::path& folder, int32_t messageAnswer) {
+    fs::create_directories(folder);
+    TCommonDialogAnswer answer;
+    answer.Ok = true;
+    answer.Files = {MainWindowPath(folder)};
+    TTestDriver::AnswerNextDialog(answer);
+    if (messageAnswer) TTestDriver::AnswerNextMessageBox(messageAnswer);
+    Form->txtSectionDataFile->SetText(oldWorkbook);
+    ClickButton(Form->btnDirSectionData);
+  };
+  ClickGeneralSettings();
+
+  // The same name in the new folder: it follows, without a word.
+  const fs::path sameName = ProgramDir / "same";
+  fs::create_directories(sameName);
+  std::ofstream(sameName / "Sections.xls") << "x";
+  std::ofstream(sameName / "Other.xls") << "x";
+  size_t boxes = ErrorBoxes();
+  chooseFolder(sameName, 0);
+  EXPECT_EQ(ErrorBoxes(), boxes);
+  EXPECT_EQ(Form->txtSectionDataFile->Text(), MainWindowPath(sameName / "Sections.xls"));
+
+  // One other workbook: offered; Yes takes it, No keeps the old one.
+  const fs::path single = ProgramDir / "single";
+  fs::create_directories(single);
+  std::ofstream(single / "Donau.xls") << "x";
+  std::ofstream(single / "notes.txt") << "x";
+  for (const int32_t reply : {IDYES, IDNO}) {
+    boxes = ErrorBoxes();
+    chooseFolder(single, reply);
+    ASSERT_EQ(ErrorBoxes(), boxes + 1);
+    const TRecordedMessageBox& box = TTestDriver::MessageBoxes().back();
+    EXPECT_NE(box.Text.find(u"\"Sections.xls\""), String::npos) << StringToUtf8(box.Text);
+    EXPECT_NE(box.Text.find(u"\"Donau.xls\""), String::npos) << StringToUtf8(box.Text);
+    EXPECT_EQ(box.Type & MB_TYPEMASK, static_cast<UINT>(MB_YESNO));
+    EXPECT_EQ(Form->txtSectionDataFile->Text(), reply == IDYES ? MainWindowPath(single / "Donau.xls") : oldWorkbook);
+  }
+
+  // No workbook, or several: the window names the workbook that stays.
+  const fs::path several = ProgramDir / "several";
+  fs::create_directories(several);
+  std::ofstream(several / "Inn.xls") << "x";
+  std::ofstream(several / "Salzach.xls") << "x";
+  for (const fs::path& folder : {ProgramDir / "none", several}) {
+    SCOPED_TRACE(folder.string());
+    boxes = ErrorBoxes();
+    chooseFolder(folder, IDOK);
+    ASSERT_EQ(ErrorBoxes(), boxes + 1);
+    const TRecordedMessageBox& box = TTestDriver::MessageBoxes().back();
+    EXPECT_NE(box.Text.find(u"\"" + oldWorkbook + u"\""), String::npos) << StringToUtf8(box.Text);
+    EXPECT_EQ(box.Type & MB_TYPEMASK, static_cast<UINT>(MB_OK));
+    EXPECT_EQ(Form->txtSectionDataFile->Text(), oldWorkbook);
+  }
+  // The workbook already in the chosen folder: nothing to say.
+  boxes = ErrorBoxes();
+  chooseFolder(ProgramDir / "Data", 0);
+  EXPECT_EQ(ErrorBoxes(), boxes);
+  EXPECT_EQ(Form->txtSectionDataFile->Text(), oldWorkbook);
+}
+
+// The wheel turned down over the per-year chart and back up by the same
+// number of notches shows the scale it had, as over the age-class charts.
+TEST_F(MainWindowTest, TheWheelDownAndBackUpRestoresEveryChartsScale) {
+  CopyBundledData();
+  Start();
+  RandSeed = 20240301;
+  ClickButton(Form->Button2);
+  Driver.RunUntilIdle();
+  for (TChart* chart : {Form->Chart_NumberAdults, Form->Chart_AgeClassDistribution, Form->SectionCharts()[1].Chart}) {
+    SCOPED_TRACE(StringToUtf8(chart->Title()->Text()->Text()));
+    const TPoint middle = chart->ClientToScreen({chart->Width() / 2, chart->Height() / 2});
+    // The range the axis is drawn with, margins and rounding included.
+    const TChartAxis& axis = *chart->LeftAxis();
+    const double top = axis.IMaximum, bottom = axis.IMinimum;
+    ASSERT_GT(top, 0);
+    for (int32_t notch = 0; notch < 3; ++notch) {
+      Driver.Wheel(-1, middle);
+      Driver.RunUntilIdle();
+    }
+    ASSERT_LT(axis.IMaximum, top);
+    for (int32_t notch = 0; notch < 3; ++notch) {
+      Driver.Wheel(1, middle);
+      Driver.RunUntilIdle();
+    }
+    EXPECT_NEAR(axis.IMaximum, top, 1e-6 * top);
+    EXPECT_NEAR(axis.IMinimum, bottom, 1e-6 * top);
+  }
+}
+
 }  // namespace

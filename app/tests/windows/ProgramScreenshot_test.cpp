@@ -15,6 +15,7 @@
 
 #include "app/windows/RiverSystemPicture.h"
 #include "platform/graphics/colors.h"
+#include "platform/tests/support/german_locale.h"
 #include "platform/tests/support/needs_tool.h"
 
 namespace {
@@ -66,14 +67,14 @@ class TScreenshotPicture {
 
 // Runs the program on a 1280 × 1024 virtual display with the switches and
 // answers the picture it saved (kept in the screenshot folder under name).
-std::string TakeScreenshot(const std::string& name, const std::string& switches) {
+// environment: further variables as NAME=VALUE, separated by spaces.
+std::string TakeScreenshot(const std::string& name, const std::string& switches, const std::string& environment = "") {
   const std::string picture = std::string(VLM_SCREENSHOT_FOLDER) + "/" + name;
   std::filesystem::remove(picture);
   // The display libraries keep some allocations for the life of the process.
-  const std::string command =
-      "xvfb-run -a -s '-screen 0 1280x1024x24' env -u VELMORA_BACKEND "
-      "LSAN_OPTIONS=suppressions='" VLM_DISPLAY_SUPPRESSIONS "' '" VLM_VELMORA_PROGRAM "' " +
-      switches + " --screenshot '" + picture + "' >/dev/null 2>&1";
+  const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' env -u VELMORA_BACKEND " + environment +
+                              " LSAN_OPTIONS=suppressions='" VLM_DISPLAY_SUPPRESSIONS "' '" VLM_VELMORA_PROGRAM "' " +
+                              switches + " --screenshot '" + picture + "' >/dev/null 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   return picture;
 }
@@ -139,6 +140,22 @@ TEST(ProgramScreenshot, MaximizedTheResultsFillTheWindow) {
   EXPECT_GT(shot.Count({1000, 700, 1280, 960}, ColorToRGB(clRed)), 100);
   // The status bar's face along the bottom edge.
   EXPECT_GT(shot.Count({0, 1014, 1280, 1024}, ColorToRGB(clBtnFace)), 1280 * 5);
+}
+
+// A German number format, named by any of the variables that choose it, is the
+// display libraries' locale too: the program starts on it and shows the
+// bundled river system's bars as under any other.
+TEST(ProgramScreenshot, AGermanNumberFormatStartsTheProgram) {
+  VLM_NEEDS_TOOL(std::system("command -v xvfb-run >/dev/null 2>&1") == 0, "xvfb-run is not installed");
+  VLM_NEEDS_TOOL(ProvideGermanLocale(), "no German locale and no localedef");
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    SCOPED_TRACE(variable);
+    const std::string environment = "-u LC_ALL -u LC_NUMERIC -u LANG " + std::string(variable) + "=de_DE.UTF-8";
+    TScreenshotPicture shot(TakeScreenshot("velmora_window_german.png", "", environment));
+    ASSERT_TRUE(shot.Loaded());
+    EXPECT_EQ(shot.Width(), 985);
+    EXPECT_GT(shot.Count({480, 40, 985, 290}, ColorToRGB(clRed)), 1000);
+  }
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/backend/gtk/gtk_keys.h"
 #include "platform/graphics/ico_codec.h"
@@ -874,6 +876,28 @@ void TGtkBackend::Flush() {
 
 namespace {
 
+// A button of a message box: its label with the underlined letter after "_".
+struct TMessageBoxButton {
+  const char* Label;
+  int32_t Answer;
+};
+
+// A message box's buttons answer their underlined letter without Alt too,
+// as the system's boxes do ("n" for No); with Alt GTK finds the letter itself.
+gboolean AnswerUnderlinedLetter(GtkWidget* dialog, GdkEventKey* event, gpointer buttons) {
+  if (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) return FALSE;
+  const gunichar typed = g_unichar_tolower(gdk_keyval_to_unicode(event->keyval));
+  if (typed == 0) return FALSE;
+  for (const TMessageBoxButton& button : *static_cast<const std::vector<TMessageBoxButton>*>(buttons)) {
+    const char* mark = std::strchr(button.Label, '_');
+    if (mark && g_unichar_tolower(static_cast<unsigned char>(mark[1])) == typed) {
+      gtk_dialog_response(GTK_DIALOG(dialog), button.Answer);
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
 // The picture of a message box's kind from the icon theme, in its full
 // colours where the theme has them; nullptr for a box without one.
 GtkWidget* MessageBoxIcon(UINT type) {
@@ -929,11 +953,7 @@ int32_t TGtkBackend::ShowMessageBox(HWND owner, const String& text, const String
   GtkWidget* dialog = gtk_message_dialog_new(parent ? GTK_WINDOW(parent) : nullptr, GTK_DIALOG_MODAL, kind,
                                              GTK_BUTTONS_NONE, "%s", Utf8(text).c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), Utf8(caption).c_str());
-  struct Button {
-    const char* Label;
-    int32_t Answer;
-  };
-  std::vector<Button> buttons;
+  std::vector<TMessageBoxButton> buttons;
   switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL: buttons = {{"OK", IDOK}, {"Cancel", IDCANCEL}}; break;
     case MB_ABORTRETRYIGNORE: buttons = {{"_Abort", IDABORT}, {"_Retry", IDRETRY}, {"_Ignore", IDIGNORE}}; break;
@@ -943,13 +963,14 @@ int32_t TGtkBackend::ShowMessageBox(HWND owner, const String& text, const String
     default: buttons = {{"OK", IDOK}}; break;
   }
   bool hasCancel = false;
-  for (const Button& b : buttons) {
+  for (const TMessageBoxButton& b : buttons) {
     gtk_dialog_add_button(GTK_DIALOG(dialog), b.Label, b.Answer);
     hasCancel = hasCancel || b.Answer == IDCANCEL;
   }
   int32_t fallback = DefaultMessageBoxAnswer(type);
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), fallback);
   ShapeMessageBox(dialog, type);
+  g_signal_connect(dialog, "key-press-event", G_CALLBACK(AnswerUnderlinedLetter), &buttons);
   int32_t answer = gtk_dialog_run(GTK_DIALOG(dialog));
   gtk_widget_destroy(dialog);
   Flush();

@@ -1,7 +1,9 @@
 #include "platform/rtl/streaming/text_form.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/stream.h"
@@ -256,10 +258,11 @@ class TTextFormConverter {
   void ConvertNumber(bool negative) {
     const String text = FLexer.Value();
     if (FLexer.Kind() == TTextToken::Float) {
-      char* end = nullptr;
+      // A description's numbers have a decimal point whatever the locale.
       const std::string digits = StringToUtf8(text);
-      const long double value = std::strtold(digits.c_str(), &end);
-      if (end != digits.c_str() + digits.size()) FLexer.Fail(u"Zahl");
+      long double value = 0;
+      const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+      if (error != std::errc() || end != digits.data() + digits.size()) FLexer.Fail(u"Zahl");
       FWriter.WriteFloat(negative ? -value : value);
     } else if (FLexer.Kind() == TTextToken::Integer) {
       const bool hex = text[0] == u'$';

@@ -6,6 +6,8 @@
 #include "platform/rtl/class_registry.h"
 #include "platform/rtl/streaming/text_form.h"
 #include "platform/tests/streaming/sample_components.h"
+#include "platform/tests/support/german_locale.h"
+#include "platform/tests/support/needs_tool.h"
 
 namespace {
 
@@ -134,6 +136,20 @@ TEST(TextForm, NamesAndKeywordsIgnoreCaseAndTrueNilAndFloatsHaveTheirCodes) {
                         "D\x05",
                         0, 3),
             std::string::npos);
+}
+
+// A description is written with a decimal point whatever the locale: under
+// a locale with a decimal comma its numbers read as under any other.
+TEST(TextForm, NumbersReadWithTheirPointUnderALocaleWithADecimalComma) {
+  const GermanCLocaleScope german;
+  VLM_NEEDS_TOOL(german.Active(), "no German locale and no localedef");
+  for (const auto& [text, ratio] :
+       {std::pair<const char*, double>{"50.0", 50.0}, {"-2.5E1", -25.0}, {"0.125", 0.125}, {"1e2", 100.0}}) {
+    TFullRecord record(nullptr);
+    ReadText(std::string("object R: TFullRecord\n Ratio = ") + text + "\nend", &record);
+    EXPECT_EQ(record.Ratio(), ratio) << text;
+  }
+  EXPECT_THROW(BinaryOf("object A: TX\n B = 50,0\nend"), EParserError) << "a comma is no decimal mark here";
 }
 
 TEST(TextForm, InheritedAndInlineRecordsCarryTheirPrefix) {

@@ -232,7 +232,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TMessageBoxCase{"EscapeIsCancel", MB_YESNOCANCEL | MB_ICONQUESTION, "Escape", IDCANCEL},
                       TMessageBoxCase{"EscapeOnOkIsOk", MB_OK, "Escape", IDOK},
                       TMessageBoxCase{"ReturnTakesTheDefault", MB_YESNO | MB_DEFBUTTON2, "Return", IDNO},
-                      TMessageBoxCase{"ReturnOnOkCancel", MB_OKCANCEL, "Return", IDOK}),
+                      TMessageBoxCase{"ReturnOnOkCancel", MB_OKCANCEL, "Return", IDOK},
+                      // A button's underlined letter answers without Alt, as on the buttons' own keys.
+                      TMessageBoxCase{"NIsNo", MB_YESNOCANCEL | MB_ICONQUESTION, "n", IDNO},
+                      TMessageBoxCase{"ShiftNIsNo", MB_YESNOCANCEL | MB_ICONQUESTION, "shift+n", IDNO},
+                      TMessageBoxCase{"YIsYes", MB_YESNO | MB_DEFBUTTON2, "y", IDYES},
+                      TMessageBoxCase{"AltNIsNo", MB_YESNO, "alt+n", IDNO},
+                      TMessageBoxCase{"RIsRetry", MB_ABORTRETRYIGNORE, "r", IDRETRY},
+                      TMessageBoxCase{"AnotherLetterAnswersNothing", MB_YESNOCANCEL, "x Escape", IDCANCEL}),
     [](const ::testing::TestParamInfo<TMessageBoxCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace

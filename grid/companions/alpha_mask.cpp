@@ -6,8 +6,11 @@ TGridAlphaMask::TGridAlphaMask() { SetPixelFormat(pf32bit); }
 
 void TGridAlphaMask::Assign(TPersistent* Source) {
   auto* mask = dynamic_cast<TGridAlphaMask*>(Source);
-  if (mask && mask != this && mask->Width() == Width() && mask->Height() == Height()) {
-    Opacity = mask->Opacity;
+  const bool sameSize = mask && mask != this && mask->Width() == Width() && mask->Height() == Height();
+  if (sameSize) Opacity = mask->Opacity;
+  // Rows are copied as they stand only from a mask that still has 32 bits;
+  // one switched to another format is converted by the bitmap's assignment.
+  if (sameSize && mask->PixelFormat() == pf32bit) {
     SetPixelFormat(pf32bit);
     SetAlphaFormat(mask->AlphaFormat());
     const size_t rowBytes = static_cast<size_t>(Width()) * 4;

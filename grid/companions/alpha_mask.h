@@ -11,9 +11,9 @@ class TGridAlphaMask : public TBitmap {
   TGridAlphaMask();
   uint8_t Opacity = 255;
 
-  // From another alpha mask of the same size the opacity and the pixels;
-  // from anything else the bitmap's own assignment. Either way the mask stays
-  // 32-bit.
+  // From another alpha mask of the same size the opacity and the pixels
+  // (converted from a mask switched to another pixel format); from anything
+  // else the bitmap's own assignment. Either way the mask stays 32-bit.
   void Assign(TPersistent* Source) override;
 
   // Takes Bitmap's size and colours, with the red byte of Mask's pixel as

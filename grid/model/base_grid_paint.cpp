@@ -222,8 +222,9 @@ void TBaseGrid::PaintCellLines(TCanvas* Canvas, int32_t BaseCol, const TRect& AR
   // A mirrored canvas puts x on the pixel right of its mirror image: the
   // lines are drawn one pixel further right there, the bottom line as well
   // as the right one, so that its ends meet the cell's mirror image and not
-  // the neighbour's.
-  const int32_t mirrorShift = UseRightToLeftAlignment() ? 1 : 0;
+  // the neighbour's. A canvas that is not mirrored (the footer strip's, which
+  // places the cells itself) needs no shift.
+  const int32_t mirrorShift = Canvas->CanvasOrientation() == coRightToLeft ? 1 : 0;
   if (!nodeColumn && ((options.Contains(goHorzLine) && !Fixed) || (options.Contains(goFixedHorzLine) && Fixed))) {
     Canvas->MoveTo(ARect.Left - h + 1 + mirrorShift, ARect.Bottom - h);
     Canvas->LineTo(ARect.Right - h + 1 + mirrorShift, ARect.Bottom - h);

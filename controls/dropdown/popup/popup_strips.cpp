@@ -306,6 +306,8 @@ void TDazFooter::PaintExtras() {
   canvas->Brush()->SetStyle(bsSolid);
   const TColor colors[] = {clWhite, FAppearance->BorderColor()};
   for (int32_t shift = 0; shift < 2; ++shift) {
+    // Without a border colour there are no dark dots.
+    if (colors[shift] == clNone) continue;
     canvas->Pen()->SetColor(colors[shift]);
     canvas->Brush()->SetColor(colors[shift]);
     for (const TPoint& dot : kDots) {

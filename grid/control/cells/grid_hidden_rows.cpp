@@ -303,6 +303,8 @@ void TRevUvarorEvurSteps::AddFilterValue(const String& Text) {
 
 void TRevUvarorEvurSteps::AddColumnFilterValues(int32_t Column) {
   for (int32_t r = G.FixedRows(); r < G.RowCount() - Priv->FFixedFooters; ++r) AddFilterValue(G.Cells(Column, r));
-  // The rows a filter has taken out offer their values too.
+  // The rows a filter has taken out offer their values too, unless the rows
+  // were narrowed down as the user typed: then only what is shown is offered.
+  if (!Priv->FLastFilter.empty() && Priv->FFilterLevel > 0) return;
   for (int32_t k = 0; k < Priv->FRowItems->Rows(); ++k) AddFilterValue(Priv->FRowItems->TextAt(k, Column));
 }

@@ -30,7 +30,8 @@ enum class TFixedGradientRule : uint8_t {
 
 struct TSelectionColors {
   TColor Color, ColorTo, TextColor;
-  TGridSelectionStyle Style;
+  // Unset: the selection style the look left.
+  std::optional<TGridSelectionStyle> Style;
 };
 
 // A header face of the control look: from, to, mirror from, mirror to, border.
@@ -55,9 +56,9 @@ struct TStylePreset {
 constexpr TColorPair kNoMirror{clNone, clNone};
 constexpr TColorPair kClassicLines{0xC0C0C0, 0x808080};
 constexpr TColorPair kOffice2003Active{0x94E6FB, 0x1595EE};
-constexpr TSelectionColors kOffice2003Selection{0x94E6FB, 0x1595EE, clBlack, ssDefault};
+constexpr TSelectionColors kOffice2003Selection{0x94E6FB, 0x1595EE, clBlack, std::nullopt};
 constexpr TColorPair kOffice2007Active{0x9DD8F9, 0x5EC1F1};
-constexpr TSelectionColors kOffice2007Selection{0x5EC1F1, clNone, clBlack, ssDefault};
+constexpr TSelectionColors kOffice2007Selection{0x5EC1F1, clNone, clBlack, std::nullopt};
 constexpr TColorPair kOffice2010Active{0x5BD5FF, 0x71EFFF};
 constexpr TFaceColors kOffice2010Hover{0x6BDFFF, 0xAFEFFF, 0xAFEFFF, 0xE6FCFF, 0x3ABFE8};
 constexpr TFaceColors kOffice2010Down{0x5BD5FF, 0x64E0FF, 0x64E0FF, 0x71EFFF, 0x308AC2};
@@ -113,7 +114,7 @@ std::optional<TStylePreset> PresetOf(TDazGridStyle style) {
     case gsOffice2007Silver:
       return TStylePreset{glOffice2007,         {0xF3F3F1, 0xCAC9C8},
                           std::nullopt,         TFixedGradientRule::AsGradient,
-                          {0x99CCFF, 0x699CFF}, TSelectionColors{0x95C7F5, clNone, clBlack, ssDefault},
+                          {0x99CCFF, 0x699CFF}, TSelectionColors{0x95C7F5, clNone, clBlack, std::nullopt},
                           {0xE5D7D0, 0x808080}};
     case gsWindowsVista:
       return TStylePreset{glVista,
@@ -234,7 +235,7 @@ void TRevUvarorEvur::SetStyle(TDazGridStyle AStyle) {
     SetSelectionColor(preset->Selection->Color);
     SetSelectionColorTo(preset->Selection->ColorTo);
     SetSelectionTextColor(preset->Selection->TextColor);
-    SetSelectionStyle(preset->Selection->Style);
+    if (preset->Selection->Style) SetSelectionStyle(*preset->Selection->Style);
   }
   SetGridLineColor(preset->Lines.From);
   SetGridFixedLineColor(preset->Lines.To);

@@ -214,7 +214,10 @@ int32_t TRevUvarorEvurSteps::PastePrivateBlock(int32_t ACol, int32_t ARow, int32
   const bool colGrow = Priv->FNavigation->AllowClipboardColGrow();
   const bool rowGrow = Priv->FNavigation->AllowClipboardRowGrow();
   const bool insert = Priv->FNavigation->ClipboardPasteAction() == paInsert;
-  if (colGrow || rowGrow || insert) {
+  // Where the grid may grow or take new rows the counts reported are the
+  // grid's, else the block's.
+  const bool reportsGrid = colGrow || rowGrow || insert;
+  if (reportsGrid) {
     const TGridPropIO& sizes = ReadBlockSizes(stream, records);
     if (colGrow && ACol + sizes.ShownColCount() >= G.ColCount()) G.SetColCount(ACol + sizes.ShownColCount());
     if (rowGrow && ARow + sizes.RowCount >= G.RowCount()) G.SetRowCount(ARow + sizes.RowCount);
@@ -231,8 +234,10 @@ int32_t TRevUvarorEvurSteps::PastePrivateBlock(int32_t ACol, int32_t ARow, int32
   Priv->FLastPasteArea = area;
   const bool ownBlock = sizes.ID != 0 && sizes.ID == BinStreamGridID(G);
   G.ClipboardPasteDone(ownBlock ? Priv->FClipTopLeft : TPoint{-1, -1}, area, Priv->FClipLastOp);
-  Cols = cols;
-  Rows = sizes.RowCount;
+  if (!reportsGrid) {
+    Cols = cols;
+    Rows = sizes.RowCount;
+  }
   return cols * sizes.RowCount;
 }
 

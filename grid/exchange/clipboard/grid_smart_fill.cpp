@@ -8,11 +8,13 @@
 #include "grid/control/core/grid_control_p.h"
 #include "grid/options/navigation.h"
 #include "platform/rtl/date_time.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/number_parse.h"
 #include "platform/rtl/scoped_value.h"
+#include "rendering/text/date_text.h"
 
 namespace {
 
@@ -42,26 +44,27 @@ int32_t SelectionLength(const TGridRect& sel, bool column) {
   return column ? sel.Bottom - sel.Top + 1 : sel.Right - sel.Left + 1;
 }
 
-// The step from one date to the next: whole years when only the years
-// differ, whole months when only the months differ, else the plain
-// difference.
+// The step from one date to the next, split into years, months and days:
+// whole years when only the years differ, whole months when only the months
+// differ, else the plain difference (also for dates at different times).
 struct TDateStep {
-  int32_t Months = 0;
-  double Days = 0;
+  int16_t Years = 0, Months = 0, Days = 0;
+  double Plain = 0;
 
   static TDateStep Between(TDateTime a, TDateTime b) {
+    TDateStep step;
+    step.Plain = b - a;
+    if (std::fabs((a - std::floor(a)) - (b - std::floor(b))) >= 1e-9) return step;
     uint16_t ya, ma, da, yb, mb, db;
     DecodeDate(a, ya, ma, da);
     DecodeDate(b, yb, mb, db);
-    const bool sameTime = std::fabs((a - std::floor(a)) - (b - std::floor(b))) < 1e-9;
-    TDateStep step;
-    if (sameTime && da == db && (ya != yb) != (ma != mb))
-      step.Months = (yb - ya) * 12 + (mb - ma);
-    else
-      step.Days = b - a;
+    step.Years = static_cast<int16_t>(yb - ya);
+    step.Months = static_cast<int16_t>(mb - ma);
+    step.Days = static_cast<int16_t>(db - da);
     return step;
   }
-  TDateTime Next(TDateTime value) const { return Months ? IncMonth(value, Months) : value + Days; }
+  // EConvertError where the month stepped to lacks the day (31 September).
+  TDateTime Next(TDateTime value) const { return StepDate(Years, Months, Days, value, Plain); }
 };
 
 }  // namespace
@@ -168,10 +171,15 @@ bool TRevUvarorEvurSteps::FillSelectionWithSeries(const TGridRect& Sel, int32_t 
     const bool asDate = a.find(FormatSettings.DateSeparator) != String::npos;
     TDateTime value = first;
     int32_t next = 0;
-    fill([&](int32_t i) {
-      for (; next < i; ++next) value = step.Next(value);
-      return asDate ? DateToStr(value) : TimeToStr(value);
-    });
+    try {
+      fill([&](int32_t i) {
+        for (; next < i; ++next) value = step.Next(value);
+        return asDate ? DateToStr(value) : TimeToStr(value);
+      });
+    } catch (const EConvertError&) {
+      // A date the series cannot reach ends it; the cells before it keep
+      // their dates.
+    }
     return true;
   }
   if (HoldsDecimal(a) || HoldsDecimal(b)) {

@@ -99,6 +99,23 @@ TEST(GridAlphaMask, AssignFromAMaskOfTheSameSizeCopiesOpacityAndPixels) {
     for (int32_t x = 0; x < 3; ++x) EXPECT_EQ(AlphaMaskPixel(target, x, y), AlphaMaskPixel(source, x, y));
 }
 
+TEST(GridAlphaMask, AssignFromAMaskSwitchedToTwentyFourBitsCopiesItsColoursWithinItsRows) {
+  TGridAlphaMask source;
+  source.SetSize(7, 3);
+  source.Canvas()->Brush()->SetColor(TColor(0x204080));
+  source.Canvas()->FillRect({0, 0, 7, 3});
+  source.Opacity = 90;
+  source.SetPixelFormat(pf24bit);
+
+  TGridAlphaMask target;
+  target.SetSize(7, 3);
+  target.Assign(&source);
+  EXPECT_EQ(target.Opacity, 90);
+  EXPECT_EQ(target.PixelFormat(), pf32bit);
+  for (int32_t y = 0; y < 3; ++y)
+    for (int32_t x = 0; x < 7; ++x) EXPECT_EQ(target.Canvas()->Pixels(x, y), TColor(0x204080)) << x << "," << y;
+}
+
 TEST(GridAlphaMask, AssignFromAnythingElseIsTheBitmapsAndStaysThirtyTwoBit) {
   TGridAlphaMask source;
   source.SetSize(5, 4);

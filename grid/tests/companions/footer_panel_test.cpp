@@ -142,6 +142,54 @@ TEST_F(FooterPanelTest, RightToLeftPaintsEachFooterCellMirroredOnce) {
             FooterInkBetween(leftToRight.get(), left, right));
 }
 
+// The footer row read right to left is the mirror image of the row read left
+// to right, as the grid's mirror relation sees it: inside each footer cell
+// every pixel row holds the same colours (a cell's content is drawn the right
+// way round at its mirrored place); beside the cells the strip is mirrored
+// pixel for pixel.
+TEST_F(FooterPanelTest, RightToLeftTheFooterRowIsTheMirrorImage) {
+  for (int32_t c = 0; c < 8; ++c) {
+    grid->SetCells(c, 5, u"");
+    grid->SetColWidths(c, 40);
+  }
+  ShowFooter(fsFixedLastRow);
+  const MiddleEastScope hebrew;  // right-to-left modes take effect there
+  // The strip's window is made again on the first switch, which gives it its
+  // full height: both pictures are taken after it.
+  grid->SetBiDiMode(bdRightToLeft);
+  for (const TGridLook look : {glXP, glVista, glWin7, glOffice2007}) {
+    SCOPED_TRACE(int(look));
+    grid->SetLook(look);
+    grid->SetBiDiMode(bdLeftToRight);
+    const auto leftToRight = Picture();
+    grid->SetBiDiMode(bdRightToLeft);
+    const auto rightToLeft = Picture();
+    const int32_t width = leftToRight->Width(), height = leftToRight->Height();
+    ASSERT_EQ(rightToLeft->Width(), width);
+    ASSERT_EQ(rightToLeft->Height(), height);
+    ASSERT_LT(panel->FooterWidth(), width);
+    const auto colours = [](TBitmap* picture, int32_t left, int32_t right, int32_t y) {
+      std::vector<TColor> found;
+      for (int32_t x = left; x < right; ++x) found.push_back(picture->Canvas()->Pixels(x, y));
+      std::ranges::sort(found);
+      return found;
+    };
+    int32_t left = 0;
+    for (int32_t c = 0; c < grid->ColCount(); ++c) {
+      const int32_t right = left + grid->ColWidths(c);
+      for (int32_t y = 0; y < height; ++y)
+        EXPECT_EQ(colours(rightToLeft.get(), width - right, width - left, y),
+                  colours(leftToRight.get(), left, right, y))
+            << "column " << c << ", pixel row " << y;
+      left = right;
+    }
+    for (int32_t y = 0; y < height; ++y)
+      for (int32_t x = left; x < width; ++x)
+        EXPECT_EQ(rightToLeft->Canvas()->Pixels(width - 1 - x, y), leftToRight->Canvas()->Pixels(x, y))
+            << "beside the cells at " << x << ", " << y;
+  }
+}
+
 TEST_F(FooterPanelTest, HintsAskForTheColumnUnderTheMouse) {
   ShowFooter(fsFixedLastRow);
   footer->SetShowHint(true);

@@ -246,4 +246,40 @@ TEST(CellTextStream, NumbersThatAreNoIntegersRaiseTheConversionError) {
   EXPECT_EQ(grid.ColCount(), cols);
 }
 
+// A grid has at least one column and one row: a header that, counted from the
+// export range's first cell, leaves none is refused before anything changes,
+// as in the file form. Counted from a later first cell, a count of 0 is a size.
+TEST(CellTextStream, AHeaderThatLeavesNoColumnOrRowIsRefusedAndTheGridKept) {
+  for (const char16_t* header : {u"0,2\r\n", u"3,0\r\n", u"-1,2\r\n"}) {
+    SCOPED_TRACE(StringToUtf8(header));
+    TMemoryStream stream;
+    const std::u16string text = header;
+    stream.WriteBuffer(text.data(), static_cast<int64_t>(text.size() * 2));
+    stream.SetPosition(0);
+    TRevUvarorEvur grid(nullptr);
+    MakePlainGrid(grid, 3, 2);
+    grid.SetCells(2, 1, u"kept");
+    try {
+      grid.LoadFromStream(&stream);
+      ADD_FAILURE() << "no error";
+    } catch (const EDazGridError& e) {
+      EXPECT_EQ(e.Message(), u"File contains no data or corrupt file ");
+    }
+    EXPECT_EQ(grid.ColCount(), 3);
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(grid.Cells(2, 1), u"kept");
+  }
+  TMemoryStream stream;
+  const std::u16string text = u"0,1\r\n";
+  stream.WriteBuffer(text.data(), static_cast<int64_t>(text.size() * 2));
+  stream.SetPosition(0);
+  TRevUvarorEvur grid(nullptr);
+  grid.SetColCount(3);
+  grid.SetRowCount(3);
+  grid.SaveFixedCells = false;  // cells counted from (1, 1)
+  grid.LoadFromStream(&stream);
+  EXPECT_EQ(grid.ColCount(), 1);
+  EXPECT_EQ(grid.RowCount(), 2);
+}
+
 }  // namespace

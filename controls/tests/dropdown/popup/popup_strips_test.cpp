@@ -127,6 +127,25 @@ TEST_F(PopupStrips, TheGripShowsSixDotsOnlyWhenTheDropDownIsSizeable) {
   }
 }
 
+// The terminal style gives the footer no border colour: the grip keeps its
+// light dots and leaves out the dark ones rather than drawing them white.
+TEST_F(PopupStrips, AGripWithoutBorderColourDrawsNoDarkDots) {
+  DropDown->SetComponentStyle(tsTerminal);
+  ASSERT_EQ(FooterLook()->BorderColor(), TColor(clNone));
+  DropDown->SetDropDownSizeable(true);
+  Open();
+  ASSERT_TRUE(Footer()->GripShown());
+  const int32_t left = Footer()->Width() - FooterLook()->BorderWidth() - 16, bottom = Footer()->Height();
+  const COLORREF face = PixelOf(Footer(), {left + 3, bottom - 10});
+  ASSERT_NE(face, 0xFFFFFFu);
+  for (TPoint dot : {TPoint{0, 0}, TPoint{1, 0}, TPoint{2, 0}, TPoint{2, 1}, TPoint{2, 2}, TPoint{1, 1}}) {
+    const int32_t x = left + 4 * dot.x, y = bottom - 4 * dot.y;
+    SCOPED_TRACE(testing::Message() << "dot " << dot.x << "," << dot.y);
+    EXPECT_EQ(PixelOf(Footer(), {x + 5, y - 3}), 0xFFFFFFu) << "the light dot";
+    EXPECT_EQ(PixelOf(Footer(), {x + 4, y - 5}), face) << "no dark dot";
+  }
+}
+
 TEST_F(PopupStrips, ButtonsStandRightToLeftOrLeftToRightTouchingEachOther) {
   for (const char16_t* caption : {u"One", u"Two", u"Three"}) HeaderLook()->Buttons()->Add()->SetCaption(caption);
   for (dropdown::TButtonAlignment alignment : {dropdown::baRight, dropdown::baLeft}) {

@@ -380,6 +380,24 @@ TEST_F(HiddenRowsTest, TheFilterListOffersTheValuesOfHiddenRows) {
   EXPECT_LT(list->IndexOf(u"c1r0"), 0);  // the fixed row is no value
 }
 
+// Narrowed down as the user types, the list offers only what is still shown;
+// once the narrowing is taken away, rows hidden otherwise offer their values
+// again.
+TEST_F(HiddenRowsTest, AfterNarrowingDownTheFilterListOffersOnlyTheShownValues) {
+  Build(3, 6);
+  grid.SetFilterDropDownAuto(true);
+  grid.SetFilterDropDownClear(u"");
+  grid.NarrowDown(u"r2", 1);
+  ASSERT_EQ(grid.RowCount(), 2);
+  ASSERT_TRUE(grid.DoGetColumnFilter(1));
+  EXPECT_EQ(grid.FilterList()->Text(), u"c1r2\r\n");
+
+  grid.RemoveAllFilters();
+  grid.HideRow(4);
+  ASSERT_TRUE(grid.DoGetColumnFilter(1));
+  EXPECT_GE(grid.FilterList()->IndexOf(u"c1r4"), 0);
+}
+
 }  // namespace
 
 namespace {

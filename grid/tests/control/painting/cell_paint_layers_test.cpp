@@ -283,6 +283,26 @@ TEST(CellPaintLayersTest, DrawEventsSeeTheContentRectangleAndFireAfterTheBorderE
   EXPECT_EQ(drawCol, 2);
 }
 
+// The background event gets the whole cell to paint under every layer; the
+// drawing event gets what the layers leave it: in a check-box cell the box's
+// own rectangle, to draw over or beside the box.
+TEST(CellPaintLayersTest, InACheckBoxCellTheDrawEventGetsTheBoxAndTheBackgroundEventTheCell) {
+  LayersGrid grid;
+  grid.AddCheckBox(2, 2, false, false);
+  TRect backgroundRect{}, customRect{};
+  grid.OnCustomCellBkgDraw = [&](TObject*, TCanvas*, int32_t, int32_t, TGridDrawState, TRect r, bool) {
+    backgroundRect = r;
+  };
+  grid.OnCustomCellDraw = [&](TObject*, TCanvas*, int32_t, int32_t, TGridDrawState, TRect r, bool) { customRect = r; };
+  LayersCanvas target;
+  target.Paint(grid, 2, 2, {});
+  EXPECT_EQ(backgroundRect, kLayersCell);
+  EXPECT_LT(customRect.Width(), kLayersCell.Width());
+  EXPECT_GE(customRect.Left, kLayersCell.Left);
+  EXPECT_LE(customRect.Right, kLayersCell.Right);
+  EXPECT_GT(customRect.Width(), 0);
+}
+
 // Displayed column 2 shows real column 3 while column 2 is hidden: every
 // drawing event names the grid, the real column and the displayed row, and
 // the painter's own questions go to the real column too.
@@ -383,6 +403,7 @@ TEST(CellPaintLayersTest, SoftHeadersWithoutCtl3DGetBlackLinesJustOutside) {
   EXPECT_EQ(target.At(kLayersCell.Left - 1, 15), TColor(clBlack)) << "left";
   EXPECT_EQ(target.At(kLayersCell.Right, 15), TColor(clBlack)) << "right";
   EXPECT_EQ(target.At(kLayersCell.Right - 1, 15), kLayersPaper) << "no shaded inner line";
+  EXPECT_FALSE(grid.Ctl3D()) << "painting leaves the application's setting as it is";
 }
 
 TEST(CellPaintLayersTest, FixedRightColumnsWithoutCtl3DAreOutlinedInBlackUnlessFlat) {

@@ -37,12 +37,13 @@ class GridOfficeThemeFollowTest : public ::testing::Test {
     std::filesystem::remove_all(StoreDir);
     ResetPlatformProfile();
   }
-  static void SetOffice2010Theme(int32_t theme) {
+  static void SetOfficeTheme(const char16_t* commonKey, int32_t theme) {
     TRegistry registry;
-    registry.OpenKey(u"Software\\Microsoft\\Office\\14.0\\Common", true);
+    registry.OpenKey(commonKey, true);
     registry.WriteInteger(u"Theme", theme);
     registry.CloseKey();
   }
+  static void SetOffice2010Theme(int32_t theme) { SetOfficeTheme(u"Software\\Microsoft\\Office\\14.0\\Common", theme); }
   std::filesystem::path StoreDir;
 };
 
@@ -60,6 +61,19 @@ TEST_F(GridOfficeThemeFollowTest, AnUnchangedSchemeIsAppliedOnce) {
   grid.FollowOfficeTheme();
   EXPECT_EQ(std::count(grid.AppliedStyles.begin(), grid.AppliedStyles.end(), gsOffice2010Silver), 1);
   EXPECT_EQ(grid.ComponentStyle(), tsOffice2010Silver);
+}
+
+TEST_F(GridOfficeThemeFollowTest, TheOffice2007SilverAndBlackSchemesKeepTheOffice2007SelectionFace) {
+  const std::pair<int32_t, TDazGridStyle> cases[] = {{2, gsOffice2007Silver}, {3, gsOffice2007Obsidian}};
+  for (const auto& [theme, style] : cases) {
+    SCOPED_TRACE(theme);
+    ThemeFollowingGrid grid;
+    SetOfficeTheme(u"Software\\Microsoft\\Office\\12.0\\Common", theme);
+    grid.FollowOfficeTheme();
+    // The preset's look change applies the look's own preset on the way.
+    EXPECT_EQ(grid.AppliedStyles.front(), style);
+    EXPECT_EQ(grid.SelectionStyle(), ssOffice2007);
+  }
 }
 
 }  // namespace

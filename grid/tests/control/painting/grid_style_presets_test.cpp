@@ -247,6 +247,22 @@ TEST(GridStylePresetsTest, CellEditorsOfAGridWithoutTonesKeepTheirOwnButtons) {
   EXPECT_EQ(grid.EditBtn()->Button()->ButtonColor(), TColor(clNone));
 }
 
+// The Office 2007 styles set the Office 2007 look, which brings its own
+// selection face; Obsidian and Silver have none of their own to put over it.
+TEST(GridStylePresetsTest, TheOffice2007StylesKeepTheSelectionFaceOfTheirLook) {
+  for (const TZUVStyle style : {tsOffice2007Luna, tsOffice2007Obsidian, tsOffice2007Silver}) {
+    SCOPED_TRACE(int(style));
+    StylePresetGrid byGridStyle;
+    byGridStyle.SetStyle(static_cast<TDazGridStyle>(style));
+    EXPECT_EQ(byGridStyle.Look(), glOffice2007);
+    EXPECT_EQ(byGridStyle.SelectionStyle(), ssOffice2007);
+
+    StylePresetGrid byComponentStyle;
+    byComponentStyle.SetComponentStyle(style);
+    EXPECT_EQ(byComponentStyle.SelectionStyle(), ssOffice2007);
+  }
+}
+
 struct StyledLookCase {
   TGridLook Look;
   TColor GradFrom, MirrorFrom, Selection;

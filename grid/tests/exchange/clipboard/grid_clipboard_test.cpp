@@ -413,6 +413,19 @@ TEST_F(GridClipboardTest, DatesApartInYearsOrMonthsOrBothStepAsTheyDiffer) {
   }
 }
 
+// A series by whole months keeps the day: it ends at the first month that
+// lacks it, leaving the cells from there on as they were.
+TEST_F(GridClipboardTest, AMonthlySeriesEndsAtTheFirstMonthWithoutItsDay) {
+  Grid.Navigation()->SetAllowSmartClipboard(true);
+  Clipboard()->SetAsText(DateToStr(EncodeDate(2026, 1, 31)) + u"\r\n" + DateToStr(EncodeDate(2026, 3, 31)) + u"\r\n");
+  Grid.SetCells(0, 4, u"kept");
+  Select(0, 0, 0, 5);
+  Grid.PasteSelectionFromClipboard();
+  EXPECT_EQ(Column(0), (std::vector<String>{DateToStr(EncodeDate(2026, 1, 31)), DateToStr(EncodeDate(2026, 3, 31)),
+                                            DateToStr(EncodeDate(2026, 5, 31)), DateToStr(EncodeDate(2026, 7, 31)),
+                                            u"kept", u""}));
+}
+
 TEST_F(GridClipboardTest, ADecimalSeriesUsesTheFloatFormat) {
   Grid.Navigation()->SetAllowSmartClipboard(true);
   Clipboard()->SetAsText(Format(u"%.1f", {0.5}) + u"\r\n" + Format(u"%.1f", {1.0}) + u"\r\n");
@@ -609,6 +622,34 @@ TEST(GridClipboardPrivate, PasteDoneNamesTheCopiedCornerOnlyForTheSameGrid) {
   EXPECT_EQ(target.Done[0].Area, (TRect{1, 1, 2, 2}));
   EXPECT_EQ(target.Cells(1, 1), u"x");
   EXPECT_EQ(target.Colors(1, 1), clRed);
+  Clipboard()->Clear();
+}
+
+// With growth allowed the paste reports the grid's counts after growing; the
+// result is still the block's cell count.
+TEST(GridClipboardPrivate, AGrowingPasteReportsTheGridsCounts) {
+  Clipboard()->Clear();
+  NotifyingGrid source(nullptr), target(nullptr);
+  for (NotifyingGrid* grid : {&source, &target}) {
+    grid->SetColCount(4);
+    grid->SetRowCount(4);
+    grid->Navigation()->SetAllowFmtClipboard(true);
+    TGridOptions options = grid->Options();
+    options.Include(goEditing);
+    grid->SetOptions(options);
+  }
+  source.SetCells(1, 1, u"x");
+  source.SetSelection(TGridRect{1, 1, 3, 2});
+  source.CopySelectionToClipboard();
+  target.Navigation()->SetAllowClipboardColGrow(true);
+  target.Navigation()->SetAllowClipboardRowGrow(true);
+  int32_t rows = 0, cols = 0;
+  EXPECT_EQ(target.PasteAtCell(2, 3, rows, cols), 6);
+  EXPECT_EQ(target.ColCount(), 5);
+  EXPECT_EQ(target.RowCount(), 5);
+  EXPECT_EQ(cols, 5);
+  EXPECT_EQ(rows, 5);
+  EXPECT_EQ(target.Cells(2, 3), u"x");
   Clipboard()->Clear();
 }
 

@@ -65,6 +65,36 @@ TEST_F(GridHtmlTest, CellsOfTheSameLookShareAClass) {
   EXPECT_EQ(CountOf(page, u"\r\n.c"), 2u);
 }
 
+// A colour is written where the cell's look differs from the grid's own
+// colours; a cell wraps in the page only where its own look wraps it (its
+// properties, word wrap on unless switched off), not by the grid's WordWrap.
+TEST_F(GridHtmlTest, ColoursApartFromTheGridsAndWrapsOfTheCellsOwnAreWritten) {
+  Grid.SetFixedRows(0);
+  Grid.SetRowCount(3);
+  ASSERT_TRUE(Grid.WordWrap());
+  Grid.SetColor(clWhite);
+  Grid.Font()->SetColor(clBlack);
+  Grid.SetCells(0, 0, u"yellow");
+  Grid.SetColors(0, 0, clYellow);
+  Grid.SetCells(1, 0, u"white");
+  Grid.SetColors(1, 0, clWhite);
+  Grid.SetCells(0, 1, u"red text");
+  Grid.SetFontColors(0, 1, clRed);
+  Grid.SetCells(1, 1, u"kept on one line");
+  Grid.SetWordWraps(1, 1, false);
+  Grid.SetCells(0, 2, u"plain");
+  Grid.SetCells(1, 2, u"plain too");
+  const String page = Grid.SaveToHTMLString(u"");
+  EXPECT_EQ(CountOf(page, u"background-color: #"), 1u);
+  EXPECT_NE(page.find(u"background-color: #FFFF00"), String::npos);
+  EXPECT_EQ(CountOf(page, u"color: #"), 2u) << "the yellow background and the red text";
+  EXPECT_NE(page.find(u"color: #FF0000"), String::npos);
+  EXPECT_EQ(CountOf(page, u" nowrap>"), 3u);
+  EXPECT_NE(page.find(u" nowrap>kept on one line</td>"), String::npos);
+  EXPECT_NE(page.find(u" nowrap>plain</td>"), String::npos);
+  EXPECT_NE(page.find(u" nowrap>plain too</td>"), String::npos);
+}
+
 TEST_F(GridHtmlTest, AMergedAreaIsOneCellWithSpans) {
   Grid.SetFixedRows(0);
   Grid.SetColCount(3);

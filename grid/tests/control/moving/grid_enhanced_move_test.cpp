@@ -374,6 +374,57 @@ TEST_F(GridEnhancedMoveTest, CancelModeEndsTheMoveAndTakesEverythingOffTheScreen
   }
 }
 
+// The drag-end notification answers a drag-begin one: a mouse move that
+// reports the pointer still at the press point begins no drag, and the move
+// ending after it, by a release or a cancel, ends none; a drag that began
+// ends once, also when a veto ends it.
+TEST_F(GridEnhancedMoveTest, TheDragEndsOnlyWhenItBegan) {
+  int32_t begins = 0, ends = 0;
+  grid->FOnStartBlockFocus = [&](TObject*) { ++begins; };
+  grid->FOnEndBlockFocus = [&](TObject*) { ++ends; };
+  const TPoint press = Middle(1, 0), away = Middle(3, 1);
+  for (const bool cancelled : {false, true}) {
+    SCOPED_TRACE(cancelled ? "cancelled" : "released");
+    const auto end = [&](TPoint at) {
+      if (cancelled)
+        SendMessage(grid->Handle(), WM_CANCELMODE, 0, 0);
+      else
+        grid->EnhancedMoveEnd(at.x, at.y);
+    };
+    begins = ends = 0;
+    grid->Press(true, 1, press);
+    grid->EnhancedMoveMouseMove({}, press.x, press.y);
+    end(press);
+    EXPECT_EQ(begins, 0);
+    EXPECT_EQ(ends, 0) << "no drag began";
+    EXPECT_EQ(grid->GridState(), gsNormal);
+    EXPECT_EQ(Screen()->Cursor(), crDefault);
+
+    grid->Press(true, 1, press);
+    grid->EnhancedMoveMouseMove({}, press.x, press.y);
+    grid->EnhancedMoveMouseMove({}, away.x, away.y);
+    grid->EnhancedMoveMouseMove({}, press.x, press.y);
+    end(press);
+    EXPECT_GT(begins, 0);
+    EXPECT_EQ(ends, 1) << "the drag that began ends once";
+  }
+  // A veto that ends a drag which began ends it for the notifications too.
+  bool allowed = true;
+  grid->OnColumnMove = [&](TObject*, int32_t, bool& allow) { allow = allowed; };
+  begins = ends = 0;
+  grid->Press(true, 1, press);
+  grid->EnhancedMoveMouseMove({}, away.x, away.y);
+  allowed = false;
+  grid->EnhancedMoveMouseMove({}, press.x, press.y);
+  EXPECT_EQ(grid->GridState(), gsNormal);
+  EXPECT_EQ(begins, 1);
+  EXPECT_EQ(ends, 1) << "the vetoed drag";
+  grid->OnColumnMove = nullptr;
+  Screen()->SetCursor(crDefault);
+  grid->FOnStartBlockFocus = nullptr;
+  grid->FOnEndBlockFocus = nullptr;
+}
+
 TEST_F(GridEnhancedMoveTest, TheParentTakesTheFocusWhileTheMoveGoesOn) {
   grid->SetFocus();
   ASSERT_EQ(GetFocus(), grid->Handle());

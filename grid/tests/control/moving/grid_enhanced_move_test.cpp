@@ -213,6 +213,7 @@ struct MovePictureCase {
   TPoint Target;     // the cell the pointer goes to
   TPoint Painted;    // a yellow cell the picture must show
   TPoint LastCell;   // the picture's bottom-right cell
+  int32_t Fixed = 1;  // fixed rows for a moved column, fixed columns for a moved row
 };
 
 class EnhancedMovePictureTest : public GridEnhancedMoveTest, public ::testing::WithParamInterface<MovePictureCase> {
@@ -234,6 +235,10 @@ class EnhancedMovePictureTest : public GridEnhancedMoveTest, public ::testing::W
 TEST_P(EnhancedMovePictureTest, ThePictureFollowsThePointerAndGoesAtTheRelease) {
   const MovePictureCase c = GetParam();
   grid->DragDropSettings()->SetShowCells(true);
+  if (c.Columns)
+    grid->SetFixedRows(c.Fixed);
+  else
+    grid->SetFixedCols(c.Fixed);
   grid->SetColors(c.Painted.x, c.Painted.y, clYellow);
   grid->Press(c.Columns, c.Index, Middle(c.PressCell.x, c.PressCell.y));
   const TPoint over = Middle(c.Target.x, c.Target.y);
@@ -265,10 +270,15 @@ TEST_P(EnhancedMovePictureTest, ThePictureFollowsThePointerAndGoesAtTheRelease) 
   EXPECT_EQ(grid->DragImageForm(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(ColumnsAndRows, EnhancedMovePictureTest,
-                         ::testing::Values(MovePictureCase{"column", true, 2, {2, 0}, {4, 3}, {2, 3}, {2, 7}},
-                                           MovePictureCase{"row", false, 3, {0, 3}, {3, 5}, {2, 3}, {5, 3}}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    ColumnsAndRows, EnhancedMovePictureTest,
+    ::testing::Values(MovePictureCase{"column", true, 2, {2, 0}, {4, 3}, {2, 3}, {2, 7}},
+                      MovePictureCase{"row", false, 3, {0, 3}, {3, 5}, {2, 3}, {5, 3}},
+                      // Beside two fixed rows (columns) the picture still
+                      // reaches the last row (column) shown whole.
+                      MovePictureCase{"column_two_fixed", true, 2, {2, 0}, {4, 3}, {2, 7}, {2, 7}, 2},
+                      MovePictureCase{"row_two_fixed", false, 3, {0, 3}, {3, 5}, {5, 3}, {5, 3}, 2}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(GridEnhancedMoveTest, AMoveVetoedLaterTakesThePictureAway) {
   grid->DragDropSettings()->SetShowCells(true);

@@ -53,8 +53,8 @@ class TMoveFeedback {
   void SetTargetRow(int32_t Row) { FTargetRow = Row; }
   int32_t TargetCol() const { return FTargetCol; }
   int32_t TargetRow() const { return FTargetRow; }
-  // Set when a column or row moved, or an enhanced move whose drag began
-  // ended; a left release clears it first.
+  // Set when a column moved, a row moved by the enhanced move, or an
+  // enhanced move whose drag began ended; a left release clears it first.
   void SetMoved(bool Moved) { FMoved = Moved; }
   bool Moved() const { return FMoved; }
 

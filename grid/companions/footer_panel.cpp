@@ -251,6 +251,9 @@ void TFooterPanel::PaintCustomPreview(TCanvas* Canvas, const TRect& Area) {
   call.Rect = r;
   call.Images = FGrid->GridImages();
   call.URLColor = FGrid->URLColor();
+  // The template is laid out as the grid lays out a cell's mark-up: wrapped,
+  // or on one line cut short with EnhTextSize.
+  call.WordWrap = !FGrid->EnhTextSize();
   call.PictureContainer = dynamic_cast<TPictureContainer*>(FGrid->PictureContainer());
   call.ThemeWindow = HandleAllocated() ? Handle() : nullptr;
   call.BiDiMode = FGrid->BiDiMode();

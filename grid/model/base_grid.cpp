@@ -94,7 +94,10 @@ void TBaseGrid::ObjectRoundTrip(int32_t ACol, int32_t ARow, const std::function<
   // A blank keeps an empty cell's text in place while the cell gains its
   // properties; the empty text is written back afterwards. The text does not
   // change, so an in-place editor open on the cell keeps what was typed.
-  bool blank = Cells(ACol, ARow).empty();
+  // Empty means stored as empty: a text the display-text events show as
+  // empty is no blank, and writing the empty text back would erase it.
+  const TPoint base = BaseCell(ACol, ARow);
+  const bool blank = GridCells(base.x, base.y).empty();
   const bool editUpdate = EditUpdate();
   SetEditUpdate(true);
   TScopeExit restoreEditUpdate([this, editUpdate] { SetEditUpdate(editUpdate); });

@@ -49,10 +49,11 @@ TPoint ButtonSize(const TCellGraphic& graphic) {
 
 }  // namespace
 
+// The options are measured in the canvas's font as it is: the cell's, as the
+// caller chose it for the cell.
 TPoint TRevUvarorEvurSteps::RadioGroupSize(const TCellGraphic& Graphic) {
   const auto* options = dynamic_cast<const TStrings*>(Graphic.CellBitmap());
   TCanvas* canvas = G.Canvas();
-  canvas->Font()->Assign(G.Font());
   const int32_t lineHeight = canvas->TextHeight(u"gh");
   const int32_t count = options ? options->Count() : 0;
   if (Graphic.CellBoolean()) {
@@ -114,8 +115,10 @@ TPoint TRevUvarorEvur::GetCellGraphicSize(int32_t ACol, int32_t ARow) {
       size = ButtonSize(*graphic);
       const bool captionWidth = hAlign == haFull;
       if (captionWidth) {
+        // Beside a text the caption is measured in the canvas's font as it
+        // is (the cell's); alone, in the grid's.
         TCanvas* canvas = Canvas();
-        canvas->Font()->Assign(Font());
+        if (!hasText) canvas->Font()->Assign(Font());
         size.x = canvas->TextWidth(graphic->CellText()) + 4;
         widthFromContent = true;
       }

@@ -131,7 +131,10 @@ void TRevUvarorEvur::RemoveImageIdx(int32_t ACol, int32_t ARow) { RemoveCellGrap
 void TRevUvarorEvur::AddDataImage(int32_t ACol, int32_t ARow, int32_t Aidx, TCellHAlign HAlign, TCellVAlign VAlign) {
   if (!GridImages()) return;
   CreateKindGraphic(*this, ACol, ARow, ctDataImage, HAlign, VAlign)->SetCellIndex(Aidx);
-  if (Cells(ACol, ARow).empty()) SetInts(ACol, ARow, Aidx);
+  // Only a cell that stores no text takes the image's value: a text the
+  // display-text events show as empty is kept.
+  const TPoint base = BaseCell(ACol, ARow);
+  if (GridCells(base.x, base.y).empty()) SetInts(ACol, ARow, Aidx);
   RepaintCell(RealToDisplCol(ACol), ARow);
 }
 

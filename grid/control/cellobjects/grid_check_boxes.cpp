@@ -104,24 +104,15 @@ TCellGraphic* TRevUvarorEvurSteps::CreateClickGraphic(int32_t ACol, int32_t ARow
   return graphic;
 }
 
-// Attaching an object writes a blank into a cell that shows no text and the
-// empty text back, so that the text keeps its place while the cell gains its
-// properties. A cell that has them already and holds no graphic takes the box
-// straight into them, with the same events: the display text is read when
-// a display-text event would see the read, and the two writes are made only
-// where they change the text (an event showing a stored text as empty: they
-// empty it). Attaching stays as it is for the hidden last row, whose writes
-// update the footer.
+// Attaching an object writes a blank into a cell whose stored text is empty
+// and the empty text back, so that the text keeps its place while the cell
+// gains its properties. A cell that has them already and holds no graphic
+// takes the box straight into them: the two writes would change nothing.
+// Attaching stays as it is for the hidden last row, whose writes update the
+// footer.
 void TRevUvarorEvurSteps::StoreCheckBox(int32_t ACol, int32_t ARow, const TStoredCheckBox& Box) {
   TCellProperties* props = G.PropsAt(ACol, ARow);
-  if (props && !props->GraphicObject() && !(G.HideLastRow() && ARow == G.RowCount() - 1)) {
-    const TPoint base = props->GetBaseCell(ACol, ARow);
-    if ((G.OnGetDisplText || G.OnGetDisplWideText) && G.Cells(ACol, ARow).empty() &&
-        !G.GridCells(base.x, base.y).empty()) {
-      G.SetCells(ACol, ARow, u" ");
-      G.SetCells(ACol, ARow, u"");
-    }
-  } else {
+  if (!props || props->GraphicObject() || (G.HideLastRow() && ARow == G.RowCount() - 1)) {
     ReplaceCellGraphic(ACol, ARow, nullptr);
     // The cell has its properties now; only a grid being freed makes none.
     props = G.PropsAt(ACol, ARow);

@@ -45,6 +45,7 @@ void TRevUvarorEvurSteps::AutoSizeColumn(int32_t Index, bool GrowOnly) {
   int32_t widest = 0;
   for (int32_t r = fromRow; r <= toRow; ++r) {
     if (G.IsXMergedCell(real, r)) continue;
+    SelectMeasuringFont(Index, real, r);
     const TPoint graphic = G.GetCellGraphicSize(real, r);
     int32_t width = graphic.x + G.MeasureCellContent(real, Index, false, false, r).cx;
     if (Priv->FControlLook->DropDownAlwaysVisible() && G.DoHasComboBox(real, r)) width += 16;
@@ -80,8 +81,13 @@ void TRevUvarorEvur::AutoSizeColumns(bool DoFixedCols, int32_t Padding) {
   }
 }
 
-void TRevUvarorEvurSteps::AutoSizeRowHeight(int32_t ARow, bool GrowOnly) {
+void TRevUvarorEvurSteps::SelectMeasuringFont(int32_t DisplCol, int32_t RealCol, int32_t ARow) {
   TCanvas* canvas = G.Canvas();
+  canvas->Font()->Assign(DisplCol < G.FixedCols() || ARow < G.FixedRows() ? Priv->FFixedFont.get() : G.Font());
+  G.DoGetCellColor(RealCol, ARow, canvas->Font(), canvas->Brush(), TGridDrawState());
+}
+
+void TRevUvarorEvurSteps::AutoSizeRowHeight(int32_t ARow, bool GrowOnly) {
   // The visible row count leaves the fixed rows out: every row fits when
   // the fixed and the visible scrolling rows make up the grid.
   const auto allRowsFit = [this] { return G.VisibleRowCount() + G.FixedRows() >= G.RowCount(); };
@@ -90,8 +96,7 @@ void TRevUvarorEvurSteps::AutoSizeRowHeight(int32_t ARow, bool GrowOnly) {
   for (int32_t c = 0; c < G.ColCount(); ++c) {
     const int32_t real = G.RealColIndex(c);
     if (G.IsYMergedCell(real, ARow) || G.IsIgnoredColumn(real)) continue;
-    canvas->Font()->Assign(c < G.FixedCols() || ARow < G.FixedRows() ? Priv->FFixedFont.get() : G.Font());
-    G.DoGetCellColor(real, ARow, canvas->Font(), canvas->Brush(), TGridDrawState());
+    SelectMeasuringFont(c, real, ARow);
     // With word wrap the text is measured at its column's width.
     int32_t textHeight = G.GetCellTextSize(real, ARow, G.WordWrap(), false).cy;
     int32_t graphicHeight = G.GetCellGraphicSize(real, ARow).y;
@@ -151,7 +156,6 @@ void TRevUvarorEvur::AutoSizeRows(bool DoFixedRows, int32_t Padding) {
 }
 
 void TRevUvarorEvur::AutoSizeCells(bool DoFixedCells, int32_t PaddingX, int32_t PaddingY) {
-  TCanvas* canvas = Canvas();
   const int32_t firstCol = DoFixedCells ? 0 : FixedCols(), firstRow = DoFixedCells ? 0 : FixedRows();
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
   const TCellControlsBatch cellControls(*this);
@@ -159,8 +163,7 @@ void TRevUvarorEvur::AutoSizeCells(bool DoFixedCells, int32_t PaddingX, int32_t 
     const int32_t real = RealColIndex(c);
     int32_t columnWidth = Priv->FSizeGrowOnly ? ColWidths(c) : 0;
     for (int32_t r = firstRow; r < RowCount(); ++r) {
-      canvas->Font()->Assign(c < FixedCols() || r < FixedRows() ? Priv->FFixedFont.get() : Font());
-      DoGetCellColor(real, r, canvas->Font(), canvas->Brush(), TGridDrawState());
+      TRevUvarorEvurSteps(*this).SelectMeasuringFont(c, real, r);
       const TSize text = GetCellTextSize(real, r, false, false);
       const TPoint graphic = GetCellGraphicSize(real, r);
       const int32_t width = text.cx + graphic.x + PaddingX + Priv->FXYOffset.x;

@@ -7,9 +7,12 @@
 #include "grid/control/core/grid_control_p.h"
 #include "grid/model/int_list.h"
 
+// The order covers every real column, hidden ones too: a column hidden when
+// the order is first recorded keeps its place in it, and moves of the shown
+// columns, which move the entries of their real columns, can be undone.
 void TRevUvarorEvur::SetColumnOrder() {
   Priv->FColumnOrder->Clear();
-  for (int32_t c = 0; c < ColCount(); ++c) Priv->FColumnOrder->Add(c);
+  for (int32_t c = 0; c < TotalColCount(); ++c) Priv->FColumnOrder->Add(c);
 }
 
 int32_t TRevUvarorEvur::ColumnByHeader(const String& AValue) {

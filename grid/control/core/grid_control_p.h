@@ -488,6 +488,10 @@ struct TRevUvarorEvurSteps {
   String RealRowCell(int32_t ACol, int32_t ARow, int32_t HiddenPlace, int32_t DisplRow);
   // Automatic sizing of one column or row from its measured cells.
   void AutoSizeColumn(int32_t Index, bool GrowOnly);
+  // Gives the grid's canvas the font a cell shows its content in (the fixed
+  // or the normal font as the cell's colour event changes it), in which
+  // sizing measures the cell's graphic.
+  void SelectMeasuringFont(int32_t DisplCol, int32_t RealCol, int32_t ARow);
   void AutoSizeRowHeight(int32_t ARow, bool GrowOnly);
   void SizeRowToLines(int32_t ARow, int32_t Lines, int32_t Padding);
 

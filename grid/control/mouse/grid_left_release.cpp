@@ -21,7 +21,11 @@ void TRevUvarorEvurSteps::HandleWmLButtonUp(TMessage& Message) {
   const TPoint released{mouse.XPos(), mouse.YPos()};
   const TPoint screen = G.ClientToScreen(released);
   const TShiftState shift = KeysToShiftState(mouse.Keys());
-  const bool movedOrSized = G.FGridState == gsColSizing || G.FGridState == gsColMoving;
+  // The grid is in the moving or sizing state from the press on, whether or
+  // not anything moves: the release learns what moved or was sized from the
+  // moves and sizes themselves, as they happen below.
+  Priv->FMoveFeedback.SetMoved(false);
+  Priv->FGesture.ColumnSized = false;
   Priv->FMouseIsDown = false;
   Priv->FMouseSelectMode = msNormal;
   if (Priv->FGesture.FormControlPress.x >= 0) {
@@ -36,8 +40,8 @@ void TRevUvarorEvurSteps::HandleWmLButtonUp(TMessage& Message) {
   Priv->FGesture.RangeAnchor = -1;
   if (!G.IsDesigning()) Priv->FMoveFeedback.HideArrows();
 
-  // An enhanced move ends here; the release then sorts nothing.
-  const bool enhancedMoveEnded = G.EnhancedMoveEnd(released.x, released.y);
+  // An enhanced move ends here; one whose drag began counts as a move.
+  G.EnhancedMoveEnd(released.x, released.y);
   ReleaseFixedSizing(released.x, released.y);
   G.ReleaseSizingHint();
   // A sizing ended may have brought or taken the vertical scroll bar, which
@@ -102,7 +106,7 @@ void TRevUvarorEvurSteps::HandleWmLButtonUp(TMessage& Message) {
     G.PasteSelectionFromClipboard();
     if (G.OnSelectionResized) G.OnSelectionResized(&G, G.Selection());
   }
-  if (movedOrSized || enhancedMoveEnded || ACol < 0 || ARow < 0) return;
+  if (Priv->FMoveFeedback.Moved() || Priv->FGesture.ColumnSized || ACol < 0 || ARow < 0) return;
   ReleaseHeaderSortOrFilter(ACol, ARow, X, Y, shift);
 }
 

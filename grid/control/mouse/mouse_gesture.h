@@ -30,6 +30,9 @@ struct TMouseGesture {
   bool DeselectOnRelease = false;
   // A double click sized a column from a header border: the next release does not sort.
   bool DoubleClickDone = false;
+  // The class library's sizing changed a column's width in this release: it
+  // does not sort.
+  bool ColumnSized = false;
   // The selection before a grip resize (or an OLE drag) began.
   TGridRect DropSelection{};
   bool ResizingByGrip = false;

@@ -65,11 +65,15 @@ void TRevUvarorEvur::EnhancedMoveMouseMove(TShiftState /*Shift*/, int32_t X, int
     Priv->FMoveFeedback.HideArrows();
     FreeDragImage();
     if (Priv->FHeaderDragButton) Priv->FHeaderDragButton->Hide();
+    if (Priv->FMoveFeedback.EndDrag()) DoDragEnd();
     return;
   }
   if (!Priv->FEnhRowColMove) return;
-  if (RowCount() > 1 && (X != Priv->FMoveFeedback.PressPoint().x || Y != Priv->FMoveFeedback.PressPoint().y))
+  // A move that reports the pointer still at the press point begins no drag.
+  if (RowCount() > 1 && (X != Priv->FMoveFeedback.PressPoint().x || Y != Priv->FMoveFeedback.PressPoint().y)) {
+    Priv->FMoveFeedback.BeginDrag();
     DoDragBegin();
+  }
 
   const TGridCoord cell = MouseCoord(X, Y);
   const TRect pressed = columns ? CellRect(FMoveIndex, 0) : CellRect(0, FMoveIndex);
@@ -150,12 +154,15 @@ bool TRevUvarorEvur::EnhancedMoveEnd(int32_t X, int32_t Y) {
   }
   Priv->FMoveFeedback.HideArrows();
   FreeDragImage();
-  DoDragEnd();
+  // A drag that began counts as a move, also when it ends where it began:
+  // its release sorts nothing.
+  const bool dragged = Priv->FMoveFeedback.EndDrag();
+  if (dragged) DoDragEnd();
   Screen()->SetCursor(crDefault);
   const int32_t from = FMoveIndex;
   if (HandleAllocated()) KillTimer(Handle(), kMoveScrollTimer);
   FGridState = gsNormal;
-  Priv->FMoveFeedback.SetMoved(true);
+  if (dragged) Priv->FMoveFeedback.SetMoved(true);
   if (cursor == crNoDrop) {
     if (from >= 0) {
       if (columns)

@@ -58,8 +58,9 @@ void TRevUvarorEvur::HandleColumnMoved(int32_t FromIndex, int32_t ToIndex) {
     Priv->FColumnOrder->Insert(realTo, entry);
   }
   // The displayed widths already moved with the column in the class
-  // library's move; only the tables over all real columns are left.
-  if (Priv->FEnhRowColMove) Priv->FMoveFeedback.SetMoved(true);
+  // library's move; only the tables over all real columns are left. A column
+  // moved, by either move, keeps the left release from sorting.
+  Priv->FMoveFeedback.SetMoved(true);
   auto rotate = [&](auto& table) {
     if (std::max(realFrom, realTo) >= static_cast<int32_t>(table.size())) return;
     auto first = table.begin();

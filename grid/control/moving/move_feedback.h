@@ -6,6 +6,7 @@
 // which owns them; the feedback only places, shows and hides them.
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "grid/companions/arrow_window.h"
 #include "platform/system/geometry.h"
@@ -38,14 +39,22 @@ class TMoveFeedback {
   void ShowArrows(const TArrowPlacement& Placement);
   void HideArrows();
 
-  void Press(TPoint At) { FPressPoint = At; }
+  void Press(TPoint At) {
+    FPressPoint = At;
+    FDragBegun = false;
+  }
   TPoint PressPoint() const { return FPressPoint; }
+  // The drag of a move begins once the pointer leaves the press point; its
+  // end is told only when it began. EndDrag answers whether it had begun.
+  void BeginDrag() { FDragBegun = true; }
+  bool EndDrag() { return std::exchange(FDragBegun, false); }
   // The column (row) under the pointer; -1 for none.
   void SetTargetCol(int32_t Col) { FTargetCol = Col; }
   void SetTargetRow(int32_t Row) { FTargetRow = Row; }
   int32_t TargetCol() const { return FTargetCol; }
   int32_t TargetRow() const { return FTargetRow; }
-  // Set when an enhanced move ended or moved a column or row.
+  // Set when a column moved, a row moved by the enhanced move, or an
+  // enhanced move whose drag began ended; a left release clears it first.
   void SetMoved(bool Moved) { FMoved = Moved; }
   bool Moved() const { return FMoved; }
 
@@ -54,4 +63,5 @@ class TMoveFeedback {
   TPoint FPressPoint{};
   int32_t FTargetCol = -1, FTargetRow = -1;
   bool FMoved = false;
+  bool FDragBegun = false;
 };

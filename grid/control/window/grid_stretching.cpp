@@ -77,6 +77,7 @@ void TRevUvarorEvur::ColWidthsChanged() {
   if (ComponentState().Contains(csDesigning) && Priv->FScrollHintWnd) Priv->FScrollHintWnd->ReleaseHandle();
   TBaseGrid::ColWidthsChanged();
   const bool userSized = GridState() == gsColSizing && Priv->FColClicked >= 0 && Priv->FColClicked < ColCount();
+  if (userSized) Priv->FGesture.ColumnSized = true;
   if (userSized && !Priv->FScalingSizes) TRevUvarorEvurSteps(*this).EndColumnSizing();
   // A special editor follows its cell; one whose cell the new widths push out
   // of view ends its edit, as scrolling away from it does.

@@ -110,7 +110,7 @@ void TRevUvarorEvurSteps::CancelRowColMove() {
   // Nothing of the move stays on the screen.
   Priv->FMoveFeedback.HideArrows();
   G.FreeDragImage();
-  G.DoDragEnd();
+  if (Priv->FMoveFeedback.EndDrag()) G.DoDragEnd();
   if (G.HandleAllocated()) KillTimer(G.Handle(), kMoveTimer);
   G.FGridState = gsNormal;
 }

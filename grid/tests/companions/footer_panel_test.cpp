@@ -359,6 +359,37 @@ TEST_F(FooterPanelTest, TheCustomPreviewShowsTheFilledTemplate) {
   EXPECT_GT(differing, 20);
 }
 
+// The filled template is laid out as the grid lays out the mark-up of its
+// cells: it wraps onto the lines the strip has room for, and with the grid's
+// EnhTextSize it stays on one line, cut short.
+TEST_F(FooterPanelTest, TheCustomPreviewWrapsItsTextUnlessTheGridCutsTexts) {
+  footer->SetCustomTemplate(
+      u"<B>trout perch pike salmon grayling barbel nase chub dace roach bream tench carp eel zander "
+      u"sturgeon burbot ruffe bleak minnow loach gudgeon asp ide rudd</B>");
+  ShowFooter(fsCustomPreview);
+  footer->SetHeight(80);
+  Driver.RunUntilIdle();
+  TBitmap reference;
+  reference.SetSize(1, 1);
+  reference.Canvas()->Font()->Assign(grid->Font());
+  const int32_t firstLineBottom = 2 + reference.Canvas()->TextHeight(u"gh") + 2;
+  // Dark pixels of the text below its first line, away from the frame.
+  const auto inkBelowFirstLine = [&] {
+    const auto picture = Picture();
+    int32_t dark = 0;
+    for (int32_t y = firstLineBottom; y < picture->Height() - 2; ++y)
+      for (int32_t x = 2; x < picture->Width() - 2; ++x) {
+        const TColor pixel = picture->Canvas()->Pixels(x, y);
+        dark += GetRValue(pixel) < 96 && GetGValue(pixel) < 96 && GetBValue(pixel) < 96;
+      }
+    return dark;
+  };
+  ASSERT_GT(panel->Height(), 3 * firstLineBottom);
+  EXPECT_GT(inkBelowFirstLine(), 50) << "the words wrap onto further lines";
+  grid->SetEnhTextSize(true);
+  EXPECT_EQ(inkBelowFirstLine(), 0) << "one line, cut short";
+}
+
 TEST(FooterPanelOwner, AnOwnerThatIsNoGridIsRefused) {
   TComponent owner(nullptr);
   EXPECT_THROW(TFooterPanel panel(&owner), EInvalidCast);

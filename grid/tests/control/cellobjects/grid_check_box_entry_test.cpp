@@ -10,6 +10,8 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/model/cell_graphic.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/image_list.h"
 #include "platform/rtl/strings.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/grids/inplace_edit.h"
@@ -67,23 +69,23 @@ TEST(CheckBoxEntry, EveryCellTakesItsBoxWithTheEventsAndTextsOfAttaching) {
     return [value](EntryCountingGrid& g) { g.SetCells(kEntryCol, g.WatchedRow, value); };
   };
   const CheckBoxEntryCase cases[] = {
-      {"properties, no text", Colour, nullptr, AddPlainBox, u"", u"", ctCheckBox, 1, 0},
+      {"properties, no text", Colour, nullptr, AddPlainBox, u"", u"", ctCheckBox, 0, 0},
       {"properties and a text",
        [&](EntryCountingGrid& g) {
          Colour(g);
          text(u"abc")(g);
        },
-       nullptr, AddPlainBox, u"abc", u"abc", ctCheckBox, 1, 0},
-      {"no properties, no text", [](EntryCountingGrid&) {}, nullptr, AddPlainBox, u"", u"", ctCheckBox, 1, 0},
-      {"no properties, a text", text(u"abc"), nullptr, AddPlainBox, u"abc", u"abc", ctCheckBox, 1, 0},
+       nullptr, AddPlainBox, u"abc", u"abc", ctCheckBox, 0, 0},
+      {"no properties, no text", [](EntryCountingGrid&) {}, nullptr, AddPlainBox, u"", u"", ctCheckBox, 0, 0},
+      {"no properties, a text", text(u"abc"), nullptr, AddPlainBox, u"abc", u"abc", ctCheckBox, 0, 0},
       {"an event showing the stored text as empty",
        [&](EntryCountingGrid& g) {
          text(u"abc")(g);
          Colour(g);
        },
-       [](String& value) { value.clear(); }, AddPlainBox, u"", u"", ctCheckBox, 1, 0},
+       [](String& value) { value.clear(); }, AddPlainBox, u"", u"abc", ctCheckBox, 0, 0},
       {"an event showing an empty cell with a text", Colour, [](String& value) { value = u"shown"; }, AddPlainBox,
-       u"shown", u"", ctCheckBox, 1, 0},
+       u"shown", u"", ctCheckBox, 0, 0},
       {"a member of a merged area whose base holds a text",
        [](EntryCountingGrid& g) {
          g.MergeCells(kEntryCol, 1, 1, 2);
@@ -97,22 +99,22 @@ TEST(CheckBoxEntry, EveryCellTakesItsBoxWithTheEventsAndTextsOfAttaching) {
          Colour(g);
          g.AddComment(kEntryCol, g.WatchedRow, u"note");
        },
-       nullptr, AddPlainBox, u"", u"", ctCheckBox, 2, 0},
-      {"the hidden last row with properties", UseLastRow, nullptr, AddPlainBox, u"", u"", ctCheckBox, 1, 2},
+       nullptr, AddPlainBox, u"", u"", ctCheckBox, 0, 0},
+      {"the hidden last row with properties", UseLastRow, nullptr, AddPlainBox, u"", u"", ctCheckBox, 0, 2},
       {"the hidden last row with properties and a text",
        [&](EntryCountingGrid& g) {
          UseLastRow(g);
          text(u"abc")(g);
        },
-       nullptr, AddPlainBox, u"abc", u"abc", ctCheckBox, 1, 0},
+       nullptr, AddPlainBox, u"abc", u"abc", ctCheckBox, 0, 0},
       {"a data box in a cell with properties and no text", Colour, nullptr,
-       [](EntryCountingGrid& g) { g.AddCheckBox(kEntryCol, g.WatchedRow, true, true); }, u"Y", u"Y", ctDataCheckBox, 2,
+       [](EntryCountingGrid& g) { g.AddCheckBox(kEntryCol, g.WatchedRow, true, true); }, u"Y", u"Y", ctDataCheckBox, 1,
        0},
       {"a tri-state box in a cell with properties and no text", Colour, nullptr,
-       [](EntryCountingGrid& g) { g.AddCheckBox(kEntryCol, g.WatchedRow, cbChecked); }, u"", u"", ctTriStateCheckBox, 1,
+       [](EntryCountingGrid& g) { g.AddCheckBox(kEntryCol, g.WatchedRow, cbChecked); }, u"", u"", ctTriStateCheckBox, 0,
        0},
       {"a column of boxes over cells with properties", Colour, nullptr,
-       [](EntryCountingGrid& g) { g.AddCheckBoxColumn(kEntryCol, true, false); }, u"", u"", ctCheckBox, 1, 0},
+       [](EntryCountingGrid& g) { g.AddCheckBoxColumn(kEntryCol, true, false); }, u"", u"", ctCheckBox, 0, 0},
   };
   for (const CheckBoxEntryCase& c : cases) {
     for (const bool counting : {true, false}) {
@@ -142,6 +144,81 @@ TEST(CheckBoxEntry, EveryCellTakesItsBoxWithTheEventsAndTextsOfAttaching) {
       EXPECT_EQ(graphic->CellHAlign(), haBeforeText);
     }
   }
+}
+
+// A stored text that the display-text event shows as empty is a text all the
+// same: no object, of any kind, entering its cell empties it, whether the
+// cell had properties, had none, or is a member of a merged area whose base
+// holds the text.
+TEST(CellObjectEntry, AStoredTextShownAsEmptyStaysWhateverObjectEnters) {
+  struct Entry {
+    const char* Name;
+    std::function<void(TRevUvarorEvur&, int32_t, int32_t)> Add;
+  };
+  TBitmap bitmap;
+  TObject userObject;
+  const Entry entries[] = {
+      {"check box", [](TRevUvarorEvur& g, int32_t c, int32_t r) { g.AddCheckBox(c, r, true, false); }},
+      {"tri-state check box", [](TRevUvarorEvur& g, int32_t c, int32_t r) { g.AddCheckBox(c, r, cbGrayed); }},
+      {"radio button", [](TRevUvarorEvur& g, int32_t c, int32_t r) { g.AddRadioButton(c, r, true); }},
+      {"bitmap",
+       [&](TRevUvarorEvur& g, int32_t c, int32_t r) { g.AddBitmap(c, r, &bitmap, false, haBeforeText, vaTop); }},
+      {"comment", [](TRevUvarorEvur& g, int32_t c, int32_t r) { g.AddComment(c, r, u"note"); }},
+      {"button",
+       [](TRevUvarorEvur& g, int32_t c, int32_t r) { g.AddButton(c, r, 20, 16, u"go", haBeforeText, vaTop); }},
+      {"progress", [](TRevUvarorEvur& g, int32_t c, int32_t r) { g.AddProgress(c, r, clRed, clWhite); }},
+      {"rating", [](TRevUvarorEvur& g, int32_t c, int32_t r) { g.AddRating(c, r, 5, clYellow, clGray); }},
+      {"expand", [](TRevUvarorEvur& g, int32_t c, int32_t r) { g.AddExpand(c, r, 60); }},
+      {"balloon", [](TRevUvarorEvur& g, int32_t c, int32_t r) { g.AddBalloon(c, r, u"t", u"x", biInfo); }},
+      {"user object", [&](TRevUvarorEvur& g, int32_t c, int32_t r) { g.SetObjects(c, r, &userObject); }},
+  };
+  struct Place {
+    const char* Name;
+    std::function<void(TRevUvarorEvur&)> Prepare;
+    int32_t Row;      // the row the object enters
+    int32_t TextRow;  // the row that stores the text
+  };
+  const Place places[] = {
+      {"no properties", [](TRevUvarorEvur&) {}, 2, 2},
+      {"properties", [](TRevUvarorEvur& g) { g.SetColors(kEntryCol, 2, clYellow); }, 2, 2},
+      {"member of a merged area", [](TRevUvarorEvur& g) { g.MergeCells(kEntryCol, 1, 1, 2); }, 2, 1},
+  };
+  for (const Place& place : places) {
+    for (const Entry& entry : entries) {
+      SCOPED_TRACE(std::string(entry.Name) + " in a cell with " + place.Name);
+      TRevUvarorEvur grid(nullptr);
+      grid.SetColCount(4);
+      grid.SetRowCount(6);
+      place.Prepare(grid);
+      grid.SetCells(kEntryCol, place.TextRow, u"0");
+      grid.OnGetDisplText = [](TObject*, int32_t, int32_t, String& value) {
+        if (value == u"0") value.clear();
+      };
+      entry.Add(grid, kEntryCol, place.Row);
+      EXPECT_EQ(StringToUtf8(grid.GridCells(kEntryCol, place.TextRow)), "0");
+      EXPECT_EQ(StringToUtf8(grid.Cells(kEntryCol, place.Row)), "");
+      grid.SetObjects(kEntryCol, place.Row, nullptr);
+    }
+  }
+}
+
+// A data image takes the cell's integer value only where no text is stored:
+// a stored 0 shown as empty keeps its value.
+TEST(CellObjectEntry, ADataImageKeepsAStoredValueShownAsEmpty) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetColCount(4);
+  grid.SetRowCount(6);
+  TCustomImageList images(16, 16);
+  grid.SetGridImages(&images);
+  grid.SetCells(kEntryCol, 2, u"0");
+  grid.OnGetDisplText = [](TObject*, int32_t, int32_t, String& value) {
+    if (value == u"0") value.clear();
+  };
+  grid.AddDataImage(kEntryCol, 2, 3, haLeft, vaTop);
+  grid.AddDataImage(kEntryCol, 3, 3, haLeft, vaTop);
+  EXPECT_EQ(StringToUtf8(grid.GridCells(kEntryCol, 2)), "0");
+  EXPECT_EQ(StringToUtf8(grid.GridCells(kEntryCol, 3)), "3") << "an empty cell takes the image's value";
+  grid.SetGridImages(nullptr);
 }
 
 // A grid whose in-place editor is open on (kEntryCol, 2) with "typed" in it;

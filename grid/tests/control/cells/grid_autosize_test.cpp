@@ -12,7 +12,9 @@
 #include "grid/options/sort_settings.h"
 #include "grid/settings/column_size.h"
 #include "grid/settings/size_while_typing.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
+#include "platform/rtl/string_list.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/edits/scroll_style.h"
 #include "platform/ui/grids/inplace_edit.h"
@@ -352,3 +354,43 @@ TEST(GridAutoSizeTest, AWordWrappedRowGrowsToTheLinesItsTextWrapsInto) {
   grid.AutoSizeRow(1, 0);
   EXPECT_EQ(grid.RowHeights(1), oneLine + kRowExtra);
 }
+
+namespace {
+
+// Radio groups and the captions of buttons beside a text are measured in the
+// font the cell shows them in, as the sizing chose it for the cell; the
+// grid's own font is much smaller here.
+TEST_F(GridAutoSizeWindowTest, RadioGroupsAndButtonCaptionsAreMeasuredInTheCellsFont) {
+  TRevUvarorEvur& grid = *Add<TRevUvarorEvur>({0, 0, 300, 200});
+  grid.SetColCount(4);
+  grid.SetRowCount(4);
+  TStringList options;
+  for (const char16_t* option : {u"trout", u"perch", u"pike"}) options.Add(option);
+  grid.AddRadio(1, 1, 0, 0, &options);  // a column of three
+  grid.AddRadio(2, 2, 1, 0, &options);  // a row of three
+  grid.AddButton(3, 3, 20, 16, u"Release", haFull, vaTop);
+  grid.SetCells(3, 3, u"x");
+  ShowForm();
+  grid.AutoSizeCol(3, 0);
+  const int32_t captionColumnInGridFont = grid.ColWidths(3);
+  grid.OnGetCellColor = [](TObject*, int32_t, int32_t, TGridDrawState, TBrush*, TFont* AFont) { AFont->SetSize(28); };
+  TBitmap reference;
+  reference.SetSize(1, 1);
+  TCanvas* large = reference.Canvas();
+  large->Font()->Assign(grid.Font());
+  const int32_t captionInGridFont = large->TextWidth(u"Release");
+  large->Font()->SetSize(28);
+  ASSERT_GT(large->TextHeight(u"gh"), 16);
+
+  grid.AutoSizeRow(1, 0);
+  EXPECT_GE(grid.RowHeights(1), 3 * large->TextHeight(u"gh")) << "three options one below the other";
+  grid.AutoSizeCol(2, 0);
+  int32_t row = 0;
+  for (int32_t i = 0; i < options.Count(); ++i) row += large->TextWidth(options.Strings(i)) + 12;
+  EXPECT_GE(grid.ColWidths(2), row) << "three options side by side";
+  grid.AutoSizeCol(3, 0);
+  EXPECT_EQ(grid.ColWidths(3) - captionColumnInGridFont, large->TextWidth(u"Release") - captionInGridFont)
+      << "a caption across the cell";
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 // Column order, headers and wide cells.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "grid/model/int_list.h"
 #include "grid/tests/control/cells/grid_rows_fixture.h"
 
@@ -23,6 +25,38 @@ TEST_F(ColumnOrderTest, ResetColumnOrderPutsMovedColumnsBack) {
   EXPECT_EQ(grid.ColCount(), 3);
   for (int32_t c = 0; c < 3; ++c) EXPECT_EQ(grid.Cells(c, 2), CellName(c, 2)) << c;
   EXPECT_EQ(grid.ColumnOrder()->StrValue(), u"0,1,2");
+}
+
+// A column hidden before the first move keeps its place in the order the
+// columns had: resetting the order after moves among the shown columns puts
+// every column back, the hidden one shown where it was.
+TEST_F(ColumnOrderTest, ResetColumnOrderPutsBackColumnsHiddenBeforeTheFirstMove) {
+  struct Move {
+    int32_t From, To;
+  };
+  struct Case {
+    const char* Name;
+    int32_t Hidden;
+    std::vector<Move> Moves;  // displayed columns
+  };
+  const Case cases[] = {
+      {"a middle column hidden, a column moved past it", 1, {{1, 3}}},
+      {"a middle column hidden, the first column moved to the end", 1, {{0, 3}}},
+      {"a middle column hidden, two moves", 2, {{3, 0}, {1, 3}}},
+      {"the last column hidden", 4, {{0, 3}}},
+      {"the first column hidden", 0, {{3, 0}, {2, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Build(5, 2);
+    grid.ColumnOrder()->Clear();
+    grid.HideColumn(c.Hidden);
+    for (const Move& move : c.Moves) grid.MoveColumn(move.From, move.To);
+    grid.ResetColumnOrder();
+    ASSERT_EQ(grid.ColCount(), 5);
+    for (int32_t col = 0; col < 5; ++col) EXPECT_EQ(grid.Cells(col, 1), CellName(col, 1)) << col;
+    EXPECT_EQ(grid.ColumnOrder()->StrValue(), u"0,1,2,3,4");
+  }
 }
 
 TEST_F(ColumnOrderTest, AnOrderNeverUsedStaysAsItIs) {

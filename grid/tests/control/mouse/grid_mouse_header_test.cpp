@@ -97,6 +97,61 @@ TEST_F(MouseHeaderTest, ReleasesThatDoNotSort) {
   }
 }
 
+// With columns movable, by the class library or by the grid's own move, a
+// plain click on a header sorts, also when a mouse move reports the pointer
+// still at the press point; a gesture that moved a column does not sort. The
+// grid's own move, once the pointer left the press point, is a drag even
+// when it ends where it began: it sorts nothing either.
+TEST_F(MouseHeaderTest, AHeaderClickSortsWhileColumnsAreMovable) {
+  AddOptions({goColMoving});
+  grid->SetCells(1, 0, u"h1");
+  for (const bool enhanced : {false, true}) {
+    SCOPED_TRACE(enhanced ? "the grid's own move" : "the class library's move");
+    grid->SetEnhRowColMove(enhanced);
+    sorts = 0;
+    ClickAt(HeaderMiddle(1));
+    EXPECT_EQ(sorts, 1) << "a plain click";
+    PressAt(HeaderMiddle(1));
+    MoveTo(HeaderMiddle(1));
+    ReleaseAt(HeaderMiddle(1));
+    EXPECT_EQ(sorts, 2) << "a move reported at the press point";
+    PressAt(HeaderMiddle(1));
+    MoveTo(HeaderMiddle(3));
+    MoveTo(HeaderMiddle(1));
+    ReleaseAt(HeaderMiddle(1));
+    EXPECT_EQ(grid->Cells(1, 0), u"h1");
+    EXPECT_EQ(sorts, enhanced ? 2 : 3) << "away and back";
+    const int32_t before = sorts;
+    PressAt(HeaderMiddle(1));
+    MoveTo(HeaderMiddle(3));
+    ReleaseAt(HeaderMiddle(3));
+    ASSERT_EQ(grid->Cells(3, 0), u"h1") << "the column moved";
+    EXPECT_EQ(sorts, before) << "a column moved";
+    grid->MoveColumn(3, 1);
+  }
+}
+
+// A press in the class library's sizing zone of a header row below row 0
+// (where the grid keeps no margin of its own) sorts when the release sized
+// nothing; a release that sized the column does not sort.
+TEST_F(MouseHeaderTest, APressOnASizingBorderOfALowerSortRowSortsUnlessItSized) {
+  AddOptions({goColSizing});
+  grid->SetRowCount(5);
+  grid->SetFixedRows(2);
+  grid->SortSettings()->SetRow(1);
+  const TRect header = grid->CellRect(1, 1);
+  const int32_t width = grid->ColWidths(1);
+  const TPoint border{header.Right - 1, header.Top + 5};
+  ClickAt(border);
+  EXPECT_EQ(grid->ColWidths(1), width);
+  EXPECT_EQ(sorts, 1);
+  PressAt(border);
+  MoveTo({border.x + 20, border.y});
+  ReleaseAt({border.x + 20, border.y});
+  ASSERT_EQ(grid->ColWidths(1), width + 20) << "the column was sized";
+  EXPECT_EQ(sorts, 1);
+}
+
 TEST_F(MouseHeaderTest, TwoRowsAreTooFewToSort) {
   grid->SetRowCount(2);
   ClickAt(HeaderMiddle(1));

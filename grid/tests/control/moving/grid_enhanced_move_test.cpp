@@ -213,6 +213,7 @@ struct MovePictureCase {
   TPoint Target;     // the cell the pointer goes to
   TPoint Painted;    // a yellow cell the picture must show
   TPoint LastCell;   // the picture's bottom-right cell
+  int32_t Fixed = 1;  // fixed rows for a moved column, fixed columns for a moved row
 };
 
 class EnhancedMovePictureTest : public GridEnhancedMoveTest, public ::testing::WithParamInterface<MovePictureCase> {
@@ -234,6 +235,10 @@ class EnhancedMovePictureTest : public GridEnhancedMoveTest, public ::testing::W
 TEST_P(EnhancedMovePictureTest, ThePictureFollowsThePointerAndGoesAtTheRelease) {
   const MovePictureCase c = GetParam();
   grid->DragDropSettings()->SetShowCells(true);
+  if (c.Columns)
+    grid->SetFixedRows(c.Fixed);
+  else
+    grid->SetFixedCols(c.Fixed);
   grid->SetColors(c.Painted.x, c.Painted.y, clYellow);
   grid->Press(c.Columns, c.Index, Middle(c.PressCell.x, c.PressCell.y));
   const TPoint over = Middle(c.Target.x, c.Target.y);
@@ -265,10 +270,15 @@ TEST_P(EnhancedMovePictureTest, ThePictureFollowsThePointerAndGoesAtTheRelease) 
   EXPECT_EQ(grid->DragImageForm(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(ColumnsAndRows, EnhancedMovePictureTest,
-                         ::testing::Values(MovePictureCase{"column", true, 2, {2, 0}, {4, 3}, {2, 3}, {2, 7}},
-                                           MovePictureCase{"row", false, 3, {0, 3}, {3, 5}, {2, 3}, {5, 3}}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    ColumnsAndRows, EnhancedMovePictureTest,
+    ::testing::Values(MovePictureCase{"column", true, 2, {2, 0}, {4, 3}, {2, 3}, {2, 7}},
+                      MovePictureCase{"row", false, 3, {0, 3}, {3, 5}, {2, 3}, {5, 3}},
+                      // Beside two fixed rows (columns) the picture still
+                      // reaches the last row (column) shown whole.
+                      MovePictureCase{"column_two_fixed", true, 2, {2, 0}, {4, 3}, {2, 7}, {2, 7}, 2},
+                      MovePictureCase{"row_two_fixed", false, 3, {0, 3}, {3, 5}, {5, 3}, {5, 3}, 2}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(GridEnhancedMoveTest, AMoveVetoedLaterTakesThePictureAway) {
   grid->DragDropSettings()->SetShowCells(true);
@@ -372,6 +382,57 @@ TEST_F(GridEnhancedMoveTest, CancelModeEndsTheMoveAndTakesEverythingOffTheScreen
     EXPECT_EQ(grid->Cells(1, 3), u"c1r3");
     grid->FOnEndBlockFocus = nullptr;
   }
+}
+
+// The drag-end notification answers a drag-begin one: a mouse move that
+// reports the pointer still at the press point begins no drag, and the move
+// ending after it, by a release or a cancel, ends none; a drag that began
+// ends once, also when a veto ends it.
+TEST_F(GridEnhancedMoveTest, TheDragEndsOnlyWhenItBegan) {
+  int32_t begins = 0, ends = 0;
+  grid->FOnStartBlockFocus = [&](TObject*) { ++begins; };
+  grid->FOnEndBlockFocus = [&](TObject*) { ++ends; };
+  const TPoint press = Middle(1, 0), away = Middle(3, 1);
+  for (const bool cancelled : {false, true}) {
+    SCOPED_TRACE(cancelled ? "cancelled" : "released");
+    const auto end = [&](TPoint at) {
+      if (cancelled)
+        SendMessage(grid->Handle(), WM_CANCELMODE, 0, 0);
+      else
+        grid->EnhancedMoveEnd(at.x, at.y);
+    };
+    begins = ends = 0;
+    grid->Press(true, 1, press);
+    grid->EnhancedMoveMouseMove({}, press.x, press.y);
+    end(press);
+    EXPECT_EQ(begins, 0);
+    EXPECT_EQ(ends, 0) << "no drag began";
+    EXPECT_EQ(grid->GridState(), gsNormal);
+    EXPECT_EQ(Screen()->Cursor(), crDefault);
+
+    grid->Press(true, 1, press);
+    grid->EnhancedMoveMouseMove({}, press.x, press.y);
+    grid->EnhancedMoveMouseMove({}, away.x, away.y);
+    grid->EnhancedMoveMouseMove({}, press.x, press.y);
+    end(press);
+    EXPECT_GT(begins, 0);
+    EXPECT_EQ(ends, 1) << "the drag that began ends once";
+  }
+  // A veto that ends a drag which began ends it for the notifications too.
+  bool allowed = true;
+  grid->OnColumnMove = [&](TObject*, int32_t, bool& allow) { allow = allowed; };
+  begins = ends = 0;
+  grid->Press(true, 1, press);
+  grid->EnhancedMoveMouseMove({}, away.x, away.y);
+  allowed = false;
+  grid->EnhancedMoveMouseMove({}, press.x, press.y);
+  EXPECT_EQ(grid->GridState(), gsNormal);
+  EXPECT_EQ(begins, 1);
+  EXPECT_EQ(ends, 1) << "the vetoed drag";
+  grid->OnColumnMove = nullptr;
+  Screen()->SetCursor(crDefault);
+  grid->FOnStartBlockFocus = nullptr;
+  grid->FOnEndBlockFocus = nullptr;
 }
 
 TEST_F(GridEnhancedMoveTest, TheParentTakesTheFocusWhileTheMoveGoesOn) {

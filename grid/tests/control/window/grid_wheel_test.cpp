@@ -271,6 +271,28 @@ TEST_F(GridWheelTest, TheRunningEditShowsInTheCellAsItIsTyped) {
   EXPECT_TRUE(grid->EditMode());
 }
 
+// A cell that takes only its valid characters is edited in the grid's text
+// editor like any text cell: what was typed shows in the cell as it is typed,
+// the characters refused left out.
+TEST_F(GridWheelTest, TheRunningEditOfAValidCharactersCellShowsInTheCellAsItIsTyped) {
+  TGridOptions options = grid->Options();
+  options.Include(goEditing);
+  grid->SetOptions(options);
+  grid->SetValidChars(u"ab");
+  grid->OnGetEditorType = [](TObject*, int32_t, int32_t, TEditorType& AEditor) { AEditor = edValidChars; };
+  grid->SetCol(1);
+  grid->SetRow(2);
+  Driver.PressKey(VK_F2);
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(grid->EditMode());
+  ASSERT_EQ(grid->EditControl(), edValidChars);
+  grid->NormalEdit()->SelectAll();
+  Driver.TypeText(u"axb");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(grid->Cells(1, 2), u"ab");
+  EXPECT_TRUE(grid->EditMode());
+}
+
 TEST_F(GridWheelTest, TheRunningSpinAndButtonEditsShowInTheCellAsTheyAreTyped) {
   TGridOptions options = grid->Options();
   options.Include(goEditing);

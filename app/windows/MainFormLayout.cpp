@@ -240,6 +240,7 @@ void TMainForm::ConnectHandlers() {
   Button1->OnClick = [this](TObject* Sender) { Button1Click(Sender); };
   Button3->OnClick = [this](TObject* Sender) { Button3Click(Sender); };
   Chart_AgeClassDistribution->OnDblClick = [this](TObject* Sender) { Chart_AgeClassDistributionDblClick(Sender); };
+  OpenWithEnter(*Chart_AgeClassDistribution, Chart_AgeClassDistribution->OnDblClick);
   FileNew1->OnExecute = [this](TObject* Sender) { FileNew1Execute(Sender); };
   FileOpen1->OnExecute = [this](TObject* Sender) { FileOpen1Execute(Sender); };
   FileExit1->OnExecute = [this](TObject* Sender) { FileExit1Execute(Sender); };

@@ -16,10 +16,10 @@ void TMainForm::ClearResultDisplay() {
 }
 
 void TMainForm::RebuildSectionCharts() {
-  CreateSectionCharts(this, ScrollBox1, FSectionCharts, [this](TObject* Sender) { SectionChartDblClick(Sender); });
+  const TNotifyEvent open = [this](TObject* Sender) { SectionChartDblClick(Sender); };
+  CreateSectionCharts(this, ScrollBox1, FSectionCharts, open);
   FSectionlist->SetSectionSeries_AgeClassDistribution(&FSectionCharts);
-  // Like the main window's other charts they take no keys: Tab passes them by.
-  for (const TSectionChart& entry : FSectionCharts) entry.Chart->SetTabStop(false);
+  for (const TSectionChart& entry : FSectionCharts) OpenWithEnter(*entry.Chart, open);
   FSectionChartScale = ValueAxisScaleOf(*FSectionCharts.front().Chart);
   LayOutSectionCharts();
 }

@@ -39,6 +39,8 @@ void TMainForm::ShowYear(int32_t aYear) {
   // The all-sections window shows what the total chart shows, also after a
   // load that finds the slider at year 0 already.
   if (FAllSectionsWindow) FAllSectionsWindow->ShowDuplicateOf(*Series_AgeClassDistribution);
+  // The summary may have got or lost its flood lines.
+  LayOutTotalResults();
 }
 
 void TMainForm::ShowYearsSummary() {

@@ -31,6 +31,10 @@ class TfrmChart : public TForm {
   // Shows the window in front of the others, restored when it was minimized.
   void BringBack();
 
+  // The window is one of its own, owned by no other: it minimizes alone, and
+  // the main window comes in front of it when the user brings it there.
+  HWND PopupOwnerWindow() override { return nullptr; }
+
   // Frees every series of the chart and shows a duplicate of aSource instead,
   // owned by the window.
   void ShowDuplicateOf(TChartSeries& aSource);

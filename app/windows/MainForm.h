@@ -191,6 +191,8 @@ class TMainForm : public TForm {
   // Layout as the window's size changes.
   void LayOutSectionStrip();
   void LayOutTotalResults();
+  // The summary list's height for that many rows of that height.
+  int32_t SummaryHeight(int32_t aRows, int32_t aRowHeight);
   void LayOutSectionCharts();
   void LayOutRunBar();
   // Enables or disables the year slider; its step buttons look the part.
@@ -228,6 +230,8 @@ class TMainForm : public TForm {
   TValueAxisScale FTotalChartScale;
   TValueAxisScale FPerYearChartScale;
   TValueAxisScale FSectionChartScale;
+  // The summary's row height in the description, which it has while room allows.
+  int32_t FSummaryRowHeight = 0;
   // The look of the slider's step buttons while it is enabled.
   std::unique_ptr<TTrackBarButtons> FSliderButtonsLook;
 };

@@ -42,11 +42,23 @@
 namespace {
 
 // The window's and the section strip's heights in the description: the
-// strip grows by a quarter of what the window grows beyond its first height.
+// strip grows by a quarter of what the window grows beyond its first height
+// and shrinks alike below it, down to the height of its heading, the section
+// charts' smallest height and the borders of the panel and the scroll box.
 constexpr int32_t kWindowHeight = 785;
 constexpr int32_t kSectionResultsHeight = 150;
 constexpr int32_t kSectionResultsGrowthDivisor = 4;
 constexpr int32_t kHeadingHeight = 20;
+constexpr int32_t kSectionResultsBorders = 2 + 4;
+constexpr int32_t kSectionResultsSmallestHeight = kHeadingHeight + kSectionChartHeight + kSectionResultsBorders;
+// A result chart this high keeps a plot area of about half its height below
+// its title and above its axis labels.
+constexpr int32_t kReadableChartHeight = 100;
+// The summary's longest contents: its title and the five lines of a year
+// with both kinds of flood.
+constexpr int32_t kSummaryLongestRows = 6;
+// The summary's rows when room is short: the line's text and a little air.
+constexpr int32_t kCompactSummaryRowHeight = 16;
 constexpr int32_t kRunBarMargin = 8;
 constexpr int32_t kRunBarButtonWidth = 90;
 constexpr int32_t kRunBarButtonGap = 5;
@@ -67,6 +79,7 @@ TMainForm::TMainForm(TComponent* AOwner, const String& aProgramFolder)
   // The description gives the slider's step buttons the look they have while it is enabled.
   FSliderButtonsLook = std::make_unique<TTrackBarButtons>(nullptr);
   FSliderButtonsLook->Assign(DazTrackBar1->Buttons());
+  FSummaryRowHeight = vleSummary->DefaultRowHeight();
   EnableYearSlider(false);
   // The parameters come from the section workbook and the parameter files,
   // and the run reads them from there: the list shows them without taking
@@ -166,18 +179,34 @@ void TMainForm::BindDescribedComponents() {
 // The strip grows upwards: bottom-aligned panels stack by their bottom
 // edges, and growing downwards would take it below the run bar.
 void TMainForm::LayOutSectionStrip() {
-  const int32_t grown = std::max(0, Height() - kWindowHeight) / kSectionResultsGrowthDivisor;
-  const int32_t height = kSectionResultsHeight + grown;
+  const int32_t grown = (Height() - kWindowHeight) / kSectionResultsGrowthDivisor;
+  const int32_t height = std::max(kSectionResultsSmallestHeight, kSectionResultsHeight + grown);
   const TRect strip = Panel4->BoundsRect();
   Panel4->SetBounds(strip.Left, strip.Bottom - height, strip.Width(), height);
 }
 
 // The two charts share the height the heading and the summary list leave.
-// Counted from the panel itself, not from what the per-year chart kept, so
-// the same panel size always gives the same layout.
+// The summary has room for its longest contents while that leaves both
+// charts readable; short of room it first gives up the rows the year shown
+// leaves empty, then makes its rows lower. Counted from the panel itself,
+// not from what the per-year chart kept, so the same panel size and summary
+// always give the same layout.
 void TMainForm::LayOutTotalResults() {
-  const int32_t free = Panel3->ClientHeight() - kHeadingHeight - vleSummary->Height();
-  Chart_AgeClassDistribution->SetHeight(std::max(0, free / 2));
+  const int32_t room = Panel3->ClientHeight() - kHeadingHeight;
+  const auto leavesChartsReadable = [&](int32_t rows, int32_t rowHeight) {
+    return room - SummaryHeight(rows, rowHeight) >= 2 * kReadableChartHeight;
+  };
+  int32_t rows = kSummaryLongestRows, rowHeight = FSummaryRowHeight;
+  if (!leavesChartsReadable(rows, rowHeight)) rows = std::min(rows, vleSummary->RowCount());
+  if (!leavesChartsReadable(rows, rowHeight)) rowHeight = std::min(rowHeight, kCompactSummaryRowHeight);
+  if (vleSummary->DefaultRowHeight() != rowHeight) vleSummary->SetDefaultRowHeight(rowHeight);
+  vleSummary->SetHeight(SummaryHeight(rows, rowHeight));
+  Chart_AgeClassDistribution->SetHeight(std::max(0, (room - vleSummary->Height()) / 2));
+}
+
+int32_t TMainForm::SummaryHeight(int32_t aRows, int32_t aRowHeight) {
+  const int32_t border = vleSummary->Height() - vleSummary->ClientHeight();
+  return border + aRows * (aRowHeight + vleSummary->GridLineWidth());
 }
 
 // The section charts share the strip's width; narrower than their first
@@ -242,6 +271,7 @@ void TMainForm::ConnectHandlers() {
   Chart_AgeClassDistribution->OnDblClick = [this](TObject* Sender) { Chart_AgeClassDistributionDblClick(Sender); };
   // Its points widen the range it shows beyond the one the axis keeps.
   WheelFromTheShownRange(*Chart_NumberAdults);
+  OpenWithEnter(*Chart_AgeClassDistribution, Chart_AgeClassDistribution->OnDblClick);
   FileNew1->OnExecute = [this](TObject* Sender) { FileNew1Execute(Sender); };
   FileOpen1->OnExecute = [this](TObject* Sender) { FileOpen1Execute(Sender); };
   FileExit1->OnExecute = [this](TObject* Sender) { FileExit1Execute(Sender); };

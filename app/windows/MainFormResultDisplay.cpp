@@ -16,10 +16,10 @@ void TMainForm::ClearResultDisplay() {
 }
 
 void TMainForm::RebuildSectionCharts() {
-  CreateSectionCharts(this, ScrollBox1, FSectionCharts, [this](TObject* Sender) { SectionChartDblClick(Sender); });
+  const TNotifyEvent open = [this](TObject* Sender) { SectionChartDblClick(Sender); };
+  CreateSectionCharts(this, ScrollBox1, FSectionCharts, open);
   FSectionlist->SetSectionSeries_AgeClassDistribution(&FSectionCharts);
-  // Like the main window's other charts they take no keys: Tab passes them by.
-  for (const TSectionChart& entry : FSectionCharts) entry.Chart->SetTabStop(false);
+  for (const TSectionChart& entry : FSectionCharts) OpenWithEnter(*entry.Chart, open);
   FSectionChartScale = ValueAxisScaleOf(*FSectionCharts.front().Chart);
   LayOutSectionCharts();
 }
@@ -39,6 +39,8 @@ void TMainForm::ShowYear(int32_t aYear) {
   // The all-sections window shows what the total chart shows, also after a
   // load that finds the slider at year 0 already.
   if (FAllSectionsWindow) FAllSectionsWindow->ShowDuplicateOf(*Series_AgeClassDistribution);
+  // The summary may have got or lost its flood lines.
+  LayOutTotalResults();
 }
 
 void TMainForm::ShowYearsSummary() {

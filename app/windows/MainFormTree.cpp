@@ -7,12 +7,22 @@
 #include "platform/ui/controls/edits/custom_edit.h"
 #include "platform/ui/controls/lists/tree_view.h"
 #include "platform/ui/controls/lists/value_list_editor.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 // The roots of the tree, in order.
 enum TTreeRoot { trGeneralSettings, trSections, trContinuumInterruptions };
 // The parameter panel's caption while it shows no section or weir, as the description has it.
 constexpr char16_t kSectionPanelCaption[] = u"Section data";
+
+// Whether the primary mouse button is down on the control right now.
+bool PressedByTheMouse(TWinControl& aControl) {
+  if (GetKeyState(VK_LBUTTON) >= 0 || !aControl.HandleAllocated()) return false;
+  const HWND pressed = WindowFromPoint(GetCursorPosition());
+  return pressed && (pressed == aControl.Handle() || IsChild(aControl.Handle(), pressed));
+}
 }  // namespace
 
 void TMainForm::ShowTreeRoots() {
@@ -54,6 +64,10 @@ void TMainForm::FormActivate(TObject*) {
   // back to the window keeps the node chosen before and its panel.
   if (!TreeView1->Selected())
     if (TTreeNode* sections = TreeView1->Items()->Item(1)) TreeView1->SetSelected(sections);
+  // A press on one of the window's controls brings the window back from a
+  // text window with the focus on that control: taking it to the tree would
+  // lose the press, and a button's click with it.
+  if (ActiveControl() && PressedByTheMouse(*ActiveControl())) return;
   if (TreeView1->CanFocus()) TreeView1->SetFocus();
 }
 

@@ -10,11 +10,13 @@
 #include "platform/graphics/colors.h"
 #include "platform/rtl/number_format.h"
 #include "platform/ui/components/win_control.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 
 // The size of one section chart; they stand side by side.
 constexpr int32_t kSectionChartLabelSize = 6;
+constexpr int32_t kFocusFrameWidth = 2;
 
 // A flat chart without legend.
 void ShowFlatWithoutLegend(TChart& aChart) {
@@ -62,6 +64,22 @@ void CreateSectionCharts(TComponent* aOwner, TWinControl* aParent, TaSectionChar
     chart.AddSeries(entry.BarSerie);
     chart.OnDblClick = aOnDblClick;
   }
+}
+
+void OpenWithEnter(TChart& aChart, const TNotifyEvent& aOpen) {
+  aChart.SetTabStop(true);
+  aChart.OnKeyDown = [&aChart, aOpen](TObject*, WORD& Key, TShiftState Shift) {
+    if (Key != VK_RETURN || !Shift.Empty() || !aOpen) return;
+    Key = 0;
+    aOpen(&aChart);
+  };
+  aChart.OnEnter = [&aChart](TObject*) { aChart.Invalidate(); };
+  aChart.OnExit = [&aChart](TObject*) { aChart.Invalidate(); };
+  aChart.OnAfterDraw = [&aChart](TObject*) {
+    if (!aChart.Focused()) return;
+    TRect frame = aChart.ClientRect();
+    aChart.Canvas()->Frame3D(frame, clHighlight, clHighlight, kFocusFrameWidth);
+  };
 }
 
 TValueAxisScale ValueAxisScaleOf(TChart& aChart) {

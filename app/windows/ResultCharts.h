@@ -43,6 +43,11 @@ void HandResultDisplayTo(TSectionlist& aList, TBarSeries* aSeries_AgeClassDistri
 void CreateSectionCharts(TComponent* aOwner, TWinControl* aParent, TaSectionCharts& aCharts,
                          const TNotifyEvent& aOnDblClick = nullptr);
 
+// A chart that opens a detached window takes the focus with Tab and with a
+// click, shows it by a frame in the highlight colour, and opens its window
+// with Enter, as a double click does: aOpen gets the chart as its sender.
+void OpenWithEnter(TChart& aChart, const TNotifyEvent& aOpen);
+
 // The scale of a chart's value axis: its automatic switches and its range.
 // The wheel scrolls the axis and a drag pans or zooms it, for a look at a
 // part of the data; a chart whose data the display replaces gets its scale

@@ -209,6 +209,33 @@ TEST_F(MainWindowLayoutTest, EveryLineOfAFloodYearsSummaryIsInView) {
   }
 }
 
+// At the smallest size and on a 1024 x 600 screen both result charts keep a
+// plot area a user can read, in years with floods as in years without; the
+// summary gives up the rows a year leaves empty and shows every line.
+TEST_F(MainWindowLayoutTest, OnASmallScreenBothResultChartsKeepAPlotAreaAUserCanRead) {
+  constexpr int32_t kReadablePlotHeight = 50;
+  TValueListEditor& summary = *Form->vleSummary;
+  for (const int32_t floodProbability : {0, 100}) {
+    SCOPED_TRACE(floodProbability);
+    Form->UpDown_FloodProbabilityEggs->SetPosition(floodProbability);
+    Form->UpDown_FloodProbabilityLarva->SetPosition(floodProbability);
+    ClickButton(Form->Button2);
+    ASSERT_EQ(summary.RowCount(), floodProbability ? 6 : 4);
+    for (const TLayoutSize& size : {kLayoutSizes[0], TLayoutSize{"on a 1024 x 600 screen", 985, 600}}) {
+      SCOPED_TRACE(size.Name);
+      Resize(size.Width, size.Height);
+      for (TChart* chart : {Form->Chart_AgeClassDistribution, Form->Chart_NumberAdults}) {
+        chart->Invalidate();
+        Driver.RunUntilIdle();
+        EXPECT_GE(chart->ChartHeight(), kReadablePlotHeight) << StringToUtf8(chart->Name());
+      }
+      const TRect lastLine = summary.CellRect(1, summary.RowCount() - 1);
+      EXPECT_LE(lastLine.Bottom, summary.ClientHeight()) << "every line in view";
+      EXPECT_LT(summary.ClientHeight() - lastLine.Bottom, summary.RowHeights(0)) << "no empty row";
+    }
+  }
+}
+
 TEST_F(MainWindowLayoutTest, TheValueListsAreAsWideAsTheirPanels) {
   ExpectValueListFillsItsWidth(*Form->vleSummary);
   TTreeNode* sections = Form->TreeView1->Items()->GetFirstNode()->getNextSibling();

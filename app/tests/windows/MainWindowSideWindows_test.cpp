@@ -13,7 +13,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/tests/support/ResultWindow.h"
 #include "app/windows/ChartWindow.h"
@@ -687,6 +691,126 @@ TEST_F(SideWindowsTest, TheImprintOpensByButtonAndByActionAndEnterClosesIt) {
     EXPECT_EQ(Form->AboutBox->ModalResult(), mrOk);
   }
   EXPECT_EQ(Form->Button3->Caption(), u"Imprint");
+}
+
+// A click on a button of the main window acts while a text window has the
+// keyboard, as it does from any other control: the press does not only move
+// the focus.
+TEST_F(SideWindowsTest, AClickOnAButtonActsWhileATextWindowHasTheKeyboard) {
+  RunSimulation();
+  struct TCase {
+    const char* Button;
+    std::function<TButton*()> Find;
+    std::function<bool()> Acted;
+  };
+  const fs::path result = ProgramDir / "Data" / "Result.xls";
+  const size_t boxes = TTestDriver::MessageBoxes().size();
+  const TCase cases[] = {
+      {"Run simulation", [&] { return Form->Button2; },
+       [&] { return Form->DazTrackBar1->Position() == 1 && Form->DazTrackBar1->Enabled(); }},
+      {"Export", [&] { return Form->btnExport; }, [&] { return fs::exists(result); }},
+      {"Imprint", [&] { return Form->Button3; },
+       [&] { return Form->AboutBox && Form->AboutBox->ModalResult() == mrOk; }},
+      {"Close", [&] { return Form->Button1; }, [&] { return TTestDriver::MessageBoxes().size() == boxes + 1; }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Button);
+    Form->DazTrackBar1->SetPosition(7);
+    fs::remove(result);
+    PressKey('N', TShiftState{ssCtrl});
+    TMDIChild* child = LastTextChild();
+    ASSERT_NE(child, nullptr);
+    Driver.TypeText(u"gauge 4");
+    Driver.RunUntilIdle();
+    ASSERT_TRUE(child->Memo1->Focused());
+    // The imprint closes with Enter; closing the program asks about the typed
+    // text, and Cancel keeps both.
+    Driver.WhenIdle([&] { Driver.PressKey(VK_RETURN); });
+    TTestDriver::AnswerNextMessageBox(IDCANCEL);
+    Driver.Click(TTestDriver::ScreenPoint(c.Find()->Handle(), {10, 10}));
+    Driver.RunUntilIdle();
+    EXPECT_TRUE(c.Acted());
+    child->Memo1->SetModified(false);
+    child->Close();
+    Driver.RunUntilIdle();
+  }
+}
+
+// A minimized text window gives the keyboard back: to the text window in
+// front of it, or, when it was the only one, to the main window, where
+// typing and Ctrl+F4 act again.
+TEST_F(SideWindowsTest, AMinimizedTextWindowGivesTheKeyboardBack) {
+  PressKey('N', TShiftState{ssCtrl});
+  TMDIChild* first = LastTextChild();
+  Form->TreeView1->SetFocus();
+  PressKey('N', TShiftState{ssCtrl});
+  TMDIChild* second = LastTextChild();
+  ASSERT_NE(first, second);
+  ASSERT_TRUE(second->Memo1->Focused());
+
+  Driver.Click(FramePoint(second->Handle(), HTMINBUTTON));
+  Driver.RunUntilIdle();
+  ASSERT_EQ(second->WindowState(), wsMinimized);
+  Driver.TypeText(u"pool");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(first->Memo1->Text(), u"pool") << "the window in front takes the typing";
+
+  first->Memo1->SetModified(false);
+  Driver.Click(FramePoint(first->Handle(), HTMINBUTTON));
+  Driver.RunUntilIdle();
+  ASSERT_EQ(first->WindowState(), wsMinimized);
+  TWinControl* focused = FindControl(GetFocus());
+  ASSERT_NE(focused, nullptr) << "the keyboard goes somewhere";
+  EXPECT_EQ(GetParentForm(focused), Form) << StringToUtf8(focused->Name());
+  // Coming back to the main window does not hand the keyboard to a minimized window.
+  std::unique_ptr<TForm> other(MakeForm<TForm>(nullptr));
+  other->SetBounds(50, 50, 200, 100);
+  other->Show();
+  Driver.RunUntilIdle();
+  ASSERT_FALSE(Form->Active());
+  Driver.Click(TTestDriver::ScreenPoint(Form->Panel5->Handle(), {3, 3}));
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(Form->Active());
+  focused = FindControl(GetFocus());
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(GetParentForm(focused), Form) << StringToUtf8(focused->Name());
+  PressKey(VK_F4, TShiftState{ssCtrl});
+  EXPECT_EQ(TextChildWindowCount(), 1) << "Ctrl+F4 closes a minimized text window";
+}
+
+// The detached windows belong to no other window: the window system
+// minimizes each alone and lets the main window come in front of it.
+TEST_F(SideWindowsTest, DetachedWindowsBelongToNoOtherWindow) {
+  DoubleClickChart(Form->Chart_AgeClassDistribution);
+  DoubleClickChart(SectionChart(1));
+  for (TfrmChart* window : {Form->AllSectionsWindow(), Form->SectionCharts()[1].ExtForm}) {
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->Visible());
+    EXPECT_EQ(GetWindow(window->Handle(), GW_OWNER), nullptr) << StringToUtf8(window->Caption());
+  }
+}
+
+// Every chart with a detached window has a road from the keyboard: Tab
+// reaches it, and Enter opens its window as a double click does.
+TEST_F(SideWindowsTest, TabReachesEachChartWithAWindowAndEnterOpensIt) {
+  std::vector<std::pair<TChart*, std::function<TfrmChart*()>>> charts = {
+      {Form->Chart_AgeClassDistribution, [&] { return Form->AllSectionsWindow(); }}};
+  for (size_t i = 0; i < Form->SectionCharts().size(); ++i)
+    charts.emplace_back(Form->SectionCharts()[i].Chart, [this, i] { return Form->SectionCharts()[i].ExtForm; });
+  for (const auto& [chart, window] : charts) {
+    SCOPED_TRACE(StringToUtf8(chart->Title()->Text()->Text()));
+    Form->TreeView1->SetFocus();
+    Driver.RunUntilIdle();
+    for (int32_t presses = 0; presses < 40 && Form->ActiveControl() != chart; ++presses) PressKey(VK_TAB);
+    ASSERT_EQ(Form->ActiveControl(), chart) << "Tab reaches the chart";
+    EXPECT_TRUE(chart->Focused());
+    ASSERT_EQ(window(), nullptr);
+    PressKey(VK_RETURN);
+    ASSERT_NE(window(), nullptr) << "Enter opens the window";
+    EXPECT_TRUE(window()->Visible());
+    PressKey(VK_ESCAPE);
+    EXPECT_FALSE(window()->Visible());
+  }
 }
 
 }  // namespace

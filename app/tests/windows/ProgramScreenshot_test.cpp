@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/tests/support/ProgramOnADesktop.h"
 #include "app/windows/RiverSystemPicture.h"
 #include "platform/graphics/colors.h"
 #include "platform/tests/support/german_locale.h"
@@ -43,6 +45,21 @@ class TScreenshotPicture {
     for (int32_t y = area.Top; y < area.Bottom && y < Height(); ++y)
       for (int32_t x = area.Left; x < area.Right && x < Width(); ++x) count += Pixel(x, y) == colour;
     return count;
+  }
+  // The rows in which the area holds a run of at least `length` pixels of
+  // one colour side by side, from the top down; neighbouring rows count once.
+  std::vector<int32_t> RowsWithLine(const TRect& area, COLORREF colour, int32_t length) const {
+    std::vector<int32_t> rows;
+    bool above = false;
+    for (int32_t y = area.Top; y < std::min(area.Bottom, Height()); ++y) {
+      int32_t run = 0, longest = 0;
+      for (int32_t x = area.Left; x < std::min(area.Right, Width()); ++x)
+        longest = std::max(longest, run = Pixel(x, y) == colour ? run + 1 : 0);
+      const bool line = longest >= length;
+      if (line && !above) rows.push_back(y);
+      above = line;
+    }
+    return rows;
   }
   // Whether a square of side x side pixels all of one colour lies in the area.
   bool HasPatch(const TRect& area, COLORREF colour, int32_t side) const {
@@ -155,6 +172,39 @@ TEST(ProgramScreenshot, AGermanNumberFormatStartsTheProgram) {
     ASSERT_TRUE(shot.Loaded());
     EXPECT_EQ(shot.Width(), 985);
     EXPECT_GT(shot.Count({480, 40, 985, 290}, ColorToRGB(clRed)), 1000);
+  }
+}
+
+// At the window's smallest size and on a 1024 x 600 screen (managed by a
+// window manager) both result charts show a plot area a user can read: of
+// the long black lines right of the settings, the first two are the top and
+// bottom edges of the age-class chart's plot frame and the last two those of
+// the per-year chart's (the summary's line lies between), at least 45 pixels
+// apart each.
+TEST(ProgramScreenshot, OnSmallScreensBothResultChartsShowAReadablePlotArea) {
+  VLM_NEEDS_TOOL(std::system("command -v Xvfb openbox wmctrl xdotool xprop >/dev/null 2>&1") == 0,
+                 "Xvfb, openbox, wmctrl, xdotool or xprop is not installed");
+  constexpr int32_t kReadablePlotHeight = 45, kPlotFrameLength = 200, kSettingsRight = 480;
+  for (const auto& [width, height] : {std::pair{820, 560}, std::pair{1024, 600}}) {
+    const std::string name = "velmora_window_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+    SCOPED_TRACE(name);
+    TProgramOnADesktop desktop(width, height);
+    ASSERT_TRUE(desktop.Ready()) << desktop.Trouble();
+    const std::string picture = std::string(VLM_SCREENSHOT_FOLDER) + "/" + name;
+    std::filesystem::remove(picture);
+    ASSERT_TRUE(desktop.RunProgramToItsEnd({"--screenshot", picture}));
+    TScreenshotPicture shot(picture);
+    ASSERT_TRUE(shot.Loaded());
+    EXPECT_EQ(shot.Width(), std::min(width, 985));
+    EXPECT_EQ(shot.Height(), std::min(height, 785));
+    const std::vector<int32_t> lines =
+        shot.RowsWithLine({kSettingsRight, 0, shot.Width(), shot.Height()}, ColorToRGB(clBlack), kPlotFrameLength);
+    std::string found;
+    for (const int32_t y : lines) found += " " + std::to_string(y);
+    SCOPED_TRACE("long black lines at" + found);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_GE(lines[1] - lines[0], kReadablePlotHeight) << "the age-class chart's plot";
+    EXPECT_GE(lines.back() - lines[lines.size() - 2], kReadablePlotHeight) << "the per-year chart's plot";
   }
 }
 

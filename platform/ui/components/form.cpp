@@ -530,10 +530,26 @@ void TCustomForm::SetWindowState(TWindowState value) {
   }
   SendMessage(FHandle, WM_SIZE, value == wsMaximized ? SIZE_MAXIMIZED : value == wsMinimized ? SIZE_MINIMIZED : SIZE_RESTORED,
               MAKELPARAM(TWinControl::ClientRect().Right, TWinControl::ClientRect().Bottom));
-  if (value == wsMinimized)
+  if (value == wsMinimized) {
+    if (FFormStyle == fsMDIChild) PassKeyboardOnFromMinimizedChild();
     PassOnFromMinimized(FHandle);
-  else if (old == wsMinimized)
+  } else if (old == wsMinimized)
     TakeBackFromMinimized(FHandle);
+}
+
+void TCustomForm::PassKeyboardOnFromMinimizedChild() {
+  const HWND focus = GetFocus();
+  TCustomForm* frame = Application()->MainForm();
+  if (!focus || !(focus == FHandle || IsChild(FHandle, focus)) || !frame || frame == this) return;
+  for (TCustomForm* child : frame->MDIChildList())
+    if (child != this && child->Visible() && child->Enabled() && child->FWindowState != wsMinimized) {
+      child->BringToFront();
+      child->SetWindowFocus();
+      return;
+    }
+  // The frame's own controls take the keyboard; its text windows' keys
+  // (Ctrl+F4) go on reaching the minimized one.
+  if (frame->FActive) frame->SetActive(true);
 }
 
 void TCustomForm::SetActiveControl(TWinControl* Control) {
@@ -757,7 +773,8 @@ void TCustomForm::Dispatch(TMessage& Message) {
       const bool active = TWMActivate(Message).Active() != WA_INACTIVE;
       // A frame whose child window is active hands the focus on to that child.
       TCustomForm* child = FFormStyle == fsMDIForm && active ? ActiveMDIChild() : nullptr;
-      if (child) {
+      // A minimized child gave the keyboard back; the frame keeps it.
+      if (child && child->FWindowState != wsMinimized) {
         FActive = true;
         child->SetWindowFocus();
       } else {

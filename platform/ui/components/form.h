@@ -179,6 +179,9 @@ class TCustomForm : public TWinControl {
   void UpdateLayeredAttributes();
   void SetActive(bool value);
   void SetWindowFocus();
+  // A minimized MDI child that had the keyboard hands it to the front child
+  // still shown whole, or else to its frame's own controls.
+  void PassKeyboardOnFromMinimizedChild();
   void CloseModal();
   void ApplyPosition();
   void CMShowingChanged(TMessage& Message);

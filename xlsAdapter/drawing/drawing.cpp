@@ -389,7 +389,6 @@ void TDrawing::CopyFrom(const TDrawing& Source, const TSheetMetrics* dSheet) {
   if (FRecordCache.Shape) FRecordCache.Shape->Sort();
   if (FRecordCache.Solver && Source.FRecordCache.Solver)
     FRecordCache.Solver->CheckMax(Source.FRecordCache.Solver->MaxRuleId);
-  FDrawingGroup->AddDwg();
 }
 
 // ---------------------------------------------------------------- measuring

@@ -79,7 +79,3 @@ void TDrawingGroup::EnsureDwgGroup() {
                                                    &FRecordCache, nullptr, &root));
   if (!root.FindRec<TEscherSplitMenuRecord>()) root.AddChild(TEscherSplitMenuRecord::CreateFromData(&FRecordCache));
 }
-
-void TDrawingGroup::AddDwg() {
-  if (FRecordCache.Dgg) FRecordCache.Dgg->AddDwg();
-}

@@ -27,9 +27,6 @@ class TDrawingGroup : public TObject {
   // Builds the container, group atom, picture store, default properties and
   // split menu colours that are missing.
   void EnsureDwgGroup();
-  // Counts one more sheet drawing.
-  void AddDwg();
-
   TEscherDwgGroupCache* RecordCache() { return &FRecordCache; }
   TEscherContainerRecord* DggContainer() const { return FDggContainer.get(); }
 

@@ -121,7 +121,6 @@ std::unique_ptr<TEscherContainerRecord> CreateBasicDrawing(TDrawingGroup& Drawin
       TEscherRecordHeader{TEscherRecordHeader::MakePre(0xF, 0), DgContainerId, 0}, group, &Cache, nullptr);
   uint32_t id, firstShapeId;
   group->Dgg->GetNewDgIdAndCluster(id, firstShapeId);
-  DrawingGroup.AddDwg();
   root->AddChild(TEscherDgRecord::CreateFromData(0, id, firstShapeId, group, &Cache));
   auto* patriarch = static_cast<TEscherContainerRecord*>(root->AddChild(std::make_unique<TEscherSpgrContainerRecord>(
       TEscherRecordHeader{TEscherRecordHeader::MakePre(0xF, 0), SpgrContainerId, 0}, group, &Cache, root.get())));

@@ -22,6 +22,8 @@ class TEscherDggRecord : public TEscherRecordClass<TEscherDggRecord, TEscherData
   uint32_t MaxShapeId() const { return GetLongWord(Data, 0); }
   uint32_t FIDclCount() const { return GetLongWord(Data, 4); }
   uint32_t ShapesSaved() const { return GetLongWord(Data, 8); }
+  // The sheet drawings: one more when a drawing, made or copied, takes its
+  // id, one less when it gives its clusters back.
   uint32_t DwgSaved() const { return GetLongWord(Data, 12); }
   int32_t ClusterCount() const { return Data.size() < 16 ? 0 : static_cast<int32_t>((Data.size() - 16) / 8); }
   uint32_t ClusterDgId(int32_t k) const { return GetLongWord(Data, 16 + 8 * size_t(k)); }

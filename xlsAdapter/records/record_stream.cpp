@@ -194,8 +194,9 @@ uint16_t LoadContinues(TOle2File& DataStream, TBaseRecord& aRecord, TRecordHeade
 
 void ReadRecordMem(const TBaseRecord*& aRecord, size_t& aPos, int64_t count, void* destination) {
   uint8_t* out = static_cast<uint8_t*>(destination);
+  // A position past the body is damage, also when nothing is to be read.
+  if (aPos > aRecord->Data.size()) throw Exception(XlsMessages::ErrReadingRecord);
   while (count > 0) {
-    if (aPos > aRecord->Data.size()) throw Exception(XlsMessages::ErrReadingRecord);
     if (aPos == aRecord->Data.size()) {
       if (!aRecord->Continue) throw Exception(XlsMessages::ErrReadingRecord);
       aRecord = aRecord->Continue.get();
@@ -214,8 +215,8 @@ void ReadRecordMem(const TBaseRecord*& aRecord, size_t& aPos, int64_t count, voi
 
 void ReadRecordStr(const TBaseRecord*& aRecord, size_t& aPos, AnsiString& ShortData, String& WideData,
                    uint8_t& OptionFlags, uint8_t& ActualOptionFlags, int64_t& DestPos, int64_t StrLen) {
+  if (aPos > aRecord->Data.size()) throw Exception(XlsMessages::ErrReadingRecord);
   while (DestPos < StrLen) {
-    if (aPos > aRecord->Data.size()) throw Exception(XlsMessages::ErrReadingRecord);
     if (aPos == aRecord->Data.size()) {
       if (!aRecord->Continue || aRecord->Continue->Data.empty()) throw Exception(XlsMessages::ErrReadingRecord);
       aRecord = aRecord->Continue.get();

@@ -263,6 +263,8 @@ void TCellList::FixFormulas(TShrFmlaRecordList& ShrFmlas) {
   }
 }
 
+// The message names the cell counted from 1, as the sheet shows it and as a
+// formula record names its own cell in the same message.
 const TRecordData& TCellList::ArrayFormula(int32_t Row, int32_t Col) {
   TFormulaRecord* formula = MasterFormula(Row, Col);
   if (!formula->ArrayRecord()) throw Exception(XlsMessages::ErrBadFormula, {Row + 1, Col + 1, 0x01});

@@ -10,6 +10,8 @@
 #include "xlsAdapter/sheets/chart_sheet.h"
 #include "xlsAdapter/storage/compound_document.h"
 #include "xlsAdapter/drawing/escher_group_records.h"
+#include "xlsAdapter/engine_utilities.h"
+#include "xlsAdapter/formulas/external_reference_records.h"
 #include "xlsAdapter/records/record_pool.h"
 #include "xlsAdapter/records/record_stream.h"
 #include "xlsAdapter/sheets/sheet_settings.h"
@@ -104,12 +106,14 @@ void TWorkbook::LoadFromStream(TOle2File& DataStream) {
 
 // Saving.
 
+// Code names compare as sheet and defined names do, without regard to case
+// in any alphabet.
 void TWorkbook::EnsureCodeNames() {
   std::set<String> used;  // upper-cased
-  if (!FGlobals.CodeName().empty()) used.insert(UpperCase(FGlobals.CodeName()));
+  if (!FGlobals.CodeName().empty()) used.insert(UpperCaseUnicode(FGlobals.CodeName()));
   for (int32_t i = 0; i < FSheets.Count(); ++i) {
     const String codeName = TSheetSettings(*FSheets.Items(i)).CodeName();
-    if (!codeName.empty()) used.insert(UpperCase(codeName));
+    if (!codeName.empty()) used.insert(UpperCaseUnicode(codeName));
   }
   for (int32_t i = 0; i < FSheets.Count(); ++i) {
     TSheetSettings settings(*FSheets.Items(i));
@@ -117,7 +121,7 @@ void TWorkbook::EnsureCodeNames() {
     String base, suffix;
     SplitTrailingNumber(FGlobals.SheetName(i), base, suffix);
     int64_t n = DigitsValue(suffix);
-    const String upperBase = UpperCase(base);
+    const String upperBase = UpperCaseUnicode(base);
     while (used.count(upperBase + suffix)) suffix = IntToStr(++n);
     settings.SetCodeName(base + suffix);
     used.insert(upperBase + suffix);
@@ -186,6 +190,12 @@ void TWorkbook::InsertSheets(int32_t CopyFrom, int32_t InsertBefore, int32_t She
   if (CopyFrom < -1 || CopyFrom >= count) throw Exception(XlsMessages::ErrInvalidSheetNo, {CopyFrom, -1, count - 1});
   if (InsertBefore < 0 || InsertBefore > count)
     throw Exception(XlsMessages::ErrInvalidSheetNo, {InsertBefore, 0, count});
+  // A count below 0 would move every sheet reference as if sheets were
+  // deleted, and one past what sheet references can number would fail half
+  // done: both are refused before anything changes.
+  const int32_t room = MaxSheetNumber - count;
+  if (SheetCount < 0 || SheetCount > room)
+    throw Exception(XlsMessages::ErrIndexOutOfRange, {SheetCount, String(u"SheetCount"), 0, room});
   TSheet* source = CopyFrom >= 0 ? FSheets.Items(CopyFrom) : nullptr;
   const uint16_t optionFlags = source ? FGlobals.SheetOptionFlags(CopyFrom) : 0;
   // A sheet that cannot be copied (it holds an embedded OLE object), or a

@@ -123,6 +123,13 @@ class TOle2MiniFAT : public TOle2FAT {};
 // Stream names compare without regard to the case of ASCII letters.
 bool SameOle2Name(const String& a, const String& b);
 
+class TOle2Directory;
+// The index of the stream called name that hangs directly below the root (the
+// first in directory order when a damaged directory holds several), or -1. A
+// stream of that name inside a storage, such as an embedded document's, is
+// another stream.
+int64_t FindRootLevelStream(const std::vector<TOle2Directory>& entries, const String& name);
+
 // Where a written document puts things: F sectors before the stream, S stream
 // sectors (one spare sector follows them), d DIFAT and f FAT sectors.
 struct TOle2Layout {
@@ -308,6 +315,8 @@ class TOle2File : public TObject {
   void ReadSmall(uint8_t* buffer, int64_t count);
   void CheckReadable() const;
   void CheckWritable() const;
+  // Every entry of the directory, in order.
+  std::vector<TOle2Directory> ReadDirectory() const;
   uint32_t CopyChain(TStream& output, uint32_t start, int64_t size, int64_t outputStart,
                      std::vector<uint32_t>& newFAT);
   void WriteZeros(int64_t count);

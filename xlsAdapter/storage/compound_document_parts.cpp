@@ -18,6 +18,25 @@ bool SameOle2Name(const String& a, const String& b) {
                                             [&](char16_t x, char16_t y) { return upper(x) == upper(y); });
 }
 
+int64_t FindRootLevelStream(const std::vector<TOle2Directory>& entries, const String& name) {
+  if (entries.empty()) return -1;
+  int64_t found = -1;
+  // The root's children form a tree of siblings; a damaged one may run in circles.
+  std::vector<bool> visited(entries.size(), false);
+  visited[0] = true;
+  std::vector<uint32_t> pending{entries[0].Child()};
+  while (!pending.empty()) {
+    const uint32_t i = pending.back();
+    pending.pop_back();
+    if (i >= entries.size() || visited[i]) continue;
+    visited[i] = true;
+    const TOle2Directory& entry = entries[i];
+    if (entry.ObjType() == STGTY_STREAM && SameOle2Name(entry.Name(), name) && (found < 0 || i < found)) found = i;
+    pending.insert(pending.end(), {entry.LeftSib(), entry.RightSib()});
+  }
+  return found;
+}
+
 uint32_t TOle2FAT::Next(uint32_t sector) const {
   if (sector >= Count()) RaiseInvalid();
   return Link(sector);

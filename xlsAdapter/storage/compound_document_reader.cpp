@@ -140,23 +140,27 @@ void TOle2File::CheckReadable() const {
   if (PreparedForWrite) throw Exception(XlsMessages::ErrInvalidOle2Stream, {String()});
 }
 
+std::vector<TOle2Directory> TOle2File::ReadDirectory() const {
+  std::vector<TOle2Directory> entries;
+  const uint32_t perSector = FHeader.SectorSize / Ole2DirEntrySize;
+  for (uint32_t sector : FAT.Chain(FHeader.sectDirStart())) {
+    const std::span<const uint8_t> data = SectorBuffer->Load(sector);
+    for (uint32_t e = 0; e < perSector; ++e) entries.emplace_back(data.subspan(e * Ole2DirEntrySize, Ole2DirEntrySize));
+  }
+  return entries;
+}
+
+// The stream read is the one a save replaces: the one below the root, never
+// an embedded document's stream of the same name that comes first in the
+// directory.
 void TOle2File::SelectStream(const String& streamName) {
   if (PreparedForWrite) throw Exception(XlsMessages::ErrInvalidOle2Stream, {streamName});
   DIR.reset();
   DropView();
-  const uint32_t perSector = FHeader.SectorSize / Ole2DirEntrySize;
-  for (uint32_t sector : FAT.Chain(FHeader.sectDirStart())) {
-    const std::span<const uint8_t> data = SectorBuffer->Load(sector);
-    for (uint32_t e = 0; e < perSector; ++e) {
-      TOle2Directory entry(data.subspan(e * Ole2DirEntrySize, Ole2DirEntrySize));
-      if (SameOle2Name(entry.Name(), streamName)) {
-        DIR = std::make_unique<TOle2Directory>(entry);
-        break;
-      }
-    }
-    if (DIR) break;
-  }
-  if (!DIR) throw Exception(XlsMessages::ErrFileIsInvalid, {FileName()});
+  const std::vector<TOle2Directory> entries = ReadDirectory();
+  const int64_t found = FindRootLevelStream(entries, streamName);
+  if (found < 0) throw Exception(XlsMessages::ErrFileIsInvalid, {FileName()});
+  DIR = std::make_unique<TOle2Directory>(entries[found]);
   StreamPos = 0;
   DropView();
   const TScopeExit unselect([this] { DIR.reset(); }, TScopeEnd::OnFailure);

@@ -80,16 +80,12 @@ void TOle2File::PrepareForWrite(TStream& output, const String& streamName,
   const std::vector<uint32_t> directory = FAT.Chain(FHeader.sectDirStart());
   const uint32_t perSector = FHeader.SectorSize / Ole2DirEntrySize;
 
+  const std::vector<TOle2Directory> entries = ReadDirectory();
+  // Only the stream below the root is replaced; one of that name inside a
+  // storage (an embedded workbook's) is kept like any other stream.
+  const int64_t replacedIndex = FindRootLevelStream(entries, streamName);
   TDirectoryRelinking relinking;
-  if (!deleteStorages.empty()) {
-    std::vector<TOle2Directory> entries;
-    for (uint32_t sector : directory) {
-      const std::span<const uint8_t> data = SectorBuffer->Load(sector);
-      for (uint32_t e = 0; e < perSector; ++e)
-        entries.emplace_back(data.subspan(e * Ole2DirEntrySize, Ole2DirEntrySize));
-    }
-    relinking = DeleteStorages(entries, deleteStorages);
-  }
+  if (!deleteStorages.empty()) relinking = DeleteStorages(entries, deleteStorages);
 
   output.SetPosition(outputStart + FHeader.SectorSize);
   std::unique_ptr<TOle2Directory> replaced;
@@ -114,17 +110,16 @@ void TOle2File::PrepareForWrite(TStream& output, const String& streamName,
         entry.SetRightSib(relinking.Right[index]);
         entry.SetChild(relinking.Child[index]);
       }
-      bool named = SameOle2Name(entry.Name(), streamName);
-      bool candidate = (entry.ObjType() == STGTY_STREAM && (entry.ulSize >= FHeader.ulMiniSectorCutoff || named)) ||
-                       entry.ObjType() == STGTY_ROOT;
-      // Only the first entry of that name is replaced; a stream of the same
-      // name inside a storage is copied like any other.
-      if (candidate && named && !replaced && entry.ObjType() == STGTY_STREAM) {
+      // A stream below the cut-off travels inside the root's chain, the mini
+      // stream, and keeps its entry as it is.
+      const bool ownChain = entry.ObjType() == STGTY_ROOT ||
+                            (entry.ObjType() == STGTY_STREAM && entry.ulSize >= FHeader.ulMiniSectorCutoff);
+      if (index == replacedIndex) {
         entry.SetSectStart(ENDOFCHAIN);
         entry.SetxulSize(0);
         replaced = std::make_unique<TOle2Directory>(entry);
         replacedOffset = e * Ole2DirEntrySize;
-      } else if (candidate && entry.SectStart() != ENDOFCHAIN) {
+      } else if (ownChain && entry.SectStart() != ENDOFCHAIN) {
         entry.SetSectStart(CopyChain(output, entry.SectStart(), entry.ulSize, outputStart, newFAT));
       }
       std::copy(entry.Data.begin(), entry.Data.end(), bytes.begin());

@@ -250,6 +250,26 @@ TEST_F(DrawingTest, CopiedDrawingKeepsObjectIdsAndTakesANewDrawingId) {
   EXPECT_EQ(copy.TotalSize(), 0);
 }
 
+// The drawing group counts the sheet drawings it gave ids to: one for each
+// drawing made or copied, one less for each freed.
+TEST_F(DrawingTest, TheDrawingCountCountsEachDrawingOnce) {
+  const TEscherDggRecord& dgg = *group.RecordCache()->Dgg;
+  EXPECT_EQ(dgg.DwgSaved(), 0u);
+  drawing.AddImage(kPng, xli_Png, Box(1, 1, 2, 3), at_MoveAndResize, nullptr);
+  EXPECT_EQ(dgg.DwgSaved(), 1u);
+  {
+    TDrawing copy(&group);
+    copy.CopyFrom(drawing, nullptr);
+    EXPECT_EQ(dgg.DwgSaved(), 2u);
+    copy.CopyFrom(drawing, nullptr);  // the copy's own drawing goes first
+    EXPECT_EQ(dgg.DwgSaved(), 2u);
+    TDrawing second(&group);
+    second.AddNewComment(Box(4, 1, 6, 5), nullptr);
+    EXPECT_EQ(dgg.DwgSaved(), 3u);
+  }
+  EXPECT_EQ(dgg.DwgSaved(), 1u);
+}
+
 TEST_F(DrawingTest, LoadedDrawingWithoutPatriarchRefusesNewShapes) {
   const Bytes tree = EscherContainer(0xF002, 0, {EscherAtom(0xF008, 0, 1, Concat({Le32(0), Le32(1024)}))});
   std::unique_ptr<TDrawing> loaded = Load(BiffStream({{0x00EC, tree}}));

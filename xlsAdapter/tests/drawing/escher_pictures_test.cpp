@@ -281,6 +281,17 @@ TEST_F(PictureStoreTest, ReplacingAPictureMovesItsReference) {
   EXPECT_EQ(MessageOf([&] { none->ReplaceImg(Filled(5, 1), xli_Png); }), u"Error processing Escher record");
 }
 
+// A table that refers to no single picture refuses a replacement before the
+// new picture is stored, so the store gains no entry that nothing uses.
+TEST_F(PictureStoreTest, ARefusedReplacementStoresNoPicture) {
+  Add(Filled(100, 1), xli_Png);
+  auto none =
+      TEscherOPTRecord::CreateFromData(TEscherRecordHeader::MakePre(3, 0), {}, group.RecordCache(), &cache, nullptr);
+  EXPECT_EQ(MessageOf([&] { none->ReplaceImg(Filled(5, 1), xli_Png); }), u"Error processing Escher record");
+  ASSERT_EQ(Store().ContainedRecords.Count(), 1);
+  EXPECT_EQ(Entry(0).References(), 1u);
+}
+
 TEST_F(PictureStoreTest, WithoutStoreAPictureCannotBeAdded) {
   TEscherDwgGroupCache empty;
   EXPECT_EQ(MessageOf([&] { TEscherOPTRecord::AddImageToStore(Filled(5, 1), xli_Png, &empty, nullptr); }),

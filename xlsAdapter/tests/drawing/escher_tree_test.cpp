@@ -323,6 +323,21 @@ TEST_F(SheetDrawingTest, RulesFollowTheirShapes) {
   EXPECT_NE(dynamic_cast<TEscherCalloutRuleRecord*>(cache.Solver->ContainedRecords[0]), nullptr);
 }
 
+// A rule whose shape id names no shape of the drawing was read that way and
+// is kept that way: freeing some other shape neither drops it nor clears its
+// ids, though its pointer is as empty as that of a rule whose shape went.
+TEST_F(SheetDrawingTest, ARuleNamingNoShapeStaysWhenAnotherShapeIsFreed) {
+  Load(SheetDrawing({Rule(0xF012, {2, 1025, 1026, 4000, 0, 1}), Rule(0xF017, {4, 5000})}));
+  auto& connector = static_cast<TEscherConnectorRuleRecord&>(*cache.Solver->ContainedRecords[0]);
+  ASSERT_EQ(connector.Shapes[2], nullptr);
+  DeleteTopShape(1);  // an end shape of the connector
+  ASSERT_EQ(cache.Solver->ContainedRecords.Count(), 2);
+  EXPECT_EQ(connector.SpId(0), 0u);
+  EXPECT_EQ(connector.SpId(1), 1026u);
+  EXPECT_EQ(connector.SpId(2), 4000u);
+  EXPECT_EQ(static_cast<TEscherCalloutRuleRecord&>(*cache.Solver->ContainedRecords[1]).SpId(), 5000u);
+}
+
 TEST_F(SheetDrawingTest, CopiedConnectorsGetRulesPointingAtTheCopies) {
   Load(SheetDrawing({Rule(0xF012, {2, 1025, 1024, 1026, 0, 1})}));
   root->ClearCopiedTo();

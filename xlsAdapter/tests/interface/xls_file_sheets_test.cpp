@@ -241,6 +241,37 @@ TEST_F(SheetsTest, InsertedSheetsAreCopiesOrEmptyAndClearingEmptiesTheActiveOne)
   EXPECT_EQ(Text(1, 1), u"kept");
 }
 
+// A count below 0 inserted no sheet but moved every sheet reference as if a
+// sheet were deleted; a count past what the workbook's sheet references can
+// number is refused too. Either is refused before anything changes: the
+// saved bytes are those of before.
+TEST_F(SheetsTest, InsertingSheetsRefusesACountOutsideTheWorkbooksRoomAndChangesNothing) {
+  File.SetActiveSheet(3);
+  File.SetActiveSheetName(u"Weirs");
+  File.SetActiveSheet(1);
+  File.SetCellFormula(1, 1, u"=Weirs!A1");
+  TMemoryStream before;
+  File.Save(false, u"", nullptr, nullptr, &before);
+  struct Case {
+    int32_t copyFrom, insertBefore, count;
+    String message;
+  } cases[] = {
+      {0, 1, -1, u"The index \"-1\" of the property \"SheetCount\" is not in the range 0-64997"},
+      {2, 4, -2, u"The index \"-2\" of the property \"SheetCount\" is not in the range 0-64997"},
+      {1, 2, 64998, u"The index \"64998\" of the property \"SheetCount\" is not in the range 0-64997"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MessageOf([&] { File.InsertAndCopySheets(c.copyFrom, c.insertBefore, c.count); }), c.message) << c.count;
+    EXPECT_EQ(File.SheetCount(), 3);
+    EXPECT_EQ(File.GetCellFormula(1, 1), u"='Weirs'!A1");
+    TMemoryStream after;
+    File.Save(false, u"", nullptr, nullptr, &after);
+    EXPECT_EQ(StreamBytes(after), StreamBytes(before)) << c.count;
+  }
+  File.InsertAndCopySheets(0, 1, 0);  // no sheet at all is a count the workbook takes
+  EXPECT_EQ(File.SheetCount(), 3);
+}
+
 TEST_F(SheetsTest, ANamedRangeIsAddedForTheSheetAndReadBackOneBased) {
   File.SetActiveSheet(2);
   TXlsNamedRange range;

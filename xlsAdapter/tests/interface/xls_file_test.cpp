@@ -313,6 +313,35 @@ TEST_F(XlsFile, SavingKeepsTheOtherStreamsOfTheFileRead) {
     EXPECT_EQ(StreamBytes(saved, name), StreamBytes(original, name)) << StringToUtf8(name);
 }
 
+// An embedded workbook is a storage with a "Workbook" stream of its own; the
+// file's own workbook stream is the one below the root, wherever the
+// embedded one stands in the directory.
+TEST_F(XlsFile, AnEmbeddedWorkbookKeepsItsStreamThroughOpenAndSave) {
+  const std::vector<uint8_t> embedded = Pattern(700, 7);
+  const std::vector<uint8_t> source =
+      BuildCompoundDocument({{u"MBD0000A1B2", {}, 1},
+                             {u"Workbook", embedded, 2, 1},
+                             {u"Workbook", StreamBytes(ReadFileBytes(kFormats), u"Workbook")},
+                             {u"Package", Pattern(5000, 3), 2, 1}})
+          .Bytes;
+  TMemoryStream input;
+  LoadStream(input, source);
+  File.LoadFromStream(input);
+  EXPECT_EQ(File.SheetCount(), 2);
+  TMemoryStream saved;
+  File.Save(false, u"", nullptr, nullptr, &saved);
+  const std::vector<DocumentEntry> entries = ReadDocumentEntries(StreamBytes(saved));
+  ASSERT_EQ(entries.size(), ReadDocumentEntries(source).size());
+  EXPECT_EQ(entries[2].Bytes, embedded);
+  EXPECT_EQ(entries[4].Bytes, Pattern(5000, 3));
+  saved.SetPosition(0);
+  Probe reread;
+  reread.Connect();
+  reread.LoadFromStream(saved);
+  EXPECT_EQ(reread.SheetCount(), 2);
+  reread.Disconnect();
+}
+
 TEST_F(XlsFile, ExistingFilesAreReplacedOnlyWhenAllowed) {
   File.NewFile(1);
   const std::string path = Folder.File("existing.xls");

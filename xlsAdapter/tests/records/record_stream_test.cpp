@@ -167,6 +167,32 @@ TEST(RecordStream, ReadsDataAcrossContinueRecords) {
   EXPECT_EQ(MessageOf([&] { ReadRecordMem(current, position, 1, bytes); }), u"Error reading record");
 }
 
+// A position past the body is damage whatever is asked for: reading no
+// bytes or no characters from there fails as reading some does. At the
+// body's very end there is nothing wrong with reading nothing.
+TEST(RecordStream, ReadingNothingFromPastTheBodyIsAnError) {
+  TBaseRecord record(0x00FC, Pattern(10, 1));
+  record.AddContinue(std::make_unique<TContinueRecord>(0x003C, Pattern(5, 2)));
+  for (size_t start : {size_t{11}, size_t{40}}) {
+    const TBaseRecord* current = &record;
+    size_t position = start;
+    uint8_t byte = 0;
+    EXPECT_EQ(MessageOf([&] { ReadRecordMem(current, position, 0, &byte); }), u"Error reading record") << start;
+    AnsiString narrow;
+    String wide;
+    uint8_t options = 0, pieceOptions = 0;
+    int64_t read = 0;
+    EXPECT_EQ(MessageOf([&] { ReadRecordStr(current, position, narrow, wide, options, pieceOptions, read, 0); }),
+              u"Error reading record")
+        << start;
+  }
+  const TBaseRecord* current = &record;
+  size_t position = 10;
+  ReadRecordMem(current, position, 0, nullptr);
+  EXPECT_EQ(current, &record);
+  EXPECT_EQ(position, 10u);
+}
+
 TEST(RecordStream, StringTurnsWideInAContinuePiece) {
   TBaseRecord record(0x00FC, TRecordData{'a', 'b', 'c'});
   record.AddContinue(std::make_unique<TContinueRecord>(0x003C, TRecordData{1, 0xA9, 0x03, 'd', 0}));

@@ -295,6 +295,21 @@ TEST(Workbook, MacroWorkbooksGiveEverySheetACodeName) {
   EXPECT_EQ(TSheetSettings(*plain.Sheets().Items(0)).CodeName(), u"");
 }
 
+// Code names compare as sheet and defined names do, without regard to case
+// in any alphabet: a sheet named "\u00DCber" finds "\u00FCber" taken.
+TEST(Workbook, CodeNamesCompareWithoutCaseBeyondAscii) {
+  // Latin-1 bytes in octal: \334 is U+00DC, \374 U+00FC, \311 U+00C9, \351 U+00E9.
+  TWorkbook workbook;
+  Load(workbook, Concat({{Bof(5), Window1, ObProj, CodeName("\351t\351"), BoundSheet("\334ber"),
+                          BoundSheet("\311t\351"), BoundSheet("X"), Eof},
+                         Sheet(1, true),
+                         Sheet(2),
+                         Sheet(3, false, {CodeName("\374ber")})}));
+  Saved(workbook);
+  const char16_t* expected[] = {u"\u00DCber1", u"\u00C9t\u00E91", u"\u00FCber"};
+  for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(TSheetSettings(*workbook.Sheets().Items(i)).CodeName(), expected[i]) << i;
+}
+
 TEST(Workbook, InsertingAndDeletingSheets) {
   TWorkbook workbook;
   Load(workbook, Concat({{Bof(5), Window1, BoundSheet("A"), BoundSheet("B", 1), BoundSheet("C"), Eof}, Sheet(1, true),

@@ -152,6 +152,59 @@ TestDocument BuildCompoundDocument(const std::vector<TestStream>& streams, uint3
   return doc;
 }
 
+std::vector<DocumentEntry> ReadDocumentEntries(const std::vector<uint8_t>& document) {
+  TestDocument doc;
+  doc.Bytes = document;
+  doc.SectorSize = 1u << (document[30] | (document[31] << 8));
+  const uint32_t miniSize = 1u << (document[32] | (document[33] << 8)), cutoff = doc.Get32(56);
+  const uint32_t perSector = doc.SectorSize / 4;
+  std::vector<uint32_t> fatSectors;
+  for (uint32_t i = 0; i < 109; ++i)
+    if (uint32_t s = doc.Get32(76 + 4 * i); s < kFat) fatSectors.push_back(s);
+  uint32_t difat = doc.Get32(68);
+  for (uint32_t n = doc.Get32(72); n > 0; --n, difat = doc.Get32(doc.SectorOffset(difat) + doc.SectorSize - 4))
+    for (uint32_t k = 0; k + 1 < perSector; ++k)
+      if (uint32_t s = doc.Get32(doc.SectorOffset(difat) + 4 * k); s < kFat) fatSectors.push_back(s);
+  std::vector<uint32_t> fat;
+  for (uint32_t s : fatSectors)
+    for (uint32_t k = 0; k < perSector; ++k) fat.push_back(doc.Get32(doc.SectorOffset(s) + 4 * k));
+
+  auto readChain = [&](uint32_t start) {
+    std::vector<uint8_t> bytes;
+    for (uint32_t s = start; s < fat.size() && bytes.size() < document.size(); s = fat[s])
+      bytes.insert(bytes.end(), document.begin() + doc.SectorOffset(s),
+                   document.begin() + doc.SectorOffset(s) + doc.SectorSize);
+    return bytes;
+  };
+  const std::vector<uint8_t> dir = readChain(doc.DirSector());
+  TestDocument rootEntry;
+  rootEntry.Bytes.assign(dir.begin(), dir.begin() + 128);
+  const std::vector<uint8_t> miniStream = readChain(rootEntry.Get32(116));
+  TestDocument miniFat;
+  miniFat.Bytes = readChain(doc.Get32(60));
+
+  std::vector<DocumentEntry> entries;
+  for (size_t at = 0; at + 128 <= dir.size(); at += 128) {
+    DocumentEntry entry;
+    entry.Entry.assign(dir.begin() + at, dir.begin() + at + 128);
+    TestDocument fields;
+    fields.Bytes = entry.Entry;
+    const uint32_t start = fields.Get32(116), size = fields.Get32(120);
+    if (entry.Entry[66] == 2 && size >= cutoff) {
+      entry.Bytes = readChain(start);
+    } else if (entry.Entry[66] == 2) {
+      for (uint32_t m = start;
+           m < miniFat.Bytes.size() / 4 && (m + 1) * miniSize <= miniStream.size() && entry.Bytes.size() < size;
+           m = miniFat.Get32(4 * m))
+        entry.Bytes.insert(entry.Bytes.end(), miniStream.begin() + m * miniSize,
+                           miniStream.begin() + (m + 1) * miniSize);
+    }
+    entry.Bytes.resize(std::min<size_t>(entry.Bytes.size(), size));
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
 void LoadStream(TMemoryStream& stream, const std::vector<uint8_t>& bytes) {
   stream.Clear();
   stream.WriteBuffer(bytes.data(), bytes.size());

@@ -32,6 +32,15 @@ struct TestDocument {
 
 TestDocument BuildCompoundDocument(const std::vector<TestStream>& streams, uint32_t sectorShift = 9);
 
+// One directory entry of a document as a reading of its sectors independent
+// of the engine's finds it: its 128 bytes and, for a stream, its bytes (from
+// the mini stream below the cut-off, else from its own chain).
+struct DocumentEntry {
+  std::vector<uint8_t> Entry;
+  std::vector<uint8_t> Bytes;
+};
+std::vector<DocumentEntry> ReadDocumentEntries(const std::vector<uint8_t>& document);
+
 // A memory stream holding bytes, positioned at 0.
 void LoadStream(TMemoryStream& stream, const std::vector<uint8_t>& bytes);
 std::vector<uint8_t> StreamBytes(TMemoryStream& stream);

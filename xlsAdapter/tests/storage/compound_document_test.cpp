@@ -128,6 +128,20 @@ TEST(CompoundDocumentReader, MissingStreamNameIsRefused) {
   EXPECT_EQ(file.Length(), 0);
 }
 
+// An embedded workbook's stream of the same name, inside a storage, is not
+// the one read, even where it comes first in the directory.
+TEST(CompoundDocumentReader, SelectsTheStreamBelowTheRoot) {
+  TestDocument doc = BuildCompoundDocument({{u"Embedded", {}, 1},
+                                            {u"Workbook", Pattern(300, 1), 2, 1},
+                                            {u"Workbook", Pattern(5000, 2)},
+                                            {u"Only inside", Pattern(10, 3), 2, 1}});
+  TMemoryStream stream;
+  LoadStream(stream, doc.Bytes);
+  TOle2File file(stream);
+  EXPECT_EQ(ReadAll(file, u"Workbook"), Pattern(5000, 2));
+  EXPECT_EQ(MessageOf([&] { file.SelectStream(u"Only inside"); }), kInvalidFile);
+}
+
 TEST(CompoundDocumentReader, HeaderFreeSlotsPadTheTable) {
   TestDocument doc = BuildCompoundDocument({{u"Workbook", Pattern(5000, 1)}});
   // The builder lists one FAT sector and marks the other 108 slots free.

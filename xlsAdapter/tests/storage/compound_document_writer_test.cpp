@@ -382,6 +382,69 @@ TEST(CompoundDocumentWriter, DestructionFinishesAPreparedWrite) {
   EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 4), (std::vector<uint8_t>{1, 2, 3, 4}));
 }
 
+// Opening copies the document with an empty workbook stream, saving copies
+// that again with the workbook written: only the stream below the root is
+// replaced. Streams in storages nested two and three deep, on either side of
+// the mini-stream cut-off, some of them with the replaced stream's name,
+// keep their entries and bytes.
+TEST(CompoundDocumentWriter, StreamsInNestedStoragesKeepTheirBytesThroughOpenAndSave) {
+  struct Case {
+    const char* what;
+    uint32_t sectorShift;
+    // Parents count the streams from 1; 0 is the root.
+    std::vector<TestStream> streams;
+    uint32_t replacedEntry;
+  };
+  const std::vector<TestStream> deepAfter = {
+      {u"Workbook", Pattern(6000, 1)},        // entry 1, replaced
+      {u"A", {}, 1},                          // 2
+      {u"Workbook", Pattern(100, 2), 2, 2},   // 3: small, one storage down
+      {u"B", {}, 1, 2},                       // 4
+      {u"Workbook", Pattern(4095, 3), 2, 4},  // 5: two storages down
+      {u"Data", Pattern(4096, 4), 2, 4},      // 6
+      {u"C", {}, 1, 4},                       // 7
+      {u"Workbook", Pattern(5000, 5), 2, 7},  // 8: three storages down
+      {u"Small", Pattern(1, 6), 2, 7},        // 9
+      {u"\x05SummaryInformation", Pattern(300, 7)},
+  };
+  const std::vector<TestStream> deepBefore = {
+      {u"A", {}, 1},                          // 1
+      {u"B", {}, 1, 1},                       // 2
+      {u"Workbook", Pattern(200, 1), 2, 2},   // 3
+      {u"C", {}, 1, 2},                       // 4
+      {u"Workbook", Pattern(4097, 2), 2, 4},  // 5
+      {u"Tiny", Pattern(64, 3), 2, 4},        // 6
+      {u"Workbook", Pattern(100, 4)},         // entry 7, replaced
+      {u"Other", Pattern(4096, 5)},
+  };
+  const Case cases[] = {
+      {"embedded streams after the replaced one", 9, deepAfter, 1},
+      {"embedded streams before the replaced one", 9, deepBefore, 7},
+      {"embedded streams after the replaced one, 4096-byte sectors", 12, deepAfter, 1},
+      {"embedded streams before the replaced one, 4096-byte sectors", 12, deepBefore, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<uint8_t> source = BuildCompoundDocument(c.streams, c.sectorShift).Bytes;
+    const std::vector<uint8_t> workbook = Pattern(9000, 9);
+    const std::vector<uint8_t> saved = Rewrite(Rewrite(source, {}), workbook);
+    const std::vector<DocumentEntry> before = ReadDocumentEntries(source), after = ReadDocumentEntries(saved);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+      if (i == c.replacedEntry) {
+        EXPECT_EQ(after[i].Bytes, workbook);
+        continue;
+      }
+      EXPECT_EQ(after[i].Bytes, before[i].Bytes) << "entry " << i;
+      // A chain of its own may start elsewhere; a small stream's place in the
+      // mini stream does not move.
+      const bool ownChain = before[i].Entry[66] == 5 || before[i].Bytes.size() >= 4096;
+      for (size_t b = 0; b < 128; ++b)
+        if (!ownChain || b < 116 || b >= 120) EXPECT_EQ(after[i].Entry[b], before[i].Entry[b]) << "entry " << i;
+    }
+  }
+}
+
 TEST(CompoundDocumentStorages, DroppedStorageVanishesWithItsStreams) {
   std::vector<TestStream> streams = {
       {u"Workbook", Pattern(5000, 1)},

@@ -81,7 +81,13 @@ const Outside kPositions = {-1, 1000, INT32_MAX, -70000};
 // Numbers in a list counted from 1 (named ranges, hyperlinks).
 const Outside kNumbers = {-1, 0, 1000, INT32_MAX, -70000};
 const Outside kCounts = {-1, -70000, INT32_MAX};
-const Outside kLevels = {-1, 8, INT32_MAX, -70000};
+// Page breaks are kept by the first row or column after them, counted from 0.
+const Outside kBreakRows = {-1, 65536, INT32_MAX, -70000};
+const Outside kBreakCols = {-1, 256, INT32_MAX, -70000};
+// The first unfrozen row and column: at or below 1 nothing is frozen.
+const Outside kFirstUnfrozenRows = {65537, INT32_MAX};
+const Outside kFirstUnfrozenCols = {257, INT32_MAX};
+// Outline levels have no outside: a level is stored as its low three bits.
 // Column offsets from the column bounds, which start at column 1.
 const Outside kOffsets = {-1, 256, INT32_MAX, -70000};
 
@@ -168,14 +174,14 @@ std::vector<Refusal> Operations() {
       {"DeleteRows count", kCounts, [](TXLSFile& f, int32_t v) { f.DeleteRows(2, v); }},
       {"DeleteCols col", kCols, [](TXLSFile& f, int32_t v) { f.DeleteCols(v, 1); }},
       {"DeleteCols count", kCounts, [](TXLSFile& f, int32_t v) { f.DeleteCols(2, v); }},
-      {"InsertHPageBreak", kRows, [](TXLSFile& f, int32_t v) { f.InsertHPageBreak(v); }},
-      {"InsertVPageBreak", kCols, [](TXLSFile& f, int32_t v) { f.InsertVPageBreak(v); }},
-      {"DeleteHPageBreak", kRows, [](TXLSFile& f, int32_t v) { f.DeleteHPageBreak(v); }},
-      {"HasVPageBreak", kCols, [](TXLSFile& f, int32_t v) { f.HasVPageBreak(v); }},
+      {"InsertHPageBreak", kBreakRows, [](TXLSFile& f, int32_t v) { f.InsertHPageBreak(v); }},
+      {"InsertVPageBreak", kBreakCols, [](TXLSFile& f, int32_t v) { f.InsertVPageBreak(v); }},
+      {"DeleteHPageBreak", kBreakRows, [](TXLSFile& f, int32_t v) { f.DeleteHPageBreak(v); }},
+      {"HasVPageBreak", kBreakCols, [](TXLSFile& f, int32_t v) { f.HasVPageBreak(v); }},
       {"CellCount", kRows, [](TXLSFile& f, int32_t v) { f.CellCount(v); }},
       {"GetCellData offset", kOffsets, [](TXLSFile& f, int32_t v) { f.GetCellData(1, v); }},
       {"AssignCellData offset", kOffsets, [=](TXLSFile& f, int32_t v) { f.AssignCellData(1, v, one); }},
-      {"AssignBlockData col", kCols, [=](TXLSFile& f, int32_t v) { f.AssignBlockData(1, v, one); }},
+      {"AssignBlockData col", kOffsets, [=](TXLSFile& f, int32_t v) { f.AssignBlockData(1, v, one); }},
       {"IsEmptyRow", kRows, [](TXLSFile& f, int32_t v) { f.IsEmptyRow(v); }},
       {"ColByIndex", kPositions, [](TXLSFile& f, int32_t v) { f.ColByIndex(2, v); }},
       {"ColIndexCount", kRows, [](TXLSFile& f, int32_t v) { f.ColIndexCount(v); }},
@@ -186,10 +192,9 @@ std::vector<Refusal> Operations() {
       {"DeleteHyperLink", kNumbers, [](TXLSFile& f, int32_t v) { f.DeleteHyperLink(v); }},
       {"GetRowOutlineLevel", kRows, [](TXLSFile& f, int32_t v) { f.GetRowOutlineLevel(v); }},
       {"SetRowOutlineLevel row", kRows, [](TXLSFile& f, int32_t v) { f.SetRowOutlineLevel(v, 3, 1); }},
-      {"SetRowOutlineLevel level", kLevels, [](TXLSFile& f, int32_t v) { f.SetRowOutlineLevel(1, 3, v); }},
       {"SetColOutlineLevel col", kCols, [](TXLSFile& f, int32_t v) { f.SetColOutlineLevel(1, v, 1); }},
-      {"SetColOutlineLevel level", kLevels, [](TXLSFile& f, int32_t v) { f.SetColOutlineLevel(1, 3, v); }},
-      {"FreezePanes row", kRows, [](TXLSFile& f, int32_t v) { f.FreezePanes(v, 1); }},
+      {"FreezePanes col", kFirstUnfrozenCols, [](TXLSFile& f, int32_t v) { f.FreezePanes(1, v); }},
+      {"FreezePanes row", kFirstUnfrozenRows, [](TXLSFile& f, int32_t v) { f.FreezePanes(v, 1); }},
       {"AutofitRow", kRows, [](TXLSFile& f, int32_t v) { f.AutofitRow(v, 2, true, true, 1); }},
       {"AutofitCol", kCols, [](TXLSFile& f, int32_t v) { f.AutofitCol(1, v, false, 1); }},
       {"SetAutoFilter row", kRows, [](TXLSFile& f, int32_t v) { f.SetAutoFilter(v, 1, 2); }},

@@ -154,7 +154,8 @@ std::vector<Refusal> Operations() {
       {"MergeCells first row", kRows, [](TXLSFile& f, int32_t v) { f.MergeCells(v, 1, 2, 2); }},
       {"MergeCells last col", kCols, [](TXLSFile& f, int32_t v) { f.MergeCells(7, 1, 8, v); }},
       {"UnMergeCells row", kRows, [](TXLSFile& f, int32_t v) { f.UnMergeCells(v, 1, 5, 2); }},
-      {"SetActiveSheet then read", kSheets, [](TXLSFile& f, int32_t v) {
+      {"SetActiveSheet then read", kSheets,
+       [](TXLSFile& f, int32_t v) {
          f.SetActiveSheet(v);
          f.GetCellValue(1, 1);
        }},
@@ -201,7 +202,10 @@ std::vector<Refusal> Operations() {
       {"SetAutoFilter col", kCols, [](TXLSFile& f, int32_t v) { f.SetAutoFilter(1, 1, v); }},
       {"HasAutoFilter cell", kCols, [](TXLSFile& f, int32_t v) { f.HasAutoFilter(v, v); }},
       {"PasteFromClipboard row", kRows, [](TXLSFile& f, int32_t v) { f.PasteFromClipboard(v, 1); }},
-      {"CopyToClipboard range", kCols, [](TXLSFile& f, int32_t v) { f.CopyToClipboard(TXlsCellRange{v, 1, 2, v}); }},
+      {"CopyToClipboard range", kCols,
+       [](TXLSFile& f, int32_t v) {
+         f.CopyToClipboard(TXlsCellRange{v, 1, 2, v});
+       }},
   };
 }
 

@@ -523,6 +523,10 @@ void TXLSFile::SetOutlineAutomaticStyles(bool Value) {
 // Panes, fitting and the auto-filter.
 
 void TXLSFile::FreezePanes(int32_t Row, int32_t Col) {
+  // Row and Col are the first unfrozen row and column: at or below 1 nothing
+  // freezes that way; past the sheet's last they would freeze it whole.
+  if (Row > MaxRows) CheckRow(Row);
+  if (Col > MaxColumns) CheckColumn(Col);
   TSheetSettings(ActiveSheetSection()).FreezePanes(Row - 1, Col - 1);
 }
 

@@ -416,6 +416,24 @@ TEST_F(SheetsTest, PageSetupAndViewSurviveSaveAndOpen) {
   EXPECT_EQ(col, 2);
 }
 
+// The panes freeze above and left of a cell of the sheet: a first unfrozen row
+// or column past the sheet's last is refused, where it froze the whole sheet.
+TEST_F(SheetsTest, FreezingPastTheLastRowOrColumnIsRefusedAndKeepsThePanes) {
+  File.FreezePanes(3, 2);
+  EXPECT_EQ(MessageOf([&] { File.FreezePanes(65537, 1); }),
+            u"The index \"65537\" of the property \"Row\" is not in the range 1-65536");
+  EXPECT_EQ(MessageOf([&] { File.FreezePanes(1, 257); }),
+            u"The index \"257\" of the property \"Column\" is not in the range 1-256");
+  int32_t row = 0, col = 0;
+  File.GetFrozenPanes(row, col);
+  EXPECT_EQ(row, 3);
+  EXPECT_EQ(col, 2);
+  File.FreezePanes(65536, 256);
+  File.GetFrozenPanes(row, col);
+  EXPECT_EQ(row, 65536);
+  EXPECT_EQ(col, 256);
+}
+
 TEST_F(SheetsTest, PrintCopiesOutsideSixteenBitsIsRefused) {
   EXPECT_EQ(MessageOf([&] { File.SetPrintCopies(65536); }),
             u"The index \"65536\" of the property \"PrintCopies\" is not in the range 0-65535");

@@ -104,7 +104,10 @@ TPoint TRevUvarorEvurSteps::FindCell(TPoint StartCell, const String& s, TFindPar
     if (byRows) G.ExportNotification(esExportNewRow, outer);
     for (; !before(innerEnd, inner); inner += step) {
       const int32_t c = byRows ? inner : outer, r = byRows ? outer : inner;
-      if (byRows && Priv->FIgnoreColumns->HasValue(c)) continue;
+      // The ignored columns are real ones, as the sort keeps them.
+      if (byRows &&
+          Priv->FIgnoreColumns->HasValue(FindParams.Contains(fnIncludeHiddenColumns) ? c : G.DisplToRealCol(c)))
+        continue;
       if (!byRows) G.ExportNotification(esExportNewRow, r);
       if (!CellMatchesFind(c, r, Wide)) continue;
       Priv->FSearchCell = {c, r};

@@ -80,10 +80,17 @@ TCellGraphic* TRevUvarorEvurSteps::GraphicOfRecord(TCellProperties* Props) {
   return made;
 }
 
+void TRevUvarorEvurSteps::ForgetCellGraphic(const TCellGraphic* Graphic) {
+  // However a node goes (removed as a node, with its row or column, or with
+  // another object put in its place), the grid has one node less.
+  if (Graphic->CellType() == ctNode) Priv->FNumNodes = std::max(Priv->FNumNodes - 1, 0);
+  Priv->FCellGraphics.erase(Graphic);
+}
+
 void TRevUvarorEvurSteps::ReplaceCellGraphic(int32_t ACol, int32_t ARow, TCellGraphic* Graphic) {
   if (TCellGraphic* old = dynamic_cast<TCellGraphic*>(G.GraphicObjects(ACol, ARow))) {
     G.SetGraphicObjects(ACol, ARow, nullptr);
-    if (!IsSharedKind(old->CellType())) Priv->FCellGraphics.erase(old);
+    if (!IsSharedKind(old->CellType())) ForgetCellGraphic(old);
   }
   G.SetGraphicObjects(ACol, ARow, Graphic);
   if (Priv->FNumHidden > 0) {
@@ -105,7 +112,7 @@ bool TRevUvarorEvur::RemoveCellGraphic(int32_t ACol, int32_t ARow) {
   auto* graphic = props ? dynamic_cast<TCellGraphic*>(props->GraphicObject()) : nullptr;
   if (!graphic && !(props && props->StoredCheckBox().Present())) return false;
   SetGraphicObjects(ACol, ARow, nullptr);
-  if (graphic && !IsSharedKind(graphic->CellType())) Priv->FCellGraphics.erase(graphic);
+  if (graphic && !IsSharedKind(graphic->CellType())) TRevUvarorEvurSteps(*this).ForgetCellGraphic(graphic);
   if (!Priv->FDestroying) RepaintCell(RealToDisplCol(ACol), ARow);
   return true;
 }

@@ -28,7 +28,7 @@ void TRevUvarorEvurSteps::DeleteRecord(TCellProperties* Props) {
   // Cell graphics are the grid's own records; the row check box's graphic,
   // shared by its cells, is not among them and stays.
   if (auto* cellGraphic = dynamic_cast<TCellGraphic*>(graphic))
-    Priv->FCellGraphics.erase(cellGraphic);
+    ForgetCellGraphic(cellGraphic);
   else
     delete graphic;
   G.DisposeRecord(Props);

@@ -2146,6 +2146,9 @@ class TRevUvarorEvur : public TBaseGrid,
   void HandleMouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
   // Opens the transparent edit or combo over a fixed cell (display column).
   void ShowFixedCellEditor(int32_t ACol, int32_t ARow);
+  // The change handler of both fixed-cell editors: OnEditChange with the
+  // fixed cell being edited and the editor's text.
+  void FixedEditChanged(TObject* Sender);
   // Chooses the option of a radio group under a click (real column; DY and
   // DX the click's offsets inside the cell); offsets past the last option
   // change nothing.

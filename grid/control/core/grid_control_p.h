@@ -670,6 +670,8 @@ struct TRevUvarorEvurSteps {
   TCellGraphic* GraphicOfRecord(TCellProperties* Props);
   // Puts Graphic (or none) in the cell's place, the old record going.
   void ReplaceCellGraphic(int32_t ACol, int32_t ARow, TCellGraphic* Graphic);
+  // Frees one of the grid's cell graphics; a node that goes leaves the node count.
+  void ForgetCellGraphic(const TCellGraphic* Graphic);
   bool ToggleClickGraphic(TCellGraphic& Graphic, int32_t ACol, int32_t ARow, String& OldText, String& NewText);
   void PropagateGroupCheck(int32_t ACol, int32_t ARow, bool State);
   // Sizes of a radio group's options and of a stack of list images.

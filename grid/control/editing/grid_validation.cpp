@@ -106,7 +106,8 @@ bool TRevUvarorEvur::RowModified(int32_t ARow) const {
 }
 
 void TRevUvarorEvur::SetRowModified(int32_t ARow, bool value) {
-  if (ARow < 0) return;
+  // A row the grid does not have (hidden ones counted) has no flag to keep.
+  if (ARow < 0 || ARow >= TotalRowCount()) return;
   // The flags are kept by real row; the mark shows where the row is displayed.
   StoreRowFlag(*Priv->FModifiedRows, ARow, value);
   if (!IsHiddenRow(ARow)) RepaintCell(0, RealToDisplRow(ARow));

@@ -1,6 +1,8 @@
 // Rows in node trees: plain rows in and out, and child rows that grow or
 // shrink the spans of every node enclosing them. Inserting shifts the
 // hidden rows below the new row once, through InsertRows.
+#include <algorithm>
+
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_properties.h"
@@ -43,7 +45,9 @@ void TRevUvarorEvur::InsertChildRow(int32_t ARow, int32_t InsertAt) {
   }
   const bool moveNodeTexts = IsNode(D) && InsertAt == 0;
   if (moveNodeTexts) InsertAt = 1;
-  const int32_t fresh = D + InsertAt;
+  // An offset pointing outside the grid puts the row at its edge, where the
+  // insertion puts it.
+  const auto fresh = static_cast<int32_t>(std::clamp<int64_t>(int64_t{D} + InsertAt, 0, RowCount()));
   InsertRows(fresh, 1);
   if (moveNodeTexts) {
     // The node row keeps its node; what it showed moves down into its first child.

@@ -141,8 +141,7 @@ void TRevUvarorEvur::RemoveNode(int32_t ARow) {
   const TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(D);
   if (!node) return;
   ChangeNodeLevels(*this, D, node->CellIndex(), -1);
-  RemoveCellGraphic(0, D);
-  Priv->FNumNodes = std::max(Priv->FNumNodes - 1, 0);
+  RemoveCellGraphic(0, D);  // lowers the node count
 }
 
 void TRevUvarorEvur::RemoveAllNodes() {

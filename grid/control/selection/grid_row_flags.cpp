@@ -85,7 +85,8 @@ bool TRevUvarorEvur::RowEnabled(int32_t ARow) const {
 }
 
 void TRevUvarorEvur::SetRowEnabled(int32_t ARow, bool Value) {
-  if (ARow < 0) return;
+  // A row the grid does not have (hidden ones counted) has no flag to keep.
+  if (ARow < 0 || ARow >= TotalRowCount()) return;
   // The flags are kept by real row (as the painter and the navigation read
   // them). The current row leaves a row whose flag is written, for the first
   // other enabled row (it stays when there is none).

@@ -261,6 +261,42 @@ TEST_F(MouseHeaderTest, AFixedCellEditBehindAHiddenColumnAsksAboutItsRealColumn)
   EXPECT_FALSE(grid->TransEdit()->Visible());
 }
 
+// Typing in either editor of a fixed cell reports each change with the
+// cell it edits (its real column behind a hidden one) and the editor's
+// text; filling the editor when it opens reports nothing.
+TEST_F(MouseHeaderTest, TheFixedCellEditorsReportTheirChangesByTheRealColumn) {
+  struct Change {
+    int32_t col, row;
+    String value;
+    bool operator==(const Change&) const = default;
+  };
+  std::vector<Change> changes;
+  grid->OnEditChange = [&](TObject* Sender, int32_t ACol, int32_t ARow, const String& Value) {
+    EXPECT_EQ(Sender, grid);
+    changes.push_back({ACol, ARow, Value});
+  };
+  grid->MouseActions()->SetFixedRowsEdit(fceDblClick);
+  grid->SetCells(3, 0, u"Old");
+  grid->HideColumn(1);
+  Driver.RunUntilIdle();
+  for (const TGridFixedCellEditor kind : {fceEdit, fceComboEdit}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    changes.clear();
+    grid->MouseActions()->SetFixedRowsEditor(kind);
+    DoubleClickAt(HeaderMiddle(2));  // display column 2 is real column 3
+    TWinControl* editor = kind == fceEdit ? static_cast<TWinControl*>(grid->TransEdit()) : grid->TransCombo();
+    ASSERT_TRUE(editor->Visible());
+    EXPECT_TRUE(changes.empty()) << "opening the editor is no change";
+    editor->SetFocus();
+    Driver.TypeText(u"x");
+    Driver.RunUntilIdle();
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back(), (Change{3, 0, kind == fceEdit ? grid->TransEdit()->Text() : grid->TransCombo()->Text()}));
+    grid->SetFocus();
+    Driver.RunUntilIdle();
+  }
+}
+
 TEST_F(MouseHeaderTest, TheFixedCellEditKeepsEnterAndStoresOnLeaving) {
   grid->MouseActions()->SetFixedRowsEdit(fceDblClick);
   grid->SetCells(2, 0, u"Old");

@@ -2,6 +2,8 @@
 // normal rows move the hidden rows below them exactly once.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "grid/tests/control/nodes/node_grid_fixture.h"
 
 namespace {
@@ -38,6 +40,27 @@ TEST_F(NodeRowsTest, ChildRowInsideNestedNodesGrowsEveryEnclosingNode) {
   EXPECT_EQ(grid.GetSubNodeCount(1), 1);
   EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 2, 3, -1, 4, 5, 6, 7, 8, 9}));
   EXPECT_EQ(Level(4), 2);
+}
+
+// An insertion offset that points outside the grid puts the row at the
+// grid's edge, and the new row there takes its parent's level.
+TEST(NodeChildRowOffsetTest, ChildRowWithAnOffsetOutsideTheGridLandsAtItsEdge) {
+  struct Case {
+    int32_t insertAt, newRow;
+  };
+  for (const Case c : {Case{-5, 0}, Case{100, 8}, Case{INT32_MAX, 8}}) {
+    SCOPED_TRACE(c.insertAt);
+    TRevUvarorEvur grid{nullptr};
+    grid.SetColCount(3);
+    grid.SetRowCount(8);
+    for (int32_t r = 0; r < 8; ++r) grid.SetCells(1, r, u"r");
+    grid.AddNode(1, 4);
+    grid.InsertChildRow(2, c.insertAt);
+    ASSERT_EQ(grid.RowCount(), 9);
+    EXPECT_EQ(grid.Cells(1, c.newRow), u"");
+    ASSERT_TRUE(grid.HasCellProps(0, c.newRow));
+    EXPECT_EQ(grid.CellProperties(0, c.newRow)->NodeLevel(), 1);
+  }
 }
 
 TEST_F(NodeRowsTest, ChildRowUnderACollapsedParentExpandsIt) {

@@ -2,6 +2,10 @@
 // expanding with nested nodes, and removing nodes.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "grid/model/cell_graphic.h"
 #include "grid/options/sort_settings.h"
 #include "grid/settings/cell_node.h"
@@ -159,6 +163,31 @@ TEST_F(NodesTest, RemovingACollapsedNodeShowsItsRowsFirst) {
   for (int32_t r : {1, 2, 3, 4}) EXPECT_EQ(Level(r), 0) << r;
   grid.RemoveNode(1);  // no node left: nothing changes
   EXPECT_EQ(grid.NumNodes(), 0);
+}
+
+// The node count follows the nodes however one goes: removed with its row,
+// replaced by another cell object, or added twice on one row.
+TEST_F(NodesTest, TheNodeCountFollowsNodesGoneByOtherRoads) {
+  const std::vector<std::pair<const char*, std::function<void(TRevUvarorEvur&)>>> roads{
+      {"row removed", [](TRevUvarorEvur& g) { g.RemoveRows(1, 1); }},
+      {"node column removed", [](TRevUvarorEvur& g) { g.RemoveCols(0, 1); }},
+      {"check box put in its place", [](TRevUvarorEvur& g) { g.AddCheckBox(0, 1, false, false); }},
+      {"added twice, removed once",
+       [](TRevUvarorEvur& g) {
+         g.AddNode(1, 3);
+         g.RemoveNode(1);
+       }},
+  };
+  for (const auto& [road, change] : roads) {
+    SCOPED_TRACE(road);
+    grid.RemoveAllNodes();
+    Build(8);
+    grid.AddNode(1, 3);
+    change(grid);
+    EXPECT_FALSE(grid.IsNode(1));
+    EXPECT_EQ(grid.NumNodes(), 0);
+    EXPECT_FALSE(grid.HasNodes());
+  }
 }
 
 TEST_F(NodesTest, CollapsingANodeWithARowHiddenInsideHidesOnlyTheRowsOfItsSpan) {

@@ -113,6 +113,20 @@ TEST_F(GridFindTest, AnIgnoredColumnIsSkippedWhereverItShows) {
   EXPECT_EQ(grid.FindNext().x, -1);
 }
 
+// The ignored columns are real columns, as for sorting: behind a hidden
+// column the scan skips the ignored column where it shows, and no other.
+TEST_F(GridFindTest, IgnoredColumnsBehindAHiddenColumnAreSkippedByTheirRealIndex) {
+  grid.SetColCount(5);
+  for (int32_t c = 1; c < 5; ++c) grid.SetCells(c, 1, u"x");
+  grid.HideColumn(1);
+  grid.IgnoreColumns()->Add(3);
+  std::vector<int32_t> reported;
+  for (TPoint hit = grid.FindFirst(u"x", {fnDirectionLeftRight}); hit.x >= 0; hit = grid.FindNext())
+    reported.push_back(hit.x);
+  // Display columns 1 and 3 are the real columns 2 and 4; display column 2 is the ignored real column 3.
+  EXPECT_EQ(reported, (std::vector<int32_t>{1, 3}));
+}
+
 TEST_F(GridFindTest, RestrictionsAndFixedCells) {
   grid.SetCells(0, 2, u"x");
   grid.SetCells(2, 2, u"x");

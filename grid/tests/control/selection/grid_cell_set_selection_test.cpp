@@ -2,6 +2,8 @@
 // text, the row flags beside the selection and the current-cell moves.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "grid/model/int_list.h"
 #include "grid/options/drag_drop_settings.h"
 #include "grid/options/mouse_actions.h"
@@ -170,6 +172,29 @@ TEST_F(CellSetSelectionTest, RowFlagsDefaultToUnmodifiedAndEnabled) {
   EXPECT_FALSE(grid.RowEnabled(6));
   EXPECT_TRUE(grid.UseEnabledRows());
   EXPECT_EQ(grid.EnabledRows()->Count(), 7);
+}
+
+// The flags are kept by real row: a hidden row's flag is written, but a
+// flag for a row the grid does not have (a wild index) leaves the lists alone
+// instead of growing them to that index.
+TEST_F(CellSetSelectionTest, RowFlagsOfRowsTheGridDoesNotHaveAreNotStored) {
+  Build(3, 8);
+  grid.HideRow(7);
+  grid.SetRowModified(7, true);
+  grid.SetRowEnabled(7, false);
+  EXPECT_TRUE(grid.RowModified(7));
+  EXPECT_FALSE(grid.RowEnabled(7));
+  const int32_t modified = grid.ModifiedRows()->Count(), enabled = grid.EnabledRows()->Count();
+  for (const int32_t wild : {8, 50'000'000, INT32_MAX}) {
+    SCOPED_TRACE(wild);
+    grid.SetRowModified(wild, true);
+    grid.SetRowEnabled(wild, false);
+    ASSERT_EQ(grid.ModifiedRows()->Count(), modified);
+    ASSERT_EQ(grid.EnabledRows()->Count(), enabled);
+    EXPECT_FALSE(grid.RowModified(wild));
+    EXPECT_TRUE(grid.RowEnabled(wild));
+  }
+  EXPECT_EQ(grid.ModifiedRowCount(), 1);
 }
 
 TEST_F(CellSetSelectionTest, DisablingTheCurrentRowMovesToTheFirstOtherEnabledRow) {

@@ -366,6 +366,23 @@ TEST_F(PopupStrips, ButtonFacesFollowHoverPressAndEnabled) {
   EXPECT_EQ(PixelOf(b, inside), ColorToRGB(look->ColorDisabled()));
 }
 
+TEST_F(PopupStrips, ASolidButtonFaceIsDrawnAgainOnEveryPaint) {
+  PlainStrips(clSilver);
+  TDazButtonAppearance* look = DropDown->ButtonAppearance();
+  look->SetColor(clRed);
+  look->SetColorTo(clNone);
+  look->SetBorderColor(clBlue);
+  HeaderLook()->Buttons()->Add()->SetCaption(u"W");
+  Open();
+  TDazButton* b = ButtonOf(Header(), 0);
+  for (int paint = 0; paint < 3; ++paint) {
+    SCOPED_TRACE(paint);
+    EXPECT_EQ(PixelOf(b, {2, 2}), 0x0000FFu) << "the face, not the strip";
+    EXPECT_EQ(PixelOf(b, {0, 2}), 0xFF0000u) << "the border";
+    b->Invalidate();
+  }
+}
+
 TEST_F(PopupStrips, TheCaptionIsMarkUpCentredBesideTheImage) {
   PlainStrips(clWhite);
   TCustomImageList images(8, 8);

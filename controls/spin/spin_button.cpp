@@ -109,23 +109,15 @@ void TZezSpinButton::Store(TColor& field, TColor value) {
   FDownButton->Invalidate();
 }
 
-void TZezSpinButton::AdjustSize(int32_t& width, int32_t& height) {
-  if (!FUpButton || ComponentState().Contains(csLoading)) return;
-  if (FDirection == spVertical) {
-    width = std::max(width, kMinVerticalWidth);
-    const int32_t upHeight = height / 2;
-    FUpButton->SetBounds(0, 0, width, upHeight);
-    FDownButton->SetBounds(0, upHeight - 1, width, height - upHeight + 1);
-  } else {
-    width = std::max(width, kMinHorizontalWidth);
-    FDownButton->SetBounds(0, 0, width / 2, height);
-    FUpButton->SetBounds(width / 2 + 1, 0, width / 2, height);
-  }
+int32_t TZezSpinButton::WidenedWidth(int32_t width) const {
+  if (!FUpButton || !FDownButton || ComponentState().Contains(csLoading)) return width;
+  return std::max(width, FDirection == spVertical ? kMinVerticalWidth : kMinHorizontalWidth);
 }
 
 void TZezSpinButton::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
-  AdjustSize(AWidth, AHeight);
-  TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+  TWinControl::SetBounds(ALeft, ATop, WidenedWidth(AWidth), AHeight);
+  // In the size taken: size limits may have cut the one asked for.
+  PlaceHalves();
 }
 
 void TZezSpinButton::Loaded() {
@@ -134,9 +126,22 @@ void TZezSpinButton::Loaded() {
 }
 
 void TZezSpinButton::LayOutHalves() {
-  int32_t width = Width(), height = Height();
-  AdjustSize(width, height);
-  if (width != Width() || height != Height()) TWinControl::SetBounds(Left(), Top(), width, height);
+  const int32_t width = WidenedWidth(Width());
+  if (width != Width()) TWinControl::SetBounds(Left(), Top(), width, Height());
+  PlaceHalves();
+}
+
+void TZezSpinButton::PlaceHalves() {
+  if (!FUpButton || !FDownButton || ComponentState().Contains(csLoading)) return;
+  const int32_t width = Width(), height = Height();
+  if (FDirection == spVertical) {
+    const int32_t upHeight = height / 2;
+    FUpButton->SetBounds(0, 0, width, upHeight);
+    FDownButton->SetBounds(0, upHeight - 1, width, height - upHeight + 1);
+  } else {
+    FDownButton->SetBounds(0, 0, width / 2, height);
+    FUpButton->SetBounds(width / 2 + 1, 0, width / 2, height);
+  }
 }
 
 void TZezSpinButton::Dispatch(TMessage& Message) {

@@ -63,8 +63,6 @@ class TZezSpinButton : public TWinControl {
   void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override;
   void Dispatch(TMessage& Message) override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
-  // The control's own sizing stays beside the layout of the halves below.
-  using TWinControl::AdjustSize;
 
  protected:
   // Lays the halves out, skipped while loading.
@@ -76,11 +74,13 @@ class TZezSpinButton : public TWinControl {
   void HalfMouseDown(TDazTimerSpeedButton* half, TMouseButton button);
   void SetHalfGlyph(TDazTimerSpeedButton* half, TBitmap* glyph, const char16_t* builtIn);
   void SetFocusBtn(TDazTimerSpeedButton* half);
-  // Places the halves in a width x height control, raising the width to the
-  // direction's minimum.
-  void AdjustSize(int32_t& width, int32_t& height);
+  // The width raised to the direction's minimum; as it is while loading or
+  // before the halves exist.
+  int32_t WidenedWidth(int32_t width) const;
   // Places the halves in the present size, widening the control when needed.
   void LayOutHalves();
+  // Places the halves in the present size, skipped while loading.
+  void PlaceHalves();
   void Store(TColor& field, TColor value);
 
   TDazTimerSpeedButton* FUpButton = nullptr;

@@ -197,7 +197,10 @@ TDateTime TDazWatch::WithHour(uint8_t hour) { return WithMinute(hour, ClockTimeO
 
 bool TDazWatch::CanAnimate() const {
   const TComponentState& state = ComponentState();
-  return FAnimation && !FInternalCall && !state.Contains(csDesigning) && !state.Contains(csLoading);
+  // The running clock shows the current time: a hand on its way to a set
+  // value would never arrive, so a value set meanwhile is set at once.
+  return FAnimation && !FInternalCall && !FSettings->Auto() && !state.Contains(csDesigning) &&
+         !state.Contains(csLoading);
 }
 
 void TDazWatch::SetHour(uint8_t Value) {
@@ -231,7 +234,8 @@ void TDazWatch::SetMinute(uint8_t Value) {
     FAnimationTimer->SetEnabled(true);
     return;
   }
-  if (!FAnimation) FMinuteFrom = minute;
+  // Set at once, the hand comes from the minute shown.
+  if (!FAnimation || FSettings->Auto()) FMinuteFrom = minute;
   if (!FAnimationStep) FCurrentMinuteTo = Value;
   SetMinuteDirect(Value);
 }

@@ -139,9 +139,10 @@ void TBrush::Assign(TPersistent* source) {
 }
 
 void TBrush::SetColor(TColor value) {
-  if (value == FColor) return;
+  // A clear brush becomes solid when it gets a colour, also the colour it
+  // has: "colour, then fill" fills whatever the brush was left at.
+  if (value == FColor && FStyle != bsClear) return;
   FColor = value;
-  // A clear brush becomes solid when it gets a colour.
   if (FStyle == bsClear) FStyle = bsSolid;
   Rebuild();
 }

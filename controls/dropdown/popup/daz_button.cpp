@@ -7,6 +7,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/gdi_regions.h"
+#include "platform/rtl/scoped_value.h"
 #include "platform/ui/components/accelerators.h"
 #include "platform/ui/windowing/input.h"
 #include "platform/ui/windowing/keyboard.h"
@@ -191,6 +192,11 @@ void TDazButton::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int3
 }
 
 void TDazButton::Dispatch(TMessage& Message) {
+  const TScopedValue<int32_t> handling(FMessageDepth, FMessageDepth + 1);
+  HandleMessage(Message);
+}
+
+void TDazButton::HandleMessage(TMessage& Message) {
   switch (Message.Msg) {
     case WM_KEYDOWN:
       if (Message.WParam == VK_RETURN || Message.WParam == VK_SPACE) {

@@ -38,6 +38,9 @@ class TDazButton : public TCustomControl {
 
   void Click() override;
   void Dispatch(TMessage& Message) override;
+  // A message to the button is being handled: a click it runs may be on the
+  // stack, and the button must live until the message is done.
+  bool HandlingMessage() const { return FMessageDepth > 0; }
 
  protected:
   void Paint() override;
@@ -56,6 +59,7 @@ class TDazButton : public TCustomControl {
   void CheckUnderCursor();
   bool PointerInside(int32_t X, int32_t Y);
   void RepaintWhenEnabled();
+  void HandleMessage(TMessage& Message);
 
   TDazButtonAppearance* FAppearance = nullptr;
   TCustomImageList* FImages = nullptr;
@@ -68,4 +72,5 @@ class TDazButton : public TCustomControl {
   bool FDragging = false;
   bool FDragOver = false;
   TTimer* FUnHotTimer = nullptr;
+  int32_t FMessageDepth = 0;
 };

@@ -89,7 +89,22 @@ void TDazPopupStrip::BuildButtons() {
 }
 
 void TDazPopupStrip::RemoveButtons() {
-  for (int32_t i = FButtonList.Count() - 1; i >= 0; --i) delete static_cast<TDazButton*>(FButtonList.ItemsEx(i));
+  std::erase_if(FRetiredButtons, [](TDazButton* button) {
+    if (button->HandlingMessage()) return false;
+    delete button;
+    return true;
+  });
+  for (int32_t i = FButtonList.Count() - 1; i >= 0; --i) {
+    auto* button = static_cast<TDazButton*>(FButtonList.ItemsEx(i));
+    // A click handler may rebuild the strip: its button goes on with the
+    // click once the handler returns, so it is only hidden now.
+    if (button->HandlingMessage()) {
+      button->SetVisible(false);
+      FRetiredButtons.push_back(button);
+    } else {
+      delete button;
+    }
+  }
   FButtonList.Clear();
 }
 

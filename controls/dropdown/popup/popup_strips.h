@@ -8,6 +8,7 @@
 // change of the copy's Visible shows or hides the strip at its height. The
 // footer can show a size grip that resizes the popup.
 #include <memory>
+#include <vector>
 
 #include "controls/dropdown/popup/daz_button.h"
 #include "controls/dropdown/popup/dbg_list.h"
@@ -85,6 +86,10 @@ class TDazPopupStrip : public TCustomControl {
   TStripAppearance* FStripAppearance = nullptr;
   TCustomImageList* FImages = nullptr;
   TDbgList FButtonList;
+  // Removed buttons still handling the message that removed them (their
+  // click handler changed the strip): hidden, freed by a later removal or
+  // with the strip.
+  std::vector<TDazButton*> FRetiredButtons;
   TBevelSettings FBevels;
 };
 

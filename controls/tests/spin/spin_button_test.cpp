@@ -302,6 +302,31 @@ TEST_F(ControlTest, ASizeMessageLaysTheHalvesOutAgain) {
   EXPECT_EQ(button->DownButton()->BoundsRect(), (TRect{0, 19, 15, 40}));
 }
 
+// Size limits that cut the bounds asked for: the halves share the height the
+// button takes, whichever comes first, the limit or the alignment, and
+// whether or not the button was painted before.
+TEST_F(ControlTest, TheHalvesShareTheHeightTheSizeLimitsLeave) {
+  for (const bool shownFirst : {false, true}) {
+    for (const bool limitFirst : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "shown first " << shownFirst << ", limit first " << limitFirst);
+      auto* button = Add<TZezSpinButton>({10, 10, 25, 40});
+      if (shownFirst && !Form->Visible()) ShowForm();
+      Driver.RunUntilIdle();
+      if (limitFirst) button->Constraints()->SetMaxHeight(9);
+      button->SetAlign(alClient);
+      if (!limitFirst) button->Constraints()->SetMaxHeight(9);
+      if (!Form->Visible()) ShowForm();
+      Driver.RunUntilIdle();
+      ASSERT_EQ(button->Height(), 9);
+      const int32_t width = button->Width();
+      EXPECT_GT(width, 15);
+      EXPECT_EQ(button->UpButton()->BoundsRect(), (TRect{0, 0, width, 4}));
+      EXPECT_EQ(button->DownButton()->BoundsRect(), (TRect{0, 3, width, 9}));
+      delete button;
+    }
+  }
+}
+
 class SpinButtonFocusMarkTest : public ControlTest {
  protected:
   void SetUp() override {

@@ -242,6 +242,29 @@ TEST_F(WatchFixture, SwitchingToAutomaticModeStopsAHandOnItsWay) {
   EXPECT_EQ(Changes, 0);
 }
 
+TEST_F(WatchFixture, ASetterOnTheRunningClockSetsTheValueAtOnceAndLeavesNoTimerRunning) {
+  SetClock(2, 0);
+  Watch->Settings()->SetAuto(true);
+  ASSERT_TRUE(Watch->Animation());
+  for (const bool hour : {true, false}) {
+    SCOPED_TRACE(hour ? "hour" : "minute");
+    const int value = hour ? (Hour() + 5) % 24 : (Minute() + 20) % 60;
+    Changes = 0;
+    if (hour)
+      Watch->SetHour(static_cast<uint8_t>(value));
+    else
+      Watch->SetMinute(static_cast<uint8_t>(value));
+    EXPECT_FALSE(Watch->AnimationTimer()->Enabled()) << "the running clock's hands cannot travel to a set value";
+    Driver.AdvanceClock(1000);
+    EXPECT_FALSE(Watch->AnimationTimer()->Enabled());
+    EXPECT_EQ(Changes, 1) << "announced once";
+    uint16_t h, m, s, ms;
+    DecodeTime(Watch->Time(), h, m, s, ms);
+    EXPECT_EQ(hour ? h : m, value) << "kept in Time for the manual mode";
+  }
+  EXPECT_TRUE(Watch->WatchTimer()->Enabled());
+}
+
 TEST_F(WatchFixture, DialogCodeFollowsTabStop) {
   Watch->SetTabStop(true);
   EXPECT_EQ(Watch->Perform(WM_GETDLGCODE), LRESULT(DLGC_WANTARROWS | DLGC_WANTALLKEYS));

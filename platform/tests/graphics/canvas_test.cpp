@@ -117,6 +117,23 @@ TEST(Canvas, FloodFillStyles) {
   EXPECT_EQ(s.Count(kRed), 36);
 }
 
+TEST(Canvas, AColourWrittenToAClearBrushMakesItSolidAlsoWhenTheBrushHasThatColour) {
+  const struct {
+    TColor Written;
+    COLORREF Filled;
+  } cases[] = {{clRed, kRed}, {clLime, RGB(0, 255, 0)}};
+  for (const auto& c : cases) {
+    TestSurface s(6, 6);
+    CanvasOn on(s);
+    on.canvas.Brush()->SetColor(clRed);
+    on.canvas.Brush()->SetStyle(bsClear);
+    on.canvas.Brush()->SetColor(c.Written);
+    EXPECT_EQ(on.canvas.Brush()->Style(), bsSolid);
+    on.canvas.FillRect({0, 0, 6, 6});
+    EXPECT_EQ(s.At(3, 3), c.Filled);
+  }
+}
+
 TEST(Canvas, RealizedHandleDrawsTextInTheCanvasFontOverTheBrush) {
   TestSurface s(60, 20);
   CanvasOn c(s);

@@ -1,6 +1,7 @@
 // The calculator drop-down: its popup and key look, typing into the closed
 // edit, the keys of the open popup, and Delete.
 #include "controls/tests/dropdown/calculator/calculator_fixture.h"
+#include "platform/tests/streaming/sample_components.h"
 #include "platform/ui/windowing/keyboard.h"
 
 namespace {
@@ -151,6 +152,27 @@ TEST_F(CalculatorDropDown, OperatorsTypedIntoTheClosedEditActOnlyWhereTheTypeLet
   EXPECT_EQ(Calc->Text(), u"0");
   EXPECT_EQ(Calc->PendingOperator(), -1);
   EXPECT_EQ(Calc->PreviousValue(), 7) << "c in the closed edit keeps the accumulated value";
+}
+
+// The calculator publishes the edit type and sign switch every drop-down
+// publishes: a form description can make its closed edit take the operators.
+TEST_F(CalculatorDropDown, AFormDescriptionBringsBackItsEditTypeAndSigned) {
+  Calc->SetEditType(etString);
+  Calc->EditSettings().Signed = true;
+  TMemoryStream stream;
+  LoadBytes(stream, WriteToBytes(Calc));
+  auto* copy = Add<TCalculatorProbe>(Bounds(20, 60, 150, 21));
+  stream.ReadComponent(copy);
+  EXPECT_EQ(copy->EditType(), etString);
+  EXPECT_TRUE(copy->EditSettings().Signed);
+  ShowForm();
+  copy->SetFocus();
+  copy->SetText(u"2");
+  copy->PressKey(u"+");
+  copy->SetText(u"3");
+  Driver.TypeText(u"+");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(copy->Text(), u"5.00") << "the string type lets the typed + through to the calculator";
 }
 
 TEST_F(CalculatorDropDown, ThePopupsKeys) {

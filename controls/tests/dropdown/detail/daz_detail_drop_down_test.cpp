@@ -388,4 +388,19 @@ TEST_F(DetailDropDownTest, SelectionColorStyleReachesTheOpenList) {
   EXPECT_EQ(Detail->ItemSelector()->ItemAppearance()->ColorStyle(), scWindows7);
 }
 
+TEST_F(DetailDropDownTest, ASelectionColorStyleOutlivesTheNextOpeningOfTheList) {
+  for (const bool openFirst : {true, false}) {
+    SCOPED_TRACE(openFirst);
+    Detail->SetSelectionColorStyle(scOffice2007);
+    if (openFirst) Open();
+    Detail->SetSelectionColorStyle(scWindows7);
+    EXPECT_EQ(Detail->ItemAppearance()->ColorStyle(), scWindows7) << "the drop-down's own item look takes it";
+    Detail->HideDropDown(false);
+    Open();
+    EXPECT_EQ(Detail->ItemSelector()->ItemAppearance()->ColorStyle(), scWindows7);
+    EXPECT_EQ(Detail->ItemSelector()->ItemAppearance()->ColorHot(), Detail->ItemAppearance()->ColorHot());
+    Detail->HideDropDown(false);
+  }
+}
+
 }  // namespace

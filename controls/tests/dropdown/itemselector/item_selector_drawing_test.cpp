@@ -151,6 +151,22 @@ TEST_F(ItemSelectorDrawingTest, TheSelectedItemHasTheRoundedFaceUnlessItHasABord
   EXPECT_EQ(PanelPixel({51, 31}), 0x00FF00u);
 }
 
+TEST_F(ItemSelectorDrawingTest, ASolidSelectedFaceIsDrawnAgainOnEveryPaint) {
+  Selector->Items()->Add();
+  FixCellSize(50, 30);
+  Selector->ItemAppearance()->SetColorSelected(0x00FF00);
+  Selector->ItemAppearance()->SetColorSelectedTo(clNone);
+  Selector->ItemAppearance()->SetBorderColorSelected(0xFF0000);
+  ShowForm();
+  Selector->SetItemIndex(0);
+  for (int paint = 0; paint < 3; ++paint) {
+    SCOPED_TRACE(paint);
+    EXPECT_EQ(PanelPixel({20, 15}), 0x00FF00u);
+    EXPECT_EQ(PanelPixel({2, 15}), 0xFF0000u);
+    Panel()->Invalidate();
+  }
+}
+
 TEST_F(ItemSelectorDrawingTest, AnOwnerDrawingHandlerDrawsTheContent) {
   Selector->Items()->Add()->SetImage(OneColourPicture(16, 16, kPictureColor).get());
   std::vector<int32_t> drawn;

@@ -1,4 +1,6 @@
 // The popup's header and footer strips: painting, buttons and their clicks.
+#include <functional>
+
 #include "controls/dropdown/appearance/color_mixing.h"
 #include "controls/tests/dropdown/drop_down_fixture.h"
 #include "platform/ui/windowing/input.h"
@@ -274,6 +276,79 @@ TEST_F(PopupStrips, EnterAndSpaceClickLikeTheMouse) {
   }
 }
 
+TEST_F(PopupStrips, AButtonsHandlerMayChangeTheStripsOfTheOpenPopup) {
+  // What a handler does to the strip its button stands on.
+  const struct {
+    const char* Name;
+    std::function<void(TStripAppearance*, TStripButtons*)> Change;
+  } changes[] = {
+      {"caption",
+       [](TStripAppearance*, TStripButtons* items) {
+         auto* item = static_cast<TStripButton*>(items->Items(0));
+         item->SetCaption(item->Caption() + u"!");
+       }},
+      {"enabled",
+       [](TStripAppearance*, TStripButtons* items) {
+         auto* item = static_cast<TStripButton*>(items->Items(1));
+         item->SetEnabled(!item->Enabled());
+       }},
+      // Removing an item reports nothing; the caption written afterwards does.
+      {"removed",
+       [](TStripAppearance*, TStripButtons* items) {
+         items->Delete(0);
+         static_cast<TStripButton*>(items->Items(0))->SetCaption(u"Only");
+       }},
+      {"hidden", [](TStripAppearance* look, TStripButtons*) { look->SetVisible(false); }},
+  };
+  enum class Road { Mouse, Enter, Space };
+  DropDown->SetDropDownWidth(220);
+  for (const bool footer : {false, true}) {
+    TStripAppearance* look = footer ? static_cast<TStripAppearance*>(FooterLook()) : HeaderLook();
+    TStripButtons* items = footer ? static_cast<TStripButtons*>(FooterLook()->Buttons()) : HeaderLook()->Buttons();
+    for (const auto& change : changes) {
+      for (const Road road : {Road::Mouse, Road::Enter, Road::Space}) {
+        SCOPED_TRACE(testing::Message() << (footer ? "footer " : "header ") << change.Name << " road "
+                                        << static_cast<int>(road));
+        items->Clear();
+        for (const char16_t* caption : {u"Zero", u"One"}) static_cast<TStripButton*>(items->Add())->SetCaption(caption);
+        look->SetVisible(true);
+        int32_t clicks = 0;
+        const TDropDownButtonItemClick handler = [&](TObject*, int32_t) {
+          if (++clicks == 1) change.Change(look, items);
+        };
+        DropDown->OnDropDownHeaderButtonClick = footer ? nullptr : handler;
+        DropDown->OnDropDownFooterButtonClick = footer ? handler : nullptr;
+        Open();
+        TDazPopupStrip* strip = footer ? static_cast<TDazPopupStrip*>(Footer()) : Header();
+        TDazButton* pressed = ButtonOf(strip, 0);
+        if (road == Road::Mouse) {
+          Driver.Click(TTestDriver::ScreenPoint(pressed->Handle(), {3, 3}));
+        } else {
+          pressed->SetFocus();
+          Driver.RunUntilIdle();
+          Driver.PressKey(road == Road::Enter ? VK_RETURN : VK_SPACE);
+        }
+        Driver.RunUntilIdle();
+        EXPECT_EQ(clicks, 1);
+        EXPECT_TRUE(DropDown->DroppedDown());
+        EXPECT_EQ(strip->Visible(), look->Visible());
+        ASSERT_EQ(strip->ButtonList().Count(), items->Count()) << "the strip holds the changed buttons";
+        for (int32_t i = 0; i < items->Count(); ++i) {
+          auto* item = static_cast<TStripButton*>(items->Items(i));
+          EXPECT_EQ(ButtonOf(strip, i)->Caption(), item->Caption());
+          EXPECT_EQ(ButtonOf(strip, i)->Enabled(), item->Enabled());
+        }
+        if (strip->Visible()) {
+          Driver.Click(TTestDriver::ScreenPoint(ButtonOf(strip, 0)->Handle(), {3, 3}));
+          Driver.RunUntilIdle();
+          EXPECT_EQ(clicks, 2) << "the new buttons click";
+        }
+        DropDown->HideDropDown(false);
+      }
+    }
+  }
+}
+
 TEST_F(PopupStrips, TheCaptionsAcceleratorClicks) {
   HeaderLook()->Buttons()->Add()->SetCaption(u"&Refresh");
   int clicks = 0;
@@ -308,6 +383,23 @@ TEST_F(PopupStrips, ButtonFacesFollowHoverPressAndEnabled) {
   Driver.RunUntilIdle();
   b->SetEnabled(false);
   EXPECT_EQ(PixelOf(b, inside), ColorToRGB(look->ColorDisabled()));
+}
+
+TEST_F(PopupStrips, ASolidButtonFaceIsDrawnAgainOnEveryPaint) {
+  PlainStrips(clSilver);
+  TDazButtonAppearance* look = DropDown->ButtonAppearance();
+  look->SetColor(clRed);
+  look->SetColorTo(clNone);
+  look->SetBorderColor(clBlue);
+  HeaderLook()->Buttons()->Add()->SetCaption(u"W");
+  Open();
+  TDazButton* b = ButtonOf(Header(), 0);
+  for (int paint = 0; paint < 3; ++paint) {
+    SCOPED_TRACE(paint);
+    EXPECT_EQ(PixelOf(b, {2, 2}), 0x0000FFu) << "the face, not the strip";
+    EXPECT_EQ(PixelOf(b, {0, 2}), 0xFF0000u) << "the border";
+    b->Invalidate();
+  }
 }
 
 TEST_F(PopupStrips, TheCaptionIsMarkUpCentredBesideTheImage) {

@@ -545,6 +545,17 @@ class NotifyingGrid : public TRevUvarorEvur {
   std::vector<Call> Done;
 };
 
+// An editable grid of Cols x Rows that copies and pastes in its private format
+// when Private is set.
+void MakeEditable(NotifyingGrid& grid, int32_t Cols, int32_t Rows, bool Private) {
+  grid.SetColCount(Cols);
+  grid.SetRowCount(Rows);
+  grid.Navigation()->SetAllowFmtClipboard(Private);
+  TGridOptions options = grid.Options();
+  options.Include(goEditing);
+  grid.SetOptions(options);
+}
+
 TEST(GridClipboardImport, EveryPasteEndsItsImport) {
   Clipboard()->Clear();
   for (bool smart : {false, true}) {
@@ -602,14 +613,7 @@ TEST(GridClipboardImport, AFilledSelectionEndsItsImportBeforeTellingOfTheChange)
 TEST(GridClipboardPrivate, PasteDoneNamesTheCopiedCornerOnlyForTheSameGrid) {
   Clipboard()->Clear();
   NotifyingGrid source(nullptr), target(nullptr);
-  for (NotifyingGrid* grid : {&source, &target}) {
-    grid->SetColCount(4);
-    grid->SetRowCount(4);
-    grid->Navigation()->SetAllowFmtClipboard(true);
-    TGridOptions options = grid->Options();
-    options.Include(goEditing);
-    grid->SetOptions(options);
-  }
+  for (NotifyingGrid* grid : {&source, &target}) MakeEditable(*grid, 4, 4, true);
   source.SetCells(2, 1, u"x");
   source.SetColors(2, 1, clRed);
   source.SetSelection(TGridRect{2, 1, 3, 2});
@@ -630,14 +634,7 @@ TEST(GridClipboardPrivate, PasteDoneNamesTheCopiedCornerOnlyForTheSameGrid) {
 TEST(GridClipboardPrivate, AGrowingPasteReportsTheGridsCounts) {
   Clipboard()->Clear();
   NotifyingGrid source(nullptr), target(nullptr);
-  for (NotifyingGrid* grid : {&source, &target}) {
-    grid->SetColCount(4);
-    grid->SetRowCount(4);
-    grid->Navigation()->SetAllowFmtClipboard(true);
-    TGridOptions options = grid->Options();
-    options.Include(goEditing);
-    grid->SetOptions(options);
-  }
+  for (NotifyingGrid* grid : {&source, &target}) MakeEditable(*grid, 4, 4, true);
   source.SetCells(1, 1, u"x");
   source.SetSelection(TGridRect{1, 1, 3, 2});
   source.CopySelectionToClipboard();
@@ -660,14 +657,7 @@ TEST(GridClipboardPrivate, BehindHiddenColumnsTheBlockLandsWhereTheTextLands) {
     SCOPED_TRACE(cellsFormat ? "cells format" : "text");
     Clipboard()->Clear();
     NotifyingGrid source(nullptr), target(nullptr);
-    for (NotifyingGrid* grid : {&source, &target}) {
-      grid->SetColCount(6);
-      grid->SetRowCount(3);
-      grid->Navigation()->SetAllowFmtClipboard(cellsFormat);
-      TGridOptions options = grid->Options();
-      options.Include(goEditing);
-      grid->SetOptions(options);
-    }
+    for (NotifyingGrid* grid : {&source, &target}) MakeEditable(*grid, 6, 3, cellsFormat);
     for (int32_t c = 1; c < 6; ++c) source.SetCells(c, 1, u"s" + IntToStr(c));
     source.HideColumn(2);
     source.SetSelection(TGridRect{1, 1, 3, 1});  // s1 s3 s4

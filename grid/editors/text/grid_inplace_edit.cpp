@@ -321,7 +321,7 @@ void TDazInplaceEdit::HandlePaste() {
   result.replace(static_cast<size_t>(start), static_cast<size_t>(selected), pasted);
   if (FLengthLimit > 0 && static_cast<int32_t>(result.size()) > FLengthLimit) return;
   const TEditorType kind = FGrid->EditControl();
-  if (!PastedTextSuitsKind(kind, result, FGrid->ValidChars())) {
+  if (!PastedTextSuitsKind(kind, result, FGrid->ValidChars(), FGrid->ValidCharSet())) {
     MessageBeep(0);
     return;
   }

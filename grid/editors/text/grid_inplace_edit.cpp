@@ -52,6 +52,12 @@ void TDazInplaceEdit::SetVAlign(bool value) {
   if (HandleAllocated()) RecreateWnd();
 }
 
+void TDazInplaceEdit::SetCentred(bool value) {
+  if (FCentred == value) return;
+  FCentred = value;
+  if (HandleAllocated()) RecreateWnd();
+}
+
 void TDazInplaceEdit::SetWordWrap(bool value) {
   if (FWordWrap == value) return;
   FWordWrap = value;
@@ -61,7 +67,10 @@ void TDazInplaceEdit::SetWordWrap(bool value) {
 void TDazInplaceEdit::CreateParams(TCreateParams& Params) {
   TInplaceEdit::CreateParams(Params);
   FWordWrap = FGrid->WordWrap();
-  if (FValign) Params.Style |= ES_RIGHT;
+  if (FValign)
+    Params.Style |= ES_RIGHT;
+  else if (FCentred)
+    Params.Style |= ES_CENTER;
   if (FGrid->EditControl() == edPassword) {
     Params.Style |= ES_PASSWORD;
     Params.Style &= ~static_cast<DWORD>(ES_MULTILINE);

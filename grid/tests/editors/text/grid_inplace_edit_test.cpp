@@ -380,6 +380,26 @@ TEST_F(GridInplaceEditTest, SizeWhileTypingWidensTheColumnToTheText) {
   }
 }
 
+// Sizing while typing only grows: a column wider than its text keeps its
+// width, and so does a widened one when the text gets shorter again.
+TEST_F(GridInplaceEditTest, SizeWhileTypingNeverNarrowsTheColumn) {
+  grid->SizeWhileTyping()->SetWidth(true);
+  grid->SetColWidths(1, 300);
+  UseKind(edNormal);
+  OpenEditor(u"");
+  Type(u"ab");
+  EXPECT_EQ(grid->ColWidths(1), 300);
+  Press(VK_ESCAPE);
+  grid->SetColWidths(1, 40);
+  OpenEditor(u"");
+  Type(u"a text far wider than forty pixels");
+  const int32_t widened = grid->ColWidths(1);
+  EXPECT_GT(widened, 120);
+  for (int i = 0; i < 20; ++i) Press(VK_BACK);
+  EXPECT_EQ(grid->ColWidths(1), widened);
+  Press(VK_ESCAPE);
+}
+
 TEST_F(GridInplaceEditTest, ADoubleClickInTheEditorReportsTheCell) {
   std::vector<TPoint> clicked;
   grid->OnDblClickCell = [&](TObject*, int32_t ARow, int32_t ACol) { clicked.push_back(TPoint{ACol, ARow}); };

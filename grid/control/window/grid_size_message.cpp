@@ -35,7 +35,7 @@ bool TRevUvarorEvurSteps::StretchOnResize() {
     return false;
   const int32_t stretchCol =
       Priv->FColumnSize->StretchColumn() == -1 ? G.ColCount() - 1 : Priv->FColumnSize->StretchColumn();
-  if (stretchCol >= G.ColCount()) return false;
+  if (stretchCol < 0 || stretchCol >= G.ColCount()) return false;
   int32_t others = 0;
   for (int32_t c = 0; c < G.ColCount(); ++c)
     if (c != stretchCol) others += G.ColWidths(c);

@@ -16,8 +16,9 @@
 
 void TRevUvarorEvur::StretchColumnToFit(int32_t Index) {
   if (ComponentState().Contains(csLoading) || Priv->FDestroying || Application()->Terminated()) return;
+  // -1 names the last column; an index below it names none.
+  if (Index < -1 || Index >= ColCount()) throw EDazGridError(u"Stretch column index out of range");
   if (Index == -1) Index = ColCount() - 1;
-  if (Index >= ColCount()) throw EDazGridError(u"Stretch column index out of range");
   if (ColCount() == 0 || !Priv->FColumnSize->Stretch() || Priv->FStretching) return;
   Priv->FStretching = true;
   Priv->FColChangeStretches = false;
@@ -43,11 +44,12 @@ void TRevUvarorEvur::StretchColumnToFit(int32_t Index) {
 }
 
 // A column index left beyond the columns (they were removed after it was
-// set) stretches nothing here: raising would fail the change of the column or
-// row count, or of a width, that asked, and every later one too.
+// set), or one below -1, stretches nothing here: raising would fail the
+// change of the column or row count, or of a width, that asked, and every
+// later one too.
 void TRevUvarorEvurSteps::StretchSetColumn() {
   const int32_t column = Priv->FColumnSize->StretchColumn();
-  if (column < G.ColCount()) G.StretchColumnToFit(column);
+  if (column >= -1 && column < G.ColCount()) G.StretchColumnToFit(column);
 }
 
 void TRevUvarorEvur::SizeChanged(int32_t OldColCount, int32_t OldRowCount) {

@@ -67,6 +67,11 @@ bool TRevUvarorEvur::ShowsMergedCells() {
 
 void TRevUvarorEvur::HandleWmScroll(TMessage& Message) {
   const bool vertical = Message.Msg == WM_VSCROLL;
+  // A grid being designed scrolls up and down as the class library does.
+  if (vertical && ComponentState().Contains(csDesigning)) {
+    TBaseGrid::Dispatch(Message);
+    return;
+  }
   if (vertical && ScrollCellScrollBar(Message)) return;
   const int32_t code = LOWORD(Message.WParam);
   int32_t position = static_cast<int16_t>(HIWORD(Message.WParam));

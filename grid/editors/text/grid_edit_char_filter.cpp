@@ -38,10 +38,15 @@ char16_t FilterFloatChar(char16_t Ch, const TEditCharContext& Context, bool Allo
   return Context.CtrlHeld ? Ch : 0;
 }
 
+// ValidChars, or while it is empty the 8-bit characters of ValidCharSet.
+bool IsValidChar(char16_t Ch, const String& ValidChars, const TValidCharSet& ValidCharSet) {
+  if (ValidChars.empty()) return Ch <= 0xFF && ValidCharSet.Contains(Ch);
+  return Contains(ValidChars, Ch);
+}
+
 char16_t FilterValidChar(char16_t Ch, const TEditCharContext& Context) {
   if (Ch == kBackspace || Ch == kEnter) return Ch;
-  if (Context.ValidChars.empty()) return Ch <= 0xFF && Context.ValidCharSet.Contains(Ch) ? Ch : 0;
-  return Contains(Context.ValidChars, Ch) ? Ch : 0;
+  return IsValidChar(Ch, Context.ValidChars, Context.ValidCharSet) ? Ch : 0;
 }
 
 bool HasMinus(const String& Text) { return Contains(Text, u'-'); }
@@ -72,7 +77,8 @@ char16_t FilterEditChar(TEditorType Kind, char16_t Ch, const TEditCharContext& C
   }
 }
 
-bool PastedTextSuitsKind(TEditorType Kind, const String& Text, const String& ValidChars) {
+bool PastedTextSuitsKind(TEditorType Kind, const String& Text, const String& ValidChars,
+                         const TValidCharSet& ValidCharSet) {
   switch (Kind) {
     case edNumeric: return IsEnteredNumber(Text, false);
     case edPositiveNumeric: return IsEnteredNumber(Text, false) && !HasMinus(Text);
@@ -80,7 +86,7 @@ bool PastedTextSuitsKind(TEditorType Kind, const String& Text, const String& Val
     case edPositiveFloat: return IsEnteredNumber(Text, true) && !HasMinus(Text);
     case edValidChars:
       for (char16_t ch : Text)
-        if (!Contains(ValidChars, ch)) return false;
+        if (!IsValidChar(ch, ValidChars, ValidCharSet)) return false;
       return true;
     default: return true;
   }

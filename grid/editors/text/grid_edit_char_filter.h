@@ -21,8 +21,10 @@ struct TEditCharContext {
 // or 0 when the kind refuses it (the caller beeps).
 char16_t FilterEditChar(TEditorType Kind, char16_t Ch, const TEditCharContext& Context);
 
-// Whether a text that a paste would leave in the editor suits the kind.
-bool PastedTextSuitsKind(TEditorType Kind, const String& Text, const String& ValidChars);
+// Whether a text that a paste would leave in the editor suits the kind; for
+// edValidChars every character must be one typing takes.
+bool PastedTextSuitsKind(TEditorType Kind, const String& Text, const String& ValidChars,
+                         const TValidCharSet& ValidCharSet);
 
 // The text as the case kinds store it (upper, lower or name case); other
 // kinds keep it as it is.

@@ -52,6 +52,12 @@ void TDazInplaceEdit::SetVAlign(bool value) {
   if (HandleAllocated()) RecreateWnd();
 }
 
+void TDazInplaceEdit::SetCentred(bool value) {
+  if (FCentred == value) return;
+  FCentred = value;
+  if (HandleAllocated()) RecreateWnd();
+}
+
 void TDazInplaceEdit::SetWordWrap(bool value) {
   if (FWordWrap == value) return;
   FWordWrap = value;
@@ -61,7 +67,10 @@ void TDazInplaceEdit::SetWordWrap(bool value) {
 void TDazInplaceEdit::CreateParams(TCreateParams& Params) {
   TInplaceEdit::CreateParams(Params);
   FWordWrap = FGrid->WordWrap();
-  if (FValign) Params.Style |= ES_RIGHT;
+  if (FValign)
+    Params.Style |= ES_RIGHT;
+  else if (FCentred)
+    Params.Style |= ES_CENTER;
   if (FGrid->EditControl() == edPassword) {
     Params.Style |= ES_PASSWORD;
     Params.Style &= ~static_cast<DWORD>(ES_MULTILINE);
@@ -321,7 +330,7 @@ void TDazInplaceEdit::HandlePaste() {
   result.replace(static_cast<size_t>(start), static_cast<size_t>(selected), pasted);
   if (FLengthLimit > 0 && static_cast<int32_t>(result.size()) > FLengthLimit) return;
   const TEditorType kind = FGrid->EditControl();
-  if (!PastedTextSuitsKind(kind, result, FGrid->ValidChars())) {
+  if (!PastedTextSuitsKind(kind, result, FGrid->ValidChars(), FGrid->ValidCharSet())) {
     MessageBeep(0);
     return;
   }

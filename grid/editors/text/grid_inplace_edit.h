@@ -16,9 +16,12 @@ class TDazInplaceEdit : public TInplaceEdit {
   TRevUvarorEvur* Grid() const { return FGrid; }
   // The grid is being destroyed: focus messages still arriving are no edit's end.
   void DetachFromGrid() { FGrid = nullptr; }
-  // Right-aligned text; wrapped text. Both recreate the window.
+  // Right-aligned text; centred text (when not right-aligned); wrapped
+  // text. Each recreates the window.
   bool VAlign() const { return FValign; }
   void SetVAlign(bool value);
+  bool Centred() const { return FCentred; }
+  void SetCentred(bool value);
   bool WordWrap() const { return FWordWrap; }
   void SetWordWrap(bool value);
 
@@ -77,6 +80,7 @@ class TDazInplaceEdit : public TInplaceEdit {
   int32_t FOldSelStart = 0;
   int32_t FLengthLimit = 0;
   bool FValign = false;
+  bool FCentred = false;
   bool FWordWrap = false;
   bool FGotFocus = false;
   bool FPlacing = false;

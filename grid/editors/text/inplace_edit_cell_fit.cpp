@@ -24,6 +24,7 @@ void TDazInplaceEdit::TakeCellLooks() {
   SetColor(canvas->Brush()->Color());
   Font()->Assign(canvas->Font());
   SetVAlign(hAlign == taRightJustify);
+  SetCentred(hAlign == taCenter);
 }
 
 void TDazInplaceEdit::GrowRowForNewLine() {

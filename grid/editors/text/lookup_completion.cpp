@@ -12,7 +12,7 @@ int32_t FindCompletion(TStrings* Items, const String& Typed, bool CaseSensitive)
   for (int32_t i = 0; i < Items->Count(); ++i) {
     const String item = Items->Strings(i);
     const String compared = CaseSensitive ? item : WideUpperCase(item);
-    if (compared.size() > prefix.size() && compared.compare(0, prefix.size(), prefix) == 0) return i;
+    if (compared.compare(0, prefix.size(), prefix) == 0) return i;
   }
   return -1;
 }

@@ -7,8 +7,8 @@ class TCustomEdit;
 class TRevUvarorEvur;
 class TStrings;
 
-// The first item longer than Typed that starts with it (compared upper-cased
-// unless CaseSensitive); -1 when none.
+// The first item that starts with Typed, Typed itself included (compared
+// upper-cased unless CaseSensitive); -1 when none.
 int32_t FindCompletion(TStrings* Items, const String& Typed, bool CaseSensitive);
 // Typed as it was typed, followed by the rest of Item (at most 255 characters).
 String CompletedText(const String& Typed, const String& Item);

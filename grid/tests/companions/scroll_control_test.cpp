@@ -287,7 +287,11 @@ TEST_P(GridScrollControlBesideTheSearchPanel, TheHorizontalControlLiesAboveTheSe
   auto* grid = new TRevUvarorEvur(Form);
   grid->SetBounds(0, 0, 300, 200);
   grid->SearchFooter()->SetVisible(true);
-  if (chosenBeforeTheWindow) grid->SetScrollType(ssMetro);
+  if (chosenBeforeTheWindow) {
+    grid->SetScrollType(ssMetro);
+    // The system bars go at once, not only once the window exists.
+    EXPECT_EQ(grid->ScrollBars(), ssNone);
+  }
   grid->SetParent(Form);
   ShowForm();
   if (!chosenBeforeTheWindow) grid->SetScrollType(ssMetro);
@@ -297,6 +301,7 @@ TEST_P(GridScrollControlBesideTheSearchPanel, TheHorizontalControlLiesAboveTheSe
   ASSERT_NE(horizontal, nullptr);
   EXPECT_EQ(panel->Top() + panel->Height(), grid->ClientHeight());
   EXPECT_EQ(horizontal->Top() + horizontal->Height(), panel->Top());
+  EXPECT_EQ(grid->ScrollBars(), ssNone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Timing, GridScrollControlBesideTheSearchPanel, ::testing::Bool(),

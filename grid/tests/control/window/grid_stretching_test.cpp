@@ -177,6 +177,33 @@ TEST_F(GridStretchingTest, AStretchColumnLeftBeyondRemovedColumnsFailsNoLaterCha
   EXPECT_THROW(grid->StretchColumnToFit(2), EDazGridError);
 }
 
+// A stretch column below -1 (a damaged form description) names no column:
+// the grid stretches nothing by itself, and asked for directly the index is
+// out of range.
+TEST_F(GridStretchingTest, AStretchColumnBelowMinusOneFailsNoChangeOfSizes) {
+  auto* grid = ThreeColumnGrid();
+  EXPECT_NO_THROW(
+      ReadComponentFromText("object StretchedGrid: TRevUvarorEvur\n"
+                            "  ColumnSize.Stretch = True\n"
+                            "  ColumnSize.StretchColumn = -2\n"
+                            "end\n",
+                            *grid));
+  EXPECT_NO_THROW(grid->SetRowCount(grid->RowCount() + 1));
+  EXPECT_NO_THROW(grid->SetColCount(4));
+  EXPECT_EQ(grid->ColCount(), 4);
+  EXPECT_NO_THROW(grid->SetColWidths(0, 80));
+  EXPECT_EQ(grid->ColWidths(0), 80);
+  EXPECT_EQ(grid->ColWidths(1), 64);
+  EXPECT_NO_THROW(grid->SetWidth(400));
+  EXPECT_EQ(grid->ColWidths(3), 64);
+  try {
+    grid->StretchColumnToFit(-2);
+    FAIL() << "no error";
+  } catch (const EDazGridError& E) {
+    EXPECT_EQ(E.Message(), u"Stretch column index out of range");
+  }
+}
+
 TEST_F(GridStretchingTest, AOneColumnGridTakesTheWholeClientWidth) {
   auto* grid = ThreeColumnGrid();
   grid->SetColCount(1);

@@ -120,6 +120,19 @@ TEST_F(GridThumbScrollingTest, WithScrollSynchTheGridFollowsTheThumbAtOnce) {
   EXPECT_EQ(grid->TopRow(), 40 - grid->VisibleRowCount());
 }
 
+// A grid being designed leaves its vertical scrolling to the class library:
+// no scroll hint, no synchronous scrolling.
+TEST_F(GridThumbScrollingTest, ADesignedGridLeavesVerticalScrollingToTheClassLibrary) {
+  auto* grid = ShownGrid();
+  grid->SetDesigning(true);
+  grid->SetScrollHints(shVertical);
+  grid->SetScrollSynch(true);
+  Thumb(grid, WM_VSCROLL, SB_THUMBTRACK, 127);
+  THTMLHintWindow* hint = grid->ScrollHintWindow();
+  EXPECT_FALSE(hint->HandleAllocated() && IsWindowVisible(hint->Handle()));
+  EXPECT_EQ(grid->TopRow(), 1);
+}
+
 }  // namespace
 
 namespace {

@@ -16,6 +16,8 @@
 #include "grid/tests/editors/cell_editor_fixture.h"
 #include "platform/graphics/font.h"
 #include "platform/ui/components/clipboard_object.h"
+#include "platform/ui/controls/edits/edit_messages.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 
@@ -52,6 +54,22 @@ TEST_F(GridInplaceEditFitTest, TheEditorTakesTheColourFontAndAlignmentOfTheCell)
     EXPECT_EQ(Edit()->Font()->Color(), clRed);
     EXPECT_TRUE(Edit()->Font()->Style().Contains(fsBold));
     EXPECT_EQ(Edit()->VAlign(), c.right);
+    Press(VK_ESCAPE);
+  }
+}
+
+// The editor aligns its text as the cell does: centred, right or left.
+TEST_F(GridInplaceEditFitTest, TheEditorAlignsItsTextAsTheCellDoes) {
+  struct Case {
+    TAlignment align;
+    LONG_PTR style;
+  };
+  for (const Case& c : {Case{taCenter, ES_CENTER}, Case{taRightJustify, ES_RIGHT}, Case{taLeftJustify, 0}}) {
+    SCOPED_TRACE(static_cast<int>(c.align));
+    const TAlignment align = c.align;
+    grid->OnGetAlignment = [align](TObject*, int32_t, int32_t, TAlignment& HAlign, TVAlignment&) { HAlign = align; };
+    OpenOnText(u"12");
+    EXPECT_EQ(GetWindowLong(Edit()->Handle(), GWL_STYLE) & (ES_CENTER | ES_RIGHT), c.style);
     Press(VK_ESCAPE);
   }
 }

@@ -100,6 +100,19 @@ TEST_F(GridInplaceEditTest, AFloatCellTakesOneLocaleDecimalSeparatorAndNoThousan
   }
 }
 
+// Where the locale groups thousands with a space, a full stop is neither of
+// its separators: a float cell takes it no more than a letter.
+TEST_F(GridInplaceEditTest, AFloatCellRefusesAFullStopOrCommaThatIsNoSeparatorOfTheLocale) {
+  LocaleScope spaced;
+  FormatSettings.DecimalSeparator = u',';
+  FormatSettings.ThousandSeparator = u' ';
+  UseKind(edFloat);
+  OpenEditor(u"1");
+  Type(u".,5.");
+  EXPECT_EQ(EditorText(), u"1,5");
+  Press(VK_ESCAPE);
+}
+
 TEST_F(GridInplaceEditTest, TheKeypadDecimalKeyTypesTheLocaleSeparator) {
   LocaleScope german(kGerman);
   grid->SetExcelStyleDecimalSeparator(true);
@@ -155,6 +168,20 @@ TEST_F(GridInplaceEditTest, WithoutValidCharsTheValidCharSetLimitsTyping) {
   context.ValidCharSet = TValidCharSet{u'a', u'\u00E9'};
   EXPECT_EQ(FilterEditChar(edValidChars, u'\u00E9', context), u'\u00E9');
   EXPECT_EQ(FilterEditChar(edValidChars, u'\u0101', context), 0);
+}
+
+// A paste is held to the same characters as typing: without ValidChars the
+// character set decides.
+TEST_F(GridInplaceEditTest, WithoutValidCharsTheValidCharSetLimitsPasting) {
+  grid->SetValidCharSet(TValidCharSet{u'a', u'b', u'1'});
+  UseKind(edValidChars);
+  OpenEditor(u"");
+  Paste(u"a1x");
+  EXPECT_EQ(EditorText(), u"");
+  Paste(u"b1a");
+  EXPECT_EQ(EditorText(), u"b1a");
+  Paste(u"\u0101");
+  EXPECT_EQ(EditorText(), u"b1a");
 }
 
 TEST_F(GridInplaceEditTest, PastedTextOutsideLatin1ArrivesIntact) {
@@ -238,6 +265,19 @@ TEST_F(GridInplaceEditTest, LookupCompletesWithTheRestSelectedAndNotAfterBackspa
   EXPECT_EQ(grid->NormalEdit()->SelLength(), 0);
   Type(u"e");
   EXPECT_EQ(EditorText(), u"Trench");
+}
+
+// The first item that starts with the typed text wins, also when it is
+// just that text: nothing longer is offered in its place.
+TEST_F(GridInplaceEditTest, LookupKeepsTheTypedTextWhenTheFirstMatchingItemIsThatText) {
+  grid->SetLookup(true);
+  grid->LookupItems()->Add(u"Tr");
+  grid->LookupItems()->Add(u"Trout");
+  UseKind(edNormal);
+  Type(u"tr");
+  EXPECT_EQ(EditorText(), u"tr");
+  EXPECT_EQ(grid->NormalEdit()->SelStart(), 2);
+  EXPECT_EQ(grid->NormalEdit()->SelLength(), 0);
 }
 
 TEST_F(GridInplaceEditTest, EscapeRestoresTheTextTheEditStartedWith) {
@@ -338,6 +378,26 @@ TEST_F(GridInplaceEditTest, SizeWhileTypingWidensTheColumnToTheText) {
       EXPECT_EQ(grid->ColWidths(1), 40);
     Press(VK_ESCAPE);
   }
+}
+
+// Sizing while typing only grows: a column wider than its text keeps its
+// width, and so does a widened one when the text gets shorter again.
+TEST_F(GridInplaceEditTest, SizeWhileTypingNeverNarrowsTheColumn) {
+  grid->SizeWhileTyping()->SetWidth(true);
+  grid->SetColWidths(1, 300);
+  UseKind(edNormal);
+  OpenEditor(u"");
+  Type(u"ab");
+  EXPECT_EQ(grid->ColWidths(1), 300);
+  Press(VK_ESCAPE);
+  grid->SetColWidths(1, 40);
+  OpenEditor(u"");
+  Type(u"a text far wider than forty pixels");
+  const int32_t widened = grid->ColWidths(1);
+  EXPECT_GT(widened, 120);
+  for (int i = 0; i < 20; ++i) Press(VK_BACK);
+  EXPECT_EQ(grid->ColWidths(1), widened);
+  Press(VK_ESCAPE);
 }
 
 TEST_F(GridInplaceEditTest, ADoubleClickInTheEditorReportsTheCell) {

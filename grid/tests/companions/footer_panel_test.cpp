@@ -157,7 +157,7 @@ TEST_F(FooterPanelTest, RightToLeftTheFooterRowIsTheMirrorImage) {
   // The strip's window is made again on the first switch, which gives it its
   // full height: both pictures are taken after it.
   grid->SetBiDiMode(bdRightToLeft);
-  for (const TGridLook look : {glXP, glVista, glWin7, glOffice2007}) {
+  for (const TGridLook look : {glStandard, glSoft, glZUV, glXP, glVista, glWin7, glOffice2007}) {
     SCOPED_TRACE(int(look));
     grid->SetLook(look);
     grid->SetBiDiMode(bdLeftToRight);

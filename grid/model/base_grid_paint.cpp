@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "grid/model/base_grid.h"
+#include "grid/model/mirrored_about_cell.h"
 #include "platform/graphics/gdi_regions.h"
 #include "rendering/drawing/gradients.h"
 #include "rendering/drawing/mirror_face.h"
@@ -168,7 +169,13 @@ void TBaseGrid::DoPaintCell(TCanvas* Canvas, int32_t ACol, int32_t ARow, TRect A
 
   TRect content = ARect;
   if (fixed) {
-    content.Right -= 1;
+    // The column of the cell's line is left out: on the right, also on a
+    // mirrored canvas; on the left where a canvas read left to right shows a
+    // cell of a grid read right to left at its mirrored place.
+    if (UseRightToLeftAlignment() && Canvas->CanvasOrientation() != coRightToLeft)
+      ++content.Left;
+    else
+      --content.Right;
     content.Bottom -= 2;
   } else {
     InflateRect(content, -FGridLineWidth, -FGridLineWidth);
@@ -219,11 +226,11 @@ void TBaseGrid::PaintCellLines(TCanvas* Canvas, int32_t BaseCol, const TRect& AR
   }
   const TGridOptions options = Options();
   const bool nodeColumn = BaseCol == 0 && HasNodes();
+  const TMirroredAboutCell mirrored(Canvas, ARect, UseRightToLeftAlignment());
   // A mirrored canvas puts x on the pixel right of its mirror image: the
   // lines are drawn one pixel further right there, the bottom line as well
   // as the right one, so that its ends meet the cell's mirror image and not
-  // the neighbour's. A canvas that is not mirrored (the footer strip's, which
-  // places the cells itself) needs no shift.
+  // the neighbour's.
   const int32_t mirrorShift = Canvas->CanvasOrientation() == coRightToLeft ? 1 : 0;
   if (!nodeColumn && ((options.Contains(goHorzLine) && !Fixed) || (options.Contains(goFixedHorzLine) && Fixed))) {
     Canvas->MoveTo(ARect.Left - h + 1 + mirrorShift, ARect.Bottom - h);

@@ -5,6 +5,7 @@
 #include "grid/control/core/grid_control_p.h"
 #include "grid/control/painting/cell_paint_frame.h"
 #include "grid/control/painting/mirrored_outlines.h"
+#include "grid/model/mirrored_about_cell.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/colors.h"
 #include "platform/graphics/device_context.h"
@@ -56,11 +57,15 @@ void PaintOutsideLines(TCanvas* canvas, const TRect& r, TColor color, bool horiz
 void TRevUvarorEvurSteps::PaintFixedCellBevel(CellPaintFrame& Frame) {
   if (!Frame.IsFixedCell || Priv->FFlat) return;
   TCanvas* canvas = Frame.Canvas;
+  TRect& r = Frame.R;
+  // A canvas that shows the cell of a grid read right to left at its
+  // mirrored place itself takes the look mirrored about the cell's content,
+  // the lines it draws beside the content included.
+  const TMirroredAboutCell mirrored(canvas, r, G.UseRightToLeftAlignment());
   // The lines of the looks drawn with the pen lie where the mirror puts the
   // cell's face. The classic look's window edges are placed by the window
   // system's edge drawing and stay as they are.
   const TMirroredOutlines outlines(canvas, Priv->FLook != glClassic);
-  TRect& r = Frame.R;
   const TGridOptions options = G.Options();
   switch (Priv->FLook) {
     case glClassic: {

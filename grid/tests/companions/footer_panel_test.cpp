@@ -157,7 +157,7 @@ TEST_F(FooterPanelTest, RightToLeftTheFooterRowIsTheMirrorImage) {
   // The strip's window is made again on the first switch, which gives it its
   // full height: both pictures are taken after it.
   grid->SetBiDiMode(bdRightToLeft);
-  for (const TGridLook look : {glXP, glVista, glWin7, glOffice2007}) {
+  for (const TGridLook look : {glStandard, glSoft, glZUV, glXP, glVista, glWin7, glOffice2007}) {
     SCOPED_TRACE(int(look));
     grid->SetLook(look);
     grid->SetBiDiMode(bdLeftToRight);
@@ -396,3 +396,35 @@ TEST(FooterPanelOwner, AnOwnerThatIsNoGridIsRefused) {
 }
 
 }  // namespace
+
+// The classic look's raised edges are the window system's, lit from the top
+// left whichever way the grid reads: read right to left its footer row is not
+// the mirror image, each cell keeps its light edge on its left.
+TEST_F(FooterPanelTest, TheClassicLookKeepsItsCellsLitFromTheLeftReadRightToLeft) {
+  for (int32_t c = 0; c < 8; ++c) {
+    grid->SetCells(c, 5, u"");
+    grid->SetColWidths(c, 40);
+  }
+  ShowFooter(fsFixedLastRow);
+  const MiddleEastScope hebrew;
+  grid->SetBiDiMode(bdRightToLeft);
+  grid->SetLook(glClassic);
+  const TColor light = ColorToRGB(clBtnHighlight), shadow = ColorToRGB(clBtnShadow);
+  for (const TBiDiMode mode : {bdLeftToRight, bdRightToLeft}) {
+    SCOPED_TRACE(int(mode));
+    grid->SetBiDiMode(mode);
+    const auto picture = Picture();
+    const int32_t y = picture->Height() / 2;
+    const auto at = [&](int32_t x) { return picture->Canvas()->Pixels(x, y); };
+    // The cells' span: the strip beside them is plain.
+    const int32_t cells = 8 * 40, first = mode == bdLeftToRight ? 0 : picture->Width() - cells;
+    int32_t litFromTheLeft = 0, litFromTheRight = 0;
+    for (int32_t x = first + 1; x + 1 < first + cells; ++x) {
+      if (at(x) != light) continue;
+      if (at(x - 1) == shadow) ++litFromTheLeft;
+      if (at(x + 1) == shadow) ++litFromTheRight;
+    }
+    EXPECT_GE(litFromTheLeft, 7) << "a light edge right of the cell before it at each inner cell border";
+    EXPECT_EQ(litFromTheRight, 0);
+  }
+}

@@ -564,4 +564,17 @@ TEST_F(InsertRemoveTest, RowsCutOffComeBackEmptyWhateverRoadRaisesTheRowCountAga
   grid.UnHideRowsAll();
 }
 
+// With the floating footer shown the last row stays the footer, its cell
+// properties moving along, while the rows cut off between come back empty.
+TEST_F(InsertRemoveTest, TheFloatingFooterStaysLastAndTheRowsCutOffComeBackEmpty) {
+  Build(2, 10);
+  for (int32_t r = 0; r < 10; ++r) grid.CellProperties(1, r)->SetReadOnly(true);
+  grid.FloatingFooter()->SetVisible(true);
+  grid.SetRowCount(5);
+  ASSERT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, 9}));
+  grid.SetRowCount(12);
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, -1, -1, -1, -1, -1, -1, -1, 9}));
+  for (int32_t r = 0; r < 12; ++r) EXPECT_EQ(grid.HasCellProps(1, r), r < 4 || r == 11) << r;
+}
+
 }  // namespace

@@ -41,6 +41,9 @@ void TRevUvarorEvur::SetRowCount(int32_t value) {
     TRevUvarorEvurSteps(*this).KeepFooterRowLast(oldCount - 1, newCount - 1);
     CalcFooter(-1);
   }
+  // Rows cut off are removed rows: nothing of them stays in storage. The
+  // whole-row moves empty the rows they vacate themselves.
+  if (newCount < oldCount && !Priv->FMovingStorageRows) TRevUvarorEvurSteps(*this).EmptyRowsCutOff(newCount, oldCount);
 }
 
 void TRevUvarorEvurSteps::KeepFooterRowLast(int32_t OldLastRow, int32_t NewLastRow) {

@@ -48,6 +48,22 @@ void TRevUvarorEvurSteps::FreeRowRecords(int32_t FromRow, int32_t ToRow) {
     for (int32_t c = 0; c < cols; ++c) FreeCellRecord(c, r);
 }
 
+void TRevUvarorEvurSteps::EmptyRowsCutOff(int32_t FromRow, int32_t EndRow) {
+  // Past RowCount a slot is no cell any more, so its record is looked for in
+  // storage directly; rows never written hold nothing.
+  const TGridCellStore& cells = G.CellStore();
+  EndRow = std::min(EndRow, cells.RowExtent());
+  for (int32_t r = FromRow; r < EndRow; ++r) {
+    if (G.HasCellPropsCreated())
+      for (int32_t c = 0; c < cells.ColumnExtent(); ++c)
+        if (TCellProperties* props = TRevUvarorEvur::RecordIn(G.GridObjects(c, r))) {
+          G.SetGridObjects(c, r, nullptr);
+          DeleteRecord(props);
+        }
+    G.EmptyRowCells(r);
+  }
+}
+
 void TRevUvarorEvurSteps::ShiftHiddenRowsForInsert(int32_t RowIndex, int32_t RCount) {
   TGridItems& store = *Priv->FRowItems;
   if (store.Rows() == 0) return;

@@ -591,6 +591,10 @@ struct TRevUvarorEvurSteps {
   void DeleteRecord(TCellProperties* Props);
   void FreeCellRecord(int32_t ACol, int32_t ARow);
   void FreeRowRecords(int32_t FromRow, int32_t ToRow);
+  // The rows FromRow .. EndRow - 1, which a lower RowCount cut off, are gone:
+  // their records are freed and their storage emptied in every column, so
+  // that a larger RowCount later finds them empty.
+  void EmptyRowsCutOff(int32_t FromRow, int32_t EndRow);
   void FreeHiddenRowRecords();
   // Clears the cells shown in columns C1 .. C2 of rows R1 .. R2, whether or
   // not ClearRect reads its columns as shown ones (SaveHiddenCells).

@@ -222,7 +222,8 @@ class LoggedPicture : public TObject {
 // emptied all the same. Both ways of clearing: the cell table's walk and the
 // pass over shown columns mapped to hidden ones.
 TEST(GridClearRect, RecordsGoRowByRowWithTheirGraphicsAndOtherObjectsStay) {
-  // Rows 300 to 305 keep their records past the grid's rows; columns 6 and 7 hold nothing.
+  // Rows 300 to 305 lie past the grid's rows and hold records all the same,
+  // written into their slots there; columns 6 and 7 hold nothing.
   constexpr int32_t kCols = 6, kRows = 300, kStoredRows = 306, kReach = kCols + 2;
   struct Case {
     const char* name;
@@ -242,7 +243,7 @@ TEST(GridClearRect, RecordsGoRowByRowWithTheirGraphicsAndOtherObjectsStay) {
     {
       TRevUvarorEvur g(nullptr);
       g.SetColCount(kCols);
-      g.SetRowCount(kStoredRows);
+      g.SetRowCount(kRows);
       for (int32_t r = 0; r < kStoredRows; ++r)
         for (int32_t c = 0; c < kCols; ++c) {
           if ((c + r) % 7 != 6) g.SetCells(c, r, CellName(c, r));
@@ -254,7 +255,6 @@ TEST(GridClearRect, RecordsGoRowByRowWithTheirGraphicsAndOtherObjectsStay) {
           graphic->SetCellBitmap(new LoggedPicture(log, std::to_string(c) + "," + std::to_string(r)));
           graphic->SetCellCreated(true);
         }
-      g.SetRowCount(kRows);
       g.SetGridObjects(2, 3, &tags[0]);
       g.SetGridObjects(4, 260, &tags[1]);
       g.MoveRow(290, 3);  // row 3 now holds cells stored past the first block of rows

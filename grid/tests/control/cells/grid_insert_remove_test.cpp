@@ -495,3 +495,86 @@ TEST_F(InsertRemoveTest, ClearingTheSelectionClearsTheSelectedColumns) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows cut off by a lower RowCount, or vacated by hiding, are gone: every
+// road back to a larger RowCount shows them empty, without their texts or
+// cell properties, and each record lives in one slot only (a record left
+// behind would be lost or freed twice).
+TEST_F(InsertRemoveTest, RowsCutOffComeBackEmptyWhateverRoadRaisesTheRowCountAgain) {
+  struct Road {
+    const char* name;
+    std::function<void(TRevUvarorEvur&)> cut;
+    std::vector<int32_t> kept;  // the rows shown before RowCount is raised again
+  };
+  const Road roads[] = {
+      {"lowered", [](TRevUvarorEvur& g) { g.SetRowCount(5); }, {0, 1, 2, 3, 4}},
+      {"lowered, then a row inserted at a dropped row",
+       [](TRevUvarorEvur& g) {
+         g.SetRowCount(5);
+         g.InsertRows(7, 1);
+       },
+       {0, 1, 2, 3, 4, -1}},
+      {"lowered, then a row inserted above",
+       [](TRevUvarorEvur& g) {
+         g.SetRowCount(5);
+         g.InsertRows(2, 2);
+       },
+       {0, 1, -1, -1, 2, 3, 4}},
+      {"lowered, then a row added",
+       [](TRevUvarorEvur& g) {
+         g.SetRowCount(5);
+         g.AddRow();
+       },
+       {0, 1, 2, 3, 4, -1}},
+      {"lowered twice",
+       [](TRevUvarorEvur& g) {
+         g.SetRowCount(7);
+         g.SetRowCount(8);
+         g.SetRowCount(4);
+       },
+       {0, 1, 2, 3}},
+      {"rows hidden by a list",
+       [](TRevUvarorEvur& g) {
+         TIntList list(0, 0);
+         for (int32_t r : {2, 3, 7}) list.Add(r);
+         g.HideRowList(&list);
+       },
+       {0, 1, 4, 5, 6, 8, 9}},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    grid.UnHideRowsAll();
+    grid.SetRowCount(1);
+    Build(2, 10);
+    for (int32_t r = 0; r < 10; ++r) grid.CellProperties(1, r)->SetReadOnly(true);
+    road.cut(grid);
+    ASSERT_EQ(RowOrder(), road.kept);
+    grid.SetRowCount(12);
+    std::vector<int32_t> expected = road.kept;
+    expected.resize(12, -1);
+    EXPECT_EQ(RowOrder(), expected);
+    for (int32_t r = 0; r < 12; ++r) {
+      const bool kept = expected[static_cast<size_t>(r)] >= 0;
+      EXPECT_EQ(grid.HasCellProps(1, r), kept) << r;
+      if (!kept) EXPECT_EQ(grid.GridCells(1, r), u"") << r;
+    }
+  }
+  grid.UnHideRowsAll();
+}
+
+// With the floating footer shown the last row stays the footer, its cell
+// properties moving along, while the rows cut off between come back empty.
+TEST_F(InsertRemoveTest, TheFloatingFooterStaysLastAndTheRowsCutOffComeBackEmpty) {
+  Build(2, 10);
+  for (int32_t r = 0; r < 10; ++r) grid.CellProperties(1, r)->SetReadOnly(true);
+  grid.FloatingFooter()->SetVisible(true);
+  grid.SetRowCount(5);
+  ASSERT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, 9}));
+  grid.SetRowCount(12);
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, -1, -1, -1, -1, -1, -1, -1, 9}));
+  for (int32_t r = 0; r < 12; ++r) EXPECT_EQ(grid.HasCellProps(1, r), r < 4 || r == 11) << r;
+}
+
+}  // namespace

@@ -35,10 +35,10 @@ float Percent(TUpDown* upDown) { return static_cast<float>(static_cast<long doub
 std::vector<String> WorkbooksIn(const String& folder) {
   std::vector<String> names;
   TSearchRec found;
+  const TScopeExit close([&found] { FindClose(found); });
   for (int32_t result = FindFirst(folder + u"*.xls", faArchive | faReadOnly, found); result == 0;
        result = FindNext(found))
     names.push_back(found.Name);
-  FindClose(found);
   return names;
 }
 }  // namespace

@@ -123,7 +123,10 @@ void TBaseGrid::SetGraphicObjects(int32_t ACol, int32_t ARow, TObject* Value) {
 }
 
 TCellProperties* TBaseGrid::CellProperties(int32_t ACol, int32_t ARow) {
-  if (TCellProperties* props = PropsAt(ACol, ARow)) return props;
+  // The record in the cell's slot wherever the string grid keeps one, also
+  // past the counts, where a merged area may reach: a new record put over it
+  // would lose it.
+  if (TCellProperties* props = RecordIn(GridObjects(ACol, ARow))) return props;
   auto props =
       FSpareRecords ? FSpareRecords->Make(this, ACol, ARow) : std::make_unique<TCellProperties>(this, ACol, ARow);
   FHasCellProps = true;
@@ -160,12 +163,13 @@ void TBaseGrid::DisposeRecord(TCellProperties* Record) {
 }
 
 void TBaseGrid::SetCellProperties(int32_t ACol, int32_t ARow, TCellProperties* Value) {
-  TCellProperties* old = PropsAt(ACol, ARow);
+  // As CellProperties, the slot's record also past the counts.
+  TCellProperties* old = RecordIn(GridObjects(ACol, ARow));
   if (old == Value) return;
   if (Value) {
     // A record lives in one slot only: taken from the cell that held it.
     int32_t fromCol = Value->OwnerCol(), fromRow = Value->OwnerRow();
-    if (PropsAt(fromCol, fromRow) == Value) SetGridObjects(fromCol, fromRow, nullptr);
+    if (GridObjects(fromCol, fromRow) == Value) SetGridObjects(fromCol, fromRow, nullptr);
     Value->SetOwnerCol(ACol);
     Value->SetOwnerRow(ARow);
     FHasCellProps = true;
@@ -200,7 +204,7 @@ void TBaseGrid::ClearCellAndObject(int32_t ACol, int32_t ARow) {
 }
 
 void TBaseGrid::FreeCellProps(int32_t ACol, int32_t ARow) {
-  TCellProperties* props = PropsAt(ACol, ARow);
+  TCellProperties* props = RecordIn(GridObjects(ACol, ARow));
   if (!props) return;
   SetGridObjects(ACol, ARow, nullptr);
   delete props;

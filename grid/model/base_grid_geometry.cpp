@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "grid/model/base_grid.h"
+#include "grid/model/merge_span.h"
 
 namespace {
 // The smallest rectangle holding both, empty ones included.
@@ -47,8 +48,10 @@ bool TBaseGrid::MergedCorners(int32_t c, int32_t r, TRect& first, TRect& last) {
   if (!props || (props->CellSpanX() == -1 && props->CellSpanY() == -1)) return false;
   TPoint base = props->GetBaseCell(realCol, r);
   TCellProperties* baseProps = PropsAt(base.x, base.y);
-  int32_t sx = baseProps ? std::max(baseProps->CellSpanX(), 0) : 0;
-  int32_t sy = baseProps ? std::max(baseProps->CellSpanY(), 0) : 0;
+  // An area ends at the grid's last column and row, also where the spans of
+  // a damaged record reach further.
+  int32_t sx = baseProps ? SpanWithin(base.x, baseProps->CellSpanX(), TotalColCount()) : 0;
+  int32_t sy = baseProps ? SpanWithin(base.y, baseProps->CellSpanY(), RowCount()) : 0;
   // The area is stored under real columns; hidden ones among them take no
   // room, so its corners are its first and last shown columns.
   first = CellRectAbs(DisplColIndex(base.x), base.y);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/model/base_grid.h"
+#include "grid/model/merge_span.h"
 
 namespace {
 bool Merged(const TCellProperties* props) { return props->CellSpanX() != -1 && props->CellSpanY() != -1; }
@@ -29,7 +30,12 @@ void TBaseGrid::RepaintBlock(int32_t c, int32_t r, int32_t spanx, int32_t spany)
 }
 
 void TBaseGrid::MergeCells(int32_t c, int32_t r, int32_t spanx, int32_t spany) {
-  if (spanx < 1 || spany < 1) return;  // an empty block merges nothing
+  // An empty block, or one whose base cell lies outside the grid, merges
+  // nothing; a block reaching past the last column or row ends there, where
+  // merge reads stop answering anyway.
+  if (spanx < 1 || spany < 1 || !InsideStorage(c, r)) return;
+  spanx = std::min(spanx, TotalColCount() - c);
+  spany = std::min(spany, RowCount() - r);
   // Areas the block overlaps are split whole, so that none is left with
   // members pointing at a cell that is no longer their base.
   SplitAreasIn(c, r, spanx, spany);
@@ -50,9 +56,12 @@ void TBaseGrid::SplitCells(int32_t c, int32_t r) {
   if (!Merged(props)) return;  // nothing merged: the merge count stays
   TPoint base = props->GetBaseCell(c, r);
   TCellProperties* baseProps = BaseProps(c, r);
-  int32_t sx = baseProps ? baseProps->CellSpanX() : 0;
-  int32_t sy = baseProps ? baseProps->CellSpanY() : 0;
   if (!baseProps) base = {c, r};  // a member whose base was freed: reset itself
+  // Spans reaching past the cells that can hold a record (a damaged record
+  // may give any) end at the last of them.
+  const TGridCellStore& store = CellStore();
+  const int32_t sx = baseProps ? SpanWithin(base.x, baseProps->CellSpanX(), store.ColumnExtent()) : 0;
+  const int32_t sy = baseProps ? SpanWithin(base.y, baseProps->CellSpanY(), store.RowExtent()) : 0;
   for (int32_t i = base.x; i <= base.x + sx; ++i)
     for (int32_t j = base.y; j <= base.y + sy; ++j) {
       TCellProperties* cell = CellProperties(i, j);

@@ -20,6 +20,17 @@ bool KeepsStateOutsideText(TBaseGrid& Grid, int32_t ACol, int32_t ARow) {
   return kind == ctCheckBox || kind == ctTriStateCheckBox || kind == ctRowCheckBox;
 }
 
+// Gives a change the records of the row and column it names, when the grid
+// has them and the change has none yet. A row or column far outside the
+// grid gets none: a record there would make the grid's storage reach out to
+// it.
+void TakeRecords(TBaseGrid& Grid, TUndoRedoItem& Item) {
+  if (!Item.RowRecord() && Item.Row() >= 0 && Item.Row() < Grid.RowCount())
+    Item.SetRowRecord(Grid.RowRecord(Item.Row()));
+  if (!Item.ColumnRecord() && Item.Col() >= 0 && Item.Col() < Grid.TotalColCount())
+    Item.SetColumnRecord(Grid.ColumnRecord(Item.Col()));
+}
+
 }  // namespace
 
 TDazGridUndoRedo::TDazGridUndoRedo(TComponent* AOwner)
@@ -48,14 +59,8 @@ void TDazGridUndoRedo::SetGrid(TBaseGrid* value) {
   FGrid->FreeNotification(this);
   // From now on such an item keeps to the records of the row and column it
   // names, as a change recorded in this grid does.
-  for (int32_t i = 0; i < FItems->Count(); ++i) {
-    TUndoRedoItem& item = *FItems->Item(i);
-    if (item.IsMarker()) continue;
-    if (!item.RowRecord() && item.Row() >= 0 && item.Row() < FGrid->RowCount())
-      item.SetRowRecord(FGrid->RowRecord(item.Row()));
-    if (!item.ColumnRecord() && item.Col() >= 0 && item.Col() < FGrid->TotalColCount())
-      item.SetColumnRecord(FGrid->ColumnRecord(item.Col()));
-  }
+  for (int32_t i = 0; i < FItems->Count(); ++i)
+    if (TUndoRedoItem& item = *FItems->Item(i); !item.IsMarker()) TakeRecords(*FGrid, item);
 }
 
 void TDazGridUndoRedo::Notification(TComponent* AComponent, TOperation Operation) {
@@ -97,9 +102,7 @@ void TDazGridUndoRedo::RegisterChange(int32_t ACol, int32_t ARow, const String& 
   item->SetRow(ARow);
   item->SetValue(NewValue);
   item->SetOrigValue(OldValue);
-  if (!FGrid) return;
-  if (ARow >= 0) item->SetRowRecord(FGrid->RowRecord(ARow));
-  if (ACol >= 0) item->SetColumnRecord(FGrid->ColumnRecord(ACol));
+  if (FGrid) TakeRecords(*FGrid, *item);
 }
 
 void TDazGridUndoRedo::StartSequence() {

@@ -163,3 +163,27 @@ TEST_F(BaseGridTest, UndoComponentIsLinkedAndForgotten) {
   delete undo;
   EXPECT_EQ(grid.UndoRedo(), nullptr);
 }
+
+// A merged area may reach past the last column and row once the counts are
+// lowered under it. Its records there stay in their slots: asking for one
+// again, or splitting the area, finds the record that is there instead of
+// putting a new one over it, and a record stored there frees the one it
+// replaces. Merge reads outside the counts still answer that nothing is
+// merged.
+TEST_F(BaseGridTest, RecordsPastTheCountsAreFoundAgainInTheirSlots) {
+  grid.MergeCells(2, 2, 4, 4);
+  grid.SetColCount(4);
+  grid.SetRowCount(4);
+  TCellProperties* outside = grid.CellProperties(5, 5);
+  EXPECT_FALSE(outside->IsBaseCell());
+  EXPECT_EQ(outside->CellSpanX(), 3);
+  EXPECT_EQ(grid.CellProperties(5, 5), outside);
+  grid.SplitCells(2, 2);
+  EXPECT_EQ(grid.CellProperties(5, 5), outside);
+  EXPECT_TRUE(outside->IsBaseCell());
+  EXPECT_EQ(outside->CellSpanX(), -1);
+  grid.SetCellProperties(5, 5, new TCellProperties(&grid, 5, 5));
+  EXPECT_NE(grid.CellProperties(5, 5), nullptr);
+  EXPECT_FALSE(grid.HasCellProps(5, 5));
+  EXPECT_FALSE(grid.IsMergedCell(5, 4));
+}

@@ -238,6 +238,49 @@ TEST_F(MergedCellsTest, EmptySpansAndPlainSplitsLeaveTheCountAlone) {
   EXPECT_EQ(grid.MergeCount(), 0);
 }
 
+// A block is held to the grid: one whose base cell lies outside merges
+// nothing, and one reaching past the last column or row ends there, also
+// with spans at the largest integer.
+TEST_F(MergedCellsTest, ABlockReachingPastTheGridEndsAtItsLastCell) {
+  struct Case {
+    int32_t c, r, spanx, spany;
+    TPoint span;  // of the area made, (0, 0) for none
+  };
+  for (const Case m : {Case{18, 17, 5, 2, {1, 1}}, Case{1, 1, INT32_MAX, INT32_MAX, {18, 18}},
+                       Case{-1, 2, 3, 3, {0, 0}}, Case{2, 20, 1, 2, {0, 0}}}) {
+    const int32_t merges = grid.MergeCount();
+    grid.MergeCells(m.c, m.r, m.spanx, m.spany);
+    EXPECT_EQ(grid.MergeCount(), merges + (m.span == TPoint{0, 0} ? 0 : 1));
+    if (m.span != TPoint{0, 0}) {
+      EXPECT_EQ(grid.CellSpan(m.c, m.r), m.span);
+      grid.SplitCells(m.c, m.r);
+    }
+  }
+  for (const TPoint past : {TPoint{20, 17}, TPoint{19, 20}, TPoint{2, 21}})
+    EXPECT_EQ(grid.GridObjects(past.x, past.y), nullptr) << "no record past the grid";
+}
+
+// A record whose spans reach far past the grid, as a damaged file may give
+// them, makes an area that ends at the grid's last cell: its rectangle stops
+// at the last column and row, and splitting it resets only cells there are.
+TEST_F(MergedCellsTest, SpansOfARecordReachingFarPastTheGridEndAtItsLastCell) {
+  TCellProperties* base = grid.CellProperties(2, 2);
+  base->SetCellSpanX(2000000000);
+  base->SetCellSpanY(2000000000);
+  grid.CellProperties(5, 5)->SetIsBaseCell(false);  // a member, which the split resets
+  grid.CellProperties(5, 5)->SetCellSpanX(3);
+  grid.CellProperties(5, 5)->SetCellSpanY(3);
+  const TRect area = grid.CellRect(2, 2);
+  EXPECT_EQ(area.Left, grid.CellRectAbs(2, 2).Left);
+  EXPECT_EQ(area.Right, grid.CellRectAbs(19, 2).Right);
+  EXPECT_EQ(area.Bottom, grid.CellRectAbs(2, 19).Bottom);
+  EXPECT_EQ(grid.CellSize(5, 5).cx, area.Width());
+  grid.SplitCells(2, 2);
+  EXPECT_FALSE(grid.IsMergedCell(2, 2));
+  EXPECT_TRUE(grid.IsBaseCell(5, 5));
+  EXPECT_FALSE(grid.IsMergedCell(5, 5));
+}
+
 TEST_F(MergedCellsTest, DestroyingTheGridFreesRecordsBeyondTheCounts) {
   int deaths = 0;
   {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
@@ -194,6 +195,25 @@ TEST_F(UndoRedoTest, ChangesOfCellsThatAreGoneArePassedOver) {
   EXPECT_EQ(Undo.Level(), 0);
   EXPECT_EQ(Grid.Cells(1, 1), u"");
   EXPECT_EQ(Grid.RowCount(), 5);
+}
+
+// An application may register a change of any cell: one named far outside
+// the grid is kept as named and passed over by undo and redo, and the grid
+// grows no storage out to it.
+TEST_F(UndoRedoTest, ChangesNamedFarOutsideTheGridAreKeptAndPassedOver) {
+  Change(1, 1, u"kept");
+  const std::vector<std::pair<int32_t, int32_t>> far = {{2000000000, 1}, {1, 2000000000}, {-5, 2}, {2, -5}};
+  for (const auto& [col, row] : far) Undo.RegisterChange(col, row, u"old", u"new");
+  EXPECT_EQ(Undo.Level(), 5);
+  EXPECT_EQ(Undo.Items()->Item(1)->Col(), 2000000000);
+  EXPECT_EQ(Undo.Items()->Item(2)->Row(), 2000000000);
+  for (size_t i = 0; i < far.size(); ++i) Undo.Undo();
+  EXPECT_EQ(Undo.Level(), 1);
+  for (size_t i = 0; i < far.size(); ++i) Undo.Redo();
+  EXPECT_EQ(Undo.Level(), 5);
+  EXPECT_EQ(Grid.Cells(1, 1), u"kept");
+  EXPECT_EQ(Grid.ColCount(), 5);
+  EXPECT_EQ(Grid.RowCount(), 10);
 }
 
 TEST_F(UndoRedoTest, UndoLeavesTheTextOfABoxKeepingItsStateElsewhere) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
@@ -189,6 +190,9 @@ TEST(GridCalculationsTest, AutoNumberColFollowsStartOffsetAndDirection) {
       // A negative start skips no rows and numbers no fixed row or footer.
       {-2, 0, sdAscending, {u"1", u"2", u"3", u"4"}},
       {-2, 0, sdDescending, {u"4", u"3", u"2", u"1"}},
+      // A start past every row numbers nothing.
+      {std::numeric_limits<int32_t>::max(), 0, sdAscending, {u"-", u"-", u"-", u"-"}},
+      {std::numeric_limits<int32_t>::max(), 0, sdDescending, {u"-", u"-", u"-", u"-"}},
   };
   for (const NumberingCase& c : cases) {
     TRevUvarorEvur grid(nullptr);

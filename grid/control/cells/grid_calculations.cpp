@@ -6,6 +6,7 @@
 // cells that took part, and the extremes start from the first of them, so a
 // skipped row changes no result. A column range that ends past the last
 // displayed row is one of real rows: hidden rows then take part too.
+#include <algorithm>
 #include <cmath>
 
 #include "grid/control/cells/cell_number_text.h"
@@ -241,9 +242,19 @@ double TRevUvarorEvur::RowMax(int32_t ARow, int32_t FromCol, int32_t ToCol) {
   return RowExtreme(*this, ARow, FromCol, ToCol, [](double value, double most) { return value > most; });
 }
 
+namespace {
+
+// The number of the Available normal rows (columns) numbering skips: a
+// negative count skips none and a larger one all, so that no fixed cell or
+// footer is ever overwritten.
+int32_t AutoNumberSkip(int32_t Start, int32_t Available) { return std::clamp(Start, 0, std::max(Available, 0)); }
+
+}  // namespace
+
 void TRevUvarorEvur::AutoNumberCol(int32_t ACol) {
   if (RowCount() <= 0) return;
-  const int32_t first = FixedRows() + Priv->FAutoNumberStart, last = RowCount() - Priv->FFixedFooters - 1;
+  const int32_t last = RowCount() - Priv->FFixedFooters - 1;
+  const int32_t first = FixedRows() + AutoNumberSkip(Priv->FAutoNumberStart, last - FixedRows() + 1);
   for (int32_t i = first; i <= last; ++i) {
     const int32_t number = i - FixedRows() + 1 + Priv->FAutoNumberOffset;
     SetInts(ACol, Priv->FAutoNumberDirection == sdDescending ? last - i + FixedRows() : i, number);
@@ -253,7 +264,8 @@ void TRevUvarorEvur::AutoNumberCol(int32_t ACol) {
 void TRevUvarorEvur::AutoNumberRow(int32_t ARow) {
   if (ColCount() <= 0) return;
   // The numbers run over the displayed columns; a hidden column gets none.
-  const int32_t first = FixedCols() + Priv->FAutoNumberStart, last = ColCount() - Priv->FFixedRightCols - 1;
+  const int32_t last = ColCount() - Priv->FFixedRightCols - 1;
+  const int32_t first = FixedCols() + AutoNumberSkip(Priv->FAutoNumberStart, last - FixedCols() + 1);
   for (int32_t i = first; i <= last; ++i) {
     const int32_t number = i - FixedCols() + 1 + Priv->FAutoNumberOffset;
     const int32_t col =

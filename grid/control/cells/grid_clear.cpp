@@ -4,6 +4,7 @@
 // hidden rows, which stay hidden.
 #include <algorithm>
 
+#include "grid/control/cells/grid_cell_ranges.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/control/window/grid_update_bracket.h"
@@ -11,6 +12,14 @@
 #include "grid/options/mouse_actions.h"
 
 void TRevUvarorEvur::ClearRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2) {
+  // Only cells that exist or hold something can be cleared: a rectangle
+  // reaching past them ends at the last one (under SaveHiddenCells its
+  // columns are displayed ones, never more than the stored columns).
+  const TGridCellStore& cells = CellStore();
+  ACol1 = std::max(ACol1, 0);
+  ARow1 = std::max(ARow1, 0);
+  ACol2 = std::min(ACol2, std::max(TotalColCount(), cells.ColumnExtent()) - 1);
+  ARow2 = std::min(ARow2, std::max(RowCount(), cells.RowExtent()) - 1);
   {
     TUpdateBracket<TRevUvarorEvur> bracket(*this);
     const bool propsExist = HasCellPropsCreated();
@@ -96,22 +105,23 @@ void TRevUvarorEvur::ClearAll() {
 
 void TRevUvarorEvur::ClearRows(int32_t RowIndex, int32_t RCount) {
   if (RowCount() <= 0 || ColCount() <= 0 || RCount <= 0) return;
-  ClearRect(0, RowIndex, ColCount() + Priv->FNumHidden - 1, RowIndex + RCount - 1);
+  ClearRect(0, RowIndex, ColCount() + Priv->FNumHidden - 1, LastOfLines(RowIndex, RCount));
 }
 
 void TRevUvarorEvur::ClearCols(int32_t ColIndex, int32_t CCount) {
   if (RowCount() <= 0 || ColCount() <= 0 || CCount <= 0) return;
-  ClearRect(ColIndex, 0, ColIndex + CCount - 1, RowCount() - 1);
+  ClearRect(ColIndex, 0, LastOfLines(ColIndex, CCount), RowCount() - 1);
 }
 
 void TRevUvarorEvur::ClearNormalRows(int32_t RowIndex, int32_t RCount) {
   if (RowCount() <= 0 || ColCount() <= 0 || RCount <= 0) return;
-  ClearRect(FixedCols(), RowIndex, ColCount() + Priv->FNumHidden - Priv->FFixedRightCols - 1, RowIndex + RCount - 1);
+  ClearRect(FixedCols(), RowIndex, ColCount() + Priv->FNumHidden - Priv->FFixedRightCols - 1,
+            LastOfLines(RowIndex, RCount));
 }
 
 void TRevUvarorEvur::ClearNormalCols(int32_t ColIndex, int32_t CCount) {
   if (RowCount() <= 0 || ColCount() <= 0 || CCount <= 0) return;
-  ClearRect(ColIndex, FixedRows(), ColIndex + CCount - 1, RowCount() - Priv->FFixedFooters - 1);
+  ClearRect(ColIndex, FixedRows(), LastOfLines(ColIndex, CCount), RowCount() - Priv->FFixedFooters - 1);
 }
 
 void TRevUvarorEvur::ClearNormalCells() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "grid/companions/search_panel.h"
+#include "grid/control/cells/grid_cell_ranges.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/control/window/grid_update_bracket.h"
@@ -261,14 +262,17 @@ void TRevUvarorEvurSteps::RestoreCurrentRow(int32_t OldRow, int32_t OldTopRow) {
 }
 
 void TRevUvarorEvur::InsertRows(int32_t RowIndex, int32_t RCount, bool UpdateCellControls) {
-  if (RCount <= 0) return;
+  // Rows are counted in 32 bits, hidden ones included: a count that would
+  // pass the largest one inserts nothing rather than wrap round to a grid
+  // of one row.
+  if (RCount <= 0 || !RoomForLines(TotalRowCount(), RCount)) return;
   TRevUvarorEvurSteps(*this).ShiftHiddenRowsForInsert(RowIndex, RCount);
   TRevUvarorEvurSteps(*this).ShiftSelectedRows(RowIndex, RCount);
   TRevUvarorEvurSteps(*this).InsertRowsInternal(RowIndex, RCount, UpdateCellControls);
 }
 
 void TRevUvarorEvurSteps::InsertRowsInternal(int32_t RowIndex, int32_t RCount, bool UpdateCellControls) {
-  if (RCount <= 0) return;
+  if (RCount <= 0 || !RoomForLines(G.TotalRowCount(), RCount)) return;
   if (Priv->FSelHidden || G.Col() >= G.ColCount() || G.Row() >= G.RowCount()) G.UnHideSelection();
   // While the floating footer shows, the grid's last row is the footer: rows go in above it.
   if (Priv->FFloatingFooter->Visible()) RowIndex = std::min(RowIndex, G.RowCount() - 1);
@@ -395,8 +399,9 @@ void TRevUvarorEvurSteps::RotateDisplayWidths(int32_t First, int32_t Middle, int
 }
 
 void TRevUvarorEvur::InsertCols(int32_t ColIndex, int32_t CCount) {
-  if (CCount <= 0) return;
   const int32_t total = TotalColCount();
+  // As for rows: a count past the largest column count inserts nothing.
+  if (CCount <= 0 || !RoomForLines(total, CCount)) return;
   ColIndex = std::clamp(ColIndex, 0, total);
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
   const int32_t displ = RealToDisplCol(ColIndex), oldCount = ColCount();

@@ -59,6 +59,7 @@ TEST(FilePicture, TakesItsSizeFromTheFileAndCopiesOnlyFromItsOwnKind) {
   EXPECT_EQ(picture.Width(), 7);
   EXPECT_EQ(picture.Height(), 3);
   EXPECT_ANY_THROW(picture.SetFilename(u"/nonexistent/velmora.bmp"));
+  EXPECT_EQ(picture.Filename(), Utf8ToString(path.string())) << "a file that cannot be loaded is not taken";
   EXPECT_EQ(picture.Width(), 7);
   TFilePicture copy;
   copy.Assign(&picture);

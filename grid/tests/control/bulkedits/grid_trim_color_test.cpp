@@ -1,6 +1,8 @@
 // Trimming texts and colouring rectangles of cells.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "grid/control/core/grid_control.h"
 
 namespace {
@@ -48,6 +50,19 @@ TEST_F(TrimColorTest, TrimLeavesTheStoredTextOfACellWithNothingToTrim) {
   Grid.TrimAll();
   Grid.OnGetDisplText = nullptr;
   EXPECT_EQ(Grid.Cells(1, 1), u"raw");
+}
+
+TEST_F(TrimColorTest, ARectangleReachingFarPastTheCellsEndsAtTheLastOne) {
+  constexpr int32_t kHuge = std::numeric_limits<int32_t>::max();
+  Grid.SetCells(3, 3, u" x ");
+  Grid.SetCells(1, 1, u" y ");
+  Grid.TrimRect(2, 2, kHuge, kHuge);
+  EXPECT_EQ(Grid.Cells(3, 3), u"x");
+  EXPECT_EQ(Grid.Cells(1, 1), u" y ");
+  Grid.ColorRect(kHuge, kHuge, 2, 2, clRed);
+  EXPECT_EQ(Grid.Colors(3, 3), clRed);
+  EXPECT_EQ(Grid.Colors(2, 2), clRed);
+  EXPECT_EQ(Grid.Colors(1, 1), clNone);
 }
 
 TEST_F(TrimColorTest, ColorRectColoursTheRectangleWhicheverCornersComeFirst) {

@@ -35,6 +35,23 @@ TEST_F(ValueRemovalTest, RemoveCheckedRowsGoesByTheBoxAndLeavesRowsWithoutOne) {
   }
 }
 
+TEST_F(ValueRemovalTest, RemoveCheckedRowsLeavesTheFixedFooterRows) {
+  struct Case {
+    bool RemoveChecked, FooterChecked;
+    std::vector<String> Left;
+  };
+  for (const Case& c : {Case{true, true, {u"off", u"sum"}}, Case{false, false, {u"on", u"sum"}}}) {
+    Fill({u"on", u"off", u"sum"});
+    Grid.SetFixedFooters(1);
+    Grid.AddCheckBox(2, 1, true, false);
+    Grid.AddCheckBox(2, 2, false, false);
+    Grid.AddCheckBox(2, 3, c.FooterChecked, false);
+    Grid.RemoveCheckedRows(2, c.RemoveChecked);
+    EXPECT_EQ(Values(), c.Left) << c.RemoveChecked;
+    EXPECT_EQ(Grid.FixedFooters(), 1);
+  }
+}
+
 TEST_F(ValueRemovalTest, RemoveDuplicatesKeepsTheFirstOfEachValueAndHonoursCase) {
   struct Case {
     bool DoCase;

@@ -142,6 +142,25 @@ TEST(GridAutoSizeTest, ButtonsAndIndicatorsWidenTheColumn) {
   EXPECT_EQ(grid.ColWidths(2), 16 + kColumnExtra) << "a combo button, but no sort indicator";
 }
 
+TEST(GridAutoSizeTest, TheFilterButtonWidensOnlyTheRowThatShowsIt) {
+  struct Case {
+    const char16_t* header;
+    const char16_t* data;
+    int32_t width;
+  };
+  for (const Case& c :
+       {Case{u"ab", u"abcdef", 42}, Case{u"abcdef", u"ab", 42 + 12}, Case{u"abcd", u"abcde", 28 + 12}}) {
+    MeasuredGrid grid;
+    grid.ColumnSize()->SetRows(arAll);
+    grid.SetFilterDropDownAuto(true);
+    grid.SetFilterDropDownRow(0);
+    grid.SetCells(1, 0, c.header);
+    grid.SetCells(1, 1, c.data);
+    grid.AutoSizeCol(1, 0);
+    EXPECT_EQ(grid.ColWidths(1), c.width + kColumnExtra) << StringToUtf8(c.header) << " over " << StringToUtf8(c.data);
+  }
+}
+
 TEST(GridAutoSizeTest, TheSortIndicatorWidensTheColumnThatShowsTheSortedColumnBehindAHiddenOne) {
   MeasuredGrid grid;
   grid.SetColCount(6);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
@@ -186,6 +187,12 @@ TEST(GridCalculationsTest, AutoNumberColFollowsStartOffsetAndDirection) {
       {0, 0, sdDescending, {u"4", u"3", u"2", u"1"}},
       {2, 10, sdAscending, {u"-", u"-", u"13", u"14"}},
       {1, 0, sdDescending, {u"4", u"3", u"2", u"-"}},
+      // A negative start skips no rows and numbers no fixed row or footer.
+      {-2, 0, sdAscending, {u"1", u"2", u"3", u"4"}},
+      {-2, 0, sdDescending, {u"4", u"3", u"2", u"1"}},
+      // A start past every row numbers nothing.
+      {std::numeric_limits<int32_t>::max(), 0, sdAscending, {u"-", u"-", u"-", u"-"}},
+      {std::numeric_limits<int32_t>::max(), 0, sdDescending, {u"-", u"-", u"-", u"-"}},
   };
   for (const NumberingCase& c : cases) {
     TRevUvarorEvur grid(nullptr);
@@ -221,6 +228,17 @@ TEST(GridCalculationsTest, AutoNumberingNeedsNormalCells) {
   EXPECT_EQ(grid.Cells(1, 2), u"3");
   EXPECT_EQ(grid.Cells(3, 2), u"1");
   EXPECT_EQ(grid.Cells(4, 2), u"");
+  // A negative start numbers the same columns and leaves the fixed ones alone.
+  grid.SetCells(1, 2, u"");
+  grid.SetCells(3, 2, u"");
+  for (const TSortDirection direction : {sdAscending, sdDescending}) {
+    grid.SetAutoNumberStart(-3);
+    grid.SetAutoNumberDirection(direction);
+    grid.AutoNumberRow(1);
+    EXPECT_EQ(grid.Cells(0, 1), u"") << int(direction);
+    EXPECT_EQ(grid.Cells(4, 1), u"") << int(direction);
+    EXPECT_EQ(grid.Cells(2, 1), u"2") << int(direction);
+  }
 }
 
 TEST(GridCalculationsTest, AutoNumberRowNumbersTheShownColumnsOnly) {

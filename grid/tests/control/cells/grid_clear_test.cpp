@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -84,6 +85,45 @@ TEST_F(ClearTest, TheClearVariantsCoverTheirRowsAndColumns) {
   Build(4, 4);
   grid.ClearRows(1, 0);
   EXPECT_EQ(grid.Cells(1, 1), u"c1r1");
+}
+
+TEST_F(ClearTest, ACountReachingPastTheLastRowOrColumnClearsToTheEnd) {
+  constexpr int32_t kHuge = std::numeric_limits<int32_t>::max();
+  struct Case {
+    const char* name;
+    void (*clear)(TRevUvarorEvur&);
+    bool (*cleared)(int32_t col, int32_t row);  // of the 4 x 4 grid with one fixed row and column
+  };
+  const Case cases[] = {
+      {"rows", [](TRevUvarorEvur& g) { g.ClearRows(2, kHuge); }, [](int32_t, int32_t r) { return r >= 2; }},
+      {"cols", [](TRevUvarorEvur& g) { g.ClearCols(2, kHuge); }, [](int32_t c, int32_t) { return c >= 2; }},
+      {"normal rows", [](TRevUvarorEvur& g) { g.ClearNormalRows(2, kHuge); },
+       [](int32_t c, int32_t r) { return c >= 1 && r >= 2; }},
+      {"normal cols", [](TRevUvarorEvur& g) { g.ClearNormalCols(2, kHuge); },
+       [](int32_t c, int32_t r) { return c >= 2 && r >= 1; }},
+      {"rectangle", [](TRevUvarorEvur& g) { g.ClearRect(1, 1, kHuge, kHuge); },
+       [](int32_t c, int32_t r) { return c >= 1 && r >= 1; }},
+  };
+  // Clearing texts only walks the rectangle cell by cell, and so does a
+  // rectangle of displayed columns beside a hidden one.
+  for (const bool textOnly : {false, true})
+    for (const Case& c : cases) {
+      Build(4, 4);
+      grid.SetClearTextOnly(textOnly);
+      c.clear(grid);
+      for (int32_t row = 0; row < 4; ++row)
+        for (int32_t col = 0; col < 4; ++col)
+          EXPECT_EQ(grid.Cells(col, row), c.cleared(col, row) ? String() : CellName(col, row))
+              << c.name << (textOnly ? " text only " : " ") << col << "," << row;
+      EXPECT_EQ(grid.RowCount(), 4) << c.name;
+    }
+  Build(4, 4);
+  grid.HideColumn(3);
+  grid.SaveHiddenCells = true;
+  grid.ClearRect(2, 3, kHuge, kHuge);
+  EXPECT_EQ(grid.Cells(1, 3), u"c1r3");
+  EXPECT_EQ(grid.Cells(2, 3), u"");
+  EXPECT_EQ(grid.Cells(3, 3), u"c3r3") << "a hidden column's cells are saved";
 }
 
 TEST_F(ClearTest, ClearingCountsTheRectangleInDisplayColumnsWhenHiddenCellsAreSaved) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -39,6 +40,23 @@ TEST_F(InsertRemoveTest, RequestsOutsideTheRowsChangeNothing) {
     Build(2, 10);
     grid.RemoveRows(c.index, c.count);
     EXPECT_EQ(grid.RowCount(), 10) << c.index << "," << c.count;
+  }
+}
+
+TEST_F(InsertRemoveTest, AnInsertionPastTheLargestCountChangesNothing) {
+  constexpr int32_t kHuge = std::numeric_limits<int32_t>::max();
+  for (const int32_t count : {kHuge, kHuge - 2}) {
+    Build(3, 5);
+    grid.HideRows(2, 2);
+    grid.HideColumn(1);
+    grid.InsertRows(1, count, true);
+    grid.InsertCols(1, count);
+    EXPECT_EQ(grid.RowCount(), 4) << count;
+    EXPECT_EQ(grid.ColCount(), 2) << count;
+    grid.UnHideRows(2, 2);
+    grid.UnHideColumn(1);
+    EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, 4})) << count;
+    EXPECT_EQ(grid.Cells(1, 2), u"c1r2") << count;
   }
 }
 

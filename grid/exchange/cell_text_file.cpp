@@ -7,6 +7,7 @@
 #include "grid/exchange/cell_line_codec.h"
 #include "grid/exchange/cell_text_lines.h"
 #include "grid/exchange/text_file_io.h"
+#include "grid/settings/persistence/column_store.h"
 #include "platform/rtl/durable_file.h"
 #include "platform/rtl/number_parse.h"
 #include "platform/rtl/string_list.h"
@@ -73,7 +74,9 @@ void TRevUvarorEvur::LoadFromFile(const String& FileName) {
       col = LeadingInteger(
           line.substr(std::min<size_t>(3, line.size()), comma == String::npos ? String::npos : comma - 3));
       const int32_t width = comma == String::npos ? 0 : LeadingInteger(line.substr(comma + 1));
-      if (col >= 0 && col < ColCount() && width >= 0) SetColWidths(col, width);
+      // A width beyond any screen is held at the largest the column settings
+      // keep: the layout sums widths.
+      if (col >= 0 && col < ColCount() && width >= 0) SetColWidths(col, std::min(width, MaxStoredColumnWidth));
     } else if (!line.empty()) {
       // An empty line holds no cell; read as one it would clear cell (0, 0).
       CutCellTextLine(line, col, row, text);

@@ -119,6 +119,28 @@ TEST_F(CellTextFileTest, ForeignAndDamagedLines) {
   EXPECT_EQ(grid.RowCount(), 2);
 }
 
+// A width beyond any screen in a damaged file or stream is held at the
+// largest width the column settings keep: the layout sums widths.
+TEST_F(CellTextFileTest, AWidthBeyondAnyScreenIsHeldAtTheLargestStoredWidth) {
+  WriteBytes("wide.txt", "2,1\r\ncw 0,2147483647\r\ncw 1,-5\r\n0,0,x\r\n");
+  TRevUvarorEvur grid(nullptr);
+  MakePlainGrid(grid, 2, 1);
+  grid.SetColWidths(1, 44);
+  grid.LoadFromFile(PathOf("wide.txt"));
+  EXPECT_EQ(grid.ColWidths(0), 32767);
+  EXPECT_EQ(grid.ColWidths(1), 44) << "a width below 0 is passed over";
+  EXPECT_EQ(grid.Cells(0, 0), u"x");
+
+  TMemoryStream stream;
+  const std::u16string text = u"2,1\r\ncw 0,-5\r\ncw 1,2147483647\r\n0,0,y\r\n";
+  stream.WriteBuffer(text.data(), static_cast<int64_t>(text.size() * 2));
+  stream.SetPosition(0);
+  grid.LoadFromStream(&stream);
+  EXPECT_EQ(grid.ColWidths(0), 0);
+  EXPECT_EQ(grid.ColWidths(1), 32767);
+  EXPECT_EQ(grid.Cells(0, 0), u"y");
+}
+
 TEST_F(CellTextFileTest, AMissingCommaLeavesAnEmptyFieldThatReadsAsZero) {
   // The column and row are cut off at their commas; a field whose comma is
   // missing is empty and counts as 0, and what is left is the cell text.

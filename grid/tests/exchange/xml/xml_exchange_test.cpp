@@ -153,6 +153,26 @@ TEST_F(XmlExchange, ReadingBehindAHiddenColumnFillsTheShownColumns) {
   EXPECT_EQ(CellsOf(grid, 3), (XmlRows{{u"a", u"b", u"c"}}));
 }
 
+// With the hidden cells saved the fields name every stored column: read back
+// into the grid they came from they fill the stored columns, and the grid
+// keeps its shown columns.
+TEST_F(XmlExchange, WithHiddenCellsSavedTheStoredColumnsComeBackWithoutAnAddedOne) {
+  TRevUvarorEvur grid(nullptr);
+  FillXmlGrid(grid, {{u"a", u"b", u"c", u"d"}});
+  grid.HideColumn(1);
+  grid.SaveHiddenCells = true;
+  grid.SaveToXML(PathOf("t.xml"), u"L", u"R", nullptr, false);
+  for (int32_t c = 0; c < 4; ++c) grid.SetCells(c, 0, String());
+  grid.LoadFromXML(PathOf("t.xml"), false, false);
+  EXPECT_EQ(grid.ColCount(), 3);
+  EXPECT_EQ(grid.TotalColCount(), 4);
+  EXPECT_EQ(CellsOf(grid, 4), (XmlRows{{u"a", u"b", u"c", u"d"}}));
+  WriteBytes("wider.xml", "<L><R><F0>1</F0><F1>2</F1><F2>3</F2><F3>4</F3><F4>5</F4></R></L>");
+  grid.LoadFromXML(PathOf("wider.xml"), false, false);
+  EXPECT_EQ(grid.TotalColCount(), 5) << "a wider document adds shown columns";
+  EXPECT_EQ(CellsOf(grid, 5), (XmlRows{{u"1", u"2", u"3", u"4", u"5"}}));
+}
+
 TEST_F(XmlExchange, LeafRecordsGoOnePerRowWithFieldNamesInRowZero) {
   WriteBytes("fish.xml",
              "<?xml version=\"1.0\"?>\n<catch>\n  <fish><species>Trout</species><weight>1.2</weight></fish>\n"

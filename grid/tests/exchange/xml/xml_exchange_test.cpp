@@ -173,6 +173,20 @@ TEST_F(XmlExchange, WithHiddenCellsSavedTheStoredColumnsComeBackWithoutAnAddedOn
   EXPECT_EQ(CellsOf(grid, 5), (XmlRows{{u"1", u"2", u"3", u"4", u"5"}}));
 }
 
+// An area whose base cell's column is hidden is written once, at its first
+// shown column, with the base cell's text.
+TEST_F(XmlExchange, AMergedAreaWhoseBaseColumnIsHiddenIsWrittenAtItsFirstShownColumn) {
+  TRevUvarorEvur grid(nullptr);
+  FillXmlGrid(grid, {{u"a", u"b", u"c", u"d", u"e"}, {u"A", u"B", u"C", u"D", u"E"}});
+  grid.MergeCells(1, 0, 3, 2);
+  grid.HideColumn(1);
+  grid.SaveToXML(PathOf("t.xml"), u"L", u"R", nullptr, false);
+  EXPECT_EQ(ReadBytes("t.xml"),
+            "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<L>\r\n<R>\r\n<FIELD0>a</FIELD0>\r\n"
+            "<FIELD1>b</FIELD1>\r\n<FIELD3>e</FIELD3>\r\n</R>\r\n<R>\r\n<FIELD0>A</FIELD0>\r\n<FIELD3>E</FIELD3>\r\n"
+            "</R>\r\n</L>\r\n");
+}
+
 TEST_F(XmlExchange, LeafRecordsGoOnePerRowWithFieldNamesInRowZero) {
   WriteBytes("fish.xml",
              "<?xml version=\"1.0\"?>\n<catch>\n  <fish><species>Trout</species><weight>1.2</weight></fish>\n"

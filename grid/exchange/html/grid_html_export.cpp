@@ -16,6 +16,7 @@
 #include "grid/exchange/shown_merged_area.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/model/int_list.h"
+#include "grid/model/wide_text.h"
 #include "grid/settings/html_settings.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/colors.h"
@@ -120,6 +121,8 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
   String raw, shown;
   const auto readCell = [&](int32_t col, int32_t r, bool header) {
     GetCellSaveText(col, r, raw);
+    // The page shows the text a packed UTF-16 text packs.
+    if (IsPackedWideText(raw)) raw = UnpackWideText(raw);
     const bool markup = Priv->FEnableHTML && DetectTextKind(raw, true) == tkMarkup;
     shown.clear();
     if (markup)

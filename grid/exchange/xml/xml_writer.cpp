@@ -8,6 +8,7 @@
 #include "grid/exchange/shown_merged_area.h"
 #include "grid/exchange/text_file_io.h"
 #include "grid/exchange/xml/xml_text.h"
+#include "grid/model/wide_text.h"
 #include "platform/rtl/durable_file.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_format.h"
@@ -52,6 +53,8 @@ void TRevUvarorEvur::SaveToXML(const String& FileName, const String& ListDescr, 
           SaveHiddenCells ? std::optional<int32_t>(realCol) : ShownAreaSource(*this, realCol, r);
       if (!source || IsMergedNonBaseCell(*source, r)) continue;
       GetCellSaveText(*source, r, text);
+      // Packed UTF-16 text holds character 0, which no XML document carries.
+      if (IsPackedWideText(text)) text = UnpackWideText(text);
       if (text.empty() && !ExportEmptyCells) continue;
       if (text.empty() && QuoteEmptyCells) text = u"\"\"";
       const String field = FieldName(FieldDescr, c - SaveStartCol());

@@ -11,6 +11,7 @@
 #include "platform/backend/offscreen/test_driver.h"
 #include "grid/model/grid_cell_object.h"
 #include "grid/model/int_list.h"
+#include "grid/model/wide_text.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/colors.h"
@@ -149,6 +150,14 @@ TEST_F(GridHtmlTest, AMergedAreaWhoseBaseColumnIsHiddenStartsAtItsFirstShownColu
                       u"<TD class=\"c0\" nowrap>E</td></TR>"),
             String::npos)
       << StringToUtf8(page);
+}
+
+// A cell holding packed UTF-16 text shows on the page as the text it packs.
+TEST_F(GridHtmlTest, APackedWideTextIsWrittenAsItsText) {
+  Grid.SetFixedRows(0);
+  Grid.SetCells(0, 0, PackWideText(u"\u0142\u00f3d\u017a"));
+  const String page = Grid.SaveToHTMLString(u"");
+  EXPECT_NE(page.find(u">\u0142\u00f3d\u017a</td>"), String::npos) << StringToUtf8(page);
 }
 
 struct LinkCase {

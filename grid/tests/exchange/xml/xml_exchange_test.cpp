@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "grid/control/core/grid_error.h"
+#include "grid/model/wide_text.h"
 #include "grid/tests/exchange/exchange_files.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/string_list.h"
@@ -185,6 +186,21 @@ TEST_F(XmlExchange, AMergedAreaWhoseBaseColumnIsHiddenIsWrittenAtItsFirstShownCo
             "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<L>\r\n<R>\r\n<FIELD0>a</FIELD0>\r\n"
             "<FIELD1>b</FIELD1>\r\n<FIELD3>e</FIELD3>\r\n</R>\r\n<R>\r\n<FIELD0>A</FIELD0>\r\n<FIELD3>E</FIELD3>\r\n"
             "</R>\r\n</L>\r\n");
+}
+
+// A cell holding packed UTF-16 text is written as the text it packs: the
+// packed form's character 0 has no place in an XML document.
+TEST_F(XmlExchange, APackedWideTextIsWrittenAsItsTextAndReadBack) {
+  TRevUvarorEvur grid(nullptr);
+  FillXmlGrid(grid, {{u"a", PackWideText(u"\u0142\u00f3d\u017a")}});
+  grid.SetXMLEncoding(u"UTF-8");
+  grid.SaveToXML(PathOf("t.xml"), u"L", u"R", nullptr, false);
+  EXPECT_NE(ReadBytes("t.xml").find("<FIELD1>\xC5\x82\xC3\xB3"
+                                    "d\xC5\xBA</FIELD1>"),
+            std::string::npos);
+  TRevUvarorEvur copy(nullptr);
+  copy.LoadFromXML(PathOf("t.xml"), false, false);
+  EXPECT_EQ(CellsOf(copy, 2), (XmlRows{{u"a", u"\u0142\u00f3d\u017a"}}));
 }
 
 TEST_F(XmlExchange, LeafRecordsGoOnePerRowWithFieldNamesInRowZero) {

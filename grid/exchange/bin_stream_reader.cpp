@@ -14,6 +14,7 @@
 #include "grid/exchange/bin_stream_records.h"
 #include "grid/exchange/bin_stream_transfer.h"
 #include "grid/model/int_list.h"
+#include "grid/settings/persistence/column_store.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/math.h"
 #include "platform/rtl/memory_stream.h"
@@ -22,6 +23,10 @@
 #include "platform/rtl/string_utils.h"
 
 namespace {
+
+// A width or height of a damaged stream is held within what the column
+// settings keep: below 0 or beyond any screen it would break the layout's sums.
+int32_t SizeInRange(int32_t size) { return std::clamp(size, 0, MaxStoredColumnWidth); }
 
 // The sizes of a comma-separated list, one per column (row) of the grid; an
 // entry that is no decimal integer raises the conversion error, a list too
@@ -39,14 +44,14 @@ std::vector<int32_t> ParseSizes(const String& text, int32_t count) {
     size_t start = 0;
     for (int32_t i = 0; i < count; ++i) {
       const size_t end = std::min(text.find(u',', start), text.size());
-      sizes.push_back(StrToInt(text.substr(start, end - start)));
+      sizes.push_back(SizeInRange(StrToInt(text.substr(start, end - start))));
       start = end + 1;
     }
     return sizes;
   }
   TStringList entries;
   entries.SetCommaText(text);
-  for (int32_t i = 0; i < count; ++i) sizes.push_back(StrToInt(entries.Strings(i)));
+  for (int32_t i = 0; i < count; ++i) sizes.push_back(SizeInRange(StrToInt(entries.Strings(i))));
   return sizes;
 }
 

@@ -7,6 +7,7 @@
 #include "grid/exchange/cell_line_codec.h"
 #include "grid/exchange/cell_text_lines.h"
 #include "grid/exchange/text_file_io.h"
+#include "grid/settings/persistence/column_store.h"
 #include "platform/rtl/durable_file.h"
 #include "platform/rtl/number_parse.h"
 #include "platform/rtl/string_list.h"
@@ -24,7 +25,9 @@ void TRevUvarorEvur::SaveToFile(const String& FileName, bool Unicode) {
   const int32_t lastCol = SaveEndCol() + (SaveHiddenCells ? TotalColCount() - ColCount() : 0);
   TStringList lines;
   lines.Add(CellTextHeaderLine(lastCol - SaveStartCol() + 1, SaveRowCount()));
-  for (int32_t c = SaveStartCol(); c <= lastCol; ++c) lines.Add(ColumnWidthLine(c, ColWidths(c)));
+  // With the hidden cells saved the lines name real columns, each with its own width.
+  for (int32_t c = SaveStartCol(); c <= lastCol; ++c)
+    lines.Add(ColumnWidthLine(c, SaveHiddenCells ? AllColWidths(c) : ColWidths(c)));
   TProgressReporter progress;
   String text;
   ExportNotification(esExportStart, SaveStartRow());
@@ -52,6 +55,9 @@ void TRevUvarorEvur::LoadFromFile(const String& FileName) {
   lines.LoadFromFile(FileName);
   const int32_t colOffset = SaveFixedCells || SaveFixedCols ? 0 : FixedCols();
   const int32_t rowOffset = SaveFixedCells || SaveFixedRows ? 0 : FixedRows();
+  // With the hidden cells saved the file counts and names every stored
+  // column, the grid's hidden ones among them; else the shown columns.
+  const int32_t hidden = SaveHiddenCells ? NumHiddenColumns() : 0;
   if (lines.Count() > 0 && !lines.Strings(0).empty()) {
     const String header = lines.Strings(0);
     const size_t comma = header.find(u',');
@@ -60,7 +66,7 @@ void TRevUvarorEvur::LoadFromFile(const String& FileName) {
     // Nothing changes in the grid before the header proved usable.
     if (cols <= 0 || rows <= 0 || cols > MaxCellTextColumns || rows > MaxCellTextRows)
       throw EDazGridError(u"File contains no data or corrupt file " + FileName);
-    SetColCount(static_cast<int32_t>(cols));
+    SetColCount(static_cast<int32_t>(std::max<int64_t>(cols - hidden, 1)));
     SetRowCount(static_cast<int32_t>(rows));
   }
   TProgressReporter progress;
@@ -73,13 +79,18 @@ void TRevUvarorEvur::LoadFromFile(const String& FileName) {
       col = LeadingInteger(
           line.substr(std::min<size_t>(3, line.size()), comma == String::npos ? String::npos : comma - 3));
       const int32_t width = comma == String::npos ? 0 : LeadingInteger(line.substr(comma + 1));
-      if (col >= 0 && col < ColCount() && width >= 0) SetColWidths(col, width);
+      // A width beyond any screen is held at the largest the column settings
+      // keep: the layout sums widths.
+      if (col >= 0 && col < ColCount() + hidden && width >= 0) {
+        const int32_t held = std::min(width, MaxStoredColumnWidth);
+        SaveHiddenCells ? SetAllColWidths(col, held) : SetColWidths(col, held);
+      }
     } else if (!line.empty()) {
       // An empty line holds no cell; read as one it would clear cell (0, 0).
       CutCellTextLine(line, col, row, text);
       // Progress follows the cells read: a line outside the grid has no row
       // in it to report.
-      if (col >= 0 && col < ColCount() && row >= 0 && row < RowCount()) {
+      if (col >= 0 && col < ColCount() + hidden && row >= 0 && row < RowCount()) {
         SetCellLoadText(SaveHiddenCells ? col : RealColIndex(col), row, DecodeCellLine(text, Priv->FMultilinecells));
         progress.Report(OnFileProgress, this, row * 100.0 / std::max(1, RowCount() - 1));
       }

@@ -9,6 +9,7 @@
 #include "grid/control/core/grid_error.h"
 #include "grid/exchange/cell_line_codec.h"
 #include "grid/exchange/cell_text_lines.h"
+#include "grid/settings/persistence/column_store.h"
 #include "platform/rtl/number_parse.h"
 #include "platform/rtl/stream.h"
 
@@ -83,7 +84,9 @@ void TRevUvarorEvur::LoadFromStream(TStream* Stream) {
       const String entry = line.substr(std::min<size_t>(3, line.size()));
       const size_t comma = entry.find(u',');
       const int32_t index = StrToInt(entry.substr(0, comma));
-      SetColWidths(index, std::max(0, StrToInt(comma == String::npos ? String() : entry.substr(comma + 1))));
+      const int32_t width = StrToInt(comma == String::npos ? String() : entry.substr(comma + 1));
+      // Held within what the column settings keep, as in the file form.
+      SetColWidths(index, std::clamp(width, 0, MaxStoredColumnWidth));
       continue;
     }
     if (!SplitCellTextLine(line, col, row, text)) {

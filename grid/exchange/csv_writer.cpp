@@ -4,6 +4,7 @@
 #include "grid/exchange/cell_plain_text.h"
 #include "grid/exchange/csv_field.h"
 #include "grid/exchange/text_file_io.h"
+#include "grid/model/wide_text.h"
 #include "platform/rtl/durable_file.h"
 #include "platform/rtl/string_list.h"
 
@@ -28,6 +29,9 @@ void WriteCsvRows(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, TStream& Strea
     for (int32_t c = Grid.SaveStartCol(); c <= lastCol; ++c) {
       if (c > Grid.SaveStartCol()) piece.push_back(options.Delimiter);
       Grid.GetCellSaveText(Grid.SaveHiddenCells ? c : Grid.RealColIndex(c), r, cell);
+      // Packed UTF-16 text holds character 0, which ends a CSV text on
+      // reading: the file holds the text it packs, as the clipboard does.
+      if (IsPackedWideText(cell)) cell = UnpackWideText(cell);
       AppendCsvField(piece, cell, options);
     }
     piece += u"\r\n";

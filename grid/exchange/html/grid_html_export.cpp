@@ -3,6 +3,7 @@
 // texts are escaped, so that no cell text can break the page; the grid's own
 // mini-HTML cells are written as the mark-up they are.
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "grid/exchange/html/html_cell_text.h"
 #include "grid/exchange/html/html_pictures.h"
 #include "grid/exchange/row_text_room.h"
+#include "grid/exchange/shown_merged_area.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/model/int_list.h"
+#include "grid/model/wide_text.h"
 #include "grid/settings/html_settings.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/colors.h"
@@ -81,16 +84,18 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
   std::vector<std::pair<THtmlCellLook, int32_t>> columnLooks(std::max(lastCol - firstCol + 1, 0),
                                                              {THtmlCellLook{}, -1});
   THtmlCellLook look;
-  // The class of a cell's look; Header gives it the fixed colour.
-  const auto classOf = [&](int32_t c, int32_t r, bool header, bool& wrap) {
+  // The class of the look of the cell at display column c, or of the real
+  // column source that stands there; Header gives it the fixed colour.
+  const auto classOf = [&](int32_t c, int32_t source, int32_t r, bool header, bool& wrap) {
     TGridDrawState state;
     TColor colorTo, mirror, mirrorTo;
     TAlignment ha = taLeftJustify;
     TVAlignment va = vtaTop;
     TCellGradientDirection gradient{};
     wrap = false;
-    GetVisualProperties(c, r, state, false, false, true, &brush, colorTo, mirror, mirrorTo, &font, ha, va, wrap,
-                        gradient);
+    const bool shown = source == RealColIndex(c);
+    GetVisualProperties(shown ? c : source, r, state, false, false, shown, &brush, colorTo, mirror, mirrorTo, &font, ha,
+                        va, wrap, gradient);
     const TColor background = header ? ColorToRGB(FixedColor()) : ColorToRGB(brush.Color());
     look.HasBackground = settings.SaveColor() && (header || background != gridColor);
     look.Background = background;
@@ -110,11 +115,14 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
     }
     return lastClass;
   };
-  // A cell's export text in Raw and as the page shows it in Shown; both are
-  // reused from cell to cell. Blanks are made non-breaking in data rows only.
+  // A cell's export text (by real column) in Raw and as the page shows it in
+  // Shown; both are reused from cell to cell. Blanks are made non-breaking in
+  // data rows only.
   String raw, shown;
-  const auto readCell = [&](int32_t c, int32_t r, bool header) {
-    GetCellSaveText(RealColIndex(c), r, raw);
+  const auto readCell = [&](int32_t col, int32_t r, bool header) {
+    GetCellSaveText(col, r, raw);
+    // The page shows the text a packed UTF-16 text packs.
+    if (IsPackedWideText(raw)) raw = UnpackWideText(raw);
     const bool markup = Priv->FEnableHTML && DetectTextKind(raw, true) == tkMarkup;
     shown.clear();
     if (markup)
@@ -127,8 +135,8 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
     if (shown.find(u'\r') != String::npos) shown = CrToBrTags(StringReplace(shown, u"\r\n", u"\r", {rfReplaceAll}));
     if (Priv->FURLShow) shown = HtmlLinkedText(raw, shown, Priv->FURLFull, named);
   };
-  // The content of a data cell with its pictures.
-  const auto content = [&](const TCellGraphic& graphic, int32_t c, int32_t r, const String& text) -> String {
+  // The content of a data cell (by real column) with its pictures.
+  const auto content = [&](const TCellGraphic& graphic, int32_t col, int32_t r, const String& text) -> String {
     switch (graphic.CellType()) {
       case ctBitmap:
         if (auto* bitmap = dynamic_cast<TBitmap*>(graphic.CellBitmap())) return text + pictures.Write(*bitmap);
@@ -138,8 +146,7 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
           return text + pictures.Write(*picture->Graphic());
         break;
       case ctInterface:
-        if (const auto drawn = InterfacedCellBitmap(*this, graphic, RealColIndex(c), r))
-          return text + pictures.Write(*drawn);
+        if (const auto drawn = InterfacedCellBitmap(*this, graphic, col, r)) return text + pictures.Write(*drawn);
         break;
       case ctImageList:
         if (TCustomImageList* images = CellImageList(); HoldsImage(images, graphic.CellIndex())) {
@@ -151,7 +158,7 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
       case ctDataImage: {
         int32_t index = -1;
         TCustomImageList* images = CellImageList();
-        if (TryStrToInt(Cells(RealColIndex(c), r), index) && HoldsImage(images, index)) {
+        if (TryStrToInt(Cells(col, r), index) && HoldsImage(images, index)) {
           TBitmap bitmap;
           ImageOf(*images, index, bitmap);
           return pictures.Write(bitmap);
@@ -181,14 +188,15 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
   page += settings.PrefixTag();
   // The style block and the table's start tag go here once every class is known.
   const size_t tableAt = page.size();
-  // A cell's start tag up to its width; the caller closes it.
-  const auto cellStart = [&](int32_t c, int32_t r, int32_t cls, bool wrap) {
+  // A cell's start tag up to its width; the caller closes it. Source is the
+  // real column of the cell that stands at display column c.
+  const auto cellStart = [&](int32_t c, int32_t source, int32_t r, int32_t cls, bool wrap) {
     page += u"<TD class=\"c";
     page += IntToStr(cls);
     page += u'"';
     // Merged areas are kept by real column; an area spans the shown columns
     // up to its last real one.
-    const int32_t realCol = RealColIndex(c);
+    const int32_t realCol = source;
     if (IsBaseCell(realCol, r) && IsMergedCell(realCol, r)) {
       const TPoint span = CellSpan(realCol, r);
       int32_t columns = 1;
@@ -211,11 +219,12 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
   if (headerRow) {
     page += u"<TR>";
     for (int32_t c = firstCol; c <= lastCol; ++c) {
-      if (IsMergedNonBaseCell(RealColIndex(c), 0)) continue;
+      const std::optional<int32_t> source = ShownAreaSource(*this, RealColIndex(c), 0);
+      if (!source) continue;
       bool wrap = false;
-      const int32_t cls = classOf(c, 0, true, wrap);
-      readCell(c, 0, true);
-      cellStart(c, 0, cls, wrap);
+      const int32_t cls = classOf(c, *source, 0, true, wrap);
+      readCell(*source, 0, true);
+      cellStart(c, *source, 0, cls, wrap);
       if (c < widths.Count()) {
         page += u" WIDTH=";
         page += IntToStr(widths.Items(c));
@@ -231,18 +240,19 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
     const size_t rowStart = page.size();
     page += u"<TR>";
     for (int32_t c = firstCol; c <= lastCol; ++c) {
-      if (IsMergedNonBaseCell(RealColIndex(c), r)) continue;
+      const std::optional<int32_t> source = ShownAreaSource(*this, RealColIndex(c), r);
+      if (!source) continue;
       bool wrap = false;
-      const int32_t cls = classOf(c, r, false, wrap);
-      readCell(c, r, false);
+      const int32_t cls = classOf(c, *source, r, false, wrap);
+      readCell(*source, r, false);
       if (std::all_of(raw.begin(), raw.end(), [](char16_t ch) { return ch <= u' '; })) shown.clear();
-      cellStart(c, r, cls, wrap);
+      cellStart(c, *source, r, cls, wrap);
       if (!headerRow && c - firstCol < widths.Count()) {
         page += u" width=";
         page += IntToStr(widths.Items(c - firstCol));
       }
-      const TCellGraphic* graphic = settings.ExportImages() ? GetCellGraphic(RealColIndex(c), r) : nullptr;
-      cellEnd(graphic ? content(*graphic, c, r, shown) : shown);
+      const TCellGraphic* graphic = settings.ExportImages() ? GetCellGraphic(*source, r) : nullptr;
+      cellEnd(graphic ? content(*graphic, *source, r, shown) : shown);
     }
     page += u"</TR>\r\n";
     if (r == firstRow) MakeRoomForRowsLike(page, page.size() - rowStart, lastRow - r);

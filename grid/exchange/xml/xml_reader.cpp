@@ -33,6 +33,7 @@ class TXmlGridWalk {
         FLevelToRow(levelToRow),
         FLoadFieldDescr(loadFieldDescr),
         FNamesInRow0(grid.SaveFixedCells || grid.SaveFixedRows),
+        FHidden(grid.SaveHiddenCells ? grid.NumHiddenColumns() : 0),
         FColOffset(colOffset),
         FRowOffset(rowOffset),
         FLastCol(colOffset),
@@ -52,7 +53,9 @@ class TXmlGridWalk {
     }
   }
 
-  int32_t LastCol() const { return FLastCol; }
+  // The shown columns that hold the largest column written: with the hidden
+  // cells saved the columns are stored ones, the grid's hidden ones among them.
+  int32_t ShownColCount() const { return std::max(FLastCol + 1 - FHidden, 1); }
   int32_t LastRow() const { return FLastRow; }
 
  private:
@@ -91,7 +94,7 @@ class TXmlGridWalk {
   }
 
   void Grow(int32_t col, int32_t row) {
-    if (col >= FGrid.ColCount()) FGrid.SetColCount(col + 1);
+    if (col >= FGrid.ColCount() + FHidden) FGrid.SetColCount(col + 1 - FHidden);
     // Rows grow in steps, the final count is set once the walk is done.
     if (row >= FGrid.RowCount()) FGrid.SetRowCount(std::max(row + 1, FGrid.RowCount() * 2));
   }
@@ -119,6 +122,7 @@ class TXmlGridWalk {
 
   TRevUvarorEvur& FGrid;
   bool FLevelToRow, FLoadFieldDescr, FNamesInRow0;
+  int32_t FHidden;
   int32_t FColOffset, FRowOffset;
   int32_t FLastCol, FLastRow;
 };
@@ -146,7 +150,7 @@ void TRevUvarorEvur::LoadFromXML(const String& FileName, bool LevelToRow, bool L
     TUpdateBracket<TRevUvarorEvur> bracket(*this);
     walk.Records(OleGet(document, u"documentElement"));
   }
-  SetColCount(walk.LastCol() + 1);
+  SetColCount(walk.ShownColCount());
   SetRowCount(walk.LastRow() + 1);
   DoCellsModified();
 }

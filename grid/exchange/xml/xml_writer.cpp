@@ -1,11 +1,14 @@
 // Writing the grid's export range as an XML document: one record element per
 // row, one field element per written cell.
 #include <algorithm>
+#include <optional>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_error.h"
+#include "grid/exchange/shown_merged_area.h"
 #include "grid/exchange/text_file_io.h"
 #include "grid/exchange/xml/xml_text.h"
+#include "grid/model/wide_text.h"
 #include "platform/rtl/durable_file.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_format.h"
@@ -44,8 +47,14 @@ void TRevUvarorEvur::SaveToXML(const String& FileName, const String& ListDescr, 
     piece += u"<" + RecordDescr + u">\r\n";
     for (int32_t c = SaveStartCol(); c <= lastCol; ++c) {
       const int32_t realCol = SaveHiddenCells ? c : RealColIndex(c);
-      if (IsMergedNonBaseCell(realCol, r)) continue;
-      GetCellSaveText(realCol, r, text);
+      // A merged area is written once, by the cell that stands for it: among
+      // the shown columns its first one when the base cell's column is hidden.
+      const std::optional<int32_t> source =
+          SaveHiddenCells ? std::optional<int32_t>(realCol) : ShownAreaSource(*this, realCol, r);
+      if (!source || IsMergedNonBaseCell(*source, r)) continue;
+      GetCellSaveText(*source, r, text);
+      // Packed UTF-16 text holds character 0, which no XML document carries.
+      if (IsPackedWideText(text)) text = UnpackWideText(text);
       if (text.empty() && !ExportEmptyCells) continue;
       if (text.empty() && QuoteEmptyCells) text = u"\"\"";
       const String field = FieldName(FieldDescr, c - SaveStartCol());

@@ -716,6 +716,8 @@ TEST(BinCellStreamReading, ColumnWidthListsReadAsCommaLists) {
       {" 30 , 40,50 ", Widths, {30, 40, 50}},
       {"\"30\",40,50", Widths, {30, 40, 50}},
       {"30 40 50", Widths, {30, 40, 50}},
+      {"-5,-2147483648,50", Widths, {0, 0, 50}},
+      {"2147483647,40,32768", Widths, {32767, 40, 32767}},
       {"30,,50", ConversionError, {}},
       {"30,40,", ConversionError, {}},
       {",40,50", ConversionError, {}},
@@ -742,6 +744,21 @@ TEST(BinCellStreamReading, ColumnWidthListsReadAsCommaLists) {
       EXPECT_EQ(target.grid.ColCount(), 2) << "the grid is left as it was";
     }
   }
+}
+
+// A damaged stream's sizes are held within what the column settings keep, so
+// that no width or height below 0 or beyond any screen reaches the layout.
+TEST(BinCellStreamReading, RowHeightsBelowZeroOrBeyondAnyScreenAreHeldInRange) {
+  RecordImage image;
+  image.Begin("TGridPropIO").Int("ColCount", 1).Int("RowCount", 3).Text("ColWidths", "30");
+  image.Text("RowHeights", "-7,2147483647,20").Bool("FullGrid", true).Int("ID", 0).End();
+  image.Begin("TGridCellIO").Int("Col", 0).Int("Row", 0).Text("Cell", "kept").Bool("HasProp", false).End();
+  TestGrid target(2, 2);
+  LoadBytes(target.grid, image.Bytes(), {0, 0});
+  EXPECT_EQ(target.grid.RowHeights(0), 0);
+  EXPECT_EQ(target.grid.RowHeights(1), 32767);
+  EXPECT_EQ(target.grid.RowHeights(2), 20);
+  EXPECT_EQ(target.grid.Cells(0, 0), u"kept");
 }
 
 TEST(BinCellStreamReading, LoadingAWholeStreamCountsTheNodesItBrought) {

@@ -119,6 +119,28 @@ TEST_F(CellTextFileTest, ForeignAndDamagedLines) {
   EXPECT_EQ(grid.RowCount(), 2);
 }
 
+// A width beyond any screen in a damaged file or stream is held at the
+// largest width the column settings keep: the layout sums widths.
+TEST_F(CellTextFileTest, AWidthBeyondAnyScreenIsHeldAtTheLargestStoredWidth) {
+  WriteBytes("wide.txt", "2,1\r\ncw 0,2147483647\r\ncw 1,-5\r\n0,0,x\r\n");
+  TRevUvarorEvur grid(nullptr);
+  MakePlainGrid(grid, 2, 1);
+  grid.SetColWidths(1, 44);
+  grid.LoadFromFile(PathOf("wide.txt"));
+  EXPECT_EQ(grid.ColWidths(0), 32767);
+  EXPECT_EQ(grid.ColWidths(1), 44) << "a width below 0 is passed over";
+  EXPECT_EQ(grid.Cells(0, 0), u"x");
+
+  TMemoryStream stream;
+  const std::u16string text = u"2,1\r\ncw 0,-5\r\ncw 1,2147483647\r\n0,0,y\r\n";
+  stream.WriteBuffer(text.data(), static_cast<int64_t>(text.size() * 2));
+  stream.SetPosition(0);
+  grid.LoadFromStream(&stream);
+  EXPECT_EQ(grid.ColWidths(0), 0);
+  EXPECT_EQ(grid.ColWidths(1), 32767);
+  EXPECT_EQ(grid.Cells(0, 0), u"y");
+}
+
 TEST_F(CellTextFileTest, AMissingCommaLeavesAnEmptyFieldThatReadsAsZero) {
   // The column and row are cut off at their commas; a field whose comma is
   // missing is empty and counts as 0, and what is left is the cell text.
@@ -165,6 +187,42 @@ TEST_F(CellTextFileTest, BehindAHiddenColumnTheShownColumnsAreSavedAndReadBack) 
   grid.SetCells(3, 0, String());
   grid.LoadFromFile(PathOf("shown.txt"));
   EXPECT_EQ(CellsOf(grid, 4)[0], (std::vector<String>{u"a", u"b", u"c", u"d"})) << "the hidden column stays as it was";
+}
+
+// With the hidden cells saved the file holds every stored column under its
+// real index, each with its own width; read back into the grid it came from,
+// the columns come back as they were, no column added.
+TEST_F(CellTextFileTest, WithHiddenCellsSavedEveryColumnComesBackWithItsWidth) {
+  TRevUvarorEvur grid(nullptr);
+  MakePlainGrid(grid, 4, 1);
+  for (int32_t c = 0; c < 4; ++c) {
+    grid.SetCells(c, 0, String(1, char16_t(u'a' + c)));
+    grid.SetColWidths(c, 10 * (c + 1));
+  }
+  grid.HideColumn(1);
+  grid.SaveHiddenCells = true;
+  grid.SaveToFile(PathOf("all.txt"), false);
+  EXPECT_EQ(ReadBytes("all.txt"),
+            "4,1\r\ncw 0,10\r\ncw 1,20\r\ncw 2,30\r\ncw 3,40\r\n0,0,a\r\n1,0,b\r\n2,0,c\r\n3,0,d\r\n");
+
+  for (int32_t c = 0; c < 4; ++c) {
+    grid.SetCells(c, 0, String());
+    grid.SetAllColWidths(c, 5);
+  }
+  grid.LoadFromFile(PathOf("all.txt"));
+  EXPECT_EQ(grid.ColCount(), 3);
+  EXPECT_EQ(grid.TotalColCount(), 4);
+  for (int32_t c = 0; c < 4; ++c) {
+    EXPECT_EQ(grid.Cells(c, 0), String(1, char16_t(u'a' + c))) << c;
+    EXPECT_EQ(grid.AllColWidths(c), 10 * (c + 1)) << c;
+  }
+
+  TRevUvarorEvur copy(nullptr);
+  MakePlainGrid(copy, 1, 1);
+  copy.SaveHiddenCells = true;
+  copy.LoadFromFile(PathOf("all.txt"));
+  EXPECT_EQ(CellsOf(copy, 4)[0], (std::vector<String>{u"a", u"b", u"c", u"d"}));
+  EXPECT_EQ(copy.ColWidths(1), 20) << "a grid without hidden columns shows them all";
 }
 
 TEST(CellTextStream, BehindAHiddenColumnTheShownColumnsTravel) {

@@ -9,6 +9,7 @@
 #include "grid/control/core/grid_error.h"
 #include "grid/exchange/csv_delimiter.h"
 #include "grid/model/cell_properties.h"
+#include "grid/model/wide_text.h"
 #include "grid/options/floating_footer.h"
 #include "grid/tests/exchange/exchange_files.h"
 #include "platform/rtl/exceptions.h"
@@ -200,6 +201,26 @@ TEST_F(CsvGridTest, ReadingBehindAHiddenColumnFillsTheShownColumns) {
   WriteBytes("all.csv", "w,x,y,z\r\n");
   grid.LoadFromCSV(PathOf("all.csv"), 0);
   EXPECT_EQ(CellsOf(grid, 4)[0], (Row{u"w", u"x", u"y", u"z"}));
+}
+
+// A cell holding packed UTF-16 text is written as the text it packs: its
+// packed form holds character 0, which ends a CSV text on reading and would
+// lose every row behind it.
+TEST_F(CsvGridTest, APackedWideTextIsWrittenAsItsTextAndTheRowsBehindItComeBack) {
+  TRevUvarorEvur grid(nullptr);
+  MakePlainGrid(grid, 1, 3);
+  grid.SetCells(0, 0, u"a");
+  grid.SetCells(0, 1, PackWideText(u"\u0142\u00f3d\u017a"));
+  grid.SetCells(0, 2, u"c");
+  grid.SaveToCSV(PathOf("wide.csv"), true);
+  EXPECT_EQ(ReadBytes("wide.csv"),
+            "\xEF\xBB\xBF"
+            "a\r\n\xC5\x82\xC3\xB3"
+            "d\xC5\xBA\r\nc\r\n");
+  TRevUvarorEvur copy(nullptr);
+  MakePlainGrid(copy, 1, 1);
+  copy.LoadFromCSV(PathOf("wide.csv"), 0);
+  EXPECT_EQ(CellsOf(copy, 1), (std::vector<Row>{{u"a"}, {u"\u0142\u00f3d\u017a"}, {u"c"}}));
 }
 
 // Check boxes export the state of their own row while rows are hidden

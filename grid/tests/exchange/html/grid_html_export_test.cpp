@@ -11,6 +11,7 @@
 #include "platform/backend/offscreen/test_driver.h"
 #include "grid/model/grid_cell_object.h"
 #include "grid/model/int_list.h"
+#include "grid/model/wide_text.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/colors.h"
@@ -129,6 +130,34 @@ TEST_F(GridHtmlTest, AMergedAreaBesideOrOverHiddenColumnsSpansItsShownColumns) {
   EXPECT_NE(
       page.find(u"<TR><TD class=\"c0\" nowrap>B</td><TD class=\"c0\" nowrap>C</td><TD class=\"c0\" nowrap>E</td></TR>"),
       String::npos);
+}
+
+// An area whose base cell's column is hidden shows from its first shown
+// column, with the base cell's text: the page gives it the same place.
+TEST_F(GridHtmlTest, AMergedAreaWhoseBaseColumnIsHiddenStartsAtItsFirstShownColumn) {
+  Grid.SetFixedRows(0);
+  Grid.SetColCount(5);
+  Grid.SetRowCount(2);
+  for (int32_t c = 0; c < 5; ++c) {
+    Grid.SetCells(c, 0, String(1, static_cast<char16_t>(u'a' + c)));
+    Grid.SetCells(c, 1, String(1, static_cast<char16_t>(u'A' + c)));
+  }
+  Grid.MergeCells(1, 0, 3, 2);
+  Grid.HideColumn(1);
+  const String page = Grid.SaveToHTMLString(u"");
+  EXPECT_NE(page.find(u"<TR><TD class=\"c0\" nowrap>a</td><TD class=\"c0\" COLSPAN=\"2\" ROWSPAN=\"2\">b</td>"
+                      u"<TD class=\"c0\" nowrap>e</td></TR>\r\n<TR><TD class=\"c0\" nowrap>A</td>"
+                      u"<TD class=\"c0\" nowrap>E</td></TR>"),
+            String::npos)
+      << StringToUtf8(page);
+}
+
+// A cell holding packed UTF-16 text shows on the page as the text it packs.
+TEST_F(GridHtmlTest, APackedWideTextIsWrittenAsItsText) {
+  Grid.SetFixedRows(0);
+  Grid.SetCells(0, 0, PackWideText(u"\u0142\u00f3d\u017a"));
+  const String page = Grid.SaveToHTMLString(u"");
+  EXPECT_NE(page.find(u">\u0142\u00f3d\u017a</td>"), String::npos) << StringToUtf8(page);
 }
 
 struct LinkCase {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "grid/control/core/grid_error.h"
+#include "grid/model/wide_text.h"
 #include "grid/tests/exchange/exchange_files.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/string_list.h"
@@ -151,6 +152,55 @@ TEST_F(XmlExchange, ReadingBehindAHiddenColumnFillsTheShownColumns) {
   grid.SetCells(2, 0, String());
   grid.LoadFromXML(PathOf("t.xml"), false, false);
   EXPECT_EQ(CellsOf(grid, 3), (XmlRows{{u"a", u"b", u"c"}}));
+}
+
+// With the hidden cells saved the fields name every stored column: read back
+// into the grid they came from they fill the stored columns, and the grid
+// keeps its shown columns.
+TEST_F(XmlExchange, WithHiddenCellsSavedTheStoredColumnsComeBackWithoutAnAddedOne) {
+  TRevUvarorEvur grid(nullptr);
+  FillXmlGrid(grid, {{u"a", u"b", u"c", u"d"}});
+  grid.HideColumn(1);
+  grid.SaveHiddenCells = true;
+  grid.SaveToXML(PathOf("t.xml"), u"L", u"R", nullptr, false);
+  for (int32_t c = 0; c < 4; ++c) grid.SetCells(c, 0, String());
+  grid.LoadFromXML(PathOf("t.xml"), false, false);
+  EXPECT_EQ(grid.ColCount(), 3);
+  EXPECT_EQ(grid.TotalColCount(), 4);
+  EXPECT_EQ(CellsOf(grid, 4), (XmlRows{{u"a", u"b", u"c", u"d"}}));
+  WriteBytes("wider.xml", "<L><R><F0>1</F0><F1>2</F1><F2>3</F2><F3>4</F3><F4>5</F4></R></L>");
+  grid.LoadFromXML(PathOf("wider.xml"), false, false);
+  EXPECT_EQ(grid.TotalColCount(), 5) << "a wider document adds shown columns";
+  EXPECT_EQ(CellsOf(grid, 5), (XmlRows{{u"1", u"2", u"3", u"4", u"5"}}));
+}
+
+// An area whose base cell's column is hidden is written once, at its first
+// shown column, with the base cell's text.
+TEST_F(XmlExchange, AMergedAreaWhoseBaseColumnIsHiddenIsWrittenAtItsFirstShownColumn) {
+  TRevUvarorEvur grid(nullptr);
+  FillXmlGrid(grid, {{u"a", u"b", u"c", u"d", u"e"}, {u"A", u"B", u"C", u"D", u"E"}});
+  grid.MergeCells(1, 0, 3, 2);
+  grid.HideColumn(1);
+  grid.SaveToXML(PathOf("t.xml"), u"L", u"R", nullptr, false);
+  EXPECT_EQ(ReadBytes("t.xml"),
+            "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<L>\r\n<R>\r\n<FIELD0>a</FIELD0>\r\n"
+            "<FIELD1>b</FIELD1>\r\n<FIELD3>e</FIELD3>\r\n</R>\r\n<R>\r\n<FIELD0>A</FIELD0>\r\n<FIELD3>E</FIELD3>\r\n"
+            "</R>\r\n</L>\r\n");
+}
+
+// A cell holding packed UTF-16 text is written as the text it packs: the
+// packed form's character 0 has no place in an XML document.
+TEST_F(XmlExchange, APackedWideTextIsWrittenAsItsTextAndReadBack) {
+  TRevUvarorEvur grid(nullptr);
+  FillXmlGrid(grid, {{u"a", PackWideText(u"\u0142\u00f3d\u017a")}});
+  grid.SetXMLEncoding(u"UTF-8");
+  grid.SaveToXML(PathOf("t.xml"), u"L", u"R", nullptr, false);
+  EXPECT_NE(ReadBytes("t.xml").find("<FIELD1>\xC5\x82\xC3\xB3"
+                                    "d\xC5\xBA</FIELD1>"),
+            std::string::npos);
+  TRevUvarorEvur copy(nullptr);
+  copy.LoadFromXML(PathOf("t.xml"), false, false);
+  EXPECT_EQ(CellsOf(copy, 2), (XmlRows{{u"a", u"\u0142\u00f3d\u017a"}}));
 }
 
 TEST_F(XmlExchange, LeafRecordsGoOnePerRowWithFieldNamesInRowZero) {

@@ -74,12 +74,8 @@ void TRevUvarorEvur::Assign(TPersistent* Source) {
   Priv->FInvalidEntryIcon = source->Priv->FInvalidEntryIcon;
   Priv->FInvalidEntryText = source->Priv->FInvalidEntryText;
   SetOptions(source->Options());
-  {
-    const TCellControlsBatch cellControls(*this);
-    for (int32_t c = 0; c < ColCount(); ++c) SetColWidths(c, source->ColWidths(c));
-    Priv->FColumnHeaders->Assign(source->Priv->FColumnHeaders.get());
-    for (int32_t r = 0; r < RowCount(); ++r) SetRowHeights(r, source->RowHeights(r));
-  }
+  // The column widths and row heights come with the cells (AssignCells).
+  Priv->FColumnHeaders->Assign(source->Priv->FColumnHeaders.get());
 
   Priv->FScrollProportional = source->Priv->FScrollProportional;
   Priv->FScrollSynch = source->Priv->FScrollSynch;
@@ -96,6 +92,19 @@ void TRevUvarorEvur::Assign(TPersistent* Source) {
 void TRevUvarorEvur::AssignCells(TPersistent* Source) {
   auto* source = dynamic_cast<TRevUvarorEvur*>(Source);
   if (!source) return;
+  // The copy starts as an empty grid of the source's shown size: the rows
+  // and columns it had hidden go with the rest of its cells, as they would
+  // before a whole grid read from a stream.
+  UnHideColumnsAll();
+  UnHideRowsAll();
+  Clear();
+  SetColCount(source->ColCount());
+  SetRowCount(source->RowCount());
+  {
+    const TCellControlsBatch cellControls(*this);
+    for (int32_t c = 0; c < ColCount(); ++c) SetColWidths(c, source->ColWidths(c));
+    for (int32_t r = 0; r < RowCount(); ++r) SetRowHeights(r, source->RowHeights(r));
+  }
   // The texts and the cell properties of every cell are copied directly, the
   // cell graphics through the binary cell stream's records, so that a cell
   // gets what a stream would carry. The copy shows what the source shows:
@@ -103,8 +112,8 @@ void TRevUvarorEvur::AssignCells(TPersistent* Source) {
   // takes no visible column's place.
   TBinStreamRecords sourceRecords(source), records(this);
   for (int32_t r = 0; r < RowCount(); ++r)
-    for (int32_t shown = 0; shown < ColCount(); ++shown) {
-      const int32_t c = RealColIndex(shown), from = source->RealColIndex(shown);
+    for (int32_t c = 0; c < ColCount(); ++c) {
+      const int32_t from = source->RealColIndex(c);
       SetGridCells(c, r, source->GridCells(from, r));
       if (!source->HasCellProps(from, r)) {
         if (HasCellProps(c, r)) FreeCellProps(c, r);

@@ -144,6 +144,43 @@ TEST_F(GridCopyTest, AssignCopiesTheCellObjectsAsTheirOwn) {
   EXPECT_EQ(target.GetCellType(4, 1), ctEmpty);
 }
 
+// Copying the cells alone, or with everything else, gives the copy the
+// source's size and cells: a larger source loses no row or column, and no
+// row or column the copy had hidden comes back later with its old text.
+TEST_F(GridCopyTest, CopiedCellsTakeTheSourcesSizeAndLeaveNothingHiddenBehind) {
+  const std::pair<const char*, void (*)(TRevUvarorEvur&, TRevUvarorEvur&)> roads[] = {
+      {"AssignCells", [](TRevUvarorEvur& target, TRevUvarorEvur& source) { target.AssignCells(&source); }},
+      {"Assign", [](TRevUvarorEvur& target, TRevUvarorEvur& source) { target.Assign(&source); }}};
+  for (const auto& [name, copy] : roads) {
+    SCOPED_TRACE(name);
+    TRevUvarorEvur source(nullptr), target(nullptr);
+    source.SetColCount(7);
+    source.SetRowCount(12);
+    source.SetColWidths(6, 33);
+    source.SetRowHeights(11, 40);
+    source.SetCells(6, 11, u"last");
+    target.SetCells(2, 3, u"stale row");
+    target.SetCells(3, 1, u"stale column");
+    target.HideRow(3);
+    target.HideColumn(3);
+
+    copy(target, source);
+
+    EXPECT_EQ(target.ColCount(), 7);
+    EXPECT_EQ(target.RowCount(), 12);
+    EXPECT_EQ(target.ColWidths(6), 33);
+    EXPECT_EQ(target.RowHeights(11), 40);
+    EXPECT_EQ(target.Cells(6, 11), u"last");
+    target.UnHideRowsAll();
+    target.UnHideColumnsAll();
+    EXPECT_EQ(target.ColCount(), 7);
+    EXPECT_EQ(target.RowCount(), 12);
+    for (int32_t c = 0; c < target.ColCount(); ++c)
+      for (int32_t r = 0; r < target.RowCount(); ++r)
+        EXPECT_EQ(target.Cells(c, r), c == 6 && r == 11 ? u"last" : u"") << c << "," << r;
+  }
+}
+
 TEST_F(GridCopyTest, AssignFromSomethingElseLeavesTheGridAlone) {
   TRevUvarorEvur grid(nullptr);
   grid.SetCells(1, 1, u"kept");

@@ -27,7 +27,8 @@
 
 void TRevUvarorEvur::Assign(TPersistent* Source) {
   auto* source = dynamic_cast<TRevUvarorEvur*>(Source);
-  if (!source) return;
+  // A copy onto itself changes nothing (and the lists would empty themselves).
+  if (!source || source == this) return;
   Font()->Assign(source->Font());
   Priv->FActiveCellColor = source->Priv->FActiveCellColor;
   Priv->FActiveCellColorTo = source->Priv->FActiveCellColorTo;
@@ -91,7 +92,8 @@ void TRevUvarorEvur::Assign(TPersistent* Source) {
 
 void TRevUvarorEvur::AssignCells(TPersistent* Source) {
   auto* source = dynamic_cast<TRevUvarorEvur*>(Source);
-  if (!source) return;
+  // A grid holds its own cells already; emptying it first would lose them.
+  if (!source || source == this) return;
   // The copy starts as an empty grid of the source's shown size: the rows
   // and columns it had hidden go with the rest of its cells, as they would
   // before a whole grid read from a stream.

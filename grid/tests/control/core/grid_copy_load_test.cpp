@@ -181,6 +181,20 @@ TEST_F(GridCopyTest, CopiedCellsTakeTheSourcesSizeAndLeaveNothingHiddenBehind) {
   }
 }
 
+TEST_F(GridCopyTest, AGridCopiedOntoItselfKeepsItsCells) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetCells(1, 1, u"kept");
+  grid.AddComment(2, 2, u"note");
+  grid.HideRow(3);
+  grid.ColumnHeaders()->Add(u"Section");
+  grid.Assign(&grid);
+  grid.AssignCells(&grid);
+  EXPECT_EQ(grid.ColumnHeaders()->CommaText(), u"Section");
+  EXPECT_EQ(grid.Cells(1, 1), u"kept");
+  EXPECT_EQ(grid.GetComment(2, 2), u"note");
+  EXPECT_EQ(grid.NumHiddenRows(), 1);
+}
+
 TEST_F(GridCopyTest, AssignFromSomethingElseLeavesTheGridAlone) {
   TRevUvarorEvur grid(nullptr);
   grid.SetCells(1, 1, u"kept");

@@ -5,15 +5,12 @@
 #include <optional>
 
 #include "grid/control/cellobjects/cell_controls_batch.h"
-#include "grid/control/cellobjects/cell_graphic_setup.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
+#include "grid/exchange/bin_stream_cell_graphic.h"
 #include "grid/exchange/bin_stream_cell_record.h"
-#include "grid/exchange/bin_stream_graphic_record.h"
 #include "grid/exchange/bin_stream_props_record.h"
 #include "grid/exchange/bin_stream_records.h"
-#include "grid/exchange/bin_stream_transfer.h"
-#include "grid/model/int_list.h"
 #include "grid/settings/persistence/column_store.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/math.h"
@@ -53,61 +50,6 @@ std::vector<int32_t> ParseSizes(const String& text, int32_t count) {
   entries.SetCommaText(text);
   for (int32_t i = 0; i < count; ++i) sizes.push_back(SizeInRange(StrToInt(entries.Strings(i))));
   return sizes;
-}
-
-// The record's content as a new object of the target graphic.
-TObject* ReadContent(TCellType kind, TStream& stream, TBinStreamRecords& records, TPoint target) {
-  switch (kind) {
-    case ctBitmap:
-    case ctBitButton: {
-      records.Bitmap->Bitmap()->SetSize(0, 0);
-      ReadBinRecord(stream, records.Bitmap);
-      auto* bitmap = new TBitmap;
-      bitmap->Assign(records.Bitmap->Bitmap());
-      return bitmap;
-    }
-    case ctIcon: {
-      records.Icon->Icon()->Assign(nullptr);
-      ReadBinRecord(stream, records.Icon);
-      auto* made = new TIcon;
-      made->Assign(records.Icon->Icon());
-      return made;
-    }
-    case ctRadio: {
-      records.Strings->Strings()->Clear();
-      ReadBinRecord(stream, records.Strings);
-      auto* strings = new TStringList;
-      strings->Assign(records.Strings->Strings());
-      return strings;
-    }
-    case ctImages: {
-      records.Strings->Strings()->Clear();
-      ReadBinRecord(stream, records.Strings);
-      auto indexes = std::make_unique<TIntList>(target.x, target.y);
-      indexes->SetStrValue(records.Strings->Strings()->CommaText());
-      return indexes.release();
-    }
-    case ctPicture: {
-      records.Picture->Picture()->SetGraphic(nullptr);
-      ReadBinRecord(stream, records.Picture);
-      auto* picture = new TPicture;
-      picture->Assign(records.Picture->Picture());
-      return picture;
-    }
-    case ctFilePicture: {
-      records.FilePicture->Picture()->Filename.clear();
-      ReadBinRecord(stream, records.FilePicture);
-      auto picture = std::make_unique<TFilePicture>();
-      const String& name = records.FilePicture->Picture()->Filename;
-      // A file that is missing or no picture here leaves the file picture empty.
-      try {
-        if (!name.empty()) picture->SetFilename(name);
-      } catch (const Exception&) {
-      }
-      return picture.release();
-    }
-    default: return nullptr;
-  }
 }
 
 // The column and row of the next cell record, the stream left where it
@@ -196,37 +138,15 @@ void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
     if (!cell.HasProp) continue;
 
     propsReader.Read(*Stream, *records.Props, *this, inside ? std::optional(target) : std::nullopt);
-    if (!records.Props->HasGraphic) continue;
-
-    TStreamedCellGraphic* streamed = records.Graphic->CellGraphic();
-    streamed->SetCellText(String());
-    streamed->SetCellValue(0);
-    ReadGraphicRecord(*Stream, *records.Graphic);
-    std::unique_ptr<TObject> content(ReadContent(streamed->CellType(), *Stream, records, target));
-    if (!inside) continue;
-    RemoveCellGraphic(target.x, target.y);
-    TCellGraphic* graphic = CreateCellGraphic(target.x, target.y);
-    CopyStreamedCellGraphic(streamed, graphic);
-    if (content) {
-      if (auto* indexes = dynamic_cast<TIntList*>(content.get()))
-        TieMultiImageList(*this, *indexes, target.x, target.y);
-      // The new object belongs to the cell graphic, which frees it.
-      if (streamed->CellType() == ctIcon)
-        graphic->SetCellIcon(content.release());
-      else
-        graphic->SetCellBitmap(content.release());
-      graphic->SetCellCreated(true);
-    }
+    if (records.Props->HasGraphic)
+      ReadBinCellGraphic(*Stream, records, *this, inside ? std::optional(target) : std::nullopt);
   }
 }
 
 void TRevUvarorEvur::LoadFromBinStream(TStream* Stream) {
   LoadAtPointFromBinStream({0, 0}, Stream);
   // The nodes came with their cells: the count follows what was loaded.
-  int32_t nodes = 0;
-  for (int32_t r = FixedRows(); r < RowCount(); ++r) nodes += GetCellType(0, r) == ctNode;
-  Priv->FNumNodes = nodes;
-  if (nodes > 0) InvalidateCol(0);
+  TRevUvarorEvurSteps(*this).CountNodes();
 }
 
 void TRevUvarorEvur::LoadFromBinFile(const String& FileName) {

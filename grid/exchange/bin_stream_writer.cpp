@@ -8,43 +8,16 @@
 #include <utility>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/exchange/bin_stream_cell_graphic.h"
 #include "grid/exchange/bin_stream_cell_record.h"
 #include "grid/exchange/bin_stream_props_record.h"
 #include "grid/exchange/bin_stream_records.h"
-#include "grid/exchange/bin_stream_transfer.h"
-#include "grid/model/int_list.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/math.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/number_format.h"
 
 namespace {
-
-// Whether a cell of this kind carries its graphic: kinds that own an object
-// only when the graphic made it (an object the application owns stays behind).
-bool CarriesGraphic(TCellType kind, const TCellGraphic* graphic) {
-  switch (kind) {
-    case ctEmpty: return false;
-    case ctBitmap:
-    case ctIcon:
-    case ctRadio:
-    case ctImages:
-    case ctPicture:
-    case ctFilePicture:
-    case ctBitButton: return graphic && graphic->CellCreated();
-    default: return graphic != nullptr;
-  }
-}
-
-// Copies source into target, or empties target when the slot holds no
-// object of the expected class.
-template <class T, class Target>
-void AssignSlot(TObject* slot, Target* target, const auto& clear) {
-  if (auto* source = dynamic_cast<T*>(slot))
-    target->Assign(source);
-  else
-    clear();
-}
 
 // The real columns under the displayed columns Left to Right: besides the
 // real column of each, the hidden columns between them and at both edges, so
@@ -106,54 +79,9 @@ void TRevUvarorEvur::SaveRectToBinStream(TRect Rect, TStream* Stream) {
       TCellProperties* props = CellProperties(c, r);
       const TCellType kind = GetCellType(c, r);
       TCellGraphic* graphic = GetCellGraphic(c, r);
-      records.Props->HasGraphic = CarriesGraphic(kind, graphic);
+      records.Props->HasGraphic = CarriesBinCellGraphic(kind, graphic);
       propsWriter.Write(*Stream, *records.Props, *props);
-      if (!records.Props->HasGraphic) continue;
-
-      TStreamedCellGraphic* streamed = records.Graphic->CellGraphic();
-      streamed->SetCellText(String());
-      CopyStreamedCellGraphic(graphic, streamed);
-      WriteBinRecord(*Stream, records.Graphic);
-      switch (kind) {
-        case ctBitmap:
-        case ctBitButton: {
-          TBitmap* bitmap = records.Bitmap->Bitmap();
-          AssignSlot<TBitmap>(graphic->CellBitmap(), bitmap, [bitmap] { bitmap->SetSize(0, 0); });
-          WriteBinRecord(*Stream, records.Bitmap);
-          break;
-        }
-        case ctIcon: {
-          TIcon* icon = records.Icon->Icon();
-          AssignSlot<TIcon>(graphic->CellIcon(), icon, [icon] { icon->Assign(nullptr); });
-          WriteBinRecord(*Stream, records.Icon);
-          break;
-        }
-        case ctRadio: {
-          TStringList* strings = records.Strings->Strings();
-          AssignSlot<TStrings>(graphic->CellBitmap(), strings, [strings] { strings->Clear(); });
-          WriteBinRecord(*Stream, records.Strings);
-          break;
-        }
-        case ctImages: {
-          const auto* indexes = dynamic_cast<TIntList*>(graphic->CellBitmap());
-          records.Strings->Strings()->SetCommaText(indexes ? indexes->StrValue() : String());
-          WriteBinRecord(*Stream, records.Strings);
-          break;
-        }
-        case ctPicture: {
-          TPicture* picture = records.Picture->Picture();
-          AssignSlot<TPicture>(graphic->CellBitmap(), picture, [picture] { picture->SetGraphic(nullptr); });
-          WriteBinRecord(*Stream, records.Picture);
-          break;
-        }
-        case ctFilePicture: {
-          const auto* picture = dynamic_cast<TFilePicture*>(graphic->CellBitmap());
-          records.FilePicture->Picture()->Filename = picture ? picture->Filename() : String();
-          WriteBinRecord(*Stream, records.FilePicture);
-          break;
-        }
-        default: break;
-      }
+      if (records.Props->HasGraphic) WriteBinCellGraphic(*Stream, records, graphic, kind);
     }
     if (OnFileProgress) {
       const auto progress = static_cast<int32_t>(Round((r - Rect.Top) * 100.0 / std::max(1, Rect.Bottom - Rect.Top)));

@@ -2,6 +2,8 @@
 #include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
+#include "grid/exchange/bin_stream_cell_graphic.h"
+#include "grid/exchange/bin_stream_records.h"
 #include "grid/model/cell_properties.h"
 #include "grid/options/drag_drop_settings.h"
 #include "grid/options/drag_scroll_options.h"
@@ -21,10 +23,12 @@
 #include "grid/settings/column_size.h"
 #include "grid/settings/html_settings.h"
 #include "grid/settings/print_settings.h"
+#include "platform/rtl/memory_stream.h"
 
 void TRevUvarorEvur::Assign(TPersistent* Source) {
   auto* source = dynamic_cast<TRevUvarorEvur*>(Source);
-  if (!source) return;
+  // A copy onto itself changes nothing (and the lists would empty themselves).
+  if (!source || source == this) return;
   Font()->Assign(source->Font());
   Priv->FActiveCellColor = source->Priv->FActiveCellColor;
   Priv->FActiveCellColorTo = source->Priv->FActiveCellColorTo;
@@ -71,12 +75,8 @@ void TRevUvarorEvur::Assign(TPersistent* Source) {
   Priv->FInvalidEntryIcon = source->Priv->FInvalidEntryIcon;
   Priv->FInvalidEntryText = source->Priv->FInvalidEntryText;
   SetOptions(source->Options());
-  {
-    const TCellControlsBatch cellControls(*this);
-    for (int32_t c = 0; c < ColCount(); ++c) SetColWidths(c, source->ColWidths(c));
-    Priv->FColumnHeaders->Assign(source->Priv->FColumnHeaders.get());
-    for (int32_t r = 0; r < RowCount(); ++r) SetRowHeights(r, source->RowHeights(r));
-  }
+  // The column widths and row heights come with the cells (AssignCells).
+  Priv->FColumnHeaders->Assign(source->Priv->FColumnHeaders.get());
 
   Priv->FScrollProportional = source->Priv->FScrollProportional;
   Priv->FScrollSynch = source->Priv->FScrollSynch;
@@ -92,21 +92,45 @@ void TRevUvarorEvur::Assign(TPersistent* Source) {
 
 void TRevUvarorEvur::AssignCells(TPersistent* Source) {
   auto* source = dynamic_cast<TRevUvarorEvur*>(Source);
-  if (!source) return;
-  // Until the binary cell stream carries whole cells from grid to grid, the
-  // texts and the cell properties of every cell are copied directly. The
-  // copy shows what the source shows: displayed column for displayed column,
-  // so a hidden column of the source takes no visible column's place.
+  // A grid holds its own cells already; emptying it first would lose them.
+  if (!source || source == this) return;
+  // The copy starts as an empty grid of the source's shown size: the rows
+  // and columns it had hidden go with the rest of its cells, as they would
+  // before a whole grid read from a stream.
+  UnHideColumnsAll();
+  UnHideRowsAll();
+  Clear();
+  SetColCount(source->ColCount());
+  SetRowCount(source->RowCount());
+  {
+    const TCellControlsBatch cellControls(*this);
+    for (int32_t c = 0; c < ColCount(); ++c) SetColWidths(c, source->ColWidths(c));
+    for (int32_t r = 0; r < RowCount(); ++r) SetRowHeights(r, source->RowHeights(r));
+  }
+  // The texts and the cell properties of every cell are copied directly, the
+  // cell graphics through the binary cell stream's records, so that a cell
+  // gets what a stream would carry. The copy shows what the source shows:
+  // displayed column for displayed column, so a hidden column of the source
+  // takes no visible column's place.
+  TBinStreamRecords sourceRecords(source), records(this);
   for (int32_t r = 0; r < RowCount(); ++r)
-    for (int32_t shown = 0; shown < ColCount(); ++shown) {
-      const int32_t c = RealColIndex(shown), from = source->RealColIndex(shown);
+    for (int32_t c = 0; c < ColCount(); ++c) {
+      const int32_t from = source->RealColIndex(c);
       SetGridCells(c, r, source->GridCells(from, r));
-      if (source->HasCellProps(from, r)) {
-        auto* props = new TCellProperties(this, c, r);
-        props->Assign(source->CellProperties(from, r));
-        SetCellProperties(c, r, props);
-      } else if (HasCellProps(c, r)) {
-        FreeCellProps(c, r);
+      if (!source->HasCellProps(from, r)) {
+        if (HasCellProps(c, r)) FreeCellProps(c, r);
+        continue;
       }
+      auto* props = new TCellProperties(this, c, r);
+      props->Assign(source->CellProperties(from, r));
+      SetCellProperties(c, r, props);
+      const TCellType kind = source->GetCellType(from, r);
+      TCellGraphic* graphic = source->GetCellGraphic(from, r);
+      if (!CarriesBinCellGraphic(kind, graphic)) continue;
+      TMemoryStream stream;
+      WriteBinCellGraphic(stream, sourceRecords, graphic, kind);
+      stream.SetPosition(0);
+      ReadBinCellGraphic(stream, records, *this, TPoint{c, r});
     }
+  TRevUvarorEvurSteps(*this).CountNodes();
 }

@@ -563,6 +563,8 @@ struct TRevUvarorEvurSteps {
   // Nodes: the node object of a displayed row and the collapse-free
   // expansion of one node.
   TCellGraphic* NodeOfRow(int32_t ARow);
+  // Counts the node rows anew after cells came in whole, with their nodes.
+  void CountNodes();
   void DoExpandNode(int32_t ARow);
   // The real row of the collapsed node whose hidden run holds real row ARow, -1 for none.
   int32_t NodeRowOfHiddenRow(int32_t ARow);

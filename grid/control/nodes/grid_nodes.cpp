@@ -42,6 +42,13 @@ TCellGraphic* TRevUvarorEvurSteps::NodeOfRow(int32_t ARow) {
   return graphic && graphic->CellType() == ctNode ? graphic : nullptr;
 }
 
+void TRevUvarorEvurSteps::CountNodes() {
+  int32_t nodes = 0;
+  for (int32_t r = G.FixedRows(); r < G.RowCount(); ++r) nodes += G.GetCellType(0, r) == ctNode;
+  Priv->FNumNodes = nodes;
+  if (nodes > 0) G.InvalidateCol(0);
+}
+
 void TRevUvarorEvur::AddNode(int32_t ARow, int32_t Span) {
   const int32_t D = RealToDisplRow(ARow);
   if (D < 0 || D >= RowCount()) return;

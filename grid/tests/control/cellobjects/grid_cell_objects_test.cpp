@@ -253,4 +253,14 @@ TEST_F(CellObjectsTest, GraphicSizesOfFixedSizeKinds) {
   EXPECT_EQ(Grid.GetCellGraphicSize(3, 3), (TPoint{0, 0}));
 }
 
+// A printed rating keeps the box its stars take on screen, whatever the
+// cell's size and the print scale: the printer draws the stars in it.
+TEST_F(CellObjectsTest, APrintedRatingTakesTheSizeOfItsStars) {
+  TCellGraphic* rating = Grid.CreateCellGraphic(2, 2);
+  rating->SetCellType(ctRating);
+  rating->SetCellAngle(3);
+  EXPECT_EQ(Grid.CalcCellGraphicRect(2, 2, 1.0, 200, 40), (TPoint{54, 16}));
+  EXPECT_EQ(Grid.CalcCellGraphicRect(2, 2, 4.0, 10, 10), (TPoint{54, 16}));
+}
+
 }  // namespace

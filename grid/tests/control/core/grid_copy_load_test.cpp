@@ -7,11 +7,14 @@
 #include "grid/companions/footer_panel.h"
 #include "grid/companions/search_panel.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/model/cell_graphic.h"
 #include "grid/model/int_list.h"
 #include "grid/options/control_look.h"
 #include "grid/options/navigation.h"
 #include "grid/options/search_footer.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/rtl/memory_stream.h"
+#include "platform/rtl/string_list.h"
 #include "platform/tests/streaming/published_round_trip.h"
 #include "platform/rtl/streaming/text_form.h"
 #include "platform/system/platform_profile.h"
@@ -96,6 +99,100 @@ TEST_F(GridCopyTest, AssignCopiesTheColumnsTheSourceShows) {
   ASSERT_TRUE(target.HasCellProps(2, 2));
   EXPECT_EQ(target.CellProperties(2, 2)->BorderWidth(), 2);
   EXPECT_FALSE(target.HasCellProps(1, 2));
+}
+
+// The copy's cells hold what the source's hold: their stored texts, and
+// check boxes, comments, radio groups, bitmaps and nodes, each a copy of its own
+// that outlives the source, on the shown column it showed on.
+TEST_F(GridCopyTest, AssignCopiesTheCellObjectsAsTheirOwn) {
+  auto source = std::make_unique<TRevUvarorEvur>(nullptr);
+  TRevUvarorEvur target(nullptr);
+  source->SetColCount(5);
+  source->SetRowCount(4);
+  source->AddCheckBox(1, 1, true, false);
+  source->AddCheckBox(1, 2, cbGrayed);
+  source->AddComment(2, 1, u"spawning ground");
+  TStrings* options = source->CreateRadio(4, 1, 0, 1);
+  options->Add(u"up");
+  options->Add(u"down");
+  source->CreateBitmap(4, 2, false, haLeft, vaTop)->SetSize(7, 5);
+  source->AddNode(3, 1);
+  source->SetURLShowInText(true);
+  source->SetCells(2, 2, u"www.example.org");
+  source->HideColumn(3);
+  target.AddComment(3, 3, u"old");
+
+  target.Assign(source.get());
+  source.reset();
+
+  EXPECT_TRUE(target.IsChecked(1, 1));
+  TCheckBoxState state = cbUnchecked;
+  EXPECT_TRUE(target.GetCheckBoxState(1, 2, state));
+  EXPECT_EQ(state, cbGrayed);
+  EXPECT_EQ(target.GetComment(2, 1), u"spawning ground");
+  EXPECT_EQ(target.GridCells(2, 2), u"www.example.org") << "the stored text, not the link the source shows";
+  ASSERT_EQ(target.GetCellType(3, 1), ctRadio) << "the hidden column's neighbour moves up";
+  auto* radio = dynamic_cast<TStrings*>(target.GetCellGraphic(3, 1)->CellBitmap());
+  ASSERT_NE(radio, nullptr);
+  EXPECT_EQ(radio->CommaText(), u"up,down");
+  EXPECT_EQ(target.GetCellGraphic(3, 1)->CellIndex(), 1);
+  ASSERT_NE(target.GetBitmap(3, 2), nullptr);
+  EXPECT_EQ(target.GetBitmap(3, 2)->Width(), 7);
+  EXPECT_EQ(target.GetCellType(3, 3), ctEmpty) << "a cell the source had nothing in";
+  EXPECT_TRUE(target.IsNode(3));
+  EXPECT_TRUE(target.HasNodes());
+  EXPECT_EQ(target.GetCellType(4, 1), ctEmpty);
+}
+
+// Copying the cells alone, or with everything else, gives the copy the
+// source's size and cells: a larger source loses no row or column, and no
+// row or column the copy had hidden comes back later with its old text.
+TEST_F(GridCopyTest, CopiedCellsTakeTheSourcesSizeAndLeaveNothingHiddenBehind) {
+  const std::pair<const char*, void (*)(TRevUvarorEvur&, TRevUvarorEvur&)> roads[] = {
+      {"AssignCells", [](TRevUvarorEvur& target, TRevUvarorEvur& source) { target.AssignCells(&source); }},
+      {"Assign", [](TRevUvarorEvur& target, TRevUvarorEvur& source) { target.Assign(&source); }}};
+  for (const auto& [name, copy] : roads) {
+    SCOPED_TRACE(name);
+    TRevUvarorEvur source(nullptr), target(nullptr);
+    source.SetColCount(7);
+    source.SetRowCount(12);
+    source.SetColWidths(6, 33);
+    source.SetRowHeights(11, 40);
+    source.SetCells(6, 11, u"last");
+    target.SetCells(2, 3, u"stale row");
+    target.SetCells(3, 1, u"stale column");
+    target.HideRow(3);
+    target.HideColumn(3);
+
+    copy(target, source);
+
+    EXPECT_EQ(target.ColCount(), 7);
+    EXPECT_EQ(target.RowCount(), 12);
+    EXPECT_EQ(target.ColWidths(6), 33);
+    EXPECT_EQ(target.RowHeights(11), 40);
+    EXPECT_EQ(target.Cells(6, 11), u"last");
+    target.UnHideRowsAll();
+    target.UnHideColumnsAll();
+    EXPECT_EQ(target.ColCount(), 7);
+    EXPECT_EQ(target.RowCount(), 12);
+    for (int32_t c = 0; c < target.ColCount(); ++c)
+      for (int32_t r = 0; r < target.RowCount(); ++r)
+        EXPECT_EQ(target.Cells(c, r), c == 6 && r == 11 ? u"last" : u"") << c << "," << r;
+  }
+}
+
+TEST_F(GridCopyTest, AGridCopiedOntoItselfKeepsItsCells) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetCells(1, 1, u"kept");
+  grid.AddComment(2, 2, u"note");
+  grid.HideRow(3);
+  grid.ColumnHeaders()->Add(u"Section");
+  grid.Assign(&grid);
+  grid.AssignCells(&grid);
+  EXPECT_EQ(grid.ColumnHeaders()->CommaText(), u"Section");
+  EXPECT_EQ(grid.Cells(1, 1), u"kept");
+  EXPECT_EQ(grid.GetComment(2, 2), u"note");
+  EXPECT_EQ(grid.NumHiddenRows(), 1);
 }
 
 TEST_F(GridCopyTest, AssignFromSomethingElseLeavesTheGridAlone) {

@@ -127,9 +127,13 @@ TCellProperties* TBaseGrid::CellProperties(int32_t ACol, int32_t ARow) {
   // past the counts, where a merged area may reach: a new record put over it
   // would lose it.
   if (TCellProperties* props = RecordIn(GridObjects(ACol, ARow))) return props;
-  auto props =
-      FSpareRecords ? FSpareRecords->Make(this, ACol, ARow) : std::make_unique<TCellProperties>(this, ACol, ARow);
-  FHasCellProps = true;
+  // A cell before the first column or row has no place for properties: it
+  // gets a record of the defaults that no cell holds, a new one each time,
+  // so that what is written into it changes nothing.
+  const bool outside = ACol < 0 || ARow < 0;
+  auto props = FSpareRecords && !outside ? FSpareRecords->Make(this, ACol, ARow)
+                                         : std::make_unique<TCellProperties>(this, ACol, ARow);
+  if (!outside) FHasCellProps = true;
   TFont font;
   TBrush brush;
   TColor colorTo = clNone, mirrorColor = clNone, mirrorColorTo = clNone;
@@ -138,9 +142,14 @@ TCellProperties* TBaseGrid::CellProperties(int32_t ACol, int32_t ARow) {
   bool ww = FWordWrap;
   TCellGradientDirection gd = GradientVertical;
   GetDefaultProps(ACol, ARow, &font, &brush, colorTo, mirrorColor, mirrorColorTo, ha, va, ww, gd);
-  // A foreign object in the slot is not the grid's: it is replaced, not freed.
-  SetGridObjects(ACol, ARow, props.get());
-  TCellProperties* record = props.release();
+  TCellProperties* record = props.get();
+  if (outside) {
+    FOutsideRecords.push_back(std::move(props));
+  } else {
+    // A foreign object in the slot is not the grid's: it is replaced, not freed.
+    SetGridObjects(ACol, ARow, record);
+    props.release();
+  }
   record->SetCalcType(acNONE);
   record->SetAlignment(ha);
   record->SetVAlignment(va);

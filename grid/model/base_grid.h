@@ -8,6 +8,8 @@
 // which the slot owns alone. Merged areas behave as their top-left base cell
 // for reads, writes, geometry and keyboard navigation.
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "grid/model/cell_properties.h"
 #include "grid/model/cell_types.h"
@@ -265,5 +267,8 @@ class TBaseGrid : public TObjStringGrid {
   bool FShowSel = true;
   bool FHasCellProps = false;
   TSpareRecords* FSpareRecords = nullptr;  // set by a TRecordReuse only
+  // The records given out for cells before the first column or row, kept
+  // until the grid goes so that each stays valid for its caller.
+  std::vector<std::unique_ptr<TCellProperties>> FOutsideRecords;
   int32_t FMergeCount = 0;
 };

@@ -16,6 +16,16 @@ TCellGraphic* AddButtonOfKind(TRevUvarorEvur& Grid, TCellType Kind, int32_t ACol
   return graphic;
 }
 
+// A cell outside the storage gets a record that no cell holds, which the grid
+// keeps (with a glyph it made) until it goes.
+TCellGraphic* BitButtonRecord(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow, int32_t bw, int32_t bh,
+                              const String& Caption, TBitmap* Glyph, TCellHAlign HAlign, TCellVAlign VAlign) {
+  TCellGraphic* graphic = AddButtonOfKind(Grid, ctBitButton, ACol, ARow, bw, bh, Caption, HAlign, VAlign);
+  graphic->SetCellBitmap(Glyph);
+  Grid.RepaintCell(Grid.RealToDisplCol(ACol), ARow);
+  return graphic;
+}
+
 TCellGraphic* BaseCellGraphic(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow) {
   if (ACol < 0 || ARow < 0) return nullptr;
   const TPoint base = Grid.BaseCell(ACol, ARow);
@@ -32,15 +42,13 @@ void TRevUvarorEvur::AddButton(int32_t ACol, int32_t ARow, int32_t bw, int32_t b
 
 void TRevUvarorEvur::AddBitButton(int32_t ACol, int32_t ARow, int32_t bw, int32_t bh, const String& Caption,
                                   TBitmap* Glyph, TCellHAlign HAlign, TCellVAlign VAlign) {
-  AddButtonOfKind(*this, ctBitButton, ACol, ARow, bw, bh, Caption, HAlign, VAlign)->SetCellBitmap(Glyph);
-  RepaintCell(RealToDisplCol(ACol), ARow);
+  BitButtonRecord(*this, ACol, ARow, bw, bh, Caption, Glyph, HAlign, VAlign);
 }
 
 TBitmap* TRevUvarorEvur::CreateBitButton(int32_t ACol, int32_t ARow, int32_t bw, int32_t bh, const String& Caption,
                                          TCellHAlign HAlign, TCellVAlign VAlign) {
   auto* glyph = new TBitmap;
-  AddBitButton(ACol, ARow, bw, bh, Caption, glyph, HAlign, VAlign);
-  GetCellGraphic(ACol, ARow)->SetCellCreated(true);
+  BitButtonRecord(*this, ACol, ARow, bw, bh, Caption, glyph, HAlign, VAlign)->SetCellCreated(true);
   return glyph;
 }
 

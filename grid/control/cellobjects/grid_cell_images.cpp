@@ -19,21 +19,45 @@ void SetPictureLayout(TCellGraphic& Graphic, TObject* Picture, bool Created, boo
   Graphic.SetCellIndex(Padding);
 }
 
+// The record of each kind of image; a cell outside the storage gets one that
+// no cell holds, which the grid keeps (with an image it made) until it goes.
+TCellGraphic* BitmapRecord(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow, TBitmap* ABmp, bool Transparent,
+                           TCellHAlign HAlign, TCellVAlign VAlign) {
+  TCellGraphic* graphic = CreateKindGraphic(Grid, ACol, ARow, ctBitmap, HAlign, VAlign);
+  graphic->SetCellBitmap(ABmp);
+  graphic->SetCellTransparent(Transparent);
+  Grid.RepaintCell(Grid.RealToDisplCol(ACol), ARow);
+  return graphic;
+}
+
+TCellGraphic* IconRecord(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow, TIcon* AIcon, TCellHAlign HAlign,
+                         TCellVAlign VAlign) {
+  TCellGraphic* graphic = CreateKindGraphic(Grid, ACol, ARow, ctIcon, HAlign, VAlign);
+  graphic->SetCellIcon(AIcon);
+  Grid.RepaintCell(Grid.RealToDisplCol(ACol), ARow);
+  return graphic;
+}
+
+TCellGraphic* PictureRecord(TRevUvarorEvur& Grid, TCellType Kind, int32_t ACol, int32_t ARow, TObject* APicture,
+                            bool Transparent, TStretchMode StretchMode, int32_t Padding, TCellHAlign HAlign,
+                            TCellVAlign VAlign) {
+  TCellGraphic* graphic = CreateKindGraphic(Grid, ACol, ARow, Kind, HAlign, VAlign);
+  SetPictureLayout(*graphic, APicture, false, Transparent, StretchMode, Padding);
+  Grid.RepaintCell(Grid.RealToDisplCol(ACol), ARow);
+  return graphic;
+}
+
 }  // namespace
 
 void TRevUvarorEvur::AddBitmap(int32_t ACol, int32_t ARow, TBitmap* ABmp, bool Transparent, TCellHAlign HAlign,
                                TCellVAlign VAlign) {
-  TCellGraphic* graphic = CreateKindGraphic(*this, ACol, ARow, ctBitmap, HAlign, VAlign);
-  graphic->SetCellBitmap(ABmp);
-  graphic->SetCellTransparent(Transparent);
-  RepaintCell(RealToDisplCol(ACol), ARow);
+  BitmapRecord(*this, ACol, ARow, ABmp, Transparent, HAlign, VAlign);
 }
 
 TBitmap* TRevUvarorEvur::CreateBitmap(int32_t ACol, int32_t ARow, bool Transparent, TCellHAlign HAlign,
                                       TCellVAlign VAlign) {
   auto* bitmap = new TBitmap;
-  AddBitmap(ACol, ARow, bitmap, Transparent, HAlign, VAlign);
-  GetCellGraphic(ACol, ARow)->SetCellCreated(true);
+  BitmapRecord(*this, ACol, ARow, bitmap, Transparent, HAlign, VAlign)->SetCellCreated(true);
   return bitmap;
 }
 
@@ -47,14 +71,12 @@ bool TRevUvarorEvur::HasBitmap(int32_t ACol, int32_t ARow) { return GetBitmap(AC
 void TRevUvarorEvur::RemoveBitmap(int32_t ACol, int32_t ARow) { RemoveCellGraphicOfType(ACol, ARow, ctBitmap); }
 
 void TRevUvarorEvur::AddIcon(int32_t ACol, int32_t ARow, TIcon* AIcon, TCellHAlign HAlign, TCellVAlign VAlign) {
-  CreateKindGraphic(*this, ACol, ARow, ctIcon, HAlign, VAlign)->SetCellIcon(AIcon);
-  RepaintCell(RealToDisplCol(ACol), ARow);
+  IconRecord(*this, ACol, ARow, AIcon, HAlign, VAlign);
 }
 
 TIcon* TRevUvarorEvur::CreateIcon(int32_t ACol, int32_t ARow, TCellHAlign HAlign, TCellVAlign VAlign) {
   auto* icon = new TIcon;
-  AddIcon(ACol, ARow, icon, HAlign, VAlign);
-  GetCellGraphic(ACol, ARow)->SetCellCreated(true);
+  IconRecord(*this, ACol, ARow, icon, HAlign, VAlign)->SetCellCreated(true);
   return icon;
 }
 
@@ -62,16 +84,14 @@ void TRevUvarorEvur::RemoveIcon(int32_t ACol, int32_t ARow) { RemoveCellGraphicO
 
 void TRevUvarorEvur::AddPicture(int32_t ACol, int32_t ARow, TPicture* APicture, bool Transparent,
                                 TStretchMode StretchMode, int32_t Padding, TCellHAlign HAlign, TCellVAlign VAlign) {
-  TCellGraphic* graphic = CreateKindGraphic(*this, ACol, ARow, ctPicture, HAlign, VAlign);
-  SetPictureLayout(*graphic, APicture, false, Transparent, StretchMode, Padding);
-  RepaintCell(RealToDisplCol(ACol), ARow);
+  PictureRecord(*this, ctPicture, ACol, ARow, APicture, Transparent, StretchMode, Padding, HAlign, VAlign);
 }
 
 TPicture* TRevUvarorEvur::CreatePicture(int32_t ACol, int32_t ARow, bool Transparent, TStretchMode StretchMode,
                                         int32_t Padding, TCellHAlign HAlign, TCellVAlign VAlign) {
   auto* picture = new TPicture;
-  AddPicture(ACol, ARow, picture, Transparent, StretchMode, Padding, HAlign, VAlign);
-  GetCellGraphic(ACol, ARow)->SetCellCreated(true);
+  PictureRecord(*this, ctPicture, ACol, ARow, picture, Transparent, StretchMode, Padding, HAlign, VAlign)
+      ->SetCellCreated(true);
   return picture;
 }
 
@@ -86,16 +106,14 @@ void TRevUvarorEvur::RemovePicture(int32_t ACol, int32_t ARow) { RemoveCellGraph
 
 void TRevUvarorEvur::AddFilePicture(int32_t ACol, int32_t ARow, TFilePicture* APicture, bool Transparent,
                                     TStretchMode StretchMode, int32_t Padding, TCellHAlign HAlign, TCellVAlign VAlign) {
-  TCellGraphic* graphic = CreateKindGraphic(*this, ACol, ARow, ctFilePicture, HAlign, VAlign);
-  SetPictureLayout(*graphic, APicture, false, Transparent, StretchMode, Padding);
-  RepaintCell(RealToDisplCol(ACol), ARow);
+  PictureRecord(*this, ctFilePicture, ACol, ARow, APicture, Transparent, StretchMode, Padding, HAlign, VAlign);
 }
 
 TFilePicture* TRevUvarorEvur::CreateFilePicture(int32_t ACol, int32_t ARow, bool Transparent, TStretchMode StretchMode,
                                                 int32_t Padding, TCellHAlign HAlign, TCellVAlign VAlign) {
   auto* picture = new TFilePicture;
-  AddFilePicture(ACol, ARow, picture, Transparent, StretchMode, Padding, HAlign, VAlign);
-  GetCellGraphic(ACol, ARow)->SetCellCreated(true);
+  PictureRecord(*this, ctFilePicture, ACol, ARow, picture, Transparent, StretchMode, Padding, HAlign, VAlign)
+      ->SetCellCreated(true);
   return picture;
 }
 

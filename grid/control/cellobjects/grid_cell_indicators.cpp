@@ -12,7 +12,8 @@ constexpr int32_t kProgressMax = 100;
 
 void TRevUvarorEvur::AddProgress(int32_t ACol, int32_t ARow, TColor FGColor, TColor BKColor) {
   AddProgressFormatted(ACol, ARow, FGColor, clNone, BKColor, clNone, String(), kProgressMin, kProgressMax);
-  GetCellGraphic(ACol, ARow)->SetCellBoolean(false);
+  // A cell outside the storage keeps no record.
+  if (TCellGraphic* graphic = GetCellGraphic(ACol, ARow)) graphic->SetCellBoolean(false);
 }
 
 void TRevUvarorEvur::AddProgressEx(int32_t ACol, int32_t ARow, TColor FGColor, TColor FGTextColor, TColor BKColor,

@@ -9,6 +9,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/model/int_list.h"
+#include "platform/ui/grids/grid_types.h"
 
 void TRevUvarorEvurSteps::GrowColumnTables(int32_t Count) {
   if (Count <= static_cast<int32_t>(Priv->FVisibleCol.size())) return;
@@ -32,8 +33,10 @@ bool TRevUvarorEvur::IsHiddenColumn(int32_t ColIndex) const { return !IsColVisib
 void TRevUvarorEvur::HideColumns(int32_t FromCol, int32_t ToCol) {
   HideInplaceEdit();
   const TCellControlsBatch cellControls(*this);
+  // Hiding keeps the stored columns as many as they are.
+  ToCol = std::min(ToCol, TotalColCount() - 1);
   for (int32_t c = std::max(FromCol, 0); c <= ToCol; ++c) {
-    if (!IsColVisible(c) || c >= ColCount() + Priv->FNumHidden || ColCount() < 2) continue;
+    if (!IsColVisible(c) || ColCount() < 2) continue;
     const int32_t displ = RealToDisplCol(c);
     SetColVisible(c, true);  // grows the tables
     Priv->FAllColWidths[static_cast<size_t>(c)] = ColWidths(displ);
@@ -75,6 +78,8 @@ int32_t TRevUvarorEvur::RealToDisplCol(int32_t ACol) const {
 
 int32_t TRevUvarorEvur::DisplToRealCol(int32_t ACol) const {
   if (Priv->FNumHidden == 0 || ACol < 0) return ACol;
+  // Past the shown columns, every hidden one lies before the column.
+  if (ACol >= ColCount()) return static_cast<int32_t>(std::min<int64_t>(int64_t{ACol} + Priv->FNumHidden, INT32_MAX));
   int32_t visibleBefore = 0;
   for (int32_t j = 0;; ++j) {
     if (!IsColVisible(j)) continue;
@@ -89,7 +94,7 @@ int32_t TRevUvarorEvur::AllColWidths(int32_t ACol) const {
 }
 
 void TRevUvarorEvur::SetAllColWidths(int32_t ACol, int32_t Value) {
-  if (ACol < 0) return;
+  if (ACol < 0 || ACol >= kGridColumnRoom) return;
   TRevUvarorEvurSteps(*this).GrowColumnTables(ACol + 1);
   Priv->FAllColWidths[static_cast<size_t>(ACol)] = Value;
   if (!IsHiddenColumn(ACol) && RealToDisplCol(ACol) < ColCount()) SetColWidths(RealToDisplCol(ACol), Value);

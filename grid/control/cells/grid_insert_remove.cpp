@@ -22,6 +22,7 @@
 #include "grid/options/show_modified.h"
 #include "grid/options/sort_settings.h"
 #include "platform/rtl/scoped_value.h"
+#include "platform/ui/grids/grid_types.h"
 
 void TRevUvarorEvurSteps::DeleteRecord(TCellProperties* Props) {
   TObject* graphic = Props->GraphicObject();
@@ -262,10 +263,10 @@ void TRevUvarorEvurSteps::RestoreCurrentRow(int32_t OldRow, int32_t OldTopRow) {
 }
 
 void TRevUvarorEvur::InsertRows(int32_t RowIndex, int32_t RCount, bool UpdateCellControls) {
-  // Rows are counted in 32 bits, hidden ones included: a count that would
-  // pass the largest one inserts nothing rather than wrap round to a grid
-  // of one row.
-  if (RCount <= 0 || !RoomForLines(TotalRowCount(), RCount)) return;
+  // Rows go in before a row or after the last one, nowhere else; a count
+  // that would take the rows, hidden ones included, past the grid's room
+  // inserts nothing rather than wrap round to a grid of one row.
+  if (RCount <= 0 || RowIndex < 0 || RowIndex > RowCount() || RCount > kGridRowRoom - TotalRowCount()) return;
   TRevUvarorEvurSteps(*this).ShiftHiddenRowsForInsert(RowIndex, RCount);
   TRevUvarorEvurSteps(*this).ShiftSelectedRows(RowIndex, RCount);
   TRevUvarorEvurSteps(*this).InsertRowsInternal(RowIndex, RCount, UpdateCellControls);
@@ -400,9 +401,9 @@ void TRevUvarorEvurSteps::RotateDisplayWidths(int32_t First, int32_t Middle, int
 
 void TRevUvarorEvur::InsertCols(int32_t ColIndex, int32_t CCount) {
   const int32_t total = TotalColCount();
-  // As for rows: a count past the largest column count inserts nothing.
-  if (CCount <= 0 || !RoomForLines(total, CCount)) return;
-  ColIndex = std::clamp(ColIndex, 0, total);
+  // As for rows: columns go in before a column or after the last one, and a
+  // count past the grid's room inserts nothing.
+  if (CCount <= 0 || ColIndex < 0 || ColIndex > total || CCount > kGridColumnRoom - total) return;
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
   const int32_t displ = RealToDisplCol(ColIndex), oldCount = ColCount();
   SetColCount(oldCount + CCount);

@@ -115,7 +115,7 @@ void TRevUvarorEvurSteps::MergeGroupRows() {
 void TRevUvarorEvur::Group(int32_t Colindex) {
   // Column 0 is never grouped on, fixed columns or not: UnGroup brings no
   // column 0 back, and its texts would be gone for good.
-  if (Colindex < std::max(FixedCols(), 1)) return;
+  if (Colindex < std::max(FixedCols(), 1) || Colindex >= TotalColCount()) return;
   if (Priv->FGroupColumn != -1) UnGroup();
   if (RowCount() <= FixedRows()) return;
   {

@@ -16,7 +16,7 @@
 // closed every group with one; an extra one would outlive UnGroup as a blank
 // row) and leaves the footer rows' cells alone.
 void TRevUvarorEvur::SubGroup(int32_t Colindex) {
-  if (Colindex < FixedCols()) return;
+  if (Colindex < FixedCols() || Colindex >= TotalColCount()) return;
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
   const int32_t A = Colindex + 1;
   const auto isGroupRow = [this](int32_t ARow) { return IsNode(ARow) || IsSummary(ARow); };

@@ -21,7 +21,9 @@ void ChangeNodeLevels(TRevUvarorEvur& Grid, int32_t FromRow, int32_t Count, int3
   // row gets column-0 properties when it has none; a hidden row keeps the
   // ones it took along.
   const int32_t first = Grid.DisplToRealRow(FromRow);
-  for (int32_t real = first; real < first + Count; ++real) {
+  // Rows past the grid's last one have no level to change.
+  const int32_t end = first + std::min(Count, Grid.TotalRowCount() - first);
+  for (int32_t real = first; real < end; ++real) {
     TCellProperties* props = nullptr;
     if (Grid.IsHiddenRow(real)) {
       props = dynamic_cast<TCellProperties*>(Grid.GetObjectOfRealRow(0, real));
@@ -51,7 +53,7 @@ void TRevUvarorEvurSteps::CountNodes() {
 
 void TRevUvarorEvur::AddNode(int32_t ARow, int32_t Span) {
   const int32_t D = RealToDisplRow(ARow);
-  if (D < 0 || D >= RowCount()) return;
+  if (D < 0 || D >= RowCount() || Span < 1) return;
   TCellGraphic* node = CreateKindGraphic(*this, 0, D, ctNode, haBeforeText, vaCenter);
   node->SetCellIndex(Span);
   node->SetCellBoolean(false);

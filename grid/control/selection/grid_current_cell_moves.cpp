@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "platform/rtl/messages.h"
 #include "platform/system/geometry.h"
+#include "platform/ui/grids/grid_types.h"
 #include "platform/ui/windowing/painting.h"
 
 void TRevUvarorEvur::GotoCell(int32_t ACol, int32_t ARow) {
+  // Refused as a whole, before the row moves, when either index is outside.
+  if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount())
+    throw EInvalidGridOperation(Messages::SGridIndexOutOfRange);
   SetRow(ARow);
   SetCol(ACol);
 }

@@ -242,7 +242,7 @@ void TRevUvarorEvurSteps::ApplyRowOrder(int32_t First, const std::vector<int32_t
 }
 
 void TRevUvarorEvur::SortSwapRows(int32_t ARow1, int32_t ARow2) {
-  if (ARow1 == ARow2 || ARow1 < 0 || ARow2 < 0) return;
+  if (ARow1 == ARow2 || ARow1 < 0 || ARow2 < 0 || ARow1 >= RowCount() || ARow2 >= RowCount()) return;
   const int32_t first = std::min(ARow1, ARow2);
   const int32_t last = std::max(ARow1, ARow2);
   std::vector<int32_t> sources(static_cast<size_t>(last - first + 1));

@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/rtl/messages.h"
+#include "platform/ui/grids/grid_types.h"
+
 namespace {
 constexpr int32_t kBlockShift = 8;
 constexpr int32_t kBlockRows = 1 << kBlockShift;
@@ -211,8 +214,13 @@ TGridCellStore::Block* TGridCellStore::FindBlock(int32_t col, int32_t row) const
   return index < blocks.size() ? blocks[index].get() : nullptr;
 }
 
+void TGridCellStore::CheckRoom(int32_t col, int32_t row) {
+  if (col >= kGridColumnRoom || row >= kGridRowRoom) throw EInvalidGridOperation(Messages::SGridIndexOutOfRange);
+}
+
 TGridCellStore::Block& TGridCellStore::NeedBlock(int32_t col, int32_t row) {
   assert(row >= 0 && row < std::numeric_limits<int32_t>::max());
+  CheckRoom(col, row);
   if (col >= ColumnExtent()) FColumns.resize(static_cast<size_t>(col) + 1);
   auto& blocks = FColumns[col].Blocks;
   size_t index = static_cast<size_t>(row >> kBlockShift);
@@ -271,6 +279,7 @@ void TGridCellStore::SetObject(int32_t col, int32_t row, TObject* object) {
 void TGridCellStore::MoveColumn(int32_t from, int32_t to) {
   if (from == to || from < 0 || to < 0) return;
   if (from >= ColumnExtent() && to >= ColumnExtent()) return;  // only empty columns move
+  CheckRoom(std::max(from, to), 0);
   int32_t needed = std::max(from, to) + 1;
   if (needed > ColumnExtent()) FColumns.resize(static_cast<size_t>(needed));
   auto first = FColumns.begin();
@@ -282,6 +291,7 @@ void TGridCellStore::MoveColumn(int32_t from, int32_t to) {
 
 void TGridCellStore::MoveRow(int32_t from, int32_t to) {
   if (from == to || from < 0 || to < 0) return;
+  CheckRoom(0, std::max(from, to));
   MapRows(std::max(from, to) + 1);
   FRowOfKeyBuilt = false;
   auto first = FRowMap.begin();
@@ -488,6 +498,7 @@ void TGridCellStore::SetRowKey(int32_t row, uint64_t key) {
   if (row < 0) return;
   const int32_t at = StoredForWrite(row);
   if (at < 0) return;
+  CheckRoom(0, at);
   const size_t stored = static_cast<size_t>(at);
   if (stored >= FRowKeys.size()) {
     if (key == 0) return;
@@ -529,6 +540,7 @@ uint64_t TGridCellStore::NeedColumnKey(int32_t col) {
 
 void TGridCellStore::SetColumnKey(int32_t col, uint64_t key) {
   if (col < 0 || (key == 0 && col >= ColumnExtent())) return;
+  CheckRoom(col, 0);
   if (col >= ColumnExtent()) FColumns.resize(static_cast<size_t>(col) + 1);
   FColumns[static_cast<size_t>(col)].Key = key;
 }

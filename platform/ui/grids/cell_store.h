@@ -143,6 +143,8 @@ class TGridCellStore {
   // Blocks by stored row.
   Block* FindBlock(int32_t col, int32_t row) const;
   Block& NeedBlock(int32_t col, int32_t row);
+  // Raises the grid's index error for a column or row past the grid's room.
+  static void CheckRoom(int32_t col, int32_t row);
   // Extends the row map to cover rows below count.
   void MapRows(int32_t count);
   // The look-up of RowOfKey, made again after rows moved or keys changed.

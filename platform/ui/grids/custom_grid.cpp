@@ -58,6 +58,7 @@ void TCustomGrid::SetRowCount(int32_t value) {
 }
 
 void TCustomGrid::ChangeSize(int32_t NewColCount, int32_t NewRowCount) {
+  if (NewColCount > kGridColumnRoom || NewRowCount > kGridRowRoom) GridError(Messages::SGridIndexOutOfRange);
   int32_t oldColCount = ColCount(), oldRowCount = RowCount();
   FCols.SetCount(NewColCount);
   FRows.SetCount(NewRowCount);

@@ -56,6 +56,12 @@ class EInvalidGridOperation : public Exception {
   using Exception::Exception;
 };
 
+// The room a grid's cells lie in: counts, cells, moves and records past it
+// are refused with the index error before anything changes (no grid could
+// show them, and the memory they would take is more than a machine has).
+inline constexpr int32_t kGridColumnRoom = 1 << 20;
+inline constexpr int32_t kGridRowRoom = 1 << 24;
+
 using TSelectCellEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, bool& CanSelect)>;
 using TDrawCellEvent =
     std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, TRect Rect, TGridDrawState State)>;

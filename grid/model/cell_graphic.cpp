@@ -78,6 +78,13 @@ void TCellGraphic::Assign(TPersistent* Source) {
     TPersistent::Assign(Source);
     return;
   }
+  // The objects are not copied, and the slots do not keep the old ones:
+  // with the copied kind and created flag they could claim an object this
+  // record never made (a lent bitmap freed with the record) or lose one it
+  // did. What the record made is freed, what a caller lent it is let go.
+  FreeOwnedObjects();
+  FCellBitmap = nullptr;
+  FCellIcon = nullptr;
   FCellType = source->FCellType;
   FCellVAlign = source->FCellVAlign;
   FCellHAlign = source->FCellHAlign;

@@ -242,9 +242,10 @@ void TRevUvarorEvurSteps::ApplyRowOrder(int32_t First, const std::vector<int32_t
 }
 
 void TRevUvarorEvur::SortSwapRows(int32_t ARow1, int32_t ARow2) {
-  if (ARow1 == ARow2 || ARow1 < 0 || ARow2 < 0) return;
   const int32_t first = std::min(ARow1, ARow2);
   const int32_t last = std::max(ARow1, ARow2);
+  // A row past the grid has nothing to give: the swap would empty the other.
+  if (first == last || first < 0 || last >= RowCount()) return;
   std::vector<int32_t> sources(static_cast<size_t>(last - first + 1));
   std::iota(sources.begin(), sources.end(), first);
   std::swap(sources.front(), sources.back());

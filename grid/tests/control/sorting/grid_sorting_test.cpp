@@ -510,6 +510,21 @@ TEST_F(GridSortTest, RowUpdateFollowsASortThatMovesTheCurrentRowWithItsData) {
   }
 }
 
+TEST_F(GridSortTest, SwapsWithARowPastTheGridChangeNothing) {
+  Fill(1, {u"b", u"a", u"c"});
+  grid.SetCells(2, 1, u"kept");
+  grid.SortSwapRows(1, grid.RowCount());
+  grid.SortSwapRows(grid.RowCount() + 5, 2);
+  grid.SortSwapRows(-1, 2);
+  EXPECT_FALSE(grid.SortLine(1, 1, grid.RowCount() + 5));
+  EXPECT_FALSE(grid.SortLine(1, -2, 1));
+  EXPECT_EQ(Column(1), (Texts{u"b", u"a", u"c"}));
+  EXPECT_EQ(grid.Cells(2, 1), u"kept");
+  EXPECT_TRUE(grid.SortLine(1, 1, 2)) << "rows of the grid still swap";
+  EXPECT_EQ(Column(1), (Texts{u"a", u"b", u"c"}));
+  EXPECT_EQ(grid.Cells(2, 2), u"kept");
+}
+
 TEST_F(GridSortTest, NormalCellsOnlyKeepsTheRowHeadersInPlace) {
   Fill(1, {u"c", u"a", u"b"});
   for (int32_t r = 1; r <= 3; ++r) grid.SetCells(0, r, u"h" + IntToStr(r));

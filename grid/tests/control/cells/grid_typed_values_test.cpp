@@ -10,6 +10,7 @@
 #include "grid/control/core/grid_error.h"
 #include "grid/options/cell_checker.h"
 #include "platform/rtl/date_time.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/number_parse.h"
 #include "platform/tests/support/locale_scope.h"
@@ -262,6 +263,24 @@ TEST(GridHeaderTest, HeadersGoIntoTheFixedRowAndColumnWithLineBreaks) {
   EXPECT_EQ(grid.Cells(4, 0), u"");
   grid.RowHeaders()->SetCommaText(u"x,first,second");
   EXPECT_EQ(grid.Cells(0, 2), u"second");
+}
+
+TEST(GridHeaderTest, AHeaderListThatCannotBeCopiedLeavesTheHeadersAsTheyWere) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetDesigning(true);
+  grid.SetCells(1, 0, u"Name");
+  grid.SetCells(0, 1, u"first");
+  EXPECT_THROW(grid.SetColumnHeaders(nullptr), EConvertError);
+  EXPECT_THROW(grid.SetRowHeaders(nullptr), EConvertError);
+  EXPECT_EQ(grid.Cells(1, 0), u"Name");
+  EXPECT_EQ(grid.Cells(0, 1), u"first");
+  TStringList fresh;
+  fresh.Add(u"#");
+  fresh.Add(u"Weir");
+  grid.SetRowHeaders(&fresh);
+  EXPECT_EQ(grid.Cells(0, 1), u"Weir");
+  grid.SetColumnHeaders(&fresh);
+  EXPECT_EQ(grid.Cells(1, 0), u"Weir");
 }
 
 TEST(GridHeaderTest, ANilLookupListChangesNothing) {

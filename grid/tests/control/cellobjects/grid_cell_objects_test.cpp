@@ -60,6 +60,24 @@ TEST_F(CellObjectsTest, CommentOnAnEmptyCellLeavesItsTextEmpty) {
   EXPECT_EQ(Grid.GetComment(2, 2), u"");
 }
 
+// A cell past the grid has no slot for an object: adding one keeps nothing
+// (the leak check of the test build sees a record made for no cell).
+TEST_F(CellObjectsTest, ObjectsForACellPastTheGridAreNotKept) {
+  const int32_t col = Grid.ColCount() + 3, row = Grid.RowCount() + 3;
+  Grid.AddComment(col, row, u"note");
+  Grid.AddMarker(col, row, 1, 2);
+  Grid.AddBalloon(col, row, u"Title", u"Text", biInfo);
+  Grid.AddButton(col, row, 20, 16, u"Go", haLeft, vaTop);
+  Grid.SetRotated(col, row, 90);
+  Grid.AddExpand(col, row, 40);
+  Grid.SetObjects(col, row, &Grid);
+  EXPECT_EQ(Grid.GetCellGraphic(col, row), nullptr);
+  EXPECT_EQ(Grid.Objects(col, row), nullptr);
+  EXPECT_EQ(Grid.GetComment(col, row), u"");
+  EXPECT_FALSE(Grid.HasButton(col, row));
+  EXPECT_EQ(Grid.Cells(col, row), u"");
+}
+
 TEST_F(CellObjectsTest, RotatedAnglesAreBroughtIntoOneTurn) {
   const std::pair<int32_t, int32_t> cases[] = {{-30, 330}, {720, 360}, {360, 360}, {0, 0}, {400, 40}};
   for (auto [given, stored] : cases) {

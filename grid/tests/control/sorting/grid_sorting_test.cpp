@@ -141,6 +141,26 @@ TEST_F(GridSortTest, MarkUpComparesTheShownTextsWithoutTags) {
   }
 }
 
+// A sort reads each shown text of its column once and keeps it for its
+// comparisons; the order is the one comparing afresh each time would give.
+TEST_F(GridSortTest, ASortReadsEachShownTextOfItsColumnOnce) {
+  const Texts texts{u"pike", u"Bream", u"chub", u"eel", u"Asp", u"roach", u"dace", u"ide"};
+  std::vector<int> reads(texts.size() + 1);
+  bool counting = false;
+  grid.OnGetDisplText = [&](TObject*, int32_t ACol, int32_t ARow, String&) {
+    if (counting && ACol == 1 && ARow > 0 && ARow < static_cast<int32_t>(reads.size())) ++reads[ARow];
+  };
+  grid.SortSettings()->SetSortOnVirtualCells(true);
+  grid.SortSettings()->SetIgnoreCase(true);
+  Fill(1, texts);
+  counting = true;
+  SortOn(1, sdAscending);
+  counting = false;
+  EXPECT_EQ(Column(1), (Texts{u"Asp", u"Bream", u"chub", u"dace", u"eel", u"ide", u"pike", u"roach"}));
+  EXPECT_GT(grid.Compares(), static_cast<int32_t>(texts.size()));
+  for (size_t row = 1; row < reads.size(); ++row) EXPECT_EQ(reads[row], 1) << row;
+}
+
 TEST_F(GridSortTest, DatesNeedTheSecondTextToHoldTheSeparator) {
   Fill(1, {u"1/2/2010", u"12", u"1/3/2010"});
   // Against "12" the first text is no date: it compares as text.

@@ -2,6 +2,7 @@
 // radio groups and buttons, balloons, rotated text and picture sizes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
@@ -198,6 +199,18 @@ TEST_F(CellObjectsTest, CyclingARadioGroupWrapsAndAnswersFalse) {
   EXPECT_EQ(Grid.Cells(1, 1), u"three") << "without an index the text decides";
   EXPECT_EQ(Grid.GetRadioStrings(1, 1), options);
   EXPECT_FALSE(Grid.SetRadioIdx(2, 2, 0));
+}
+
+TEST_F(CellObjectsTest, CyclingFromTheLargestIndexWrapsToTheFirstOption) {
+  TStrings* options = Grid.CreateRadio(1, 1, 0, 0);
+  options->Add(u"one");
+  options->Add(u"two");
+  Grid.SetRadioIdx(1, 1, INT32_MAX);
+  EXPECT_FALSE(Grid.CycleRadioCell(1, 1, false));
+  int32_t index = -1;
+  ASSERT_TRUE(Grid.GetRadioIdx(1, 1, index));
+  EXPECT_EQ(index, 0);
+  EXPECT_EQ(Grid.Cells(1, 1), u"one");
 }
 
 TEST_F(CellObjectsTest, PictureSizesFollowTheStretchMode) {

@@ -236,6 +236,29 @@ TEST_F(CellObjectsTest, PictureSizesFollowTheStretchMode) {
   }
 }
 
+// The padding is room kept free inside the cell: none below 0, and a padding
+// wider than the cell leaves no room, also at the ends of the integer range.
+TEST_F(CellObjectsTest, APictureKeepsNoRoomOutsideItsCell) {
+  struct Case {
+    TStretchMode mode;
+    int32_t padding, cw, rh;
+    TPoint size;
+  };
+  const Case cases[] = {{Stretch, -4, 50, 60, {50, 60}},
+                        {Stretch, INT32_MIN, 50, 60, {50, 60}},
+                        {Stretch, 80, 50, 60, {0, 0}},
+                        {Stretch, INT32_MAX, -50, 60, {0, 0}},
+                        {StretchWithAspectRatio, INT32_MIN, 50, 50, {50, 25}},
+                        {ShrinkWithAspectRatio, 90, 100, 100, {10, 5}}};
+  for (const Case& c : cases) {
+    TPicture* picture = Grid.CreatePicture(1, 1, false, c.mode, c.padding, haLeft, vaTop);
+    TBitmap bitmap;
+    bitmap.SetSize(200, 100);
+    picture->Assign(&bitmap);
+    EXPECT_EQ(Grid.GetCellGraphic(1, 1)->GetPictureSize(c.cw, c.rh, false), c.size) << c.mode << " " << c.padding;
+  }
+}
+
 TEST_F(CellObjectsTest, GraphicSizeOfABitmapDependsOnTextAndAlignment) {
   TBitmap bitmap;
   bitmap.SetSize(30, 20);

@@ -89,6 +89,7 @@ std::vector<int32_t> TRevUvarorEvurSteps::SortedRows(int32_t Col, int32_t Left, 
     const bool descending = settings.Direction() == sdDescending;
     const int32_t lastColumn = settings.Full() ? G.TotalColCount() - 1 : Col;
     const auto nextColumns = [&](int32_t A, int32_t B) {
+      if (Col >= lastColumn) return 0;
       for (int32_t c = Col + 1; c <= lastColumn; ++c) {
         const int32_t result = Priv->FIgnoreColumns->HasValue(c) ? 0 : G.CompareCells(c, A, B, descending);
         if (result != 0) return result;

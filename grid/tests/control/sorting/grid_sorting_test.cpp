@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -527,6 +528,19 @@ TEST_F(GridSortTest, RowUpdateFollowsASortThatMovesTheCurrentRowWithItsData) {
     reports.clear();
     grid.SetRow(grid.Row());
     EXPECT_TRUE(reports.empty()) << c.Start;
+  }
+}
+
+TEST_F(GridSortTest, ASortColumnAtTheEndOfTheIntegerRangeMovesNothing) {
+  Fill(1, {u"b", u"a", u"c"});
+  grid.SortSettings()->SetFull(true);
+  for (const bool autoFormat : {false, true}) {
+    grid.SortSettings()->SetAutoFormat(autoFormat);
+    grid.Sort(INT32_MAX, sdAscending);
+    grid.QuickSort(INT32_MAX, 1, 3);
+    EXPECT_EQ(grid.CompareRows(INT32_MAX, 1, 2), 0);
+    EXPECT_FALSE(grid.SortLine(INT32_MAX, 1, 2));
+    EXPECT_EQ(Column(1), (Texts{u"b", u"a", u"c"}));
   }
 }
 

@@ -2,6 +2,8 @@
 // The cell ranges the grid's bulk operations cover: every cell, or the normal
 // cells between the fixed columns and rows, the fixed right columns and the
 // fixed footer rows.
+#include <algorithm>
+
 #include "grid/control/core/grid_control.h"
 
 inline TGridRect NormalCellRange(const TRevUvarorEvur& grid) {
@@ -11,4 +13,13 @@ inline TGridRect NormalCellRange(const TRevUvarorEvur& grid) {
 
 inline TGridRect CellRange(const TRevUvarorEvur& grid, bool DoFixed) {
   return DoFixed ? TGridRect{0, 0, grid.ColCount() - 1, grid.RowCount() - 1} : NormalCellRange(grid);
+}
+
+// The part of a rectangle of storage columns and displayed rows that lies in
+// the grid: a range reaching past it (or to the ends of the integer range)
+// covers the grid's cells only.
+inline TGridRect CellsOfRect(const TRevUvarorEvur& grid, int32_t FromCol, int32_t FromRow, int32_t ToCol,
+                             int32_t ToRow) {
+  return {std::max(FromCol, 0), std::max(FromRow, 0), std::min(ToCol, grid.TotalColCount() - 1),
+          std::min(ToRow, grid.RowCount() - 1)};
 }

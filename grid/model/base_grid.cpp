@@ -91,6 +91,9 @@ TObject* TBaseGrid::Objects(int32_t ACol, int32_t ARow) const {
 }
 
 void TBaseGrid::ObjectRoundTrip(int32_t ACol, int32_t ARow, const std::function<void(TCellProperties*)>& store) {
+  // A cell past the storage has no slot: a record made for it would belong
+  // to nothing.
+  if (!InsideStorage(ACol, ARow)) return;
   // A blank keeps an empty cell's text in place while the cell gains its
   // properties; the empty text is written back afterwards. The text does not
   // change, so an in-place editor open on the cell keeps what was typed.

@@ -1,5 +1,6 @@
 #include "grid/model/cell_graphic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "grid/model/file_picture.h"
@@ -9,6 +10,12 @@ namespace {
 
 // Halves go to the even neighbour.
 int32_t RoundEven(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
+
+// The room a padding leaves of a cell's extent: a padding below 0 keeps
+// none free, one wider than the cell leaves no room.
+int32_t RoomInside(int32_t Extent, int32_t Padding) {
+  return static_cast<int32_t>(std::max<int64_t>(int64_t{Extent} - std::max(Padding, 0), 0));
+}
 
 TPoint FitWithAspectRatio(int32_t w, int32_t h, int32_t cw, int32_t rh, bool shrinkOnly) {
   double rx = w <= 0 ? 1.0 : static_cast<double>(cw) / w;
@@ -78,6 +85,13 @@ void TCellGraphic::Assign(TPersistent* Source) {
     TPersistent::Assign(Source);
     return;
   }
+  // The objects are not copied, and the slots do not keep the old ones:
+  // with the copied kind and created flag they could claim an object this
+  // record never made (a lent bitmap freed with the record) or lose one it
+  // did. What the record made is freed, what a caller lent it is let go.
+  FreeOwnedObjects();
+  FCellBitmap = nullptr;
+  FCellIcon = nullptr;
   FCellType = source->FCellType;
   FCellVAlign = source->FCellVAlign;
   FCellHAlign = source->FCellHAlign;
@@ -107,8 +121,8 @@ TPoint TCellGraphic::GetPictureSize(int32_t CellWidth, int32_t CellHeight, bool 
   } else {
     return {0, 0};
   }
-  const int32_t cw = CellWidth - FCellIndex;
-  const int32_t rh = CellHeight - FCellIndex;
+  const int32_t cw = RoomInside(CellWidth, FCellIndex);
+  const int32_t rh = RoomInside(CellHeight, FCellIndex);
   const bool larger = w > cw || h > rh;
   switch (static_cast<TStretchMode>(FCellAngle)) {
     case Stretch: return {cw, rh};

@@ -44,8 +44,9 @@ class TCellGraphic : public TPersistent {
   void FreeOwnedObjects();
 
   // From another TCellGraphic: kind, alignments, index, transparency, value,
-  // angle, Boolean, marker range, text and the created flag; the objects in
-  // the slots, the check-box state and the variant stay.
+  // angle, Boolean, marker range, text and the created flag; the check-box
+  // state and the variant stay. The object slots come out empty: objects
+  // the record made are freed, objects a caller lent it are let go.
   void Assign(TPersistent* Source) override;
 
   // The size a picture or file picture is drawn at inside a cell of

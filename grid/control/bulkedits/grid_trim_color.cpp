@@ -2,24 +2,14 @@
 // colouring a rectangle of cells.
 #include <algorithm>
 
+#include "grid/control/cells/grid_cell_ranges.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/window/grid_update_bracket.h"
 #include "platform/rtl/string_utils.h"
 
-namespace {
-
-// The part of a rectangle that lies on the grid's cells (displayed columns
-// under SaveHiddenCells, never more than the stored ones).
-TRect CellsOfRect(const TRevUvarorEvur& Grid, int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2) {
-  return {std::max(ACol1, 0), std::max(ARow1, 0), std::min(ACol2, Grid.TotalColCount() - 1),
-          std::min(ARow2, Grid.RowCount() - 1)};
-}
-
-}  // namespace
-
 void TRevUvarorEvur::TrimRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2) {
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
-  const TRect cells = CellsOfRect(*this, ACol1, ARow1, ACol2, ARow2);
+  const TGridRect cells = CellsOfRect(*this, ACol1, ARow1, ACol2, ARow2);
   for (int32_t r = cells.Top; r <= cells.Bottom; ++r)
     for (int32_t c = cells.Left; c <= cells.Right; ++c) {
       const int32_t a = SaveHiddenCells ? DisplToRealCol(c) : c;
@@ -48,7 +38,7 @@ void TRevUvarorEvur::TrimAll() { TrimRect(0, 0, LastTrimColumn(*this), RowCount(
 
 void TRevUvarorEvur::ColorRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2, TColor AColor) {
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
-  const TRect cells = CellsOfRect(*this, std::min(ACol1, ACol2), std::min(ARow1, ARow2), std::max(ACol1, ACol2),
+  const TGridRect cells = CellsOfRect(*this, std::min(ACol1, ACol2), std::min(ARow1, ARow2), std::max(ACol1, ACol2),
                                   std::max(ARow1, ARow2));
   for (int32_t r = cells.Top; r <= cells.Bottom; ++r)
     for (int32_t c = cells.Left; c <= cells.Right; ++c) SetColors(c, r, AColor);

@@ -118,7 +118,11 @@ bool TRevUvarorEvur::IsInCheckBox(int32_t ACol, int32_t ARow, int32_t XPos, int3
   if (hAlign == taRightJustify) {
     left = cell.Right - size - 2;
     const String text = Cells(ACol, ARow);
-    if (!text.empty()) left -= Canvas()->TextWidth(text);
+    if (!text.empty()) {
+      // In the cell's font, not in the one the canvas was last left with.
+      TRevUvarorEvurSteps(*this).SelectMeasuringFont(RealToDisplCol(ACol), ACol, ARow);
+      left -= Canvas()->TextWidth(text);
+    }
   } else if (hAlign == taCenter) {
     left = cell.Left + (cell.Width() - size) / 2;
   }

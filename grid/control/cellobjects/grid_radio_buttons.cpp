@@ -149,8 +149,9 @@ bool TRevUvarorEvur::CycleRadioCell(int32_t ACol, int32_t ARow, bool AskCanEdit)
 int32_t TRevUvarorEvurSteps::NextRadioOption(const TCellGraphic& Graphic, const TStrings& Options, int32_t ACol,
                                              int32_t ARow) {
   const int32_t index = Graphic.CellIndex();
-  const int32_t next = index >= 0 ? index + 1 : Options.IndexOf(G.Cells(ACol, ARow)) + 1;
-  return next >= Options.Count() ? 0 : next;
+  const int32_t current = index >= 0 ? index : Options.IndexOf(G.Cells(ACol, ARow));
+  // The last option (or an index past it) wraps round to the first.
+  return current >= Options.Count() - 1 ? 0 : current + 1;
 }
 
 void TRevUvarorEvurSteps::ChooseRadioOption(TCellGraphic& Graphic, const TStrings& Options, int32_t ACol, int32_t ARow,

@@ -32,11 +32,12 @@ bool TRevUvarorEvur::CheckCells(int32_t FromCol, int32_t FromRow, int32_t ToCol,
     explicit CheckBracket(TRevUvarorEvurCheck* checker) : Checker(checker) { Checker->StartCheck(); }
     ~CheckBracket() { Checker->StopCheck(); }
   };
+  const TGridRect cells = CellsOfRect(*this, FromCol, FromRow, ToCol, ToRow);
   bool unchanged = true;
   {
     CheckBracket bracket(checker);
-    for (int32_t r = FromRow; r <= ToRow; ++r)
-      for (int32_t c = FromCol; c <= ToCol; ++c)
+    for (int32_t r = cells.Top; r <= cells.Bottom; ++r)
+      for (int32_t c = cells.Left; c <= cells.Right; ++c)
         if (!CheckCell(c, r)) unchanged = false;
   }
   if (checker->GotoCell()) {

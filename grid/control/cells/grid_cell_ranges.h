@@ -26,3 +26,12 @@ inline int32_t LastOfLines(int32_t First, int32_t Count) {
 // Whether Count more rows (columns) fit beside Held ones without passing the
 // largest index.
 inline bool RoomForLines(int32_t Held, int32_t Count) { return Count <= std::numeric_limits<int32_t>::max() - Held; }
+
+// The part of a rectangle of storage columns and displayed rows that lies in
+// the grid: a range reaching past it (or to the ends of the integer range)
+// covers the grid's cells only.
+inline TGridRect CellsOfRect(const TRevUvarorEvur& grid, int32_t FromCol, int32_t FromRow, int32_t ToCol,
+                             int32_t ToRow) {
+  return {std::max(FromCol, 0), std::max(FromRow, 0), std::min(ToCol, grid.TotalColCount() - 1),
+          std::min(ToRow, grid.RowCount() - 1)};
+}

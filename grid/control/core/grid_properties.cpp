@@ -204,14 +204,19 @@ void TRevUvarorEvur::SetLookupItems(TStrings* value) {
   if (value) Priv->FLookupItems->Assign(value);
 }
 
+// The list is copied before the fixed row (column) is emptied: a list that
+// cannot be copied leaves the headers shown as they were.
 void TRevUvarorEvur::SetColumnHeaders(TStrings* value) {
-  ClearColumnHeaders();
   Priv->FColumnHeaders->Assign(value);
+  ClearColumnHeaders();
+  TRevUvarorEvurSteps(*this).ColumnHeadersChanged(Priv->FColumnHeaders.get());
 }
 
 void TRevUvarorEvur::SetRowHeaders(TStrings* value) {
-  if (IsDesigning()) ClearRowHeaders();
   Priv->FRowHeaders->Assign(value);
+  if (!IsDesigning()) return;
+  ClearRowHeaders();
+  TRevUvarorEvurSteps(*this).RowHeadersChanged(Priv->FRowHeaders.get());
 }
 
 void TRevUvarorEvurSteps::ColumnHeadersChanged(TObject* /*Sender*/) {

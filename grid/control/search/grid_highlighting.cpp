@@ -5,6 +5,7 @@
 // rows and columns go, and puts it back when the cell's last tag goes, so neither a display-text handler's
 // answer nor the escaping of "<" and ">" outlives the highlight; a cell
 // changed meanwhile only loses the tag pairs.
+#include "grid/control/cells/grid_cell_ranges.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "rendering/markup/markup_text.h"
@@ -42,8 +43,9 @@ String TRevUvarorEvur::UnMarkText(const String& S) { return RemoveTagPairs(S, kM
 
 void TRevUvarorEvur::TagTextInRect(const String& HiText, const String& Tag, int32_t FromCol, int32_t FromRow,
                                    int32_t ToCol, int32_t ToRow, bool DoCase) {
-  for (int32_t r = FromRow; r <= ToRow; ++r) {
-    for (int32_t c = FromCol; c <= ToCol; ++c) {
+  const TGridRect cells = CellsOfRect(*this, FromCol, FromRow, ToCol, ToRow);
+  for (int32_t r = cells.Top; r <= cells.Bottom; ++r) {
+    for (int32_t c = cells.Left; c <= cells.Right; ++c) {
       if (!IsBaseCell(c, r)) continue;
       const String stored = GridCells(c, r);
       const String source = OnGetDisplText ? GetCellEx(c, r) : stored;
@@ -58,8 +60,9 @@ void TRevUvarorEvur::TagTextInRect(const String& HiText, const String& Tag, int3
 
 void TRevUvarorEvur::UntagTextInRect(const String& Tag, int32_t FromCol, int32_t FromRow, int32_t ToCol,
                                      int32_t ToRow) {
-  for (int32_t r = FromRow; r <= ToRow; ++r) {
-    for (int32_t c = FromCol; c <= ToCol; ++c) {
+  const TGridRect cells = CellsOfRect(*this, FromCol, FromRow, ToCol, ToRow);
+  for (int32_t r = cells.Top; r <= cells.Bottom; ++r) {
+    for (int32_t c = cells.Left; c <= cells.Right; ++c) {
       if (!IsBaseCell(c, r)) continue;
       const String stored = GridCells(c, r);
       const String untagged = StripTagPairs(stored, Tag);

@@ -89,6 +89,7 @@ std::vector<int32_t> TRevUvarorEvurSteps::SortedRows(int32_t Col, int32_t Left, 
     const bool descending = settings.Direction() == sdDescending;
     const int32_t lastColumn = settings.Full() ? G.TotalColCount() - 1 : Col;
     const auto nextColumns = [&](int32_t A, int32_t B) {
+      if (Col >= lastColumn) return 0;
       for (int32_t c = Col + 1; c <= lastColumn; ++c) {
         const int32_t result = Priv->FIgnoreColumns->HasValue(c) ? 0 : G.CompareCells(c, A, B, descending);
         if (result != 0) return result;
@@ -242,9 +243,10 @@ void TRevUvarorEvurSteps::ApplyRowOrder(int32_t First, const std::vector<int32_t
 }
 
 void TRevUvarorEvur::SortSwapRows(int32_t ARow1, int32_t ARow2) {
-  if (ARow1 == ARow2 || ARow1 < 0 || ARow2 < 0 || ARow1 >= RowCount() || ARow2 >= RowCount()) return;
   const int32_t first = std::min(ARow1, ARow2);
   const int32_t last = std::max(ARow1, ARow2);
+  // A row past the grid has nothing to give: the swap would empty the other.
+  if (first == last || first < 0 || last >= RowCount()) return;
   std::vector<int32_t> sources(static_cast<size_t>(last - first + 1));
   std::iota(sources.begin(), sources.end(), first);
   std::swap(sources.front(), sources.back());

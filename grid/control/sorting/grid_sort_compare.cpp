@@ -266,11 +266,12 @@ int32_t TRevUvarorEvur::CompareCells(int32_t ACol, int32_t ARow1, int32_t ARow2,
 int32_t TRevUvarorEvur::CompareRows(int32_t ACol, int32_t ARow1, int32_t ARow2) {
   const bool descending = Priv->FSortSettings->Direction() == sdDescending;
   const int32_t last = Priv->FSortSettings->Full() ? TotalColCount() - 1 : ACol;
-  for (int32_t c = ACol; c <= std::max(ACol, last); ++c) {
+  // Ties go on to the next columns up to the last; a column at or past the
+  // last is compared alone (also at the end of the integer range).
+  for (int32_t c = ACol;; ++c) {
     const int32_t result = Priv->FIgnoreColumns->HasValue(c) ? 0 : CompareCells(c, ARow1, ARow2, descending);
-    if (result != 0) return result;
+    if (result != 0 || c >= last) return result;
   }
-  return 0;
 }
 
 int32_t TRevUvarorEvur::CompareRowsIndexed(int32_t Index, int32_t ARow1, int32_t ARow2) {

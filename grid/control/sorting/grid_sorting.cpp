@@ -1,6 +1,7 @@
 // The grid's sorts: on one column, on the entries of the sort index list, on
 // a range of rows, one compare-and-swap step, and undoing the sorts through
 // the cross-reference that remembers where every row came from.
+#include <algorithm>
 #include <numeric>
 
 #include "grid/control/core/grid_control.h"
@@ -123,6 +124,8 @@ void TRevUvarorEvur::QuickSortIndexed(int32_t Left, int32_t Right) {
 }
 
 bool TRevUvarorEvur::SortLine(int32_t Col, int32_t ARow1, int32_t ARow2) {
+  // Rows past the grid are not swapped (SortSwapRows), so nothing is sorted.
+  if (std::min(ARow1, ARow2) < 0 || std::max(ARow1, ARow2) >= RowCount()) return false;
   Priv->FSortDir = Priv->FSortSettings->Direction() == sdDescending ? -1 : 1;
   const bool descending = Priv->FSortDir < 0;
   for (int32_t c = Col; c < TotalColCount(); ++c) {

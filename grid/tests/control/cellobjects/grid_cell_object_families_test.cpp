@@ -424,6 +424,32 @@ TEST(CellGraphicRecordTest, TheVariantStaysUnassignedUntilWrittenAndIsNotAssigne
   EXPECT_EQ(copy.CellBitmapColor(), clNone) << "nor what stands in the object slots";
 }
 
+// A copy takes no objects: what the record made goes, what a caller lent it
+// stays the caller's, whatever the copied kind and created flag say.
+TEST_F(CellObjectFamiliesTest, CopyingARecordNeverClaimsAnObjectItDidNotMake) {
+  TBitmap lent;
+  lent.SetSize(4, 4);
+  Grid.AddBitmap(1, 1, &lent, false, haLeft, vaTop);
+  Grid.CreateBitmap(2, 1, false, haLeft, vaTop);
+  Grid.AddCheckBox(3, 1, true, false);
+  Grid.AddBalloon(3, 1, u"Title", u"Text", biInfo);
+  TCellGraphic* borrower = Grid.GetCellGraphic(1, 1);
+  borrower->Assign(Grid.GetCellGraphic(2, 1));
+  EXPECT_EQ(borrower->CellType(), ctBitmap);
+  EXPECT_EQ(borrower->CellBitmap(), nullptr) << "the lent bitmap is let go";
+  Grid.RemoveBitmap(1, 1);
+  EXPECT_EQ(lent.Width(), 4) << "and not freed with the record";
+
+  TCellGraphic plainBox;
+  plainBox.SetCellType(ctCheckBox);
+  for (const TPoint owner : {TPoint{2, 1}, TPoint{3, 1}}) {
+    TCellGraphic* record = Grid.GetCellGraphic(owner.x, owner.y);
+    record->Assign(&plainBox);
+    EXPECT_EQ(record->CellBitmap(), nullptr) << "what the record made is freed, not leaked";
+    EXPECT_EQ(record->CellAngle(), 0);
+  }
+}
+
 // Exposes the rating dispatch the mouse handling calls.
 class RatingDispatchGrid : public TRevUvarorEvur {
  public:

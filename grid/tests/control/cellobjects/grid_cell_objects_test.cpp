@@ -2,6 +2,7 @@
 // radio groups and buttons, balloons, rotated text and picture sizes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
@@ -58,6 +59,24 @@ TEST_F(CellObjectsTest, CommentOnAnEmptyCellLeavesItsTextEmpty) {
   EXPECT_TRUE(Grid.HasCheckBox(3, 3)) << "another kind is left alone";
   Grid.RemoveComment(2, 2);
   EXPECT_EQ(Grid.GetComment(2, 2), u"");
+}
+
+// A cell past the grid has no slot for an object: adding one keeps nothing
+// (the leak check of the test build sees a record made for no cell).
+TEST_F(CellObjectsTest, ObjectsForACellPastTheGridAreNotKept) {
+  const int32_t col = Grid.ColCount() + 3, row = Grid.RowCount() + 3;
+  Grid.AddComment(col, row, u"note");
+  Grid.AddMarker(col, row, 1, 2);
+  Grid.AddBalloon(col, row, u"Title", u"Text", biInfo);
+  Grid.AddButton(col, row, 20, 16, u"Go", haLeft, vaTop);
+  Grid.SetRotated(col, row, 90);
+  Grid.AddExpand(col, row, 40);
+  Grid.SetObjects(col, row, &Grid);
+  EXPECT_EQ(Grid.GetCellGraphic(col, row), nullptr);
+  EXPECT_EQ(Grid.Objects(col, row), nullptr);
+  EXPECT_EQ(Grid.GetComment(col, row), u"");
+  EXPECT_FALSE(Grid.HasButton(col, row));
+  EXPECT_EQ(Grid.Cells(col, row), u"");
 }
 
 TEST_F(CellObjectsTest, RotatedAnglesAreBroughtIntoOneTurn) {
@@ -182,6 +201,18 @@ TEST_F(CellObjectsTest, CyclingARadioGroupWrapsAndAnswersFalse) {
   EXPECT_FALSE(Grid.SetRadioIdx(2, 2, 0));
 }
 
+TEST_F(CellObjectsTest, CyclingFromTheLargestIndexWrapsToTheFirstOption) {
+  TStrings* options = Grid.CreateRadio(1, 1, 0, 0);
+  options->Add(u"one");
+  options->Add(u"two");
+  Grid.SetRadioIdx(1, 1, INT32_MAX);
+  EXPECT_FALSE(Grid.CycleRadioCell(1, 1, false));
+  int32_t index = -1;
+  ASSERT_TRUE(Grid.GetRadioIdx(1, 1, index));
+  EXPECT_EQ(index, 0);
+  EXPECT_EQ(Grid.Cells(1, 1), u"one");
+}
+
 TEST_F(CellObjectsTest, PictureSizesFollowTheStretchMode) {
   struct Case {
     TStretchMode mode;
@@ -202,6 +233,29 @@ TEST_F(CellObjectsTest, PictureSizesFollowTheStretchMode) {
     bitmap.SetSize(200, 100);
     picture->Assign(&bitmap);
     EXPECT_EQ(Grid.GetCellGraphic(1, 1)->GetPictureSize(c.cw, c.rh, false), c.size) << c.mode << " " << c.cw;
+  }
+}
+
+// The padding is room kept free inside the cell: none below 0, and a padding
+// wider than the cell leaves no room, also at the ends of the integer range.
+TEST_F(CellObjectsTest, APictureKeepsNoRoomOutsideItsCell) {
+  struct Case {
+    TStretchMode mode;
+    int32_t padding, cw, rh;
+    TPoint size;
+  };
+  const Case cases[] = {{Stretch, -4, 50, 60, {50, 60}},
+                        {Stretch, INT32_MIN, 50, 60, {50, 60}},
+                        {Stretch, 80, 50, 60, {0, 0}},
+                        {Stretch, INT32_MAX, -50, 60, {0, 0}},
+                        {StretchWithAspectRatio, INT32_MIN, 50, 50, {50, 25}},
+                        {ShrinkWithAspectRatio, 90, 100, 100, {10, 5}}};
+  for (const Case& c : cases) {
+    TPicture* picture = Grid.CreatePicture(1, 1, false, c.mode, c.padding, haLeft, vaTop);
+    TBitmap bitmap;
+    bitmap.SetSize(200, 100);
+    picture->Assign(&bitmap);
+    EXPECT_EQ(Grid.GetCellGraphic(1, 1)->GetPictureSize(c.cw, c.rh, false), c.size) << c.mode << " " << c.padding;
   }
 }
 

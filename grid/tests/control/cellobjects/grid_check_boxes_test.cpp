@@ -14,6 +14,7 @@
 #include "grid/model/undo_redo.h"
 #include "grid/options/grouping.h"
 #include "grid/options/mouse_actions.h"
+#include "platform/graphics/canvas.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
@@ -366,6 +367,26 @@ TEST_F(CheckBoxHitTest, ThePreciseHitTestFindsTheBoxAtItsShownEnd) {
     const int32_t half = grid->ControlLook()->CheckSize() / 2;
     const int32_t x = c.atRightEnd ? cell.Right - 2 - half : cell.Left + 2 + half;
     EXPECT_EQ(grid->IsInCheckBox(2, 2, x, cell.Top + 2 + half), c.hit);
+  }
+}
+
+// Right-justified, the box stands left of the cell's text, whose width is
+// taken in the cell's font whatever font the canvas was left with.
+TEST_F(CheckBoxHitTest, TheTextBesideARightJustifiedBoxIsMeasuredInTheCellsFont) {
+  const String text = u"Weir passage";
+  grid->SetCells(2, 2, text);
+  grid->SetAlignments(2, 2, taRightJustify);
+  Driver.RunUntilIdle();
+  grid->Canvas()->Font()->Assign(grid->Font());
+  const int32_t textWidth = grid->Canvas()->TextWidth(text);
+  const int32_t size = grid->ControlLook()->CheckSize();
+  const TRect cell = grid->CellRect(2, 2);
+  const int32_t middleX = cell.Right - size - 2 - textWidth + size / 2;
+  const int32_t middleY = cell.Top + 2 + size / 2;
+  for (const int32_t staleSize : {6, 10, 24}) {
+    SCOPED_TRACE(staleSize);
+    grid->Canvas()->Font()->SetSize(staleSize);
+    EXPECT_TRUE(grid->IsInCheckBox(2, 2, middleX, middleY));
   }
 }
 

@@ -2,6 +2,7 @@
 // cell checker.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "grid/control/core/grid_error.h"
 #include "grid/options/cell_checker.h"
 #include "platform/rtl/date_time.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/number_parse.h"
 #include "platform/tests/support/locale_scope.h"
@@ -264,6 +266,24 @@ TEST(GridHeaderTest, HeadersGoIntoTheFixedRowAndColumnWithLineBreaks) {
   EXPECT_EQ(grid.Cells(0, 2), u"second");
 }
 
+TEST(GridHeaderTest, AHeaderListThatCannotBeCopiedLeavesTheHeadersAsTheyWere) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetDesigning(true);
+  grid.SetCells(1, 0, u"Name");
+  grid.SetCells(0, 1, u"first");
+  EXPECT_THROW(grid.SetColumnHeaders(nullptr), EConvertError);
+  EXPECT_THROW(grid.SetRowHeaders(nullptr), EConvertError);
+  EXPECT_EQ(grid.Cells(1, 0), u"Name");
+  EXPECT_EQ(grid.Cells(0, 1), u"first");
+  TStringList fresh;
+  fresh.Add(u"#");
+  fresh.Add(u"Weir");
+  grid.SetRowHeaders(&fresh);
+  EXPECT_EQ(grid.Cells(0, 1), u"Weir");
+  grid.SetColumnHeaders(&fresh);
+  EXPECT_EQ(grid.Cells(1, 0), u"Weir");
+}
+
 TEST(GridHeaderTest, ANilLookupListChangesNothing) {
   TRevUvarorEvur grid(nullptr);
   TStringList items;
@@ -321,6 +341,24 @@ TEST(GridCellCheckTest, CheckCellsVisitsEveryCellAndTellsWhetherAnyChanged) {
 // The base checker changes no text: a check leaves every stored text as it
 // was, also where the grid shows a text of its own for the cell, and where
 // cells are merged or a column is hidden.
+TEST(GridCellCheckTest, ARangePastTheGridChecksTheGridsCellsOnly) {
+  TRevUvarorEvur grid(nullptr);
+  UpperCaseChecker checker(nullptr);
+  checker.SetUseCorrect(true);
+  grid.SetCellChecker(&checker);
+  EXPECT_FALSE(grid.CheckCells(-3, -3, INT32_MAX, INT32_MAX));
+  EXPECT_EQ(checker.Visited.size(), static_cast<size_t>(grid.ColCount() * grid.RowCount()));
+  EXPECT_EQ(grid.Cells(2, 2), u"FIXED");
+  checker.SetGotoCell(true);
+  grid.SetCol(1);
+  grid.SetRow(1);
+  grid.SetCells(2, 2, u"fix me");
+  EXPECT_FALSE(grid.CheckCells(1, 1, grid.ColCount() + 4, grid.RowCount() + 4));
+  EXPECT_EQ(grid.Cells(2, 2), u"FIXED");
+  EXPECT_EQ(grid.Col(), 1);
+  EXPECT_EQ(grid.Row(), 1);
+}
+
 TEST(GridCellCheckTest, TheBaseCheckerLeavesEveryStoredTextAsItWas) {
   TRevUvarorEvur grid(nullptr);
   grid.SetColCount(4);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -147,6 +148,17 @@ TEST_F(GridHighlightingTest, AnEmptyRectangleTouchesNothing) {
   grid.TagTextInRect(u"x", u"hi", 2, 1, 1, 1, false);
   grid.TagTextInRect(u"x", u"hi", 1, 2, 1, 1, false);
   EXPECT_EQ(grid.GridCells(1, 1), u"x");
+}
+
+TEST_F(GridHighlightingTest, ARectanglePastTheGridIsCutAtItsEdge) {
+  grid.SetCells(1, 1, u"abc");
+  grid.SetCells(grid.ColCount() - 1, grid.RowCount() - 1, u"b");
+  grid.TagTextInRect(u"b", u"hi", -5, -5, INT32_MAX, INT32_MAX, false);
+  EXPECT_EQ(grid.GridCells(1, 1), u"a<hi>b</hi>c");
+  EXPECT_EQ(grid.GridCells(grid.ColCount() - 1, grid.RowCount() - 1), u"<hi>b</hi>");
+  grid.UntagTextInRect(u"hi", INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+  EXPECT_EQ(grid.GridCells(1, 1), u"abc");
+  EXPECT_EQ(grid.GridCells(grid.ColCount() - 1, grid.RowCount() - 1), u"b");
 }
 
 // What the grid remembers of a highlighted cell goes with the cell's row and

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -139,6 +140,26 @@ TEST_F(GridSortTest, MarkUpComparesTheShownTextsWithoutTags) {
     EXPECT_EQ(Column(1), (Texts{u"a", u"<i>b</i>", u"<b>c</b>"})) << shown;
     EXPECT_EQ(grid.GridCells(1, 1), u"2") << shown;
   }
+}
+
+// A sort reads each shown text of its column once and keeps it for its
+// comparisons; the order is the one comparing afresh each time would give.
+TEST_F(GridSortTest, ASortReadsEachShownTextOfItsColumnOnce) {
+  const Texts texts{u"pike", u"Bream", u"chub", u"eel", u"Asp", u"roach", u"dace", u"ide"};
+  std::vector<int> reads(texts.size() + 1);
+  bool counting = false;
+  grid.OnGetDisplText = [&](TObject*, int32_t ACol, int32_t ARow, String&) {
+    if (counting && ACol == 1 && ARow > 0 && ARow < static_cast<int32_t>(reads.size())) ++reads[ARow];
+  };
+  grid.SortSettings()->SetSortOnVirtualCells(true);
+  grid.SortSettings()->SetIgnoreCase(true);
+  Fill(1, texts);
+  counting = true;
+  SortOn(1, sdAscending);
+  counting = false;
+  EXPECT_EQ(Column(1), (Texts{u"Asp", u"Bream", u"chub", u"dace", u"eel", u"ide", u"pike", u"roach"}));
+  EXPECT_GT(grid.Compares(), static_cast<int32_t>(texts.size()));
+  for (size_t row = 1; row < reads.size(); ++row) EXPECT_EQ(reads[row], 1) << row;
 }
 
 TEST_F(GridSortTest, DatesNeedTheSecondTextToHoldTheSeparator) {
@@ -508,6 +529,34 @@ TEST_F(GridSortTest, RowUpdateFollowsASortThatMovesTheCurrentRowWithItsData) {
     grid.SetRow(grid.Row());
     EXPECT_TRUE(reports.empty()) << c.Start;
   }
+}
+
+TEST_F(GridSortTest, ASortColumnAtTheEndOfTheIntegerRangeMovesNothing) {
+  Fill(1, {u"b", u"a", u"c"});
+  grid.SortSettings()->SetFull(true);
+  for (const bool autoFormat : {false, true}) {
+    grid.SortSettings()->SetAutoFormat(autoFormat);
+    grid.Sort(INT32_MAX, sdAscending);
+    grid.QuickSort(INT32_MAX, 1, 3);
+    EXPECT_EQ(grid.CompareRows(INT32_MAX, 1, 2), 0);
+    EXPECT_FALSE(grid.SortLine(INT32_MAX, 1, 2));
+    EXPECT_EQ(Column(1), (Texts{u"b", u"a", u"c"}));
+  }
+}
+
+TEST_F(GridSortTest, SwapsWithARowPastTheGridChangeNothing) {
+  Fill(1, {u"b", u"a", u"c"});
+  grid.SetCells(2, 1, u"kept");
+  grid.SortSwapRows(1, grid.RowCount());
+  grid.SortSwapRows(grid.RowCount() + 5, 2);
+  grid.SortSwapRows(-1, 2);
+  EXPECT_FALSE(grid.SortLine(1, 1, grid.RowCount() + 5));
+  EXPECT_FALSE(grid.SortLine(1, -2, 1));
+  EXPECT_EQ(Column(1), (Texts{u"b", u"a", u"c"}));
+  EXPECT_EQ(grid.Cells(2, 1), u"kept");
+  EXPECT_TRUE(grid.SortLine(1, 1, 2)) << "rows of the grid still swap";
+  EXPECT_EQ(Column(1), (Texts{u"a", u"b", u"c"}));
+  EXPECT_EQ(grid.Cells(2, 2), u"kept");
 }
 
 TEST_F(GridSortTest, NormalCellsOnlyKeepsTheRowHeadersInPlace) {

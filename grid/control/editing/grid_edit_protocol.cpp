@@ -34,7 +34,7 @@ void TRevUvarorEvur::DoneInplaceEdit(WORD Key, TShiftState Shift) {
   FBlockFocus = true;
   Priv->FEditing = false;
   HideInplaceEdit();
-  if (Priv->FNavigation->AppendOnArrowDown() && Key == VK_DOWN && Row() == RowCount() - 1) AppendRowOnArrowDown();
+  if (Priv->FNavigation->AppendOnArrowDown() && Key == VK_DOWN && IsLastDataRow()) AppendRowOnArrowDown();
   if (Key == VK_TAB || (Key >= VK_LEFT && Key <= VK_DOWN)) KeyDown(Key, Shift);
   const bool alwaysEdit = Priv->FNavigation->AlwaysEdit();
   Priv->FNavigation->SetAlwaysEdit(false);

@@ -10,6 +10,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/editors/text/grid_inplace_edit.h"
+#include "grid/options/floating_footer.h"
 #include "grid/options/navigation.h"
 #include "platform/tests/ui/control_test_support.h"
 
@@ -185,6 +186,23 @@ TEST_F(GridAdvanceTest, DownLeavesTheEditorAndAppendsARowAtTheEnd) {
     EXPECT_EQ(grid->RowCount(), c.rows);
     EXPECT_EQ(added, c.added);
     EXPECT_EQ(grid->Row(), c.rows - 1);
+  }
+}
+
+// Above a floating footer the last data row is the one before the footer's
+// row: Down in an editor there appends the row in front of the footer,
+// whichever editor the cell has.
+TEST_F(GridAdvanceTest, DownInAnEditorAboveTheFloatingFooterAppendsARowInFrontOfIt) {
+  grid->FloatingFooter()->SetVisible(true);
+  grid->Navigation()->SetAppendOnArrowDown(true);
+  for (TEditorType kind : {edNormal, edEditBtn}) {
+    SCOPED_TRACE(kind);
+    grid->SetRowCount(4);
+    grid->OnGetEditorType = [kind](TObject*, int32_t, int32_t, TEditorType& AEditor) { AEditor = kind; };
+    EditAndLeave(1, 2, VK_DOWN);
+    EXPECT_FALSE(grid->EditMode());
+    EXPECT_EQ(grid->RowCount(), 5);
+    EXPECT_EQ(grid->Row(), 3);
   }
 }
 

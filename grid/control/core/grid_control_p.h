@@ -361,6 +361,9 @@ struct TRevUvarorEvurPrivate {
   int32_t FAECol = -1, FAERow = -1;
   int32_t FLastTabCol = -1, FLastTabRow = -1;
   bool FDisableChange = false;
+  // Set while a Tab movement moves into the next row: it has asked the row,
+  // cell and column changes itself, and the selection test asks none again.
+  bool FChangeAsked = false;
   // Sorting state and steps.
   int32_t FCompares = 0;
   int32_t FSwaps = 0;

@@ -9,6 +9,7 @@
 #include "grid/options/floating_footer.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
+#include "platform/rtl/scoped_value.h"
 
 namespace {
 
@@ -150,14 +151,15 @@ void TRevUvarorEvur::AdvanceCell(int32_t ACol, int32_t ARow, bool ShowEditor, bo
   int32_t newRow = target.y, newCol = target.x;
   if (OnAutoAdvance) OnAutoAdvance(this, Priv->FAERow, Priv->FAECol, newRow, newCol, allow);
   if (allow && OnCellChanging) OnCellChanging(this, Priv->FAERow, Priv->FAECol, newRow, newCol, allow);
-  Priv->FDisableChange = true;
-  if (allow) {
-    SetCol(newCol);
-    SetRow(newRow);
-  } else {
-    CanSelectCell(ACol, ARow);
+  {
+    const TScopedValue disableChange(Priv->FDisableChange, true);
+    if (allow) {
+      SetCol(newCol);
+      SetRow(newRow);
+    } else {
+      CanSelectCell(ACol, ARow);
+    }
   }
-  Priv->FDisableChange = false;
   // The row the advance reached is the disjunct row selection.
   if (allow && Priv->FMouseActions->DisjunctRowSelect()) {
     ClearRowSelect();
@@ -178,18 +180,20 @@ void TRevUvarorEvurSteps::EnterClickCellByAdvance(TPoint Start) {
   // The cell is entered as if it had been clicked from the start cell: the
   // start cell current again, then the reached one, without the changing
   // events (they are asked once below).
-  Priv->FDisableChange = true;
-  Priv->FForceSelection = true;
-  G.MoveColRow(Start.x, Start.y, true, false);
-  G.MoveColRow(reached.x, reached.y, true, true);
-  Priv->FForceSelection = false;
-  // A walk from one click cell to the next leaves each as it is; coming from
-  // another cell, the click acts on the reached one, once.
-  if (!G.IsClickCell(G.DisplToRealCol(Start.x), Start.y)) {
-    G.SimulateCellClick(reached.x, reached.y);
-    if (Priv->FNavigation->AdvanceDirection() != adLeftRight) G.HideInplaceEdit();
+  {
+    const TScopedValue disableChange(Priv->FDisableChange, true);
+    {
+      const TScopedValue forceSelection(Priv->FForceSelection, true);
+      G.MoveColRow(Start.x, Start.y, true, false);
+      G.MoveColRow(reached.x, reached.y, true, true);
+    }
+    // A walk from one click cell to the next leaves each as it is; coming
+    // from another cell, the click acts on the reached one, once.
+    if (!G.IsClickCell(G.DisplToRealCol(Start.x), Start.y)) {
+      G.SimulateCellClick(reached.x, reached.y);
+      if (Priv->FNavigation->AdvanceDirection() != adLeftRight) G.HideInplaceEdit();
+    }
   }
-  Priv->FDisableChange = false;
   bool allow = true;
   if (G.OnCellChanging) G.OnCellChanging(&G, Start.y, Start.x, G.Row(), G.Col(), allow);
   TEditorType startKind = Priv->FDefaultEditor;

@@ -11,6 +11,8 @@
 #include "grid/options/focus_helper.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
+#include "platform/rtl/scope_exit.h"
+#include "platform/rtl/scoped_value.h"
 #include "platform/ui/windowing/message_queue.h"
 #include "platform/ui/windowing/window.h"
 
@@ -31,17 +33,18 @@ void TRevUvarorEvur::HideInplaceEdit() {
 }
 
 void TRevUvarorEvur::DoneInplaceEdit(WORD Key, TShiftState Shift) {
-  FBlockFocus = true;
+  const TScopedValue blockFocus(FBlockFocus, true);
   Priv->FEditing = false;
   HideInplaceEdit();
   if (Priv->FNavigation->AppendOnArrowDown() && Key == VK_DOWN && IsLastDataRow()) AppendRowOnArrowDown();
   if (Key == VK_TAB || (Key >= VK_LEFT && Key <= VK_DOWN)) KeyDown(Key, Shift);
-  const bool alwaysEdit = Priv->FNavigation->AlwaysEdit();
-  Priv->FNavigation->SetAlwaysEdit(false);
+  // Off while the grid takes the focus and advances; back however that ends.
+  TNavigation* navigation = Priv->FNavigation.get();
+  const bool alwaysEdit = navigation->AlwaysEdit();
+  navigation->SetAlwaysEdit(false);
+  const TScopeExit restoreAlwaysEdit([navigation, alwaysEdit] { navigation->SetAlwaysEdit(alwaysEdit); });
   if (CanFocus()) SetFocus();
   if (Key == VK_RETURN) AdvanceCell(Col(), Row(), false, false, true, true, false);
-  Priv->FNavigation->SetAlwaysEdit(alwaysEdit);
-  FBlockFocus = false;
 }
 
 TInplaceEdit* TRevUvarorEvur::CreateInplaceEditor() { return new TDazInplaceEdit(this); }

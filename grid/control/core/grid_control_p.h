@@ -624,6 +624,9 @@ struct TRevUvarorEvurSteps {
   // The backward step both share: one cell back along the rows (LeftRight) or
   // up the columns, wrapping from the first data cell to the last.
   void StepCellBack(TPoint& Cell, bool LeftRight);
+  // Appends an empty data row for a movement after an edit: in front of the
+  // footer rows, which keep their text and stay last.
+  void AppendDataRow();
   // The extra displayed columns and rows the merged area at a displayed cell
   // covers (0, 0 when it is not merged): the area is kept by real column.
   TPoint DisplayedSpan(TPoint Cell) const;

@@ -44,11 +44,21 @@ void TRevUvarorEvur::AppendRowOnArrowDown() {
   bool canAdd = true;
   if (OnCanAddRow) OnCanAddRow(this, canAdd);
   if (!canAdd) return;
-  // AddRow keeps a floating footer's row last and clears the new row.
-  AddRow();
+  TRevUvarorEvurSteps(*this).AppendDataRow();
   if (Priv->FFloatingFooter->Visible() || Priv->FFixedFooters > 0) SetRow(Row() + 1);
   if (Priv->FFloatingFooter->Visible()) CalcFooter(-1);
   if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - Priv->FFixedFooters - 1);
+}
+
+void TRevUvarorEvurSteps::AppendDataRow() {
+  // AddRow keeps a floating footer's row last itself.
+  if (Priv->FFixedFooters == 0 || Priv->FFloatingFooter->Visible()) {
+    G.AddRow();
+    return;
+  }
+  const int32_t row = G.RowCount() - Priv->FFixedFooters;
+  G.InsertRows(row, 1, true);
+  G.ClearRows(row, 1);
 }
 
 void TRevUvarorEvurSteps::StepCellBack(TPoint& Cell, bool LeftRight) {
@@ -94,7 +104,7 @@ bool TRevUvarorEvurSteps::StepAdvance(TPoint& Cell, bool Forward) {
       G.DoCanAddRow(canAdd);
       Cell.x = G.FirstAdvanceCol();
       if (canAdd) {
-        G.AddRow();
+        AppendDataRow();
         ++Cell.y;
         if (G.OnAutoAddRow) G.OnAutoAddRow(&G, G.RowCount() - Priv->FFixedFooters - 1);
         if (!RowHasEditableCell(G, Cell.y)) return false;

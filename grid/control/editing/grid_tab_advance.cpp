@@ -64,7 +64,7 @@ bool TRevUvarorEvurSteps::StepTab(TPoint& Cell, bool Backward, bool& LeaveGrid, 
     Cell.y = G.FixedRows();
     return true;
   }
-  G.AddRow();
+  AppendDataRow();
   RowAdded = true;
   Cell.y = LastDataRow();
   if (G.OnAutoAddRow) G.OnAutoAddRow(&G, G.RowCount() - Priv->FFixedFooters - 1);

@@ -206,6 +206,41 @@ TEST_F(GridAdvanceTest, DownInAnEditorAboveTheFloatingFooterAppendsARowInFrontOf
   }
 }
 
+// A row the movements after an edit append is a data row: it goes in front
+// of the footer rows, which keep their text and stay last, and OnAutoAddRow
+// names it. The roads: Down in an editor, Enter and Tab with AdvanceInsert.
+TEST_F(GridAdvanceTest, ARowAppendedAfterAnEditGoesInFrontOfTheFooterRows) {
+  struct Case {
+    const char* road;
+    int32_t col;
+    UINT key;
+    TEditorType kind;
+  };
+  grid->Navigation()->SetAppendOnArrowDown(true);
+  grid->Navigation()->SetAdvanceInsert(true);
+  for (const Case& c : {Case{"Down in an editor", 1, VK_DOWN, edEditBtn}, Case{"Enter", 2, VK_RETURN, edNormal},
+                        Case{"Tab", 2, VK_TAB, edNormal}}) {
+    SCOPED_TRACE(c.road);
+    grid->SetRowCount(5);
+    grid->SetFixedFooters(1);
+    grid->SetCells(1, 3, u"data");
+    grid->SetCells(1, 4, u"footer");
+    grid->OnGetEditorType = [kind = c.kind](TObject*, int32_t, int32_t, TEditorType& AEditor) { AEditor = kind; };
+    std::vector<int32_t> added;
+    grid->OnAutoAddRow = [&](TObject*, int32_t ARow) { added.push_back(ARow); };
+    EditAndLeave(c.col, 3, c.key);
+    EXPECT_EQ(grid->RowCount(), 6);
+    EXPECT_EQ(added, std::vector<int32_t>{4});
+    EXPECT_EQ(grid->Row(), 4);
+    EXPECT_EQ(grid->Cells(1, 3), u"data");
+    EXPECT_EQ(grid->Cells(1, 4), u"");
+    EXPECT_EQ(grid->Cells(1, 5), u"footer");
+    grid->SetFixedFooters(0);
+    grid->SetRowCount(1);
+    grid->SetRowCount(5);
+  }
+}
+
 TEST_F(GridAdvanceTest, ARefusedValueKeepsTheEditOpenOnEnter) {
   grid->OnCellValidate = [](TObject*, int32_t, int32_t, String&, bool& Valid) { Valid = false; };
   grid->SetCells(1, 1, u"old");

@@ -123,7 +123,8 @@ bool TRevUvarorEvurSteps::StepAdvance(TPoint& Cell, bool Forward) {
     ++Cell.x;
     if (Cell.x >= G.ColCount()) Cell.x = G.FirstAdvanceCol();
   } else if (Priv->FNavigation->AdvanceInsert()) {
-    G.SetColCount(G.ColCount() + 1);
+    // In front of the fixed right columns, which keep their text and stay last.
+    G.InsertCols(G.AllColCount() - Priv->FFixedRightCols, 1);
     Cell.x += span.x + 1;
     Cell.y = G.FixedRows();
     if (G.OnAutoInsertCol) G.OnAutoInsertCol(&G, G.ColCount() - Priv->FFixedRightCols - 1);

@@ -99,6 +99,26 @@ TEST_F(GridAdvanceTest, TopToBottomAppendsAColumnAtTheEnd) {
   EXPECT_EQ(Current(), (TPoint{3, 1}));
 }
 
+// Top to bottom, the column appended goes in front of the fixed right
+// columns, which keep their text and stay last.
+TEST_F(GridAdvanceTest, TopToBottomAppendsTheColumnInFrontOfTheFixedRightColumns) {
+  grid->SetColCount(4);
+  grid->SetFixedRightCols(1);
+  grid->SetCells(2, 1, u"data");
+  grid->SetCells(3, 1, u"total");
+  grid->Navigation()->SetAdvanceDirection(adTopBottom);
+  grid->Navigation()->SetAdvanceInsert(true);
+  std::vector<int32_t> inserted;
+  grid->OnAutoInsertCol = [&](TObject*, int32_t ACol) { inserted.push_back(ACol); };
+  EditAndLeave(2, 3, VK_RETURN);
+  EXPECT_EQ(grid->ColCount(), 5);
+  EXPECT_EQ(inserted, std::vector<int32_t>{3});
+  EXPECT_EQ(Current(), (TPoint{3, 1}));
+  EXPECT_EQ(grid->Cells(2, 1), u"data");
+  EXPECT_EQ(grid->Cells(3, 1), u"");
+  EXPECT_EQ(grid->Cells(4, 1), u"total");
+}
+
 TEST_F(GridAdvanceTest, EnterSkipsCellsThatMayNotBeEdited) {
   grid->OnCanEditCell = [](TObject*, int32_t ARow, int32_t ACol, bool& CanEdit) {
     CanEdit = !(ARow == 1 && ACol == 2);

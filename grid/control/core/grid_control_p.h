@@ -333,6 +333,9 @@ struct TRevUvarorEvurPrivate {
   TEditValidation FValidation;
   bool FEditing = false;
   bool FEditMode = false;
+  // Counts the edits started, so that the end of an edit knows whether a
+  // handler it fired has started the next one.
+  uint32_t FEditsStarted = 0;
   bool FModified = false;
   bool FEntered = false;
   // A special editor control is in use, and which.

@@ -26,8 +26,11 @@ void TRevUvarorEvur::ShowInplaceEdit() {
 
 void TRevUvarorEvur::HideInplaceEdit() {
   if (!Priv->FEditMode) return;
+  const uint32_t edit = Priv->FEditsStarted;
   HideEditor();
   HideEditorControl(Col(), Row());
+  // A handler of the edit's end started the next edit, which stays on.
+  if (Priv->FEditsStarted != edit) return;
   Priv->FEditMode = false;
   CanSelectCell(Col(), Row());
 }
@@ -79,6 +82,7 @@ bool TRevUvarorEvur::CanShowEditor() {
     // instead of an editor over the cells at the top left.
     if (!IsTextEditorKind(Priv->FEditControl) && !TRevUvarorEvurSteps(*this).CellOnScreen(Col(), Row())) return false;
     Priv->FEditMode = true;
+    ++Priv->FEditsStarted;
     RememberOldCell(Col(), Row());
     if (IsTextEditorKind(Priv->FEditControl)) {
       Priv->FShowEditProcess = true;
@@ -103,8 +107,9 @@ void TRevUvarorEvurSteps::ShowFocusFrameOnCurrentCell() {
 }
 
 void TRevUvarorEvur::EditingDone(int32_t ACol, int32_t ARow) {
-  if (OnEditingDone) OnEditingDone(this);
+  // The edit is over when its end is reported: a handler may start the next.
   Priv->FEditMode = false;
+  if (OnEditingDone) OnEditingDone(this);
   if (HandleAllocated()) PostMessage(Handle(), GridEditDoneMessage, static_cast<WPARAM>(ACol), ARow);
 }
 

@@ -238,7 +238,10 @@ void TRevUvarorEvur::HideEditorControl(int32_t ACol, int32_t ARow) {
     SetFocus();
     FBlockFocus = blockFocus;
   }
-  if (Priv->FEditControl != edNormal && Priv->FEditActive) EditingDone(realCol, ARow);
+  // The hidden editor's state goes before its end is reported, so that an
+  // edit a handler starts keeps its own.
+  const bool report = Priv->FEditControl != edNormal && Priv->FEditActive;
   FBlockKill = false;
   Priv->FEditActive = false;
+  if (report) EditingDone(realCol, ARow);
 }

@@ -8,6 +8,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/editing/grid_editor_kinds.h"
+#include "grid/editors/buttons/grid_edit_btn.h"
 #include "grid/editors/dropdowns/grid_combo.h"
 #include "grid/companions/focus_window.h"
 #include "grid/options/focus_helper.h"
@@ -497,6 +498,33 @@ TEST_F(GridEditProtocolTest, AColumnWidenedPastTheEditedCellEndsItsSpecialEditor
   EXPECT_FALSE(grid->Combobox()->Visible());
   EXPECT_FALSE(grid->EditMode());
   EXPECT_EQ(grid->Cells(2, 1), u"two");
+}
+
+// An application may start the next edit from OnEditingDone: that edit runs
+// as any edit does, and its end writes its value and reports it in turn.
+TEST_F(GridEditProtocolTest, AnEditStartedFromOnEditingDoneRunsAndEndsAsAnyEdit) {
+  grid->SetCol(1);
+  grid->SetRow(1);
+  int32_t done = 0;
+  grid->OnEditingDone = [&](TObject*) {
+    if (++done > 1) return;
+    grid->SetRow(2);
+    grid->ShowInplaceEdit();
+  };
+  EditAs(edEditBtn);
+  grid->EditBtn()->SetText(u"first");
+  grid->HideInplaceEdit();
+  EXPECT_EQ(grid->Cells(1, 1), u"first");
+  ASSERT_EQ(grid->Row(), 2);
+  EXPECT_TRUE(grid->EditMode());
+  EXPECT_TRUE(grid->EditBtn()->Visible());
+  grid->EditBtn()->SetText(u"second");
+  grid->HideInplaceEdit();
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_FALSE(grid->EditBtn()->Visible());
+  EXPECT_EQ(grid->Cells(1, 2), u"second");
+  EXPECT_EQ(done, 2);
+  grid->OnEditingDone = nullptr;
 }
 
 }  // namespace

@@ -109,6 +109,26 @@ TEST_F(GridEditProtocolTest, AComboListCellOutsideTheListSelectsTheFirstItemAndR
   }
 }
 
+// Behind a hidden column the report of the first item names the cell by its
+// storage column, as the combo's own item reports and the property event do.
+TEST_F(GridEditProtocolTest, TheFirstItemOfAComboListIsReportedWithTheCellsStorageColumn) {
+  grid->AddComboString(u"one");
+  grid->HideColumn(1);
+  grid->SetCol(2);  // shows real column 3
+  grid->SetRow(1);
+  std::vector<int32_t> columns;
+  grid->OnComboChange = [&](TObject*, int32_t ACol, int32_t, int32_t, const String&) { columns.push_back(ACol); };
+  grid->OnComboObjectChange = [&](TObject*, int32_t ACol, int32_t, int32_t, const String&, TObject*) {
+    columns.push_back(ACol);
+  };
+  EditAs(edComboList);
+  EXPECT_EQ(columns, (std::vector<int32_t>{3, 3}));
+  grid->HideInplaceEdit();
+  EXPECT_EQ(grid->AllCells(3, 1), u"one");
+  grid->OnComboChange = nullptr;
+  grid->OnComboObjectChange = nullptr;
+}
+
 TEST_F(GridEditProtocolTest, AComboListCellInTheListSelectsItsItemAndWritesTheChoiceBack) {
   for (const char16_t* item : {u"one", u"two", u"three"}) grid->AddComboString(item);
   grid->SetCells(1, 1, u"two");

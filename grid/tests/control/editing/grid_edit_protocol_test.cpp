@@ -547,4 +547,31 @@ TEST_F(GridEditProtocolTest, AnEditStartedFromOnEditingDoneRunsAndEndsAsAnyEdit)
   grid->OnEditingDone = nullptr;
 }
 
+// With range selection the current cell may be a member of a merged area;
+// its edit is the area's (the editor opens on the base cell), so the value
+// goes into the base cell alone and the end of the edit names the base cell.
+// The member keeps the text it holds under the area.
+TEST_F(GridEditProtocolTest, ASpecialEditorOnAMergedMemberWritesAndReportsTheBaseCell) {
+  TGridOptions options = grid->Options();
+  options.Include(goRangeSelect);
+  grid->SetOptions(options);
+  grid->SetCells(1, 1, u"base");
+  grid->SetCells(2, 1, u"member");
+  grid->MergeCells(1, 1, 2, 1);
+  grid->SetCol(2);
+  grid->SetRow(1);
+  ASSERT_EQ(grid->Col(), 2);
+  std::vector<int32_t> reported;
+  grid->OnEditCellDone = [&](TObject*, int32_t ACol, int32_t) { reported.push_back(ACol); };
+  EditAs(edEditBtn);
+  ASSERT_EQ(grid->EditBtn()->Text(), u"base");
+  grid->EditBtn()->SetText(u"typed");
+  grid->HideInplaceEdit();
+  Driver.RunUntilIdle();
+  EXPECT_EQ(grid->AllGridCells(1, 1), u"typed");
+  EXPECT_EQ(grid->AllGridCells(2, 1), u"member");
+  EXPECT_EQ(reported, std::vector<int32_t>{1});
+  grid->OnEditCellDone = nullptr;
+}
+
 }  // namespace

@@ -333,6 +333,9 @@ struct TRevUvarorEvurPrivate {
   TEditValidation FValidation;
   bool FEditing = false;
   bool FEditMode = false;
+  // Counts the edits started, so that the end of an edit knows whether a
+  // handler it fired has started the next one.
+  uint32_t FEditsStarted = 0;
   bool FModified = false;
   bool FEntered = false;
   // A special editor control is in use, and which.
@@ -361,6 +364,9 @@ struct TRevUvarorEvurPrivate {
   int32_t FAECol = -1, FAERow = -1;
   int32_t FLastTabCol = -1, FLastTabRow = -1;
   bool FDisableChange = false;
+  // Set while a Tab movement moves into the next row: it has asked the row,
+  // cell and column changes itself, and the selection test asks none again.
+  bool FChangeAsked = false;
   // Sorting state and steps.
   int32_t FCompares = 0;
   int32_t FSwaps = 0;
@@ -623,6 +629,9 @@ struct TRevUvarorEvurSteps {
   // The backward step both share: one cell back along the rows (LeftRight) or
   // up the columns, wrapping from the first data cell to the last.
   void StepCellBack(TPoint& Cell, bool LeftRight);
+  // Appends an empty data row for a movement after an edit: in front of the
+  // footer rows, which keep their text and stay last.
+  void AppendDataRow();
   // The extra displayed columns and rows the merged area at a displayed cell
   // covers (0, 0 when it is not merged): the area is kept by real column.
   TPoint DisplayedSpan(TPoint Cell) const;

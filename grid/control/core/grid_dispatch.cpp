@@ -333,6 +333,7 @@ bool TRevUvarorEvur::DoRatingChange(int32_t ACol, int32_t ARow, double& NewRate)
 }
 
 void TRevUvarorEvur::DoCellChanging(int32_t NewCol, int32_t NewRow, bool& Allow) {
+  if (Priv->FChangeAsked) return;
   const int32_t oldCol = Col(), oldRow = Row();
   if (NewRow != oldRow && OnRowChanging) OnRowChanging(this, oldRow, NewRow, Allow);
   if (NewCol != oldCol && OnColChanging) OnColChanging(this, oldCol, NewCol, Allow);

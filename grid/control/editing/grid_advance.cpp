@@ -9,6 +9,7 @@
 #include "grid/options/floating_footer.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
+#include "platform/rtl/scoped_value.h"
 
 namespace {
 
@@ -43,11 +44,21 @@ void TRevUvarorEvur::AppendRowOnArrowDown() {
   bool canAdd = true;
   if (OnCanAddRow) OnCanAddRow(this, canAdd);
   if (!canAdd) return;
-  // AddRow keeps a floating footer's row last and clears the new row.
-  AddRow();
+  TRevUvarorEvurSteps(*this).AppendDataRow();
   if (Priv->FFloatingFooter->Visible() || Priv->FFixedFooters > 0) SetRow(Row() + 1);
   if (Priv->FFloatingFooter->Visible()) CalcFooter(-1);
   if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - Priv->FFixedFooters - 1);
+}
+
+void TRevUvarorEvurSteps::AppendDataRow() {
+  // AddRow keeps a floating footer's row last itself.
+  if (Priv->FFixedFooters == 0 || Priv->FFloatingFooter->Visible()) {
+    G.AddRow();
+    return;
+  }
+  const int32_t row = G.RowCount() - Priv->FFixedFooters;
+  G.InsertRows(row, 1, true);
+  G.ClearRows(row, 1);
 }
 
 void TRevUvarorEvurSteps::StepCellBack(TPoint& Cell, bool LeftRight) {
@@ -93,7 +104,7 @@ bool TRevUvarorEvurSteps::StepAdvance(TPoint& Cell, bool Forward) {
       G.DoCanAddRow(canAdd);
       Cell.x = G.FirstAdvanceCol();
       if (canAdd) {
-        G.AddRow();
+        AppendDataRow();
         ++Cell.y;
         if (G.OnAutoAddRow) G.OnAutoAddRow(&G, G.RowCount() - Priv->FFixedFooters - 1);
         if (!RowHasEditableCell(G, Cell.y)) return false;
@@ -112,7 +123,8 @@ bool TRevUvarorEvurSteps::StepAdvance(TPoint& Cell, bool Forward) {
     ++Cell.x;
     if (Cell.x >= G.ColCount()) Cell.x = G.FirstAdvanceCol();
   } else if (Priv->FNavigation->AdvanceInsert()) {
-    G.SetColCount(G.ColCount() + 1);
+    // In front of the fixed right columns, which keep their text and stay last.
+    G.InsertCols(G.AllColCount() - Priv->FFixedRightCols, 1);
     Cell.x += span.x + 1;
     Cell.y = G.FixedRows();
     if (G.OnAutoInsertCol) G.OnAutoInsertCol(&G, G.ColCount() - Priv->FFixedRightCols - 1);
@@ -150,14 +162,15 @@ void TRevUvarorEvur::AdvanceCell(int32_t ACol, int32_t ARow, bool ShowEditor, bo
   int32_t newRow = target.y, newCol = target.x;
   if (OnAutoAdvance) OnAutoAdvance(this, Priv->FAERow, Priv->FAECol, newRow, newCol, allow);
   if (allow && OnCellChanging) OnCellChanging(this, Priv->FAERow, Priv->FAECol, newRow, newCol, allow);
-  Priv->FDisableChange = true;
-  if (allow) {
-    SetCol(newCol);
-    SetRow(newRow);
-  } else {
-    CanSelectCell(ACol, ARow);
+  {
+    const TScopedValue disableChange(Priv->FDisableChange, true);
+    if (allow) {
+      SetCol(newCol);
+      SetRow(newRow);
+    } else {
+      CanSelectCell(ACol, ARow);
+    }
   }
-  Priv->FDisableChange = false;
   // The row the advance reached is the disjunct row selection.
   if (allow && Priv->FMouseActions->DisjunctRowSelect()) {
     ClearRowSelect();
@@ -178,18 +191,20 @@ void TRevUvarorEvurSteps::EnterClickCellByAdvance(TPoint Start) {
   // The cell is entered as if it had been clicked from the start cell: the
   // start cell current again, then the reached one, without the changing
   // events (they are asked once below).
-  Priv->FDisableChange = true;
-  Priv->FForceSelection = true;
-  G.MoveColRow(Start.x, Start.y, true, false);
-  G.MoveColRow(reached.x, reached.y, true, true);
-  Priv->FForceSelection = false;
-  // A walk from one click cell to the next leaves each as it is; coming from
-  // another cell, the click acts on the reached one, once.
-  if (!G.IsClickCell(G.DisplToRealCol(Start.x), Start.y)) {
-    G.SimulateCellClick(reached.x, reached.y);
-    if (Priv->FNavigation->AdvanceDirection() != adLeftRight) G.HideInplaceEdit();
+  {
+    const TScopedValue disableChange(Priv->FDisableChange, true);
+    {
+      const TScopedValue forceSelection(Priv->FForceSelection, true);
+      G.MoveColRow(Start.x, Start.y, true, false);
+      G.MoveColRow(reached.x, reached.y, true, true);
+    }
+    // A walk from one click cell to the next leaves each as it is; coming
+    // from another cell, the click acts on the reached one, once.
+    if (!G.IsClickCell(G.DisplToRealCol(Start.x), Start.y)) {
+      G.SimulateCellClick(reached.x, reached.y);
+      if (Priv->FNavigation->AdvanceDirection() != adLeftRight) G.HideInplaceEdit();
+    }
   }
-  Priv->FDisableChange = false;
   bool allow = true;
   if (G.OnCellChanging) G.OnCellChanging(&G, Start.y, Start.x, G.Row(), G.Col(), allow);
   TEditorType startKind = Priv->FDefaultEditor;

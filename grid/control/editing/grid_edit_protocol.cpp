@@ -11,6 +11,8 @@
 #include "grid/options/focus_helper.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
+#include "platform/rtl/scope_exit.h"
+#include "platform/rtl/scoped_value.h"
 #include "platform/ui/windowing/message_queue.h"
 #include "platform/ui/windowing/window.h"
 
@@ -24,24 +26,28 @@ void TRevUvarorEvur::ShowInplaceEdit() {
 
 void TRevUvarorEvur::HideInplaceEdit() {
   if (!Priv->FEditMode) return;
+  const uint32_t edit = Priv->FEditsStarted;
   HideEditor();
   HideEditorControl(Col(), Row());
+  // A handler of the edit's end started the next edit, which stays on.
+  if (Priv->FEditsStarted != edit) return;
   Priv->FEditMode = false;
   CanSelectCell(Col(), Row());
 }
 
 void TRevUvarorEvur::DoneInplaceEdit(WORD Key, TShiftState Shift) {
-  FBlockFocus = true;
+  const TScopedValue blockFocus(FBlockFocus, true);
   Priv->FEditing = false;
   HideInplaceEdit();
-  if (Priv->FNavigation->AppendOnArrowDown() && Key == VK_DOWN && Row() == RowCount() - 1) AppendRowOnArrowDown();
+  if (Priv->FNavigation->AppendOnArrowDown() && Key == VK_DOWN && IsLastDataRow()) AppendRowOnArrowDown();
   if (Key == VK_TAB || (Key >= VK_LEFT && Key <= VK_DOWN)) KeyDown(Key, Shift);
-  const bool alwaysEdit = Priv->FNavigation->AlwaysEdit();
-  Priv->FNavigation->SetAlwaysEdit(false);
+  // Off while the grid takes the focus and advances; back however that ends.
+  TNavigation* navigation = Priv->FNavigation.get();
+  const bool alwaysEdit = navigation->AlwaysEdit();
+  navigation->SetAlwaysEdit(false);
+  const TScopeExit restoreAlwaysEdit([navigation, alwaysEdit] { navigation->SetAlwaysEdit(alwaysEdit); });
   if (CanFocus()) SetFocus();
   if (Key == VK_RETURN) AdvanceCell(Col(), Row(), false, false, true, true, false);
-  Priv->FNavigation->SetAlwaysEdit(alwaysEdit);
-  FBlockFocus = false;
 }
 
 TInplaceEdit* TRevUvarorEvur::CreateInplaceEditor() { return new TDazInplaceEdit(this); }
@@ -76,6 +82,7 @@ bool TRevUvarorEvur::CanShowEditor() {
     // instead of an editor over the cells at the top left.
     if (!IsTextEditorKind(Priv->FEditControl) && !TRevUvarorEvurSteps(*this).CellOnScreen(Col(), Row())) return false;
     Priv->FEditMode = true;
+    ++Priv->FEditsStarted;
     RememberOldCell(Col(), Row());
     if (IsTextEditorKind(Priv->FEditControl)) {
       Priv->FShowEditProcess = true;
@@ -100,8 +107,9 @@ void TRevUvarorEvurSteps::ShowFocusFrameOnCurrentCell() {
 }
 
 void TRevUvarorEvur::EditingDone(int32_t ACol, int32_t ARow) {
-  if (OnEditingDone) OnEditingDone(this);
+  // The edit is over when its end is reported: a handler may start the next.
   Priv->FEditMode = false;
+  if (OnEditingDone) OnEditingDone(this);
   if (HandleAllocated()) PostMessage(Handle(), GridEditDoneMessage, static_cast<WPARAM>(ACol), ARow);
 }
 

@@ -201,13 +201,16 @@ void TRevUvarorEvur::HideEditorControl(int32_t ACol, int32_t ARow) {
   if (Priv->FDestroying) return;
   Priv->FSpecialEditor = false;
   FBlockKill = true;
-  const int32_t realCol = DisplToRealCol(ACol);
+  // The edit of a merged area's member is the area's: the editor was shown
+  // on the base cell, and its value goes back there.
+  const TPoint base = BaseCell(DisplToRealCol(ACol), ARow);
+  const int32_t realCol = base.x, row = base.y;
   Priv->FStartEditChar = 0;
   bool hadFocus = false;
   if (Priv->FEditControl == edComboEdit || Priv->FEditControl == edComboList) {
     if (Priv->FEditMode && Priv->FCombobox && Priv->EditCtrl == Priv->FCombobox) {
       Priv->FEditMode = false;
-      SetEditValue(realCol, ARow, Priv->FCombobox->Text());
+      SetEditValue(realCol, row, Priv->FCombobox->Text());
       hadFocus = HideSpecialEditor(Priv->FCombobox);
     }
   } else if (IsEditButtonKind(Priv->FEditControl) || IsUnitEditorKind(Priv->FEditControl)) {
@@ -216,7 +219,7 @@ void TRevUvarorEvur::HideEditorControl(int32_t ACol, int32_t ARow) {
     if (Priv->FEditMode && editBtn && Priv->EditCtrl == editBtn) {
       Priv->FEditMode = false;
       auto* unitBtn = dynamic_cast<TGridUnitEditBtn*>(editBtn);
-      SetEditValue(realCol, ARow, unitBtn ? unitBtn->Text() + unitBtn->UnitID() : editBtn->Text());
+      SetEditValue(realCol, row, unitBtn ? unitBtn->Text() + unitBtn->UnitID() : editBtn->Text());
       hadFocus = HideSpecialEditor(editBtn);
     }
   } else if (Priv->FEditControl == edCheckBox) {
@@ -226,9 +229,9 @@ void TRevUvarorEvur::HideEditorControl(int32_t ACol, int32_t ARow) {
     if (Priv->FButton) hadFocus = HideSpecialEditor(Priv->FButton);
     Priv->FEditMode = false;
   } else if (Priv->FEditControl == edCustom) {
-    hadFocus = TRevUvarorEvurSteps(*this).HideLinkEditor(realCol, ARow);
+    hadFocus = TRevUvarorEvurSteps(*this).HideLinkEditor(realCol, row);
   } else {
-    hadFocus = TRevUvarorEvurSteps(*this).HideLazyEditor(realCol, ARow);
+    hadFocus = TRevUvarorEvurSteps(*this).HideLazyEditor(realCol, row);
   }
   // The focus an editor had goes back to the grid, as a move the grid makes
   // itself: the edit it ends is not a new entry.
@@ -238,7 +241,10 @@ void TRevUvarorEvur::HideEditorControl(int32_t ACol, int32_t ARow) {
     SetFocus();
     FBlockFocus = blockFocus;
   }
-  if (Priv->FEditControl != edNormal && Priv->FEditActive) EditingDone(realCol, ARow);
+  // The hidden editor's state goes before its end is reported, so that an
+  // edit a handler starts keeps its own.
+  const bool report = Priv->FEditControl != edNormal && Priv->FEditActive;
   FBlockKill = false;
   Priv->FEditActive = false;
+  if (report) EditingDone(realCol, row);
 }

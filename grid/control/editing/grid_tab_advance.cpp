@@ -2,11 +2,12 @@
 // wrapping into the next row (column), appending a row at the end or handing
 // the Tab on to the parent window.
 #include <algorithm>
-#include <utility>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/options/navigation.h"
+#include "platform/rtl/scope_exit.h"
+#include "platform/rtl/scoped_value.h"
 #include "platform/ui/windowing/message_queue.h"
 #include "platform/ui/windowing/window.h"
 
@@ -63,7 +64,7 @@ bool TRevUvarorEvurSteps::StepTab(TPoint& Cell, bool Backward, bool& LeaveGrid, 
     Cell.y = G.FixedRows();
     return true;
   }
-  G.AddRow();
+  AppendDataRow();
   RowAdded = true;
   Cell.y = LastDataRow();
   if (G.OnAutoAddRow) G.OnAutoAddRow(&G, G.RowCount() - Priv->FFixedFooters - 1);
@@ -87,6 +88,8 @@ void TRevUvarorEvur::TabAdvance(bool Backward) {
   if (Col() == Priv->FLastTabCol && Row() == Priv->FLastTabRow) return;
   Priv->FLastTabCol = Col();
   Priv->FLastTabRow = Row();
+  // The guard goes however the movement ends, a handler's exception included.
+  const TScopeExit clearGuard([this] { Priv->FLastTabCol = Priv->FLastTabRow = -1; });
   const TPoint start{Col(), Row()};
   TPoint target = start;
   bool leaveGrid = false, rowAdded = false;
@@ -105,13 +108,8 @@ void TRevUvarorEvur::TabAdvance(bool Backward) {
       !Backward && Priv->FNavigation->TabAdvanceDirection() == adLeftRight && !rowAdded && target.y > start.y;
   if (rowWrap) {
     if (TRevUvarorEvurSteps(*this).AskTabRowWrap(target)) {
-      const TChangingEvent rowChanging = std::exchange(OnRowChanging, nullptr);
-      const TChangingEvent colChanging = std::exchange(OnColChanging, nullptr);
-      const TCellChangingEvent cellChanging = std::exchange(OnCellChanging, nullptr);
+      const TScopedValue asked(Priv->FChangeAsked, true);
       MoveColRow(target.x, target.y, true, true);
-      OnRowChanging = rowChanging;
-      OnColChanging = colChanging;
-      OnCellChanging = cellChanging;
     }
   } else if (!(target == start)) {
     MoveColRow(target.x, target.y, true, true);
@@ -120,6 +118,5 @@ void TRevUvarorEvur::TabAdvance(bool Backward) {
     PostMessage(Parent()->Handle(), WM_KEYDOWN, VK_TAB, 0);
   if (Priv->FNavigation->AdvanceAutoEdit() && !IsClickCell(RealCol(), Row()) && IsEditable(Col(), Row()))
     ShowInplaceEdit();
-  Priv->FLastTabCol = Priv->FLastTabRow = -1;
   if (Priv->FNavigation->AlwaysEdit() && CanFocus()) SetFocus();
 }

@@ -10,6 +10,7 @@
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "platform/graphics/canvas.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/rtl/string_list.h"
 #include "platform/ui/components/control_messages.h"
 
@@ -54,11 +55,13 @@ void TGridCombo::KeyDown(WORD& Key, TShiftState Shift) {
   if ((Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) && !CommitForArrowOrEnter(Key)) return;
   if (Key == VK_TAB && CommitForTab(Key)) return;
   if (DroppedDown() || ListStyle()) {
-    TMouseActions* mouse = FGrid->MouseActions();
-    const bool directClose = mouse->DirectComboClose();
-    mouse->SetDirectComboClose(false);
-    FGrid->HideInplaceEdit();
-    mouse->SetDirectComboClose(directClose);
+    {
+      TMouseActions* mouse = FGrid->MouseActions();
+      const bool directClose = mouse->DirectComboClose();
+      mouse->SetDirectComboClose(false);
+      const TScopeExit restoreDirectClose([mouse, directClose] { mouse->SetDirectComboClose(directClose); });
+      FGrid->HideInplaceEdit();
+    }
     if (Key == VK_LEFT || Key == VK_RIGHT) {
       WORD gridKey = Key;
       FGrid->KeyDown(gridKey, Shift);
@@ -75,11 +78,13 @@ void TGridCombo::KeyDown(WORD& Key, TShiftState Shift) {
 
 void TGridCombo::MoveGridByArrow(WORD& Key, TShiftState Shift) {
   FGrid->HideInplaceEdit();
-  TNavigation* navigation = FGrid->Navigation();
-  const bool alwaysEdit = navigation->AlwaysEdit();
-  navigation->SetAlwaysEdit(false);
-  if (FGrid->CanFocus()) FGrid->SetFocus();
-  navigation->SetAlwaysEdit(alwaysEdit);
+  {
+    TNavigation* navigation = FGrid->Navigation();
+    const bool alwaysEdit = navigation->AlwaysEdit();
+    navigation->SetAlwaysEdit(false);
+    const TScopeExit restoreAlwaysEdit([navigation, alwaysEdit] { navigation->SetAlwaysEdit(alwaysEdit); });
+    if (FGrid->CanFocus()) FGrid->SetFocus();
+  }
   WORD gridKey = Key;
   FGrid->KeyDown(gridKey, Shift);
   Key = 0;

@@ -5,10 +5,13 @@
 // the next row asks the row, the cell and the column once each.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/editors/dropdowns/grid_combo.h"
+#include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "platform/tests/ui/control_test_support.h"
 
@@ -220,6 +223,72 @@ TEST_F(GridAdvanceEventsTest, TabWithinTheRowAsksTheUsualOrder) {
   Press(VK_TAB);
   EXPECT_EQ(Current(), (TPoint{2, 1}));
   EXPECT_EQ(log, (std::vector<std::string>{"col 1>2", "cell 1,1>2,1"}));
+}
+
+// A handler that raises ends the movement, not the grid's ways: the changing
+// events stay assigned, a later Tab from the same cell moves, and the events
+// are asked for every move that follows.
+TEST_F(GridAdvanceEventsTest, AHandlerThatRaisesDuringTabIntoTheNextRowLeavesTabAndTheEventsWorking) {
+  MoveTo(3, 1);
+  RecordEvents();
+  bool raised = false;
+  grid->OnSelectCell = [&raised](TObject*, int32_t, int32_t, bool&) {
+    if (!raised) {
+      raised = true;
+      throw std::runtime_error("refused by the application");
+    }
+  };
+  EXPECT_THROW(grid->TabAdvance(false), std::runtime_error);
+  EXPECT_EQ(Current(), (TPoint{3, 1}));
+  log.clear();
+  grid->TabAdvance(false);
+  EXPECT_EQ(Current(), (TPoint{1, 2}));
+  EXPECT_EQ(log, (std::vector<std::string>{"row 1>2", "cell 3,1>1,2", "col 3>1"}));
+  grid->OnSelectCell = nullptr;
+}
+
+TEST_F(GridAdvanceEventsTest, AnAdvanceToACellPastTheGridRaisesAndLeavesTheCellChangeAsked) {
+  MoveTo(1, 1);
+  grid->OnAutoAdvance = [](TObject*, int32_t, int32_t, int32_t& NewRow, int32_t&, bool&) { NewRow = 99; };
+  EXPECT_ANY_THROW(grid->AdvanceCell(1, 1, false, false, true, true, false));
+  grid->OnAutoAdvance = nullptr;
+  int32_t asked = 0;
+  grid->OnCellChanging = [&asked](TObject*, int32_t, int32_t, int32_t, int32_t, bool&) { ++asked; };
+  MoveTo(1, 3);
+  EXPECT_EQ(asked, 1);
+  grid->OnCellChanging = nullptr;
+}
+
+// The switches an edit's end turns off for a moment come back when a handler
+// raises on the way: in Enter's advance, and in the end of a list combo's
+// edit by Right.
+TEST_F(GridAdvanceEventsTest, AHandlerThatRaisesWhileAnEditEndsKeepsTheNavigationAndMouseSwitches) {
+  grid->Navigation()->SetAlwaysEdit(true);
+  grid->MouseActions()->SetDirectComboClose(true);
+  grid->ClearComboString();
+  grid->AddComboString(u"one");
+  grid->OnGetEditorType = [](TObject*, int32_t, int32_t, TEditorType& AEditor) { AEditor = edComboList; };
+  grid->OnCellChanging = [](TObject*, int32_t, int32_t, int32_t, int32_t, bool&) {
+    throw std::runtime_error("refused");
+  };
+  grid->OnColChanging = [](TObject*, int32_t, int32_t, bool&) { throw std::runtime_error("refused"); };
+  for (WORD key : {WORD(VK_RETURN), WORD(VK_RIGHT)}) {
+    SCOPED_TRACE(key);
+    ASSERT_EQ(Current(), (TPoint{1, 1}));
+    grid->ShowInplaceEdit();
+    ASSERT_TRUE(grid->EditMode());
+    if (key == VK_RETURN) {
+      EXPECT_THROW(grid->DoneInplaceEdit(key, TShiftState{}), std::runtime_error);
+    } else {
+      grid->OnEditingDone = [](TObject*) { throw std::runtime_error("refused"); };
+      EXPECT_THROW(grid->Combobox()->Perform(WM_KEYDOWN, key, 0), std::runtime_error);
+    }
+    EXPECT_TRUE(grid->Navigation()->AlwaysEdit());
+    EXPECT_TRUE(grid->MouseActions()->DirectComboClose());
+  }
+  grid->OnEditingDone = nullptr;
+  grid->OnCellChanging = nullptr;
+  grid->OnColChanging = nullptr;
 }
 
 }  // namespace

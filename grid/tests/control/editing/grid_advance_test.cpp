@@ -10,6 +10,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/editors/text/grid_inplace_edit.h"
+#include "grid/options/floating_footer.h"
 #include "grid/options/navigation.h"
 #include "platform/tests/ui/control_test_support.h"
 
@@ -96,6 +97,26 @@ TEST_F(GridAdvanceTest, TopToBottomAppendsAColumnAtTheEnd) {
   EXPECT_EQ(grid->ColCount(), 4);
   EXPECT_EQ(inserted, std::vector<int32_t>{3});
   EXPECT_EQ(Current(), (TPoint{3, 1}));
+}
+
+// Top to bottom, the column appended goes in front of the fixed right
+// columns, which keep their text and stay last.
+TEST_F(GridAdvanceTest, TopToBottomAppendsTheColumnInFrontOfTheFixedRightColumns) {
+  grid->SetColCount(4);
+  grid->SetFixedRightCols(1);
+  grid->SetCells(2, 1, u"data");
+  grid->SetCells(3, 1, u"total");
+  grid->Navigation()->SetAdvanceDirection(adTopBottom);
+  grid->Navigation()->SetAdvanceInsert(true);
+  std::vector<int32_t> inserted;
+  grid->OnAutoInsertCol = [&](TObject*, int32_t ACol) { inserted.push_back(ACol); };
+  EditAndLeave(2, 3, VK_RETURN);
+  EXPECT_EQ(grid->ColCount(), 5);
+  EXPECT_EQ(inserted, std::vector<int32_t>{3});
+  EXPECT_EQ(Current(), (TPoint{3, 1}));
+  EXPECT_EQ(grid->Cells(2, 1), u"data");
+  EXPECT_EQ(grid->Cells(3, 1), u"");
+  EXPECT_EQ(grid->Cells(4, 1), u"total");
 }
 
 TEST_F(GridAdvanceTest, EnterSkipsCellsThatMayNotBeEdited) {
@@ -185,6 +206,58 @@ TEST_F(GridAdvanceTest, DownLeavesTheEditorAndAppendsARowAtTheEnd) {
     EXPECT_EQ(grid->RowCount(), c.rows);
     EXPECT_EQ(added, c.added);
     EXPECT_EQ(grid->Row(), c.rows - 1);
+  }
+}
+
+// Above a floating footer the last data row is the one before the footer's
+// row: Down in an editor there appends the row in front of the footer,
+// whichever editor the cell has.
+TEST_F(GridAdvanceTest, DownInAnEditorAboveTheFloatingFooterAppendsARowInFrontOfIt) {
+  grid->FloatingFooter()->SetVisible(true);
+  grid->Navigation()->SetAppendOnArrowDown(true);
+  for (TEditorType kind : {edNormal, edEditBtn}) {
+    SCOPED_TRACE(kind);
+    grid->SetRowCount(4);
+    grid->OnGetEditorType = [kind](TObject*, int32_t, int32_t, TEditorType& AEditor) { AEditor = kind; };
+    EditAndLeave(1, 2, VK_DOWN);
+    EXPECT_FALSE(grid->EditMode());
+    EXPECT_EQ(grid->RowCount(), 5);
+    EXPECT_EQ(grid->Row(), 3);
+  }
+}
+
+// A row the movements after an edit append is a data row: it goes in front
+// of the footer rows, which keep their text and stay last, and OnAutoAddRow
+// names it. The roads: Down in an editor, Enter and Tab with AdvanceInsert.
+TEST_F(GridAdvanceTest, ARowAppendedAfterAnEditGoesInFrontOfTheFooterRows) {
+  struct Case {
+    const char* road;
+    int32_t col;
+    UINT key;
+    TEditorType kind;
+  };
+  grid->Navigation()->SetAppendOnArrowDown(true);
+  grid->Navigation()->SetAdvanceInsert(true);
+  for (const Case& c : {Case{"Down in an editor", 1, VK_DOWN, edEditBtn}, Case{"Enter", 2, VK_RETURN, edNormal},
+                        Case{"Tab", 2, VK_TAB, edNormal}}) {
+    SCOPED_TRACE(c.road);
+    grid->SetRowCount(5);
+    grid->SetFixedFooters(1);
+    grid->SetCells(1, 3, u"data");
+    grid->SetCells(1, 4, u"footer");
+    grid->OnGetEditorType = [kind = c.kind](TObject*, int32_t, int32_t, TEditorType& AEditor) { AEditor = kind; };
+    std::vector<int32_t> added;
+    grid->OnAutoAddRow = [&](TObject*, int32_t ARow) { added.push_back(ARow); };
+    EditAndLeave(c.col, 3, c.key);
+    EXPECT_EQ(grid->RowCount(), 6);
+    EXPECT_EQ(added, std::vector<int32_t>{4});
+    EXPECT_EQ(grid->Row(), 4);
+    EXPECT_EQ(grid->Cells(1, 3), u"data");
+    EXPECT_EQ(grid->Cells(1, 4), u"");
+    EXPECT_EQ(grid->Cells(1, 5), u"footer");
+    grid->SetFixedFooters(0);
+    grid->SetRowCount(1);
+    grid->SetRowCount(5);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/editing/grid_editor_kinds.h"
+#include "grid/editors/buttons/grid_edit_btn.h"
 #include "grid/editors/dropdowns/grid_combo.h"
 #include "grid/companions/focus_window.h"
 #include "grid/options/focus_helper.h"
@@ -106,6 +107,26 @@ TEST_F(GridEditProtocolTest, AComboListCellOutsideTheListSelectsTheFirstItemAndR
     }
     grid->HideInplaceEdit();
   }
+}
+
+// Behind a hidden column the report of the first item names the cell by its
+// storage column, as the combo's own item reports and the property event do.
+TEST_F(GridEditProtocolTest, TheFirstItemOfAComboListIsReportedWithTheCellsStorageColumn) {
+  grid->AddComboString(u"one");
+  grid->HideColumn(1);
+  grid->SetCol(2);  // shows real column 3
+  grid->SetRow(1);
+  std::vector<int32_t> columns;
+  grid->OnComboChange = [&](TObject*, int32_t ACol, int32_t, int32_t, const String&) { columns.push_back(ACol); };
+  grid->OnComboObjectChange = [&](TObject*, int32_t ACol, int32_t, int32_t, const String&, TObject*) {
+    columns.push_back(ACol);
+  };
+  EditAs(edComboList);
+  EXPECT_EQ(columns, (std::vector<int32_t>{3, 3}));
+  grid->HideInplaceEdit();
+  EXPECT_EQ(grid->AllCells(3, 1), u"one");
+  grid->OnComboChange = nullptr;
+  grid->OnComboObjectChange = nullptr;
 }
 
 TEST_F(GridEditProtocolTest, AComboListCellInTheListSelectsItsItemAndWritesTheChoiceBack) {
@@ -497,6 +518,60 @@ TEST_F(GridEditProtocolTest, AColumnWidenedPastTheEditedCellEndsItsSpecialEditor
   EXPECT_FALSE(grid->Combobox()->Visible());
   EXPECT_FALSE(grid->EditMode());
   EXPECT_EQ(grid->Cells(2, 1), u"two");
+}
+
+// An application may start the next edit from OnEditingDone: that edit runs
+// as any edit does, and its end writes its value and reports it in turn.
+TEST_F(GridEditProtocolTest, AnEditStartedFromOnEditingDoneRunsAndEndsAsAnyEdit) {
+  grid->SetCol(1);
+  grid->SetRow(1);
+  int32_t done = 0;
+  grid->OnEditingDone = [&](TObject*) {
+    if (++done > 1) return;
+    grid->SetRow(2);
+    grid->ShowInplaceEdit();
+  };
+  EditAs(edEditBtn);
+  grid->EditBtn()->SetText(u"first");
+  grid->HideInplaceEdit();
+  EXPECT_EQ(grid->Cells(1, 1), u"first");
+  ASSERT_EQ(grid->Row(), 2);
+  EXPECT_TRUE(grid->EditMode());
+  EXPECT_TRUE(grid->EditBtn()->Visible());
+  grid->EditBtn()->SetText(u"second");
+  grid->HideInplaceEdit();
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_FALSE(grid->EditBtn()->Visible());
+  EXPECT_EQ(grid->Cells(1, 2), u"second");
+  EXPECT_EQ(done, 2);
+  grid->OnEditingDone = nullptr;
+}
+
+// With range selection the current cell may be a member of a merged area;
+// its edit is the area's (the editor opens on the base cell), so the value
+// goes into the base cell alone and the end of the edit names the base cell.
+// The member keeps the text it holds under the area.
+TEST_F(GridEditProtocolTest, ASpecialEditorOnAMergedMemberWritesAndReportsTheBaseCell) {
+  TGridOptions options = grid->Options();
+  options.Include(goRangeSelect);
+  grid->SetOptions(options);
+  grid->SetCells(1, 1, u"base");
+  grid->SetCells(2, 1, u"member");
+  grid->MergeCells(1, 1, 2, 1);
+  grid->SetCol(2);
+  grid->SetRow(1);
+  ASSERT_EQ(grid->Col(), 2);
+  std::vector<int32_t> reported;
+  grid->OnEditCellDone = [&](TObject*, int32_t ACol, int32_t) { reported.push_back(ACol); };
+  EditAs(edEditBtn);
+  ASSERT_EQ(grid->EditBtn()->Text(), u"base");
+  grid->EditBtn()->SetText(u"typed");
+  grid->HideInplaceEdit();
+  Driver.RunUntilIdle();
+  EXPECT_EQ(grid->AllGridCells(1, 1), u"typed");
+  EXPECT_EQ(grid->AllGridCells(2, 1), u"member");
+  EXPECT_EQ(reported, std::vector<int32_t>{1});
+  grid->OnEditCellDone = nullptr;
 }
 
 }  // namespace

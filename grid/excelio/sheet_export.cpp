@@ -137,6 +137,15 @@ class TSheetExport {
       FColumns.push_back(withHidden ? c : FGrid.RealColIndex(c));
   }
 
+  // How many written columns from the one at index column on lie at or
+  // before the stored column lastReal: the file columns a merged area takes,
+  // which are fewer than its stored columns when hidden ones are left out.
+  int32_t WrittenColumnsUpTo(int32_t column, int32_t lastReal) const {
+    int32_t last = column;
+    while (last + 1 < static_cast<int32_t>(FColumns.size()) && FColumns[size_t(last) + 1] <= lastReal) ++last;
+    return last - column + 1;
+  }
+
   void WriteSizes() {
     for (int32_t g = FSettings.GridStartRow; g < FGrid.RowCount(); ++g)
       FFile.SetRowHeight(FileRow(g), PositiveOrZero((FGrid.RowHeights(g) - FOffset.y) * kTwipsPerPixel));
@@ -164,13 +173,14 @@ class TSheetExport {
   void ExportCell(int32_t rc, int32_t g, int32_t r, int32_t c, int32_t column) {
     if (FGrid.IsMergedNonBaseCell(rc, g)) return;
     const TPoint span = FGrid.CellSpan(rc, g);
-    const TXlsCellRange merged{c, r, c + std::max(span.x, 0), r + std::max(span.y, 0)};
-    if (span.x > 0 || span.y > 0) FFile.MergeCells(merged.Top, merged.Left, merged.Bottom, merged.Right);
+    const int32_t fileSpanX = WrittenColumnsUpTo(column, rc + std::max(span.x, 0)) - 1;
+    const TXlsCellRange merged{c, r, c + fileSpanX, r + std::max(span.y, 0)};
+    if (fileSpanX > 0 || span.y > 0) FFile.MergeCells(merged.Top, merged.Left, merged.Bottom, merged.Right);
 
     const TRazFormat& current = FFormats.OfCell(r, c);
     TRazFormat format = current;
     ApplyLooks(rc, g, format);
-    ApplyBorders(rc, g, column, std::max(span.x, 0) + 1, format.Borders);
+    ApplyBorders(rc, g, column, fileSpanX + 1, format.Borders);
     if (int32_t angle = 0; FGrid.IsRotated(rc, g, angle)) ApplyRotation(angle, format);
 
     String value;

@@ -616,6 +616,31 @@ TEST_F(ExcelExportTest, HiddenColumnsAreLeftOutOrWrittenHidden) {
   EXPECT_EQ(Grid->Cells(2, 1), u"r1c2");
 }
 
+// Merged areas are kept by real column: an area over a hidden column spans
+// the file columns of the shown columns it covers, or all of them when the
+// hidden columns are written too; its right side goes to the cell beside it.
+TEST_F(ExcelExportTest, AMergeOverAHiddenColumnSpansTheFileColumnsItsShownColumnsTake) {
+  FillGrid(5, 3);
+  Grid->MergeCells(1, 1, 3, 1);
+  Grid->HideColumn(2);
+  Grid->OnGetCellBorder = [](TObject*, int32_t ARow, int32_t ACol, TPen*, TCellBorders& Borders) {
+    if (ARow == 1 && ACol == 1) Borders = {cbRight};
+  };
+  for (const bool withHidden : {false, true}) {
+    IO->Options()->SetExportHiddenColumns(withHidden);
+    const String path = PathOf(withHidden ? "merge_with.xls" : "merge_without.xls");
+    IO->XLSExport(path);
+    ExportedFile file(path);
+    const int32_t right = withHidden ? 3 : 2;
+    EXPECT_EQ(file->GetCellMergedBounds(1, 1), (TXlsCellRange{1, 1, right, 1})) << withHidden;
+    EXPECT_EQ(TextAt(file.File, 1, right + 1), u"r1c4") << withHidden;
+    EXPECT_EQ(file->GetCellMergedBounds(1, right + 1), (TXlsCellRange{right + 1, 1, right + 1, 1})) << withHidden;
+    // The area's right side shows as the left side of the cell beside it.
+    EXPECT_EQ(file->GetFormatList(file->GetCellFormat(1, right + 1)).Borders.Left.Style, fbs_Thin) << withHidden;
+  }
+  Grid->UnHideColumn(2);
+}
+
 TEST_F(ExcelExportTest, BesideAHiddenColumnAndRowTheEventsNameRealColumnsAndFileCells) {
   FillGrid(4, 4);
   Grid->HideColumn(1);

@@ -455,6 +455,24 @@ TEST_F(ExcelExportTest, AllSheetsOfAWorkbookGoUnderTheirNamesAndTheShownSheetSta
   }
 }
 
+// A file needs a sheet: a workbook control without sheets gives a file with
+// one empty sheet under the name a new file's sheet has.
+TEST_F(ExcelExportTest, AWorkbookWithoutSheetsGivesOneEmptySheetOfTheNewFilesName) {
+  Book->Sheets()->Clear();
+  IO->SetDazGridWorkbook(Book);
+  const String path = PathOf("no_sheets.xls");
+  IO->XLSExport(path);
+  TXLSFile fresh;
+  fresh.Connect();
+  fresh.NewFile(1);
+  fresh.SetActiveSheet(1);
+  ExportedFile file(path);
+  ASSERT_EQ(file->SheetCount(), 1);
+  EXPECT_EQ(file->ActiveSheetName(), fresh.ActiveSheetName());
+  EXPECT_EQ(file->MaxRow(), 0);
+  fresh.Disconnect();
+}
+
 TEST_F(ExcelExportTest, MergedCellsBecomeMergedRanges) {
   FillGrid(4, 4);
   Grid->MergeCells(1, 1, 2, 2);

@@ -97,6 +97,7 @@ class TSheetExport {
     if (FOptions.ExportCellSizes()) WriteSizes();
     FCarry.Reset(static_cast<int32_t>(FColumns.size()));
     for (int32_t g = FSettings.GridStartRow; g < FGrid.RowCount(); ++g) ExportRow(g);
+    if (FOptions.ExportCellSizes()) HideColumns();
     FGrid.ExportNotification(esExportDone, -1);
   }
 
@@ -151,9 +152,17 @@ class TSheetExport {
       FFile.SetRowHeight(FileRow(g), PositiveOrZero((FGrid.RowHeights(g) - FOffset.y) * kTwipsPerPixel));
     for (size_t i = 0; i < FColumns.size(); ++i) {
       const int32_t c = FSettings.XlsStartCol + static_cast<int32_t>(i);
-      if (FGrid.IsHiddenColumn(FColumns[i])) FFile.SetColumnHidden(c, true);
       FFile.SetColumnWidth(c, PositiveOrZero((FGrid.AllColWidths(FColumns[i]) - FOffset.x) * kWidthUnitsPerPixel));
     }
+  }
+
+  // The hidden columns written go hidden last: pictures and comment boxes
+  // are placed while the columns still measure as the grid shows them, so
+  // that a picture of a hidden column stays in its column.
+  void HideColumns() {
+    for (size_t i = 0; i < FColumns.size(); ++i)
+      if (FGrid.IsHiddenColumn(FColumns[i]))
+        FFile.SetColumnHidden(FSettings.XlsStartCol + static_cast<int32_t>(i), true);
   }
 
   void ExportRow(int32_t g) {

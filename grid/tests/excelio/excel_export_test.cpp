@@ -27,6 +27,7 @@
 #include "platform/tests/support/read_only_folder.h"
 #include "platform/ui/windowing/message_box.h"
 #include "xlsAdapter/formatting/number_formatting.h"
+#include "xlsAdapter/interface/image_placement.h"
 
 namespace {
 
@@ -657,6 +658,43 @@ TEST_F(ExcelExportTest, AMergeOverAHiddenColumnSpansTheFileColumnsItsShownColumn
     EXPECT_EQ(file->GetFormatList(file->GetCellFormat(1, right + 1)).Borders.Left.Style, fbs_Thin) << withHidden;
   }
   Grid->UnHideColumn(2);
+}
+
+// A cell of a hidden column written with ExportHiddenColumns is as wide as
+// that column, not as the shown column beside it, and its picture is placed
+// in that column.
+TEST_F(ExcelExportTest, ACellPictureInAHiddenColumnTakesThatColumnsWidth) {
+  FillGrid(4, 3);
+  Grid->SetColWidths(2, 90);
+  Grid->SetColWidths(3, 30);
+  Grid->HideColumn(2);
+  ExportRedCellObject object;
+  Grid->AddInterfacedCell(2, 1, &object);
+  TBitmap bitmap(10, 10);
+  TPngImage png;
+  png.Assign(&bitmap);
+  Grid->CreatePicture(2, 2, false, Stretch, 0, haLeft, vaTop)->SetGraphic(&png);
+  IO->Options()->SetExportHiddenColumns(true);
+  const String path = PathOf("hidden_picture.xls");
+  IO->XLSExport(path);
+  EXPECT_EQ(object.Drawn, Rect(0, 0, 90, Grid->RowHeights(1)));
+  Grid->RemoveInterfacedCell(2, 1);
+  Grid->UnHideColumn(2);
+
+  // Each picture is anchored in its own column and keeps its size there.
+  ExportedFile file(path);
+  EXPECT_TRUE(file->GetColumnHidden(2));
+  ASSERT_EQ(file->GetPicturesCount(-1), 2);
+  for (int32_t i = 0; i < 2; ++i) {
+    TMemoryStream data;
+    TXlsImgTypes type = xli_Unknown;
+    TClientAnchor anchor;
+    file->GetPicture(-1, i, data, type, anchor);
+    EXPECT_EQ(anchor.Col1, 2) << i;
+    int32_t width = 0, height = 0;
+    CalcImageSizeInPixels(&file.File, anchor, width, height);
+    EXPECT_NEAR(width, 90, 2) << i;
+  }
 }
 
 TEST_F(ExcelExportTest, BesideAHiddenColumnAndRowTheEventsNameRealColumnsAndFileCells) {

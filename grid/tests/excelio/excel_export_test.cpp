@@ -189,6 +189,70 @@ TEST_F(ExcelExportTest, SizesLoseTheCellMarginsUnlessExportCellMargins) {
   }
 }
 
+// Without ExportCellSizes the file keeps a new sheet's sizes, and a hidden
+// column written with ExportHiddenColumns is not hidden there.
+TEST_F(ExcelExportTest, WithoutCellSizesTheSheetKeepsItsOwnSizes) {
+  FillGrid(4, 3);
+  Grid->SetRowHeights(1, 40);
+  Grid->SetColWidths(1, 100);
+  Grid->HideColumn(2);
+  IO->Options()->SetExportHiddenColumns(true);
+  IO->Options()->SetExportCellSizes(false);
+  const String path = PathOf("no_sizes.xls");
+  IO->XLSExport(path);
+  Grid->UnHideColumn(2);
+  TXLSFile fresh;
+  fresh.Connect();
+  fresh.NewFile(1);
+  fresh.SetActiveSheet(1);
+  ExportedFile file(path);
+  EXPECT_EQ(file->GetRowHeight(1), fresh.GetRowHeight(1));
+  EXPECT_EQ(file->GetColumnWidth(1), fresh.GetColumnWidth(1));
+  EXPECT_FALSE(file->GetColumnHidden(2));
+  EXPECT_EQ(TextAt(file.File, 1, 2), u"r1c2");
+  fresh.Disconnect();
+}
+
+// Without ExportCellProperties a cell keeps the sheet's format (typed or
+// as a string) and node rows give no outline levels.
+TEST_F(ExcelExportTest, WithoutCellPropertiesNeitherLooksNorOutlinesAreWritten) {
+  FillGrid(3, 5);
+  Grid->SetFontStyles(1, 1, TFontStyles{fsBold});
+  Grid->SetFontStyles(2, 1, TFontStyles{fsBold});
+  Grid->AddNode(2, 3);
+  IO->Options()->SetExportCellProperties(false);
+  IO->OnExportColumnFormat = [](TObject*, int32_t GridCol, int32_t, int32_t, int32_t, const String&,
+                                bool& ExportCellAsString) { ExportCellAsString = GridCol == 2; };
+  const String path = PathOf("no_properties.xls");
+  IO->XLSExport(path);
+  ExportedFile file(path);
+  for (int32_t c : {1, 2}) {
+    EXPECT_FALSE(file->GetFormatList(file->GetCellFormat(1, c)).Font.Style.Contains(flsBold)) << c;
+    EXPECT_EQ(TextAt(file.File, 1, c), u"r1c" + IntToStr(c)) << c;
+  }
+  for (int32_t r = 1; r <= 4; ++r) EXPECT_EQ(file->GetRowOutlineLevel(r), 0) << r;
+}
+
+// ExportWordWrapped wraps every cell of a word-wrapping grid; ExportRawRTF
+// writes rich text as it stands instead of its plain text (the grid hands
+// its rich text to exports with SaveWithRTF).
+TEST_F(ExcelExportTest, WordWrapAndRawRichTextFollowTheirSwitches) {
+  FillGrid(3, 2);
+  Grid->SetWordWrap(true);
+  Grid->SaveWithRTF = true;
+  Grid->SetCells(2, 1, u"{\\rtf1\\ansi plain}");
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    IO->Options()->SetExportWordWrapped(on);
+    IO->Options()->SetExportRawRTF(on);
+    const String path = PathOf(on ? "wrapped.xls" : "unwrapped.xls");
+    IO->XLSExport(path);
+    ExportedFile file(path);
+    EXPECT_EQ(file->GetFormatList(file->GetCellFormat(1, 1)).WrapText, on);
+    EXPECT_EQ(TextAt(file.File, 1, 2), on ? u"{\\rtf1\\ansi plain}" : u"plain");
+  }
+}
+
 TEST_F(ExcelExportTest, SheetOptionsAndTheDateAndCommentEventsFollowTheComponent) {
   FillGrid(3, 3);
   Grid->SetCells(2, 1, u"1/31/2024");
@@ -739,6 +803,26 @@ TEST_F(ExcelExportTest, PrintSettingsGiveOrientationScaleAndPrintTitles) {
   ASSERT_EQ(file->RangeCount(), 1);
   EXPECT_EQ(file->GetRangeR1(1), 1);
   EXPECT_EQ(file->GetRangeR2(1), 1);
+}
+
+// Without ExportPrintOptions the sheet keeps a new sheet's print settings
+// and gets no print titles.
+TEST_F(ExcelExportTest, WithoutPrintOptionsTheSheetKeepsItsPrintSettings) {
+  FillGrid(3, 3);
+  Grid->PrintSettings()->SetOrientation(poLandscape);
+  Grid->PrintSettings()->SetRepeatFixedRows(true);
+  IO->Options()->SetExportPrintOptions(false);
+  const String path = PathOf("no_print.xls");
+  IO->XLSExport(path);
+  TXLSFile fresh;
+  fresh.Connect();
+  fresh.NewFile(1);
+  fresh.SetActiveSheet(1);
+  ExportedFile file(path);
+  EXPECT_EQ(file->PrintOptions(), fresh.PrintOptions());
+  EXPECT_EQ(file->PrintScale(), fresh.PrintScale());
+  EXPECT_EQ(file->RangeCount(), 0);
+  fresh.Disconnect();
 }
 
 TEST_F(ExcelExportTest, RepeatedRowsAndColumnsTogetherMakeOnePrintTitlesName) {

@@ -485,6 +485,23 @@ TEST_F(ExcelExportTest, WithoutAGridTheExportFailsAndWritesNothing) {
   EXPECT_FALSE(fs::exists(StringToUtf8(PathOf("none.xls"))));
 }
 
+// A selected sheet the file does not have is refused with the index message
+// before anything is written.
+TEST_F(ExcelExportTest, ASelectedSheetOutsideTheFileFailsAndWritesNothing) {
+  FillGrid(2, 2);
+  const String path = PathOf("selected.xls");
+  for (const int32_t selected : {0, 2}) {
+    try {
+      IO->XLSExport(path, String(), -1, selected);
+      FAIL() << "no error";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(),
+                u"The index \"" + IntToStr(selected) + u"\" of the property \"SelectSheet\" is not in the range 1-1");
+    }
+    EXPECT_FALSE(fs::exists(StringToUtf8(path))) << selected;
+  }
+}
+
 TEST_F(ExcelExportTest, ShowInExcelOpensTheWrittenFile) {
   FillGrid(2, 2);
   IO->Options()->SetExportShowInExcel(true);

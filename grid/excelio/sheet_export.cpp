@@ -179,8 +179,22 @@ class TSheetExport {
       FFile.SetRowOutlineLevel(r + 1, r + outline.Span - 1, outline.Level);
   }
 
-  void ExportCell(int32_t rc, int32_t g, int32_t r, int32_t c, int32_t column) {
-    if (FGrid.IsMergedNonBaseCell(rc, g)) return;
+  // The stored column whose cell goes to written column `column` of row g:
+  // the cell itself; for the first written column of a merged area whose
+  // base column is hidden and left out, the area's base cell, which the
+  // grid shows there; -1 for the other cells of a merged area.
+  int32_t CellWrittenAt(int32_t rc, int32_t g, int32_t column) const {
+    if (!FGrid.IsMergedNonBaseCell(rc, g)) return rc;
+    const TPoint base = FGrid.BaseCell(rc, g);
+    if (base.y != g || !FGrid.IsHiddenColumn(base.x) || FOptions.ExportHiddenColumns()) return -1;
+    // A written column of the area before this one took the base cell.
+    if (column > 0 && FColumns[size_t(column) - 1] > base.x) return -1;
+    return base.x;
+  }
+
+  void ExportCell(int32_t shown, int32_t g, int32_t r, int32_t c, int32_t column) {
+    const int32_t rc = CellWrittenAt(shown, g, column);
+    if (rc < 0) return;
     const TPoint span = FGrid.CellSpan(rc, g);
     const int32_t fileSpanX = WrittenColumnsUpTo(column, rc + std::max(span.x, 0)) - 1;
     const TXlsCellRange merged{c, r, c + fileSpanX, r + std::max(span.y, 0)};

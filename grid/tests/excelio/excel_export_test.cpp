@@ -741,6 +741,29 @@ TEST_F(ExcelExportTest, AMergeOverAHiddenColumnSpansTheFileColumnsItsShownColumn
   Grid->UnHideColumn(2);
 }
 
+// A merged area whose base column is hidden shows from its first shown
+// column, with the base cell's text: the file writes it there, over the
+// columns written from there.
+TEST_F(ExcelExportTest, AMergedAreaWithAHiddenBaseColumnIsWrittenFromItsFirstShownColumn) {
+  FillGrid(5, 3);
+  Grid->MergeCells(1, 1, 3, 1);
+  Grid->SetFontStyles(1, 1, TFontStyles{fsBold});
+  Grid->HideColumn(1);
+  for (const bool withHidden : {false, true}) {
+    IO->Options()->SetExportHiddenColumns(withHidden);
+    const String path = PathOf(withHidden ? "base_with.xls" : "base_without.xls");
+    IO->XLSExport(path);
+    ExportedFile file(path);
+    const int32_t right = withHidden ? 3 : 2;
+    EXPECT_EQ(TextAt(file.File, 1, 1), u"r1c1") << withHidden;
+    EXPECT_TRUE(file->GetFormatList(file->GetCellFormat(1, 1)).Font.Style.Contains(flsBold)) << withHidden;
+    EXPECT_EQ(file->GetCellMergedBounds(1, 1), (TXlsCellRange{1, 1, right, 1})) << withHidden;
+    EXPECT_EQ(TextAt(file.File, 1, right + 1), u"r1c4") << withHidden;
+    EXPECT_EQ(TextAt(file.File, 2, 1), withHidden ? u"r2c1" : u"r2c2") << withHidden;
+  }
+  Grid->UnHideColumn(1);
+}
+
 // A cell of a hidden column written with ExportHiddenColumns is as wide as
 // that column, not as the shown column beside it, and its picture is placed
 // in that column.

@@ -132,7 +132,8 @@ void TDazGridExcelIO::PrepareFoundSheet(TExcelFile& File, TRevUvarorEvur& Grid, 
 void TDazGridExcelIO::ExportAllSheets(TExcelFile& File) {
   const int32_t count = FWorkbook->Sheets()->Count();
   File.NewFile(count);
-  for (int32_t i = 1; i <= File.SheetCount(); ++i) {
+  // A workbook control without sheets leaves the new file's one sheet as it is.
+  for (int32_t i = 1; i <= count; ++i) {
     File.SetActiveSheet(i);
     File.SetActiveSheetName(PlaceholderSheetName(i));
   }

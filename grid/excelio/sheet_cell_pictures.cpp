@@ -75,10 +75,9 @@ void ExportCellPicture(TExcelFile& File, TRevUvarorEvur& Grid, int32_t RealCol, 
   TGraphic* picture = CellPictureGraphic(Grid, *graphic, RealCol, Row, owned);
   if (!picture || picture->Empty()) return;
 
-  const int32_t displayCol = Grid.RealToDisplCol(RealCol);
-  const TPoint size = Grid.CalcCellGraphicRect(RealCol, Row, 1.0, Grid.ColWidths(displayCol), Grid.RowHeights(Row));
+  const TPoint size = Grid.CalcCellGraphicRect(RealCol, Row, 1.0, Grid.AllColWidths(RealCol), Grid.RowHeights(Row));
   if (size.x <= 0 || size.y <= 0) return;
-  const TSize cell = Grid.CellSize(displayCol, Row);
+  const TSize cell = StoredCellSize(Grid, RealCol, Row);
   const int32_t dx = PictureOffset(cell.cx, size.x, graphic->CellHAlign() == haRight, graphic->CellHAlign() == haCenter);
   const int32_t dy =
       PictureOffset(cell.cy, size.y, graphic->CellVAlign() == vaBottom, graphic->CellVAlign() == vaCenter);

@@ -97,6 +97,7 @@ class TSheetExport {
     if (FOptions.ExportCellSizes()) WriteSizes();
     FCarry.Reset(static_cast<int32_t>(FColumns.size()));
     for (int32_t g = FSettings.GridStartRow; g < FGrid.RowCount(); ++g) ExportRow(g);
+    if (FOptions.ExportCellSizes()) HideColumns();
     FGrid.ExportNotification(esExportDone, -1);
   }
 
@@ -137,14 +138,31 @@ class TSheetExport {
       FColumns.push_back(withHidden ? c : FGrid.RealColIndex(c));
   }
 
+  // How many written columns from the one at index column on lie at or
+  // before the stored column lastReal: the file columns a merged area takes,
+  // which are fewer than its stored columns when hidden ones are left out.
+  int32_t WrittenColumnsUpTo(int32_t column, int32_t lastReal) const {
+    int32_t last = column;
+    while (last + 1 < static_cast<int32_t>(FColumns.size()) && FColumns[size_t(last) + 1] <= lastReal) ++last;
+    return last - column + 1;
+  }
+
   void WriteSizes() {
     for (int32_t g = FSettings.GridStartRow; g < FGrid.RowCount(); ++g)
       FFile.SetRowHeight(FileRow(g), PositiveOrZero((FGrid.RowHeights(g) - FOffset.y) * kTwipsPerPixel));
     for (size_t i = 0; i < FColumns.size(); ++i) {
       const int32_t c = FSettings.XlsStartCol + static_cast<int32_t>(i);
-      if (FGrid.IsHiddenColumn(FColumns[i])) FFile.SetColumnHidden(c, true);
       FFile.SetColumnWidth(c, PositiveOrZero((FGrid.AllColWidths(FColumns[i]) - FOffset.x) * kWidthUnitsPerPixel));
     }
+  }
+
+  // The hidden columns written go hidden last: pictures and comment boxes
+  // are placed while the columns still measure as the grid shows them, so
+  // that a picture of a hidden column stays in its column.
+  void HideColumns() {
+    for (size_t i = 0; i < FColumns.size(); ++i)
+      if (FGrid.IsHiddenColumn(FColumns[i]))
+        FFile.SetColumnHidden(FSettings.XlsStartCol + static_cast<int32_t>(i), true);
   }
 
   void ExportRow(int32_t g) {
@@ -161,16 +179,31 @@ class TSheetExport {
       FFile.SetRowOutlineLevel(r + 1, r + outline.Span - 1, outline.Level);
   }
 
-  void ExportCell(int32_t rc, int32_t g, int32_t r, int32_t c, int32_t column) {
-    if (FGrid.IsMergedNonBaseCell(rc, g)) return;
+  // The stored column whose cell goes to written column `column` of row g:
+  // the cell itself; for the first written column of a merged area whose
+  // base column is hidden and left out, the area's base cell, which the
+  // grid shows there; -1 for the other cells of a merged area.
+  int32_t CellWrittenAt(int32_t rc, int32_t g, int32_t column) const {
+    if (!FGrid.IsMergedNonBaseCell(rc, g)) return rc;
+    const TPoint base = FGrid.BaseCell(rc, g);
+    if (base.y != g || !FGrid.IsHiddenColumn(base.x) || FOptions.ExportHiddenColumns()) return -1;
+    // A written column of the area before this one took the base cell.
+    if (column > 0 && FColumns[size_t(column) - 1] > base.x) return -1;
+    return base.x;
+  }
+
+  void ExportCell(int32_t shown, int32_t g, int32_t r, int32_t c, int32_t column) {
+    const int32_t rc = CellWrittenAt(shown, g, column);
+    if (rc < 0) return;
     const TPoint span = FGrid.CellSpan(rc, g);
-    const TXlsCellRange merged{c, r, c + std::max(span.x, 0), r + std::max(span.y, 0)};
-    if (span.x > 0 || span.y > 0) FFile.MergeCells(merged.Top, merged.Left, merged.Bottom, merged.Right);
+    const int32_t fileSpanX = WrittenColumnsUpTo(column, rc + std::max(span.x, 0)) - 1;
+    const TXlsCellRange merged{c, r, c + fileSpanX, r + std::max(span.y, 0)};
+    if (fileSpanX > 0 || span.y > 0) FFile.MergeCells(merged.Top, merged.Left, merged.Bottom, merged.Right);
 
     const TRazFormat& current = FFormats.OfCell(r, c);
     TRazFormat format = current;
     ApplyLooks(rc, g, format);
-    ApplyBorders(rc, g, column, std::max(span.x, 0) + 1, format.Borders);
+    ApplyBorders(rc, g, column, fileSpanX + 1, format.Borders);
     if (int32_t angle = 0; FGrid.IsRotated(rc, g, angle)) ApplyRotation(angle, format);
 
     String value;

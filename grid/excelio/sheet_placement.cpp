@@ -24,7 +24,10 @@ int32_t TSheetPlacement::CellCol(const TRevUvarorEvur& Grid, int32_t c) const { 
 
 void MergeInsideGrid(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow, int32_t SpanX, int32_t SpanY) {
   if (ACol < 0 || ARow < 0) return;
-  SpanX = std::min(SpanX, Grid.ColCount() + Grid.NumHiddenColumns() - ACol);
+  // Merged areas are kept by stored column: the area reaches the stored
+  // column of its last shown one, over the hidden columns between.
+  const int32_t lastShown = std::min(Grid.RealToDisplCol(ACol) + SpanX - 1, Grid.ColCount() - 1);
+  const int32_t storedSpanX = Grid.RealColIndex(lastShown) - ACol + 1;
   SpanY = std::min(SpanY, Grid.RowCount() - ARow);
-  if (SpanX > 1 || SpanY > 1) Grid.MergeCells(ACol, ARow, SpanX, SpanY);
+  if (storedSpanX > 1 || SpanY > 1) Grid.MergeCells(ACol, ARow, std::max(storedSpanX, 1), SpanY);
 }

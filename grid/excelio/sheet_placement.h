@@ -30,6 +30,6 @@ struct TSheetPlacement {
   TPoint XYOffset{0, 0};
 };
 
-// Merges SpanX x SpanY cells from the stored column ACol and row ARow, cut to
-// the grid's stored cells.
+// Merges the cells of SpanX shown columns and SpanY rows from the stored
+// column ACol and row ARow, cut to the grid's cells.
 void MergeInsideGrid(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow, int32_t SpanX, int32_t SpanY);

@@ -172,7 +172,13 @@ TPoint TRevUvarorEvur::CalcCellGraphicRect(int32_t ACol, int32_t ARow, double Sc
     }
     case ctButton:
     case ctBitButton: return ButtonSize(*graphic);
-    case ctInterface: return InterfacedCellSize(*graphic, CellRect(RealToDisplCol(ACol), ARow), false);
+    case ctInterface: {
+      // A cell of a hidden column has no place on screen; exports that
+      // write it give it its column's width.
+      const TRect cell = IsHiddenColumn(ACol) ? Rect(0, 0, AllColWidths(ACol), RowHeights(ARow))
+                                              : CellRect(RealToDisplCol(ACol), ARow);
+      return InterfacedCellSize(*graphic, cell, false);
+    }
     case ctProgress:
     case ctXPProgress: return {ColWidths(RealToDisplCol(ACol)), RowHeights(ARow)};
     case ctShape: {

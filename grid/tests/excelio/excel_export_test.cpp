@@ -27,6 +27,7 @@
 #include "platform/tests/support/read_only_folder.h"
 #include "platform/ui/windowing/message_box.h"
 #include "xlsAdapter/formatting/number_formatting.h"
+#include "xlsAdapter/interface/image_placement.h"
 
 namespace {
 
@@ -185,6 +186,70 @@ TEST_F(ExcelExportTest, SizesLoseTheCellMarginsUnlessExportCellMargins) {
     ExportedFile file(path);
     EXPECT_EQ(file->GetRowHeight(1), c.Twips);
     EXPECT_EQ(file->GetColumnWidth(1), c.WidthUnits);
+  }
+}
+
+// Without ExportCellSizes the file keeps a new sheet's sizes, and a hidden
+// column written with ExportHiddenColumns is not hidden there.
+TEST_F(ExcelExportTest, WithoutCellSizesTheSheetKeepsItsOwnSizes) {
+  FillGrid(4, 3);
+  Grid->SetRowHeights(1, 40);
+  Grid->SetColWidths(1, 100);
+  Grid->HideColumn(2);
+  IO->Options()->SetExportHiddenColumns(true);
+  IO->Options()->SetExportCellSizes(false);
+  const String path = PathOf("no_sizes.xls");
+  IO->XLSExport(path);
+  Grid->UnHideColumn(2);
+  TXLSFile fresh;
+  fresh.Connect();
+  fresh.NewFile(1);
+  fresh.SetActiveSheet(1);
+  ExportedFile file(path);
+  EXPECT_EQ(file->GetRowHeight(1), fresh.GetRowHeight(1));
+  EXPECT_EQ(file->GetColumnWidth(1), fresh.GetColumnWidth(1));
+  EXPECT_FALSE(file->GetColumnHidden(2));
+  EXPECT_EQ(TextAt(file.File, 1, 2), u"r1c2");
+  fresh.Disconnect();
+}
+
+// Without ExportCellProperties a cell keeps the sheet's format (typed or
+// as a string) and node rows give no outline levels.
+TEST_F(ExcelExportTest, WithoutCellPropertiesNeitherLooksNorOutlinesAreWritten) {
+  FillGrid(3, 5);
+  Grid->SetFontStyles(1, 1, TFontStyles{fsBold});
+  Grid->SetFontStyles(2, 1, TFontStyles{fsBold});
+  Grid->AddNode(2, 3);
+  IO->Options()->SetExportCellProperties(false);
+  IO->OnExportColumnFormat = [](TObject*, int32_t GridCol, int32_t, int32_t, int32_t, const String&,
+                                bool& ExportCellAsString) { ExportCellAsString = GridCol == 2; };
+  const String path = PathOf("no_properties.xls");
+  IO->XLSExport(path);
+  ExportedFile file(path);
+  for (int32_t c : {1, 2}) {
+    EXPECT_FALSE(file->GetFormatList(file->GetCellFormat(1, c)).Font.Style.Contains(flsBold)) << c;
+    EXPECT_EQ(TextAt(file.File, 1, c), u"r1c" + IntToStr(c)) << c;
+  }
+  for (int32_t r = 1; r <= 4; ++r) EXPECT_EQ(file->GetRowOutlineLevel(r), 0) << r;
+}
+
+// ExportWordWrapped wraps every cell of a word-wrapping grid; ExportRawRTF
+// writes rich text as it stands instead of its plain text (the grid hands
+// its rich text to exports with SaveWithRTF).
+TEST_F(ExcelExportTest, WordWrapAndRawRichTextFollowTheirSwitches) {
+  FillGrid(3, 2);
+  Grid->SetWordWrap(true);
+  Grid->SaveWithRTF = true;
+  Grid->SetCells(2, 1, u"{\\rtf1\\ansi plain}");
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    IO->Options()->SetExportWordWrapped(on);
+    IO->Options()->SetExportRawRTF(on);
+    const String path = PathOf(on ? "wrapped.xls" : "unwrapped.xls");
+    IO->XLSExport(path);
+    ExportedFile file(path);
+    EXPECT_EQ(file->GetFormatList(file->GetCellFormat(1, 1)).WrapText, on);
+    EXPECT_EQ(TextAt(file.File, 1, 2), on ? u"{\\rtf1\\ansi plain}" : u"plain");
   }
 }
 
@@ -420,6 +485,23 @@ TEST_F(ExcelExportTest, WithoutAGridTheExportFailsAndWritesNothing) {
   EXPECT_FALSE(fs::exists(StringToUtf8(PathOf("none.xls"))));
 }
 
+// A selected sheet the file does not have is refused with the index message
+// before anything is written.
+TEST_F(ExcelExportTest, ASelectedSheetOutsideTheFileFailsAndWritesNothing) {
+  FillGrid(2, 2);
+  const String path = PathOf("selected.xls");
+  for (const int32_t selected : {0, 2}) {
+    try {
+      IO->XLSExport(path, String(), -1, selected);
+      FAIL() << "no error";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(),
+                u"The index \"" + IntToStr(selected) + u"\" of the property \"SelectSheet\" is not in the range 1-1");
+    }
+    EXPECT_FALSE(fs::exists(StringToUtf8(path))) << selected;
+  }
+}
+
 TEST_F(ExcelExportTest, ShowInExcelOpensTheWrittenFile) {
   FillGrid(2, 2);
   IO->Options()->SetExportShowInExcel(true);
@@ -453,6 +535,24 @@ TEST_F(ExcelExportTest, AllSheetsOfAWorkbookGoUnderTheirNamesAndTheShownSheetSta
     EXPECT_EQ(file->ActiveSheetName(), names[i]);
     EXPECT_EQ(TextAt(file.File, 1, 1), names[i]);
   }
+}
+
+// A file needs a sheet: a workbook control without sheets gives a file with
+// one empty sheet under the name a new file's sheet has.
+TEST_F(ExcelExportTest, AWorkbookWithoutSheetsGivesOneEmptySheetOfTheNewFilesName) {
+  Book->Sheets()->Clear();
+  IO->SetDazGridWorkbook(Book);
+  const String path = PathOf("no_sheets.xls");
+  IO->XLSExport(path);
+  TXLSFile fresh;
+  fresh.Connect();
+  fresh.NewFile(1);
+  fresh.SetActiveSheet(1);
+  ExportedFile file(path);
+  ASSERT_EQ(file->SheetCount(), 1);
+  EXPECT_EQ(file->ActiveSheetName(), fresh.ActiveSheetName());
+  EXPECT_EQ(file->MaxRow(), 0);
+  fresh.Disconnect();
 }
 
 TEST_F(ExcelExportTest, MergedCellsBecomeMergedRanges) {
@@ -616,6 +716,91 @@ TEST_F(ExcelExportTest, HiddenColumnsAreLeftOutOrWrittenHidden) {
   EXPECT_EQ(Grid->Cells(2, 1), u"r1c2");
 }
 
+// Merged areas are kept by real column: an area over a hidden column spans
+// the file columns of the shown columns it covers, or all of them when the
+// hidden columns are written too; its right side goes to the cell beside it.
+TEST_F(ExcelExportTest, AMergeOverAHiddenColumnSpansTheFileColumnsItsShownColumnsTake) {
+  FillGrid(5, 3);
+  Grid->MergeCells(1, 1, 3, 1);
+  Grid->HideColumn(2);
+  Grid->OnGetCellBorder = [](TObject*, int32_t ARow, int32_t ACol, TPen*, TCellBorders& Borders) {
+    if (ARow == 1 && ACol == 1) Borders = {cbRight};
+  };
+  for (const bool withHidden : {false, true}) {
+    IO->Options()->SetExportHiddenColumns(withHidden);
+    const String path = PathOf(withHidden ? "merge_with.xls" : "merge_without.xls");
+    IO->XLSExport(path);
+    ExportedFile file(path);
+    const int32_t right = withHidden ? 3 : 2;
+    EXPECT_EQ(file->GetCellMergedBounds(1, 1), (TXlsCellRange{1, 1, right, 1})) << withHidden;
+    EXPECT_EQ(TextAt(file.File, 1, right + 1), u"r1c4") << withHidden;
+    EXPECT_EQ(file->GetCellMergedBounds(1, right + 1), (TXlsCellRange{right + 1, 1, right + 1, 1})) << withHidden;
+    // The area's right side shows as the left side of the cell beside it.
+    EXPECT_EQ(file->GetFormatList(file->GetCellFormat(1, right + 1)).Borders.Left.Style, fbs_Thin) << withHidden;
+  }
+  Grid->UnHideColumn(2);
+}
+
+// A merged area whose base column is hidden shows from its first shown
+// column, with the base cell's text: the file writes it there, over the
+// columns written from there.
+TEST_F(ExcelExportTest, AMergedAreaWithAHiddenBaseColumnIsWrittenFromItsFirstShownColumn) {
+  FillGrid(5, 3);
+  Grid->MergeCells(1, 1, 3, 1);
+  Grid->SetFontStyles(1, 1, TFontStyles{fsBold});
+  Grid->HideColumn(1);
+  for (const bool withHidden : {false, true}) {
+    IO->Options()->SetExportHiddenColumns(withHidden);
+    const String path = PathOf(withHidden ? "base_with.xls" : "base_without.xls");
+    IO->XLSExport(path);
+    ExportedFile file(path);
+    const int32_t right = withHidden ? 3 : 2;
+    EXPECT_EQ(TextAt(file.File, 1, 1), u"r1c1") << withHidden;
+    EXPECT_TRUE(file->GetFormatList(file->GetCellFormat(1, 1)).Font.Style.Contains(flsBold)) << withHidden;
+    EXPECT_EQ(file->GetCellMergedBounds(1, 1), (TXlsCellRange{1, 1, right, 1})) << withHidden;
+    EXPECT_EQ(TextAt(file.File, 1, right + 1), u"r1c4") << withHidden;
+    EXPECT_EQ(TextAt(file.File, 2, 1), withHidden ? u"r2c1" : u"r2c2") << withHidden;
+  }
+  Grid->UnHideColumn(1);
+}
+
+// A cell of a hidden column written with ExportHiddenColumns is as wide as
+// that column, not as the shown column beside it, and its picture is placed
+// in that column.
+TEST_F(ExcelExportTest, ACellPictureInAHiddenColumnTakesThatColumnsWidth) {
+  FillGrid(4, 3);
+  Grid->SetColWidths(2, 90);
+  Grid->SetColWidths(3, 30);
+  Grid->HideColumn(2);
+  ExportRedCellObject object;
+  Grid->AddInterfacedCell(2, 1, &object);
+  TBitmap bitmap(10, 10);
+  TPngImage png;
+  png.Assign(&bitmap);
+  Grid->CreatePicture(2, 2, false, Stretch, 0, haLeft, vaTop)->SetGraphic(&png);
+  IO->Options()->SetExportHiddenColumns(true);
+  const String path = PathOf("hidden_picture.xls");
+  IO->XLSExport(path);
+  EXPECT_EQ(object.Drawn, Rect(0, 0, 90, Grid->RowHeights(1)));
+  Grid->RemoveInterfacedCell(2, 1);
+  Grid->UnHideColumn(2);
+
+  // Each picture is anchored in its own column and keeps its size there.
+  ExportedFile file(path);
+  EXPECT_TRUE(file->GetColumnHidden(2));
+  ASSERT_EQ(file->GetPicturesCount(-1), 2);
+  for (int32_t i = 0; i < 2; ++i) {
+    TMemoryStream data;
+    TXlsImgTypes type = xli_Unknown;
+    TClientAnchor anchor;
+    file->GetPicture(-1, i, data, type, anchor);
+    EXPECT_EQ(anchor.Col1, 2) << i;
+    int32_t width = 0, height = 0;
+    CalcImageSizeInPixels(&file.File, anchor, width, height);
+    EXPECT_NEAR(width, 90, 2) << i;
+  }
+}
+
 TEST_F(ExcelExportTest, BesideAHiddenColumnAndRowTheEventsNameRealColumnsAndFileCells) {
   FillGrid(4, 4);
   Grid->HideColumn(1);
@@ -658,6 +843,26 @@ TEST_F(ExcelExportTest, PrintSettingsGiveOrientationScaleAndPrintTitles) {
   ASSERT_EQ(file->RangeCount(), 1);
   EXPECT_EQ(file->GetRangeR1(1), 1);
   EXPECT_EQ(file->GetRangeR2(1), 1);
+}
+
+// Without ExportPrintOptions the sheet keeps a new sheet's print settings
+// and gets no print titles.
+TEST_F(ExcelExportTest, WithoutPrintOptionsTheSheetKeepsItsPrintSettings) {
+  FillGrid(3, 3);
+  Grid->PrintSettings()->SetOrientation(poLandscape);
+  Grid->PrintSettings()->SetRepeatFixedRows(true);
+  IO->Options()->SetExportPrintOptions(false);
+  const String path = PathOf("no_print.xls");
+  IO->XLSExport(path);
+  TXLSFile fresh;
+  fresh.Connect();
+  fresh.NewFile(1);
+  fresh.SetActiveSheet(1);
+  ExportedFile file(path);
+  EXPECT_EQ(file->PrintOptions(), fresh.PrintOptions());
+  EXPECT_EQ(file->PrintScale(), fresh.PrintScale());
+  EXPECT_EQ(file->RangeCount(), 0);
+  fresh.Disconnect();
 }
 
 TEST_F(ExcelExportTest, RepeatedRowsAndColumnsTogetherMakeOnePrintTitlesName) {

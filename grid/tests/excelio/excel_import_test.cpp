@@ -508,6 +508,34 @@ TEST_F(ImportTest, BehindAHiddenColumnTheFileFillsTheShownColumns) {
   EXPECT_EQ(Grid->Cells(2, 1), u"") << "the hidden column takes no file cell";
 }
 
+// Merged areas are kept by real column: a file range, or the cells a
+// picture covers, landing on shown columns with a hidden one between them
+// covers the hidden one too, so that it covers every shown column it has.
+TEST_F(ImportTest, AMergedRangeOverAHiddenGridColumnCoversItsShownColumns) {
+  const String path = WriteWorkbook("merged_hidden.xls", 1, [](TXLSFile& file) {
+    file.SetCellValue(1, 1, u"wide");
+    file.MergeCells(1, 1, 1, 2);
+    file.SetCellValue(1, 3, u"beside");
+    file.AddImage(PngBytes(4, 2, clRed), xli_Png, Box(3, 1, 3, 2), at_MoveAndResize);
+  });
+  Grid->SetColCount(5);
+  Grid->SetRowCount(5);
+  Grid->HideColumn(2);
+  IO->SetRevUvarorEvur(Grid);
+  IO->SetAutoResizeGrid(false);
+  IO->XLSImport(path);
+  // Shown columns 1, 2 and 3 are the stored columns 1, 3 and 4.
+  EXPECT_EQ(Grid->GridCells(1, 1), u"wide");
+  EXPECT_EQ(Grid->CellSpan(1, 1), (TPoint{2, 0}));
+  EXPECT_TRUE(Grid->IsMergedNonBaseCell(3, 1));
+  EXPECT_EQ(Grid->GridCells(4, 1), u"beside");
+  EXPECT_FALSE(Grid->IsMergedCell(4, 1));
+  // A picture over the file columns A and B covers the same shown columns.
+  ASSERT_NE(Grid->GetPicture(1, 3), nullptr);
+  EXPECT_EQ(Grid->CellSpan(1, 3), (TPoint{2, 0}));
+  Grid->UnHideColumn(2);
+}
+
 TEST_F(ImportTest, The1904DateSystemShiftsTypedDatesAndShownDates) {
   const String path = WriteWorkbook("dates1904.xls", 1, [](TXLSFile& file) {
     file.SetOptions1904Dates(true);

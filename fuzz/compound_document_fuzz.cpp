@@ -5,6 +5,7 @@
 // every other stream it read must read back with the same bytes.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,7 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!ReadStream(*again, u"Workbook", workbook)) __builtin_trap();
   for (const ReadStreamBytes& stream : kept) {
     std::vector<uint8_t> bytes;
-    if (!ReadStream(*again, stream.name, bytes) || bytes != stream.bytes) __builtin_trap();
+    const bool read = ReadStream(*again, stream.name, bytes);
+    if (read && bytes == stream.bytes) continue;
+    std::fprintf(stderr, "stream \"%s\" of %zu bytes %s\n", StringToUtf8(stream.name).c_str(), stream.bytes.size(),
+                 read ? "changed" : "no longer reads");
+    __builtin_trap();
   }
   return 0;
 }

@@ -227,6 +227,29 @@ TEST(CompoundDocumentWriter, DocumentWithoutMiniFatIsRewritten) {
   }
 }
 
+// The reader takes the first directory entry as the root whatever its type
+// byte says, and finds the mini stream in its chain: the writer copies that
+// chain too, so the small streams read the same after a save.
+TEST(CompoundDocumentWriter, TheFirstEntryCarriesTheMiniStreamWhateverItsType) {
+  for (uint8_t type : {uint8_t{0}, uint8_t{1}, uint8_t{2}, uint8_t{0x66}}) {
+    SCOPED_TRACE(type);
+    TestDocument doc = BuildCompoundDocument(kSourceStreams);
+    doc.Bytes[doc.SectorOffset(doc.DirSector()) + 66] = type;
+    TMemoryStream source;
+    LoadStream(source, doc.Bytes);
+    TOle2File original(source);
+    ASSERT_EQ(ReadAll(original, u"\x05SummaryInformation"), Pattern(300, 1));
+
+    TMemoryStream stream;
+    LoadStream(stream, Rewrite(doc.Bytes, Pattern(100, 9)));
+    TOle2File file(stream);
+    for (const TestStream& s : kSourceStreams)
+      if (s.Name != u"Workbook") {
+        EXPECT_EQ(ReadAll(file, s.Name), s.Bytes) << StringToUtf8(s.Name);
+      }
+  }
+}
+
 // The replaced entry may lie in a later directory sector than the first, and
 // the document may start anywhere in the output: the finished entry and the
 // header land where they belong, and the kept streams on both sides of the

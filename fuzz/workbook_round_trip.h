@@ -8,6 +8,7 @@
 // when the workbook really is in the state that rule names; a formula's
 // cached result may come back reset only where the engine's rule resets it
 // (IsResetResult).
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -99,13 +100,18 @@ struct TKeptItem {
   bool cachedResult = false;
 };
 
+// A row's cells in column order: a row read with its cells out of order is
+// sorted only when a cell is first looked up.
 inline void AddCells(TWorkSheet& sheet, const std::string& at, std::vector<TKeptItem>& items) {
   TCellList& cells = sheet.Cells().CellList();
   for (int32_t row = 0; row < cells.Count(); ++row) {
     TCellRecordList* rowCells = cells.Items(row);
     if (!rowCells) continue;
-    for (int32_t i = 0; i < rowCells->Count(); ++i) {
-      const int32_t col = rowCells->Items(i)->Column();
+    std::vector<int32_t> columns;
+    for (int32_t i = 0; i < rowCells->Count(); ++i)
+      if (const TCellRecord* cell = rowCells->Items(i)) columns.push_back(cell->Column());
+    std::stable_sort(columns.begin(), columns.end());
+    for (const int32_t col : columns) {
       TKeptItem item{at + " cell " + std::to_string(row) + "," + std::to_string(col), ""};
       try {
         const TXlsCellValue value = cells.Value(row, col);

@@ -224,7 +224,9 @@ void TDazGridButton::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X
   if (Button != mbLeft || !Enabled()) return;
   if (FDropDownButton && X >= Width() - kDropDownWidth) {
     FState = 0;
+    const std::weak_ptr<const bool> life = FLife;
     if (OnDropDown) OnDropDown(this);
+    if (life.expired()) return;
     if (FDropDownMenu) {
       const TPoint at = ClientToScreen({0, Height()});
       FDropDownMenu->Popup(at.x, at.y);
@@ -269,8 +271,9 @@ void TDazGridButton::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, 
     FState = 3;
     Invalidate();
   }
+  const std::weak_ptr<const bool> life = FLife;
   if (inside) Click();
-  SyncHoverWithCursor();
+  if (!life.expired()) SyncHoverWithCursor();
 }
 
 void TDazGridButton::PressByKey() {

@@ -133,7 +133,9 @@ void TDazCheckBox::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, in
     FClicksDisabled = true;
     Toggle();
     FClicksDisabled = false;
+    const std::weak_ptr<const bool> life = FLife;
     Click();
+    if (life.expired()) return;
   }
   FMouseDown = false;
   if (FIsWinXP) InvalidateBox(kBoxAreaWidth, true);

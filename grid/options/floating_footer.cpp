@@ -41,6 +41,10 @@ void TFloatingFooter::SetVisible(bool value) {
 void TFloatingFooter::SetFooterStyle(TFooterStyle value) {
   FFooterStyle = value;
   if (!FOwner) return;
+  // A form stream reads Visible before FooterStyle: the footer row follows
+  // the pair as read. A FixedFooters the stream holds comes later and stays.
+  if (FOwner->OptionsGrid()->ComponentState().Contains(csLoading))
+    FOwner->SetFixedFooters(FVisible && value == fsFixedLastRow ? 1 : 0);
   UpdateHideLastRow();
   FOwner->OptionsGrid()->Invalidate();
   Invalidate();

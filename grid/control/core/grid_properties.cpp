@@ -117,6 +117,8 @@ void TRevUvarorEvurSteps::ForgetReference(TComponent* AComponent) {
   if (AComponent == Priv->FPictureContainer) Priv->FPictureContainer = nullptr;
   if (AComponent == Priv->FEditLink) Priv->FEditLink = nullptr;
   if (AComponent == Priv->EditCtrl) Priv->EditCtrl = nullptr;
+  // An application may free the footer strip: the footer settings go on without it.
+  if (AComponent == Priv->FFooterPanel) Priv->FFooterPanel = nullptr;
   if (AComponent == Priv->FLinkControl) {
     Priv->FLinkControl = nullptr;
     Priv->FGridControlWndProc = nullptr;

@@ -54,7 +54,7 @@ TInplaceEdit* TRevUvarorEvur::CreateInplaceEditor() { return new TDazInplaceEdit
 
 TDazInplaceEdit* TRevUvarorEvur::NormalEdit() const { return dynamic_cast<TDazInplaceEdit*>(InplaceEditor()); }
 
-TCanvas* TRevUvarorEvur::FooterCanvas() const { return Priv->FFooterPanel->Canvas(); }
+TCanvas* TRevUvarorEvur::FooterCanvas() const { return Priv->FFooterPanel ? Priv->FFooterPanel->Canvas() : nullptr; }
 
 void TRevUvarorEvur::ShowCellEdit() {
   if (HandleAllocated()) SendMessage(Handle(), WM_KEYDOWN, VK_F2, 0);

@@ -36,9 +36,10 @@ void TRevUvarorEvur::MoveColumn(int32_t FromIndex, int32_t ToIndex) {
 
 void TRevUvarorEvur::MoveRow(int32_t FromIndex, int32_t ToIndex) {
   if (FromIndex == ToIndex || FromIndex < 0 || ToIndex < 0 || FromIndex >= RowCount() || ToIndex >= RowCount()) return;
-  // The floating footer covers the last row: nothing lands there.
+  // The floating footer covers the last row: nothing lands there, and it
+  // does not leave for the data rows.
   if (Priv->FFloatingFooter->Visible() && Priv->FFloatingFooter->FooterStyle() == fsFixedLastRow &&
-      ToIndex == RowCount() - 1)
+      (ToIndex == RowCount() - 1 || FromIndex == RowCount() - 1))
     return;
   TCustomGrid::MoveRow(FromIndex, ToIndex);
   MoveCellControls(*this, *Priv, false, FromIndex, ToIndex);

@@ -32,10 +32,12 @@ void TRevUvarorEvur::CreateWindowHandle(const TCreateParams& Params) {
       bar->SetKind(sbVertical);
     }
   }
-  Priv->FFooterPanel->SetParent(this);
-  Priv->FFooterPanel->SetVisible(Priv->FFloatingFooter->Visible());
-  // The strip has its window from the start, shown or not.
-  Priv->FFooterPanel->HandleNeeded();
+  if (Priv->FFooterPanel) {
+    Priv->FFooterPanel->SetParent(this);
+    Priv->FFooterPanel->SetVisible(Priv->FFloatingFooter->Visible());
+    // The strip has its window from the start, shown or not.
+    Priv->FFooterPanel->HandleNeeded();
+  }
   Priv->FSearchPanel->SetParent(this);
   Priv->FSearchPanel->SetVisible(Priv->FSearchFooter->Visible());
   Priv->FSearchPanel->SetHeight(Priv->FSearchFooter->Visible() ? 32 : 0);

@@ -185,6 +185,36 @@ TEST_F(GridButtonTest, TheAcceleratorPressesAButtonAsAClickDoes) {
   }
 }
 
+// A click or drop-down handler may free the button that fired it: plain,
+// toggling, grouped, or with its drop-down part clicked.
+TEST_F(GridButtonTest, AHandlerMayFreeItsButton) {
+  const struct {
+    TDazGridButtonStyle Style;
+    int32_t Group;
+    bool DropDownPart;
+  } cases[] = {{tasButton, 0, false}, {tasCheck, 0, false}, {tasButton, 1, false}, {tasButton, 0, true}};
+  ShowForm();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "style " << int(c.Style) << ", group " << c.Group << ", drop-down part "
+                                    << c.DropDownPart);
+    TDazGridButton* button = AddButton({10, 10, 60, 33});
+    button->SetStyle(c.Style);
+    button->SetGroupIndex(c.Group);
+    button->SetDropDownButton(c.DropDownPart);
+    int32_t clicks = 0;
+    const TNotifyEvent freeIt = [&](TObject*) {
+      ++clicks;
+      delete button;
+    };
+    (c.DropDownPart ? button->OnDropDown : button->OnClick) = freeIt;
+    Settle();
+    Driver.Click(At(button, {c.DropDownPart ? 45 : 5, 5}));
+    Settle();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Form->ControlCount(), 0);
+  }
+}
+
 TEST_F(GridButtonTest, AToggleButtonFlipsOnEachClickAndShowsTheCheckedColourWhileDown) {
   TDazGridButton* button = AddButton({10, 10, 60, 33});
   button->SetStyle(tasCheck);

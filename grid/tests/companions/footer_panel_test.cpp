@@ -14,6 +14,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/colors.h"
+#include "platform/rtl/memory_stream.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
@@ -388,6 +389,50 @@ TEST_F(FooterPanelTest, TheCustomPreviewWrapsItsTextUnlessTheGridCutsTexts) {
   EXPECT_GT(inkBelowFirstLine(), 50) << "the words wrap onto further lines";
   grid->SetEnhTextSize(true);
   EXPECT_EQ(inkBelowFirstLine(), 0) << "one line, cut short";
+}
+
+// An application may free the strip; the grid and its footer settings then
+// go on without it.
+TEST_F(FooterPanelTest, AFreedStripIsForgottenByTheGrid) {
+  delete panel;
+  EXPECT_EQ(grid->FooterPanel(), nullptr);
+  EXPECT_EQ(grid->FooterCanvas(), nullptr);
+  ShowFooter(fsFixedLastRow);
+  EXPECT_EQ(grid->FixedFooters(), 1);
+  footer->SetShowHint(true);
+  footer->SetColor(clYellow);
+  footer->SetBorderColor(clRed);
+  grid->SetColor(clAqua);
+  grid->SetDefaultRowHeight(30);
+  grid->SetRowCount(9);
+  grid->SetCells(1, 2, u"7");
+  grid->RecreateWnd();
+  Driver.RunUntilIdle();
+  footer->SetVisible(false);
+  EXPECT_EQ(grid->FixedFooters(), 0);
+}
+
+// A form stream reads Visible before FooterStyle, whatever order the grid
+// was set up in: the grid read back keeps its footer row as it was.
+TEST(FloatingFooterStream, AGridReadBackKeepsItsFooterRowWhicheverOrderSetItUp) {
+  for (const TFooterStyle style : {fsFixedLastRow, fsColumnPreview, fsCustomPreview, fsCustomPaint})
+    for (const bool styleFirst : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "style " << int(style) << (styleFirst ? ", style first" : ", visible first"));
+      TRevUvarorEvur source(nullptr);
+      source.SetRowCount(6);
+      if (styleFirst) source.FloatingFooter()->SetFooterStyle(style);
+      source.FloatingFooter()->SetVisible(true);
+      if (!styleFirst) source.FloatingFooter()->SetFooterStyle(style);
+      TMemoryStream stream;
+      stream.WriteComponent(&source);
+      stream.Seek(0, soBeginning);
+      TRevUvarorEvur read(nullptr);
+      stream.ReadComponent(&read);
+      EXPECT_EQ(read.FloatingFooter()->FooterStyle(), style);
+      EXPECT_TRUE(read.FloatingFooter()->Visible());
+      EXPECT_EQ(read.FixedFooters(), source.FixedFooters());
+      EXPECT_EQ(read.HideLastRow(), source.HideLastRow());
+    }
 }
 
 TEST(FooterPanelOwner, AnOwnerThatIsNoGridIsRefused) {

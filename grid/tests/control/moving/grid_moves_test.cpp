@@ -230,6 +230,22 @@ TEST_F(GridMovesTest, TheFooterRowStaysWhereItIs) {
   EXPECT_EQ(events, 1);
 }
 
+// Nor does the footer row leave for the data rows, with its calculations.
+TEST_F(GridMovesTest, TheFooterRowIsNotMovedAmongTheDataRows) {
+  TRevUvarorEvur* grid = MakeGrid(3, 6);
+  grid->FloatingFooter()->SetVisible(true);
+  const int32_t last = grid->RowCount() - 1;
+  grid->FloatingFooter()->SetColumnCalc(1, acCOUNT);
+  const String footer = grid->Cells(1, last), data = grid->Cells(1, 1);
+  int32_t events = 0;
+  grid->OnRowMoved = [&](TObject*, int32_t, int32_t) { ++events; };
+  grid->MoveRow(last, 1);
+  EXPECT_EQ(grid->Cells(1, last), footer);
+  EXPECT_EQ(grid->Cells(1, 1), data);
+  EXPECT_EQ(grid->FloatingFooter()->ColumnCalc(1), acCOUNT);
+  EXPECT_EQ(events, 0);
+}
+
 TEST_F(GridMovesTest, OnRowMovedFiresOnceAfterTheCellsMoved) {
   TRevUvarorEvur* grid = MakeGrid(3, 6);
   std::vector<String> seen;

@@ -14,6 +14,7 @@
 #include "grid/options/sort_settings.h"
 #include "grid/tests/control/mouse/mouse_grid_fixture.h"
 #include "platform/graphics/canvas.h"
+#include "platform/rtl/number_format.h"
 #include "platform/rtl/string_list.h"
 #include "platform/ui/windowing/beep.h"
 
@@ -399,6 +400,31 @@ TEST_F(MouseHeaderTest, ARadioGroupBehindAHiddenColumnChoosesOnlyInItself) {
 }  // namespace
 
 namespace {
+
+// Behind a hidden column a header click sorts by the real column shown
+// there: the application is asked and told by that real column, and a
+// vetoed sort leaves the rows as they were.
+TEST_F(MouseHeaderTest, BehindAHiddenColumnAClickSortsByTheRealColumnShown) {
+  for (int32_t r = 1; r <= 3; ++r) grid->SetCells(3, r, IntToStr(4 - r));
+  grid->HideColumn(1);
+  std::vector<int32_t> asked, told;
+  bool allow = false;
+  grid->OnCanSort = [&](TObject*, int32_t ACol, bool& DoSort) {
+    asked.push_back(ACol);
+    DoSort = allow;
+  };
+  grid->OnClickSort = [&](TObject*, int32_t ACol) { told.push_back(ACol); };
+  ClickAt(HeaderMiddle(2));
+  EXPECT_EQ(grid->AllCells(3, 1), u"3") << "vetoed";
+  allow = true;
+  Driver.AdvanceClock(kApart);
+  ClickAt(HeaderMiddle(2));
+  EXPECT_EQ(asked, (std::vector<int32_t>{3, 3}));
+  EXPECT_EQ(told, std::vector<int32_t>{3});
+  EXPECT_EQ(grid->SortSettings()->Column(), 3);
+  EXPECT_EQ(grid->AllCells(3, 1), u"1");
+  EXPECT_EQ(grid->AllCells(1, 1), u"a") << "the hidden column's texts went with their rows";
+}
 
 TEST_F(MouseHeaderTest, ThreeClicksSortUpThenDownThenUndo) {
   grid->SortSettings()->SetUndoSort(true);

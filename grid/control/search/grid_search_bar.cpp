@@ -152,8 +152,7 @@ bool TRevUvarorEvur::LastRowClearOfSearchBar() {
 // view where it is.
 void TRevUvarorEvur::KeepSearchBarClear() {
   if (!Priv->FSearchFooter->Visible() || !Priv->FSearchPanel ||
-      ClientHeight() <= DefaultRowHeight() + Priv->FSearchPanel->Height() ||
-      !LastRowInView(*this))
+      ClientHeight() <= DefaultRowHeight() + Priv->FSearchPanel->Height() || !LastRowInView(*this))
     return;
   while (CellRectAbs(0, RowCount() - 1).Bottom > SearchBarClearance(*this, *Priv) && Row() <= RowCount() - 1 &&
          TopRow() < RowCount()) {

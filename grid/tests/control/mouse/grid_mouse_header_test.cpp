@@ -8,8 +8,11 @@
 
 #include "grid/companions/drop_lists.h"
 #include "grid/companions/trans_editors.h"
+#include "grid/model/control_list.h"
+#include "grid/model/int_list.h"
 #include "grid/model/sort_index_list.h"
 #include "grid/options/control_look.h"
+#include "grid/options/floating_footer.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/sort_settings.h"
 #include "grid/tests/control/mouse/mouse_grid_fixture.h"
@@ -424,6 +427,40 @@ TEST_F(MouseHeaderTest, BehindAHiddenColumnAClickSortsByTheRealColumnShown) {
   EXPECT_EQ(grid->SortSettings()->Column(), 3);
   EXPECT_EQ(grid->AllCells(3, 1), u"1");
   EXPECT_EQ(grid->AllCells(1, 1), u"a") << "the hidden column's texts went with their rows";
+}
+
+// A column or row dragged by the class library's own moving carries what a
+// move by code carries: the controls placed in its cells go with it, the
+// column order is recorded, and the footer row takes no moved row (its
+// height and the current row stay as they were).
+TEST_F(MouseHeaderTest, ColumnsAndRowsDraggedByTheClassLibraryMoveLikeMovesByCode) {
+  AddOptions({goColMoving, goRowMoving});
+  auto* control = new TLoggingControl(Form, "control");
+  grid->ControlList()->AddControl(1, 2, control);
+  PressAt(HeaderMiddle(1));
+  MoveTo(HeaderMiddle(3));
+  ReleaseAt(HeaderMiddle(3));
+  ASSERT_EQ(grid->Cells(3, 3), u"a") << "the column moved";
+  ASSERT_EQ(grid->ControlList()->Count(), 1);
+  EXPECT_EQ(grid->ControlList()->Control(0)->X(), 3);
+  EXPECT_EQ(grid->ColumnOrder()->Count(), grid->ColCount());
+
+  grid->FloatingFooter()->SetFooterStyle(fsFixedLastRow);
+  grid->FloatingFooter()->SetVisible(true);
+  const int32_t last = grid->RowCount() - 1;
+  grid->SetRowHeights(2, 40);
+  grid->SetCells(3, last, u"sum");
+  grid->SetRow(2);
+  const TPoint lastRow = InCell(0, last, 5, 5);
+  ASSERT_LT(lastRow.y, grid->ClientHeight());
+  PressAt(InCell(0, 2, 5, 5));
+  MoveTo(lastRow);
+  ReleaseAt(lastRow);
+  EXPECT_EQ(grid->Cells(3, last), u"sum");
+  EXPECT_EQ(grid->Cells(3, 2), u"c");
+  EXPECT_EQ(grid->RowHeights(2), 40);
+  EXPECT_NE(grid->RowHeights(last), 40);
+  EXPECT_EQ(grid->Row(), 2);
 }
 
 TEST_F(MouseHeaderTest, ThreeClicksSortUpThenDownThenUndo) {

@@ -325,7 +325,7 @@ void TRevUvarorEvur::RemoveRows(int32_t RowIndex, int32_t RCount) {
   CellControlsUpdate(false);
   DoCellsChanged(TRect{0, RowIndex, ColCount() - 1, RowIndex + RCount});
   // The rows moving up pass under a shown search bar.
-  if (Priv->FSearchFooter->Visible()) Priv->FSearchPanel->Invalidate();
+  if (Priv->FSearchFooter->Visible() && Priv->FSearchPanel) Priv->FSearchPanel->Invalidate();
 }
 
 void TRevUvarorEvur::RemoveRowsEx(int32_t RowIndex, int32_t RCount) {

@@ -1,6 +1,7 @@
 // Property writers with side effects, the option-object writers, the
 // referenced components and the style interfaces.
 #include "grid/companions/footer_panel.h"
+#include "grid/companions/search_panel.h"
 #include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
@@ -116,6 +117,8 @@ void TRevUvarorEvurSteps::ForgetReference(TComponent* AComponent) {
   if (AComponent == Priv->FGridImages) Priv->FGridImages = nullptr;
   if (AComponent == Priv->FPictureContainer) Priv->FPictureContainer = nullptr;
   if (AComponent == Priv->FEditLink) Priv->FEditLink = nullptr;
+  // The find bar belongs to the grid, but an application may free it.
+  if (AComponent == Priv->FSearchPanel) Priv->FSearchPanel = nullptr;
   if (AComponent == Priv->EditCtrl) Priv->EditCtrl = nullptr;
   // An application may free the footer strip: the footer settings go on without it.
   if (AComponent == Priv->FFooterPanel) Priv->FFooterPanel = nullptr;

@@ -144,15 +144,15 @@ void TRevUvarorEvur::SearchBarClose(TObject* /*Sender*/) {
 }
 
 bool TRevUvarorEvur::LastRowClearOfSearchBar() {
-  if (!Priv->FSearchFooter->Visible() || !LastRowInView(*this)) return false;
+  if (!Priv->FSearchFooter->Visible() || !Priv->FSearchPanel || !LastRowInView(*this)) return false;
   return CellRectAbs(0, RowCount() - 1).Bottom < SearchBarClearance(*this, *Priv);
 }
 
 // A last row out of view is not behind the bar: showing the bar leaves the
 // view where it is.
 void TRevUvarorEvur::KeepSearchBarClear() {
-  if (!Priv->FSearchFooter->Visible() || ClientHeight() <= DefaultRowHeight() + Priv->FSearchPanel->Height() ||
-      !LastRowInView(*this))
+  if (!Priv->FSearchFooter->Visible() || !Priv->FSearchPanel ||
+      ClientHeight() <= DefaultRowHeight() + Priv->FSearchPanel->Height() || !LastRowInView(*this))
     return;
   while (CellRectAbs(0, RowCount() - 1).Bottom > SearchBarClearance(*this, *Priv) && Row() <= RowCount() - 1 &&
          TopRow() < RowCount()) {

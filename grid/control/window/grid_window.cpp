@@ -38,9 +38,11 @@ void TRevUvarorEvur::CreateWindowHandle(const TCreateParams& Params) {
     // The strip has its window from the start, shown or not.
     Priv->FFooterPanel->HandleNeeded();
   }
-  Priv->FSearchPanel->SetParent(this);
-  Priv->FSearchPanel->SetVisible(Priv->FSearchFooter->Visible());
-  Priv->FSearchPanel->SetHeight(Priv->FSearchFooter->Visible() ? 32 : 0);
+  if (TSearchPanel* bar = Priv->FSearchPanel) {
+    bar->SetParent(this);
+    bar->SetVisible(Priv->FSearchFooter->Visible());
+    bar->SetHeight(Priv->FSearchFooter->Visible() ? 32 : 0);
+  }
   // The thin controls follow the panels among the children, as when the
   // scroll type is chosen later: the panels keep the bottom edge and the
   // horizontal control lies above them, along the cells.

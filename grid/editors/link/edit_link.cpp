@@ -33,7 +33,11 @@ constexpr const char16_t* kEditStyleNames[] = {u"esInplace", u"esPopup"};
 
 TEditLink::TEditLink(TComponent* AOwner) : TComponent(AOwner) {}
 
-TEditLink::~TEditLink() = default;
+TEditLink::~TEditLink() {
+  // The popup form goes with the link, after this body: its deactivation
+  // then must not reach the link's own handler any more.
+  if (FPopupForm) FPopupForm->OnDeactivate = nullptr;
+}
 
 void TEditLink::Notification(TComponent* AComponent, TOperation Operation) {
   TComponent::Notification(AComponent, Operation);

@@ -175,6 +175,31 @@ TEST_F(SearchPanelTest, HidingTheBarWithTheHighlightButtonDownRemovesTheHighligh
   EXPECT_EQ(Panel()->Height(), 0);
 }
 
+// An application that frees the find bar instead of hiding it leaves a grid
+// without one: the settings, the keys, the searches and the layout that
+// would reach the bar do nothing to it, and the grid goes on working.
+TEST_F(SearchPanelTest, AFreedBarLeavesTheGridWorkingWithoutIt) {
+  Show();
+  delete Panel();
+  EXPECT_EQ(Panel(), nullptr);
+  Footer()->SetVisible(false);
+  Footer()->SetVisible(true);
+  Footer()->SetFindNextCaption(u"&Next");
+  Grid->SetFocus();
+  Driver.RunUntilIdle();
+  Driver.PressKey('F', TShiftState{ssCtrl});
+  Driver.PressKey('N', TShiftState{ssAlt});
+  Driver.RunUntilIdle();
+  Grid->SetBounds(0, 0, 600, 250);
+  Grid->InsertRows(2, 1);
+  Grid->SetRow(Grid->RowCount() - 1);
+  Grid->RecreateWnd();
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(Grid->Focused());
+  EXPECT_EQ(Grid->Cells(1, 1), u"apple");
+  EXPECT_EQ(Grid->Cells(1, 3), u"banana");
+}
+
 TEST_F(SearchPanelTest, WithoutTheHighlightButtonTheMatchCaseBoxMovesLeft) {
   Show();
   Footer()->SetShowHighLight(false);

@@ -8,12 +8,16 @@
 
 #include "grid/companions/drop_lists.h"
 #include "grid/companions/trans_editors.h"
+#include "grid/model/control_list.h"
+#include "grid/model/int_list.h"
 #include "grid/model/sort_index_list.h"
 #include "grid/options/control_look.h"
+#include "grid/options/floating_footer.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/sort_settings.h"
 #include "grid/tests/control/mouse/mouse_grid_fixture.h"
 #include "platform/graphics/canvas.h"
+#include "platform/rtl/number_format.h"
 #include "platform/rtl/string_list.h"
 #include "platform/ui/windowing/beep.h"
 
@@ -399,6 +403,65 @@ TEST_F(MouseHeaderTest, ARadioGroupBehindAHiddenColumnChoosesOnlyInItself) {
 }  // namespace
 
 namespace {
+
+// Behind a hidden column a header click sorts by the real column shown
+// there: the application is asked and told by that real column, and a
+// vetoed sort leaves the rows as they were.
+TEST_F(MouseHeaderTest, BehindAHiddenColumnAClickSortsByTheRealColumnShown) {
+  for (int32_t r = 1; r <= 3; ++r) grid->SetCells(3, r, IntToStr(4 - r));
+  grid->HideColumn(1);
+  std::vector<int32_t> asked, told;
+  bool allow = false;
+  grid->OnCanSort = [&](TObject*, int32_t ACol, bool& DoSort) {
+    asked.push_back(ACol);
+    DoSort = allow;
+  };
+  grid->OnClickSort = [&](TObject*, int32_t ACol) { told.push_back(ACol); };
+  ClickAt(HeaderMiddle(2));
+  EXPECT_EQ(grid->AllCells(3, 1), u"3") << "vetoed";
+  allow = true;
+  Driver.AdvanceClock(kApart);
+  ClickAt(HeaderMiddle(2));
+  EXPECT_EQ(asked, (std::vector<int32_t>{3, 3}));
+  EXPECT_EQ(told, std::vector<int32_t>{3});
+  EXPECT_EQ(grid->SortSettings()->Column(), 3);
+  EXPECT_EQ(grid->AllCells(3, 1), u"1");
+  EXPECT_EQ(grid->AllCells(1, 1), u"a") << "the hidden column's texts went with their rows";
+}
+
+// A column or row dragged by the class library's own moving carries what a
+// move by code carries: the controls placed in its cells go with it, the
+// column order is recorded, and the footer row takes no moved row (its
+// height and the current row stay as they were).
+TEST_F(MouseHeaderTest, ColumnsAndRowsDraggedByTheClassLibraryMoveLikeMovesByCode) {
+  AddOptions({goColMoving, goRowMoving});
+  auto* control = new TLoggingControl(Form, "control");
+  grid->ControlList()->AddControl(1, 2, control);
+  PressAt(HeaderMiddle(1));
+  MoveTo(HeaderMiddle(3));
+  ReleaseAt(HeaderMiddle(3));
+  ASSERT_EQ(grid->Cells(3, 3), u"a") << "the column moved";
+  ASSERT_EQ(grid->ControlList()->Count(), 1);
+  EXPECT_EQ(grid->ControlList()->Control(0)->X(), 3);
+  EXPECT_EQ(grid->ColumnOrder()->Count(), grid->ColCount());
+
+  grid->FloatingFooter()->SetFooterStyle(fsFixedLastRow);
+  grid->FloatingFooter()->SetVisible(true);
+  const int32_t last = grid->RowCount() - 1;
+  grid->SetRowHeights(2, 40);
+  grid->SetCells(3, last, u"sum");
+  grid->SetRow(2);
+  const TPoint lastRow = InCell(0, last, 5, 5);
+  ASSERT_LT(lastRow.y, grid->ClientHeight());
+  PressAt(InCell(0, 2, 5, 5));
+  MoveTo(lastRow);
+  ReleaseAt(lastRow);
+  EXPECT_EQ(grid->Cells(3, last), u"sum");
+  EXPECT_EQ(grid->Cells(3, 2), u"c");
+  EXPECT_EQ(grid->RowHeights(2), 40);
+  EXPECT_NE(grid->RowHeights(last), 40);
+  EXPECT_EQ(grid->Row(), 2);
+}
 
 TEST_F(MouseHeaderTest, ThreeClicksSortUpThenDownThenUndo) {
   grid->SortSettings()->SetUndoSort(true);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
@@ -288,6 +289,49 @@ TEST_F(GridMovesTest, WithoutTheSwitchTheSynchronisedGridStays) {
   first->SyncGrid()->SetGrid(second);
   first->MoveColumn(1, 3);
   EXPECT_EQ(second->Cells(3, 0), MovesCellName(3, 0));
+}
+
+// Beside a hidden column a displayed column moves by its real column: its
+// texts, those of a hidden row, its width and the sort column go with it,
+// the hidden column stays hidden where it was, and the moved event names
+// the real columns the texts moved between.
+TEST_F(GridMovesTest, BesideAHiddenColumnTheDisplayedColumnMovesWithAllItCarries) {
+  TRevUvarorEvur* grid = MakeGrid(8, 5);
+  grid->HideColumn(1);
+  grid->HideRow(3);
+  grid->SetColWidths(1, 77);
+  grid->SortSettings()->SetColumn(2);
+  std::vector<std::pair<int32_t, int32_t>> moved;
+  grid->OnColumnMoved = [&](TObject*, int32_t from, int32_t to) { moved.emplace_back(from, to); };
+  grid->MoveColumn(1, 4);
+  EXPECT_EQ(moved, (std::vector<std::pair<int32_t, int32_t>>{{2, 5}}));
+  EXPECT_EQ(grid->SortSettings()->Column(), 5);
+  EXPECT_EQ(grid->ColWidths(4), 77);
+  EXPECT_EQ(grid->Cells(5, 1), MovesCellName(2, 1));
+  EXPECT_EQ(grid->Cells(2, 1), MovesCellName(3, 1));
+  EXPECT_TRUE(grid->IsHiddenColumn(1));
+  grid->UnHideRowsAll();
+  grid->UnHideColumnsAll();
+  for (int32_t r : {1, 3}) {
+    SCOPED_TRACE(r);
+    const std::vector<String> expected{MovesCellName(0, r), MovesCellName(1, r), MovesCellName(3, r),
+                                       MovesCellName(4, r), MovesCellName(5, r), MovesCellName(2, r),
+                                       MovesCellName(6, r), MovesCellName(7, r)};
+    for (int32_t c = 0; c < 8; ++c) EXPECT_EQ(grid->Cells(c, r), expected[static_cast<size_t>(c)]) << c;
+  }
+  EXPECT_EQ(grid->ColWidths(5), 77);
+}
+
+// A row moved beside hidden columns takes their texts along.
+TEST_F(GridMovesTest, ARowMovedBesideHiddenColumnsTakesTheirTexts) {
+  TRevUvarorEvur* grid = MakeGrid(6, 6);
+  grid->HideColumns(1, 2);
+  grid->MoveRow(1, 4);
+  grid->UnHideColumnsAll();
+  for (int32_t c = 0; c < 6; ++c) {
+    EXPECT_EQ(grid->Cells(c, 4), MovesCellName(c, 1)) << c;
+    EXPECT_EQ(grid->Cells(c, 1), MovesCellName(c, 2)) << c;
+  }
 }
 
 TEST_F(GridMovesTest, TheCurrentColumnFollowsTheMove) {

@@ -368,3 +368,49 @@ TEST_F(EditLinkTest, ALinkFreedWhileEditingGivesTheControlNothingStale) {
 }
 
 }  // namespace
+
+namespace {
+
+// A popup link freed while its popup is open, or a grid freed while a link
+// edits one of its cells, leaves nothing that points at what is gone.
+TEST_F(EditLinkTest, APopupLinkFreedWhileEditingLeavesTheGridWorking) {
+  Link->SetEditStyle(esPopup);
+  Link->SetPopupWidth(100);
+  Link->SetPopupHeight(30);
+  OpenLink();
+  ASSERT_TRUE(grid->EditMode());
+  delete Link;
+  Link = nullptr;
+  Driver.RunUntilIdle();
+  grid->HideInplaceEdit();
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_EQ(grid->Cells(1, 1), u"perch");
+  grid->SetFocus();
+  Driver.PressKey(VK_DOWN);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(grid->Row(), 2);
+}
+
+TEST_F(EditLinkTest, AGridFreedWhileAPopupLinkEditsLeavesTheLinkWithoutIt) {
+  Link->SetEditStyle(esPopup);
+  Link->SetPopupWidth(100);
+  Link->SetPopupHeight(30);
+  OpenLink();
+  ASSERT_EQ(Link->Grid(), grid);
+  delete grid;
+  grid = nullptr;
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Link->Grid(), nullptr);
+  ASSERT_NE(Link->PopupForm(), nullptr);
+  Link->PopupForm()->Hide();
+  Driver.RunUntilIdle();
+  WORD key = VK_RETURN;
+  Link->EditKeyDown(Link->Edit, key, {});
+  EXPECT_EQ(key, VK_RETURN) << "no grid takes the key";
+  EXPECT_EQ(Link->GetCellValue(), u"");
+  Link->Edit->SetText(u"tench");
+  Link->EditExit(Link->Edit);
+  Driver.RunUntilIdle();
+}
+
+}  // namespace

@@ -25,6 +25,9 @@ void TRevUvarorEvur::StartCellControlEdit(const String& CellText, const String& 
   const bool edit = IsEditControlType(CtrlType);
   if (!edit && CtrlType != u"COMBO") return;
   if (!Priv->FControlEdit || !Priv->FControlCombo) return;
+  // An edit still open keeps what was typed in it: it is written to its own
+  // control before the editors are taken for the new one.
+  if (Priv->FCellControlEdit.Active) EndCellControlEdit(this);
   Priv->FCellControlEdit = TCellControlEdit{true, ACol, RealCol, ARow, CtrlID, CtrlType};
   const int32_t maxLength = GetMarkupControlMaxLength(CellText, CtrlID);
   if (edit) {

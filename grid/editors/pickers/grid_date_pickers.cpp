@@ -53,10 +53,14 @@ void TGridDatePicker::KeyDown(WORD& Key, TShiftState Shift) {
     return;
   }
   // With the calendar down the picker takes the key (Enter chooses the day).
-  if (DroppedDown())
+  if (DroppedDown()) {
     TZezDateTimePicker::KeyDown(Key, Shift);
-  else
-    FGrid->DoneInplaceEdit(Key, Shift);
+    return;
+  }
+  const bool escape = Key == VK_ESCAPE;
+  const String original = FGrid->CellCache();
+  FGrid->DoneInplaceEdit(Key, Shift);
+  if (escape) KeepTextAfterEscape(FGrid, original);
 }
 
 bool TGridDatePicker::Commit(WORD& Key) {
@@ -158,7 +162,9 @@ void TGridDateTimePicker::KeyDown(WORD& Key, TShiftState Shift) {
   Key = 0;
   if (key == VK_ESCAPE) SetDateTime(grid->OriginalDateTime());
   const String text = Text();
+  const String original = grid->CellCache();
   ReturnToGrid(grid);
+  if (key == VK_ESCAPE) KeepTextAfterEscape(grid, original);
   if (key == VK_RETURN && grid->Navigation()->AdvanceOnEnter())
     grid->AdvanceCell(grid->Col(), grid->Row(), true, false, true, true, false);
   if (key == VK_TAB) {

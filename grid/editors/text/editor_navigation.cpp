@@ -56,6 +56,10 @@ void LeaveWithKey(TRevUvarorEvur* Grid, WORD Key, TShiftState Shift) {
   if (navigation->AdvanceOnEnter() && navigation->AdvanceAutoEdit()) Grid->ShowInplaceEdit();
 }
 
+void KeepTextAfterEscape(TRevUvarorEvur* Grid, const String& Original) {
+  if (Grid->CurrentCell() != Original) Grid->SetCurrentCell(Original);
+}
+
 bool WantsSpecialKey(TRevUvarorEvur* Grid, WORD Key, bool TabOnlyWithGoTabs) {
   if (Key == VK_RETURN || Key == VK_ESCAPE) return true;
   if (Key != VK_TAB) return false;

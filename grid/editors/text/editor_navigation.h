@@ -33,6 +33,10 @@ bool PassTabToGrid(TRevUvarorEvur* Grid);
 // grid, Enter advancing); with AdvanceOnEnter and AdvanceAutoEdit the editor
 // of the cell moved to opens.
 void LeaveWithKey(TRevUvarorEvur* Grid, WORD Key, TShiftState Shift);
+// After Escape ended an edit: the cell gets back the text it held when the
+// edit began. Ending writes the editor's value, which differs from that text
+// where the editor could not show it (a date cell holding no date).
+void KeepTextAfterEscape(TRevUvarorEvur* Grid, const String& Original);
 // The special keys an editor claims from the dialog: Enter and Escape, and
 // Tab when the grid keeps it for itself (with TabOnlyWithGoTabs only when it
 // tabs between cells).

@@ -251,4 +251,36 @@ TEST_F(MouseAnchorTest, AComboControlListsWhatTheHandlerGives) {
   EXPECT_EQ(selected, 0);
 }
 
+// A form edit started while another is open ends the open one first, so
+// that what was typed there reaches its control.
+TEST_F(MouseAnchorTest, StartingAFormEditWhileOneIsOpenWritesTheOpenOneFirst) {
+  AddOptions({goEditing});
+  const String text =
+      u"<CONTROL TYPE=\"EDIT\" ID=\"e1\" VALUE=\"a\" WIDTH=\"60\">"
+      u"<CONTROL TYPE=\"COMBO\" ID=\"k\" VALUE=\"two\" WIDTH=\"60\">"
+      u"<CONTROL TYPE=\"EDIT\" ID=\"e2\" VALUE=\"b\" WIDTH=\"60\">";
+  std::vector<String> done;
+  grid->OnControlEditDone = [&](TObject*, int32_t, int32_t, const String& ID, const String&, const String& Val) {
+    done.push_back(ID + u"=" + Val);
+  };
+  for (const String next : {String(u"e2"), String(u"k")}) {
+    SCOPED_TRACE(StringToUtf8(next));
+    done.clear();
+    grid->SetCells(1, 1, text);
+    ClickLink();
+    ASSERT_EQ(grid->CellControlEdit().ID, u"e1");
+    grid->ControlEdit()->SetText(u"typed");
+    const String type = next == u"k" ? u"COMBO" : u"EDIT";
+    const String value = next == u"k" ? u"two" : u"b";
+    grid->StartCellControlEdit(grid->Cells(1, 1), type, 1, 1, 1, TRect{0, 0, 60, 20}, value, next);
+    Driver.RunUntilIdle();
+    EXPECT_EQ(grid->ControlValues(1, 1, u"e1"), u"typed");
+    EXPECT_EQ(grid->CellControlEdit().ID, next);
+    EXPECT_TRUE(grid->CellControlEdit().Active);
+    EXPECT_EQ(done, std::vector<String>{u"e1=typed"});
+    grid->EndCellControlEdit(grid);
+    EXPECT_EQ(grid->ControlValues(1, 1, next), value);
+  }
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // border, the filter button, the fixed-cell editors, and radio groups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <vector>
 
@@ -370,6 +372,34 @@ TEST_F(MouseHeaderTest, ARadioGroupChoosesTheOptionUnderTheClick) {
   int32_t index = -2;
   grid->GetRadioIdx(2, 2, index);
   EXPECT_EQ(index, 1);
+}
+
+// Options one below the other take a line each: the larger of the button
+// room and the height of the caption font's "gh".
+TEST_F(MouseHeaderTest, AnUprightRadioGroupChoosesByTheLineUnderTheClick) {
+  AddOptions({goEditing});
+  grid->SetRowHeights(2, 120);
+  grid->ControlLook()->SetControlStyle(gridlook::csWinXP);
+  TStrings* captions = grid->CreateRadio(2, 2, 0, 0);
+  captions->Add(u"Perch");
+  captions->Add(u"Brown trout");
+  captions->Add(u"Eel");
+  grid->Canvas()->Font()->Assign(grid->Font());
+  const int32_t line = std::max(16, grid->Canvas()->TextHeight(u"gh"));
+  std::vector<int32_t> clicked;
+  grid->OnRadioClick = [&](TObject*, int32_t, int32_t, int32_t AIdx) { clicked.push_back(AIdx); };
+  struct Case {
+    int32_t dy, index;
+  };
+  for (const Case& c : {Case{2 * line + 1, 2}, Case{line - 1, 0}, Case{line, 1}, Case{3 * line, 1}, Case{-1, 1}}) {
+    SCOPED_TRACE(c.dy);
+    grid->ClickRadioGroupAt(2, 2, c.dy, 5);
+    int32_t index = -2;
+    ASSERT_TRUE(grid->GetRadioIdx(2, 2, index));
+    EXPECT_EQ(index, c.index);
+  }
+  EXPECT_EQ(clicked, (std::vector<int32_t>{2, 0, 1}))
+      << "a click past the last option or above the first changes nothing";
 }
 
 // Behind a hidden column the click chooses in the group under the pointer

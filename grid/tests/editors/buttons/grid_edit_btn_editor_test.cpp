@@ -194,6 +194,33 @@ TEST_F(GridEditBtnEditorTest, TypingCompletesFromTheLookupList) {
   EXPECT_EQ(editBtn()->Text(), u"st");
 }
 
+// With the caret at the start nothing has been typed to complete: the text
+// stays rather than being replaced by the list's first entry.
+TEST_F(GridEditBtnEditorTest, TheCaretAtTheStartCompletesNothing) {
+  grid->SetLookup(true);
+  grid->LookupItems()->Add(u"Salmon");
+  OpenEditBtn(edEditBtn, u"eel");
+  Press(VK_HOME);
+  EXPECT_EQ(editBtn()->Text(), u"eel");
+  EXPECT_EQ(editBtn()->SelStart(), 0);
+  Press(VK_RIGHT);
+  EXPECT_EQ(editBtn()->Text(), u"eel");
+}
+
+// Select all, copy, paste, cut and undo work in the numeric kinds too, as
+// they do in the floating-point ones, where Ctrl lets every character pass.
+TEST(EditButtonCharFilterTest, TheNumericKindsTakeTheEditingShortcuts) {
+  TEditCharContext context;
+  context.Text = u"12";
+  context.CtrlHeld = true;
+  for (const char16_t shortcut : {char16_t(0x01), char16_t(0x03), char16_t(0x16), char16_t(0x18), char16_t(0x1A)}) {
+    SCOPED_TRACE(static_cast<int>(shortcut));
+    EXPECT_EQ(EditButtonCharVerdict(edNumericEditBtn, shortcut, context), TCharVerdict::Pass);
+    EXPECT_EQ(EditButtonCharVerdict(edNumericUnitEditBtn, shortcut, context), TCharVerdict::Pass);
+  }
+  EXPECT_EQ(EditButtonCharVerdict(edNumericEditBtn, char16_t(0x02), context), TCharVerdict::Beep);
+}
+
 TEST_F(GridEditBtnEditorTest, TheButtonRunsTheEllipsisClickOnTheText) {
   grid->OnEllipsClick = [](TObject*, int32_t, int32_t, String& S) { S += u"!"; };
   OpenEditBtn(edEditBtn, u"hi");
@@ -259,6 +286,48 @@ TEST_F(GridEditBtnEditorTest, TheEditorsClaimEnterAndEscapeAndTabOnlyWhenTheGrid
   grid->OnCellValidate = [](TObject*, int32_t, int32_t, String&, bool&) {};
   EXPECT_TRUE(Claims(grid->EditBtn(), VK_TAB));
   EXPECT_FALSE(Claims(grid->UnitEditBtn(), VK_TAB));
+}
+
+TEST_F(GridEditBtnEditorTest, EscapeInAUnitEditorLeavesTheCellWithItsUnit) {
+  TGridUnitEditBtn* unit = grid->UnitEditBtn();
+  unit->Units()->Add(u"mm");
+  OpenEditor(edUnitEditBtn, u"15mm");
+  ASSERT_TRUE(unit->Visible());
+  unit->SetText(u"20");
+  Press(VK_ESCAPE);
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_EQ(grid->Cells(1, 1), u"15mm");
+}
+
+TEST_F(GridEditBtnEditorTest, ARefusedUnitValueKeepsTheEditOnTheValidatedValue) {
+  TGridUnitEditBtn* unit = grid->UnitEditBtn();
+  unit->Units()->Add(u"mm");
+  RefuseAndReplace(u"20mm", u"25mm");
+  OpenEditor(edUnitEditBtn, u"15mm");
+  unit->SetText(u"20");
+  Press(VK_RETURN);
+  EXPECT_TRUE(grid->EditMode());
+  EXPECT_EQ(unit->TextAndUnit(), u"25mm");
+  grid->OnCellValidate = nullptr;
+  Press(VK_RETURN);
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_EQ(grid->Cells(1, 1), u"25mm");
+}
+
+TEST_F(GridEditBtnEditorTest, ANumericUnitEditorTakesDigitsOnlyAndTabMovesOnWithGoTabs) {
+  TGridOptions options = grid->Options();
+  options.Include(goTabs);
+  grid->SetOptions(options);
+  TGridUnitEditBtn* unit = grid->UnitEditBtn();
+  unit->Units()->Add(u"mm");
+  OpenEditor(edNumericUnitEditBtn, u"mm");
+  ASSERT_TRUE(unit->Visible());
+  unit->SetText(u"");
+  Type(u"1x2");
+  EXPECT_EQ(unit->Text(), u"12");
+  Press(VK_TAB);
+  EXPECT_EQ(grid->Cells(1, 1), u"12mm");
+  EXPECT_EQ(grid->Col(), 2);
 }
 
 }  // namespace

@@ -198,4 +198,31 @@ TEST_F(GridDateEditorsTest, TheSizedCalendarStaysBelowTheEditorOnTheScreen) {
   Press(VK_ESCAPE);
 }
 
+// Escape on a cell whose text is no date or time leaves the cell as it was:
+// the editor opened at today only because the text gave it nothing to show.
+TEST_F(GridDateEditorsTest, EscapeLeavesACellThatHoldsNoDateAsItWas) {
+  for (const TEditorType kind : {edDateEdit, edTimeEdit, edDateTimeEdit}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    OpenEditor(kind, u"not measured");
+    ASSERT_TRUE(grid->EditMode());
+    TWinControl* editor = kind == edDateTimeEdit ? static_cast<TWinControl*>(grid->DateAndTimePicker())
+                                                 : static_cast<TWinControl*>(picker());
+    if (editor->CanFocus()) editor->SetFocus();
+    Press(VK_ESCAPE);
+    EXPECT_FALSE(grid->EditMode());
+    EXPECT_EQ(grid->Cells(1, 1), u"not measured");
+  }
+}
+
+TEST_F(GridDateEditorsTest, PageKeysAndEndFinishTheDateEditWithItsValue) {
+  for (const WORD key : {VK_PRIOR, VK_NEXT, VK_END}) {
+    SCOPED_TRACE(key);
+    OpenEditor(edDateEdit, DateToStr(EncodeDate(2020, 3, 5)));
+    picker()->SetDateTime(EncodeDate(2022, 8, 9));
+    Press(key);
+    EXPECT_FALSE(grid->EditMode());
+    EXPECT_EQ(grid->Cells(1, 1), DateToStr(EncodeDate(2022, 8, 9)));
+  }
+}
+
 }  // namespace

@@ -34,12 +34,16 @@ class GridInplaceEditFitTest : public CellEditorTest {
 };
 
 TEST_F(GridInplaceEditFitTest, TheEditorTakesTheColourFontAndAlignmentOfTheCell) {
+  // A cell centred from top to bottom does not make the editor right-aligned.
   struct Case {
     TAlignment align;
+    TVAlignment vAlign;
     bool right;
   };
-  for (const Case& c : {Case{taRightJustify, true}, Case{taLeftJustify, false}, Case{taCenter, false}}) {
-    SCOPED_TRACE(static_cast<int>(c.align));
+  for (const Case& c :
+       {Case{taRightJustify, vtaTop, true}, Case{taLeftJustify, vtaTop, false}, Case{taCenter, vtaTop, false},
+        Case{taLeftJustify, vtaCenter, false}, Case{taRightJustify, vtaCenter, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.align) * 10 + static_cast<int>(c.vAlign));
     grid->OnGetCellColor = [](TObject*, int32_t ARow, int32_t ACol, TGridDrawState, TBrush* ABrush, TFont* AFont) {
       if (ACol == 1 && ARow == 1) {
         ABrush->SetColor(clYellow);
@@ -48,7 +52,11 @@ TEST_F(GridInplaceEditFitTest, TheEditorTakesTheColourFontAndAlignmentOfTheCell)
       }
     };
     const TAlignment align = c.align;
-    grid->OnGetAlignment = [align](TObject*, int32_t, int32_t, TAlignment& HAlign, TVAlignment&) { HAlign = align; };
+    const TVAlignment vAlign = c.vAlign;
+    grid->OnGetAlignment = [align, vAlign](TObject*, int32_t, int32_t, TAlignment& HAlign, TVAlignment& VAlign) {
+      HAlign = align;
+      VAlign = vAlign;
+    };
     OpenOnText(u"12");
     EXPECT_EQ(Edit()->Color(), clYellow);
     EXPECT_EQ(Edit()->Font()->Color(), clRed);

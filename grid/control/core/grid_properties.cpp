@@ -1,6 +1,12 @@
 // Property writers with side effects, the option-object writers, the
 // referenced components and the style interfaces.
+#include "grid/companions/control_editors.h"
+#include "grid/companions/drop_lists.h"
 #include "grid/companions/footer_panel.h"
+#include "grid/companions/header_drag_button.h"
+#include "grid/companions/html_hint_window.h"
+#include "grid/companions/scroll_control.h"
+#include "grid/companions/trans_editors.h"
 #include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
@@ -122,11 +128,30 @@ void TRevUvarorEvurSteps::ForgetReference(TComponent* AComponent) {
     Priv->FGridControlWndProc = nullptr;
   }
   ForgetNotifier(AComponent);
+  ForgetCompanion(AComponent);
   if (!Priv->FDestroying && Priv->FSyncGrid && AComponent == Priv->FSyncGrid->Grid()) Priv->FSyncGrid->SetGrid(nullptr);
   if (AComponent == Priv->FResizeForm) {
     Priv->FResizeForm = nullptr;
     Priv->FFormResizeSubscription = 0;
   }
+}
+
+// A companion control freed from outside is no longer the grid's to reach or
+// to free; the grid goes on without it.
+void TRevUvarorEvurSteps::ForgetCompanion(TComponent* AComponent) {
+  auto forget = [AComponent](auto*& companion) {
+    if (companion == AComponent) companion = nullptr;
+  };
+  forget(Priv->FScrollHintWnd);
+  forget(Priv->FDropList);
+  forget(Priv->FDropCheckList);
+  forget(Priv->FTransEdit);
+  forget(Priv->FTransCombo);
+  forget(Priv->FHeaderDragButton);
+  forget(Priv->FControlEdit);
+  forget(Priv->FControlCombo);
+  forget(Priv->FVertScrollControl);
+  forget(Priv->FHorzScrollControl);
 }
 
 void TRevUvarorEvur::SetFixedColWidth(int32_t value) {

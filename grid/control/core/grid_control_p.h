@@ -485,6 +485,7 @@ struct TRevUvarorEvurSteps {
   void RowHeadersChanged(TObject* Sender);
   void BalloonEnableChanged(TObject* Sender);
   void ForgetReference(TComponent* AComponent);
+  void ForgetCompanion(TComponent* AComponent);
   // Registers (or unregisters) the grid's window with the shared colour-scheme
   // notifier, outside design mode, with a window and not while loading.
   void ListenToThemeChanges(bool Listen);

@@ -1,7 +1,13 @@
 // Property writers with side effects, the option-object writers, the
 // referenced components and the style interfaces.
+#include "grid/companions/control_editors.h"
+#include "grid/companions/drop_lists.h"
 #include "grid/companions/footer_panel.h"
+#include "grid/companions/header_drag_button.h"
+#include "grid/companions/html_hint_window.h"
+#include "grid/companions/scroll_control.h"
 #include "grid/companions/search_panel.h"
+#include "grid/companions/trans_editors.h"
 #include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
@@ -117,21 +123,39 @@ void TRevUvarorEvurSteps::ForgetReference(TComponent* AComponent) {
   if (AComponent == Priv->FGridImages) Priv->FGridImages = nullptr;
   if (AComponent == Priv->FPictureContainer) Priv->FPictureContainer = nullptr;
   if (AComponent == Priv->FEditLink) Priv->FEditLink = nullptr;
-  // The find bar belongs to the grid, but an application may free it.
-  if (AComponent == Priv->FSearchPanel) Priv->FSearchPanel = nullptr;
   if (AComponent == Priv->EditCtrl) Priv->EditCtrl = nullptr;
-  // An application may free the footer strip: the footer settings go on without it.
-  if (AComponent == Priv->FFooterPanel) Priv->FFooterPanel = nullptr;
   if (AComponent == Priv->FLinkControl) {
     Priv->FLinkControl = nullptr;
     Priv->FGridControlWndProc = nullptr;
   }
   ForgetNotifier(AComponent);
+  ForgetCompanion(AComponent);
   if (!Priv->FDestroying && Priv->FSyncGrid && AComponent == Priv->FSyncGrid->Grid()) Priv->FSyncGrid->SetGrid(nullptr);
   if (AComponent == Priv->FResizeForm) {
     Priv->FResizeForm = nullptr;
     Priv->FFormResizeSubscription = 0;
   }
+}
+
+// A companion control freed from outside is no longer the grid's to reach or
+// to free; the grid goes on without it.
+void TRevUvarorEvurSteps::ForgetCompanion(TComponent* AComponent) {
+  auto forget = [AComponent](auto*& companion) {
+    if (companion == AComponent) companion = nullptr;
+  };
+  // The find bar and the footer strip too: the settings go on without them.
+  forget(Priv->FSearchPanel);
+  forget(Priv->FFooterPanel);
+  forget(Priv->FScrollHintWnd);
+  forget(Priv->FDropList);
+  forget(Priv->FDropCheckList);
+  forget(Priv->FTransEdit);
+  forget(Priv->FTransCombo);
+  forget(Priv->FHeaderDragButton);
+  forget(Priv->FControlEdit);
+  forget(Priv->FControlCombo);
+  forget(Priv->FVertScrollControl);
+  forget(Priv->FHorzScrollControl);
 }
 
 void TRevUvarorEvur::SetFixedColWidth(int32_t value) {

@@ -33,8 +33,8 @@ String EntryCondition(const String& Caption) {
 }  // namespace
 
 void TRevUvarorEvur::HideFilterLists() {
-  Priv->FDropList->Hide();
-  Priv->FDropCheckList->Hide();
+  if (Priv->FDropList) Priv->FDropList->Hide();
+  if (Priv->FDropCheckList) Priv->FDropCheckList->Hide();
   Priv->FFilterCol = -1;
 }
 
@@ -54,6 +54,7 @@ bool TRevUvarorEvur::FilterListRelease(int32_t X, int32_t Y) {
   HideFilterLists();
   TCustomListBox* list = Priv->FFilterDropDownCheck ? static_cast<TCustomListBox*>(Priv->FDropCheckList)
                                                     : static_cast<TCustomListBox*>(Priv->FDropList);
+  if (!list) return false;
   list->SetColor(Priv->FFilterDropDown->Color());
   list->SetFont(Priv->FFilterDropDown->Font());
   list->Items()->Clear();

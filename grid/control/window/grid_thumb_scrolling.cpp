@@ -75,7 +75,8 @@ void TRevUvarorEvur::HandleWmScroll(TMessage& Message) {
   if (vertical && ScrollCellScrollBar(Message)) return;
   const int32_t code = LOWORD(Message.WParam);
   int32_t position = static_cast<int16_t>(HIWORD(Message.WParam));
-  const bool hints = Priv->FScrollHints == shBoth || Priv->FScrollHints == (vertical ? shVertical : shHorizontal);
+  const bool hints = Priv->FScrollHintWnd &&
+                     (Priv->FScrollHints == shBoth || Priv->FScrollHints == (vertical ? shVertical : shHorizontal));
   if (hints && code == SB_ENDSCROLL) Priv->FScrollHintWnd->ReleaseHandle();
   if (hints && code == SB_THUMBTRACK) {
     const int32_t index = vertical ? ThumbRow(position) : ThumbColumn(position);

@@ -1,9 +1,18 @@
 // The grid's arrow windows, its focus window and the non-activating form.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "grid/companions/arrow_window.h"
+#include "grid/companions/control_editors.h"
+#include "grid/companions/drop_lists.h"
 #include "grid/companions/focus_window.h"
+#include "grid/companions/header_drag_button.h"
+#include "grid/companions/html_hint_window.h"
 #include "grid/companions/no_active_form.h"
+#include "grid/companions/scroll_control.h"
+#include "grid/companions/trans_editors.h"
 #include "grid/control/core/grid_control.h"
 #include "platform/graphics/gdi_objects.h"
 #include "platform/graphics/gdi_regions.h"
@@ -111,6 +120,45 @@ TEST_F(NoActiveFormTest, AClickLeavesTheActiveFormActive) {
   Driver.RunUntilIdle();
   EXPECT_EQ(GetActiveWindow(), Form->Handle());
   EXPECT_EQ(popup->Perform(WM_ACTIVATE, WA_INACTIVE, 0), 1);
+}
+
+// A companion control freed by the application from outside: the grid
+// forgets it, goes on without it and frees nothing twice.
+TEST(GridCompanionRemoval, AGridForgetsACompanionFreedFromOutside) {
+  struct Case {
+    const char* Name;
+    std::function<TControl*(TRevUvarorEvur&)> Companion;
+  };
+  const Case cases[] = {
+      {"drop list", [](TRevUvarorEvur& g) -> TControl* { return g.DropList(); }},
+      {"drop check list", [](TRevUvarorEvur& g) -> TControl* { return g.DropCheckList(); }},
+      {"scroll hint window", [](TRevUvarorEvur& g) -> TControl* { return g.ScrollHintWindow(); }},
+      {"fixed-cell edit", [](TRevUvarorEvur& g) -> TControl* { return g.TransEdit(); }},
+      {"fixed-cell combo", [](TRevUvarorEvur& g) -> TControl* { return g.TransCombo(); }},
+      {"header drag button", [](TRevUvarorEvur& g) -> TControl* { return g.HeaderDragButton(); }},
+      {"form-control edit", [](TRevUvarorEvur& g) -> TControl* { return g.ControlEdit(); }},
+      {"form-control combo", [](TRevUvarorEvur& g) -> TControl* { return g.ControlCombo(); }},
+      {"vertical scroll control",
+       [](TRevUvarorEvur& g) -> TControl* {
+         g.CreateScrollControls();
+         return g.VertScrollControl();
+       }},
+      {"horizontal scroll control",
+       [](TRevUvarorEvur& g) -> TControl* {
+         g.CreateScrollControls();
+         return g.HorzScrollControl();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto grid = std::make_unique<TRevUvarorEvur>(nullptr);
+    TControl* companion = c.Companion(*grid);
+    ASSERT_NE(companion, nullptr);
+    delete companion;
+    c.Companion(*grid);       // reaches no freed control
+    grid->HideFilterLists();  // nor does the grid's own work
+    grid.reset();             // and the grid frees nothing twice
+  }
 }
 
 }  // namespace

@@ -148,10 +148,13 @@ void TRevUvarorEvur::GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawSt
     AState.Include(gdSelected);
   }
   if (Priv->FMouseActions->DisjunctCellSelect() && Priv->FShowSelection) {
-    if (Priv->FSelectedCells->HasValue(int32_t((uint32_t(ARow) << 16) | (uint32_t(ACol) & 0xFFFF)))) {
+    // The list holds shown cells; a caller that does not remap (printing,
+    // the exports) asks by real column.
+    const int32_t shownCol = Remap ? ACol : DisplColIndex(ACol);
+    if (Priv->FSelectedCells->HasValue(int32_t((uint32_t(ARow) << 16) | (uint32_t(shownCol) & 0xFFFF)))) {
       applySelection();
       AState.Include(gdSelected);
-    } else if (ACol == Col() && ARow == Row()) {
+    } else if (shownCol == Col() && ARow == Row()) {
       AState.Exclude(gdSelected);
       ABrush->SetColor(unselectedBrush);
       AFont->SetColor(unselectedFont);

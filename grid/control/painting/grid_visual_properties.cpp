@@ -39,6 +39,9 @@ void TRevUvarorEvur::GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawSt
     AFont->Assign(printFonts ? Priv->FPrintSettings->Font() : Font());
 
   const int32_t rCol = Remap ? DisplToRealCol(ACol) : ACol;
+  // Where the cell shows: a caller that does not remap (printing, the
+  // exports) names it by its real column.
+  const int32_t shownCol = Remap ? ACol : DisplColIndex(ACol);
   const bool realSelRow =
       (Priv->FMouseActions->DisjunctRowSelect() && Priv->FMouseActions->RowSelectByRealRow()) || Priv->FUseEnabledRows;
   const int32_t selRow = realSelRow ? DisplToRealRow(ARow) : ARow;
@@ -72,11 +75,11 @@ void TRevUvarorEvur::GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawSt
       if (const TColor band = primary ? Priv->FBands->PrimaryColor() : Priv->FBands->SecondaryColor(); band != clNone)
         ABrush->SetColor(band);
     }
-    if (inFixedBand || DisplColIndex(ACol) >= ColCount() - Priv->FFixedRightCols || ARow >= footerStart)
+    if (inFixedBand || shownCol >= ColCount() - Priv->FFixedRightCols || ARow >= footerStart)
       ABrush->SetColor(FixedColor());
   }
 
-  const bool isFixedCell = IsFixed(ACol, ARow) || inFixedBand;
+  const bool isFixedCell = IsFixed(shownCol, ARow) || inFixedBand;
   if (isFixedCell && !Print && !ownColourWins) {
     ABrush->SetColor(FixedColor());
     AFont->Assign(FixedFont());
@@ -148,10 +151,11 @@ void TRevUvarorEvur::GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawSt
     AState.Include(gdSelected);
   }
   if (Priv->FMouseActions->DisjunctCellSelect() && Priv->FShowSelection) {
-    if (Priv->FSelectedCells->HasValue(int32_t((uint32_t(ARow) << 16) | (uint32_t(ACol) & 0xFFFF)))) {
+    // The list holds shown cells.
+    if (Priv->FSelectedCells->HasValue(int32_t((uint32_t(ARow) << 16) | (uint32_t(shownCol) & 0xFFFF)))) {
       applySelection();
       AState.Include(gdSelected);
-    } else if (ACol == Col() && ARow == Row()) {
+    } else if (shownCol == Col() && ARow == Row()) {
       AState.Exclude(gdSelected);
       ABrush->SetColor(unselectedBrush);
       AFont->SetColor(unselectedFont);

@@ -357,3 +357,25 @@ TEST_F(GridScreenPaintTest, AGridWithoutAColourLooksTheSameWhenItLosesItsColourA
   EXPECT_EQ(TTestDriver::Pixel(colourlessLater->Handle(), {250, 100}), COLORREF(kScreenBackground))
       << "the parent shows through beside the cells";
 }
+
+// A style preset only sets properties: the painted header and selection show
+// the preset's colours, and a property set after the preset shows instead.
+TEST_F(GridScreenPaintTest, APresetsColoursShowUntilAPropertySetAfterItReplacesThem) {
+  TRevUvarorEvur* grid = AddGrid();
+  grid->SetComponentStyle(tsOffice2010Black);
+  grid->SetSelection(TGridRect{2, 2, 2, 2});
+  const TRect header = grid->CellRect(1, 0);
+  const TRect selected = grid->CellRect(2, 2);
+  const auto middle = [](const TRect& r) { return TPoint{r.Left + r.Width() / 2, r.Top + r.Height() / 2}; };
+  TBitmap before;
+  Snapshot(grid, before);
+  EXPECT_EQ(PixelOf(before, middle(header).x, middle(header).y), TColor(0x6A6A6A));
+  EXPECT_EQ(PixelOf(before, middle(selected).x, middle(selected).y), TColor(0xFFDBB7));
+
+  for (TFixedGradientColor which : {fgcFrom, fgcTo, fgcMirrorFrom, fgcMirrorTo}) grid->SetZUVGradient(which, 0x2020C0);
+  grid->SetSelectionColor(0x20C020);
+  TBitmap after;
+  Snapshot(grid, after);
+  EXPECT_EQ(PixelOf(after, middle(header).x, middle(header).y), TColor(0x2020C0));
+  EXPECT_EQ(PixelOf(after, middle(selected).x, middle(selected).y), TColor(0x20C020));
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/dropdown/edit/daz_custom_drop_down.h"
+#include "controls/dropdown/popup/drop_down_edit_button.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/editors/buttons/grid_edit_btn.h"
 #include "grid/editors/buttons/grid_spin.h"
@@ -287,3 +288,34 @@ TEST(GridStylePresetsTest, TheStyledLooksTakeTheirPresetColours) {
 }
 
 }  // namespace
+
+// A drop-down editor made after the grid took its tones and then a style
+// looks like one that was there when both arrived.
+TEST(GridStylePresetsTest, ADropDownEditorMadeLaterLooksLikeOneThatWasThereForTonesAndStyle) {
+  struct TLook {
+    TColor Button, Hot, Down, ButtonBorder, Border, DropDown;
+    bool operator==(const TLook&) const = default;
+  };
+  const auto lookOf = [](TDazCustomDropDown* editor) {
+    TDropDownEditButton* button = editor->Button();
+    return TLook{button ? button->ButtonColor() : clNone,
+                 button ? button->ButtonColorHot() : clNone,
+                 button ? button->ButtonColorDown() : clNone,
+                 button ? button->ButtonBorderColor() : clNone,
+                 editor->BorderColor(),
+                 editor->DropDownColor()};
+  };
+  for (TEditorType kind : {edCalculatorDropDown, edColorPickerDropDown, edMemoDropDown}) {
+    SCOPED_TRACE(int(kind));
+    StylePresetGrid existing;
+    TDazCustomDropDown* before = existing.DropDownEditor(kind);
+    existing.SetColorTones(SampleTones());
+    existing.SetComponentStyle(tsOffice2010Blue);
+    StylePresetGrid later;
+    later.SetColorTones(SampleTones());
+    later.SetComponentStyle(tsOffice2010Blue);
+    const TLook a = lookOf(before), b = lookOf(later.DropDownEditor(kind));
+    EXPECT_TRUE(a == b) << std::hex << a.Button << " " << b.Button << " / " << a.Border << " " << b.Border << " / "
+                        << a.DropDown << " " << b.DropDown << " / " << a.ButtonBorder << " " << b.ButtonBorder;
+  }
+}

@@ -328,3 +328,94 @@ TEST(GridVisualPropertiesTest, WithDisjunctCellSelectionTheListNotTheRangeDecide
   grid.SetMouseIsDown(true);
   EXPECT_EQ(ResolveLook(grid, 3, 2, {gdSelected}).Brush, TColor(0xC08040)) << "dragged over";
 }
+
+// Printing asks by real column without remapping: the fixed right column is
+// the last real one, and keeps the fixed colour beside hidden columns.
+TEST(GridVisualPropertiesTest, APrintedFixedRightColumnKeepsTheFixedColourBesideHiddenColumns) {
+  VisualPropsGrid grid;
+  grid.SetFixedRightCols(1);
+  grid.Bands()->SetActive(true);
+  grid.Bands()->SetPrint(true);
+  grid.Bands()->SetPrimaryColor(0x0000AA);
+  grid.Bands()->SetSecondaryColor(0x00AA00);
+  grid.HideColumn(2);
+  const auto printed = [&grid](int32_t realCol) {
+    TBrush brush;
+    TFont font;
+    TGridDrawState state;
+    TColor colorTo = clNone, mirror = clNone, mirrorTo = clNone;
+    TAlignment ha = taLeftJustify;
+    TVAlignment va = vtaTop;
+    bool ww = false;
+    TCellGradientDirection gd = GradientHorizontal;
+    grid.GetVisualProperties(realCol, 2, state, true, false, false, &brush, colorTo, mirror, mirrorTo, &font, ha, va,
+                             ww, gd);
+    return brush.Color();
+  };
+  const int32_t lastReal = grid.ColCount();  // one column hidden
+  EXPECT_EQ(printed(lastReal), TColor(0x404040));
+  EXPECT_EQ(printed(lastReal - 1), TColor(0x00AA00));
+}
+
+// The list of disjunctly selected cells holds shown cells. Printing and the
+// exports ask by real column: beside a hidden column they find the cell
+// that shows selected, not the one whose real index equals its shown one.
+TEST(GridVisualPropertiesTest, ADisjunctlySelectedCellIsFoundByItsShownColumnWhenAskedByRealColumn) {
+  VisualPropsGrid grid;
+  grid.MouseActions()->SetDisjunctCellSelect(true);
+  grid.HideColumn(2);
+  grid.SetSelectedCells(2, 2, true);  // shown column 2 is real column 3
+  const auto byRealColumn = [&grid](int32_t realCol) {
+    TBrush brush;
+    TFont font;
+    TGridDrawState state;
+    TColor colorTo = clNone, mirror = clNone, mirrorTo = clNone;
+    TAlignment ha = taLeftJustify;
+    TVAlignment va = vtaTop;
+    bool ww = false;
+    TCellGradientDirection gd = GradientHorizontal;
+    grid.GetVisualProperties(realCol, 2, state, true, false, false, &brush, colorTo, mirror, mirrorTo, &font, ha, va,
+                             ww, gd);
+    return brush.Color();
+  };
+  EXPECT_EQ(byRealColumn(3), TColor(0xC08040));
+  EXPECT_EQ(byRealColumn(4), TColor(0xFFFFFF));
+  EXPECT_EQ(ResolveLook(grid, 2, 2).Brush, TColor(0xC08040)) << "on screen, by shown column";
+}
+
+// The exports ask by real column without remapping: beside a hidden column
+// the last normal column stays a normal cell and the fixed right column is
+// the fixed one, with the fixed colour, font and state.
+TEST(GridVisualPropertiesTest, AnExportAskingByRealColumnFindsTheFixedRightColumnBesideHiddenColumns) {
+  VisualPropsGrid grid;
+  grid.SetFixedRightCols(1);
+  grid.FixedFont()->SetColor(0x123456);
+  grid.Font()->SetColor(0x000001);
+  grid.HideColumn(2);
+  struct TExported {
+    TColor Brush, FontColor;
+    bool Fixed;
+  };
+  const auto exported = [&grid](int32_t realCol) {
+    TBrush brush;
+    TFont font;
+    TGridDrawState state;
+    TColor colorTo = clNone, mirror = clNone, mirrorTo = clNone;
+    TAlignment ha = taLeftJustify;
+    TVAlignment va = vtaTop;
+    bool ww = false;
+    TCellGradientDirection gd = GradientHorizontal;
+    grid.GetVisualProperties(realCol, 2, state, false, false, false, &brush, colorTo, mirror, mirrorTo, &font, ha, va,
+                             ww, gd);
+    return TExported{brush.Color(), font.Color(), state.Contains(gdFixed)};
+  };
+  const int32_t lastReal = grid.ColCount();  // one column hidden
+  const TExported fixedRight = exported(lastReal);
+  EXPECT_EQ(fixedRight.Brush, TColor(0x404040));
+  EXPECT_EQ(fixedRight.FontColor, TColor(0x123456));
+  EXPECT_TRUE(fixedRight.Fixed);
+  const TExported lastNormal = exported(lastReal - 1);
+  EXPECT_EQ(lastNormal.Brush, TColor(0xFFFFFF));
+  EXPECT_EQ(lastNormal.FontColor, TColor(0x000001));
+  EXPECT_FALSE(lastNormal.Fixed);
+}

@@ -3,7 +3,8 @@
 // input as the bytes of its workbook stream) with the import component. When
 // the engine cannot open the file, the import raises the engine's own error
 // and the control keeps its sheets and cells; otherwise it imports or raises
-// an error of its own kinds, never crashing.
+// an error of its own kinds, never crashing. A file the engine opens keeps
+// its content through a save.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "fuzz/scratch_file.h"
 #include "fuzz/workbook_document.h"
+#include "fuzz/workbook_round_trip.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/excelio/grid_excel_io.h"
 #include "grid/workbook/grid_workbook.h"
@@ -19,15 +21,17 @@
 
 namespace {
 
-// The engine's error for the file, empty when it opens.
+// The engine's error for the file, empty when it opens (and then it must
+// keep its content through a save).
 String OpenError(const String& path) {
-  TXLSFile file;
+  TRoundTripFile file;
   file.Connect();
   try {
     file.OpenFile(path);
   } catch (const Exception& e) {
     return e.Message().empty() ? String(u"?") : e.Message();
   }
+  AbortUnlessRoundTrip(file);
   return String();
 }
 

@@ -2,7 +2,8 @@
 // A grid reading a file through the spreadsheet application's server: any
 // bytes (a compound document as it is, other input as the bytes of its
 // workbook stream) either load or raise the engine's error or "Incorrect XLS
-// file", and the screen cursor is back as it was either way.
+// file", and the screen cursor is back as it was either way. Bytes the engine
+// opens keep their content through a save.
 #include <unistd.h>
 
 #include <cstdint>
@@ -10,7 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "fuzz/workbook_document.h"
+#include "fuzz/workbook_file.h"
+#include "fuzz/workbook_round_trip.h"
 #include "grid/control/core/grid_control.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/ui/components/screen.h"
@@ -41,5 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (Screen()->Cursor() != crCross) std::abort();
   std::filesystem::remove(InputPath());
+  TRoundTripFile file;
+  if (LoadWorkbookFile(file, data, size)) AbortUnlessRoundTrip(file);
   return 0;
 }

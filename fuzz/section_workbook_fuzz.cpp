@@ -6,7 +6,8 @@
 // ("." as decimal point) becomes a numeric cell, with "|<digit>" after it
 // choosing its number format; any other cell is a text cell. The load ends in
 // sections or the engine's error, and every section holds its 14 parameters,
-// each a number under the locale or "0".
+// each a number under the locale or "0". The workbook built keeps its content
+// through a save in memory before it is written.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "app/model/Section.h"
 #include "app/files/SectionControls.h"
 #include "fuzz/scratch_file.h"
+#include "fuzz/workbook_round_trip.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format_settings.h"
 #include "xlsAdapter/interface/xls_file.h"
@@ -56,7 +58,7 @@ void WriteCell(TXLSFile& file, int32_t row, int32_t col, std::string_view text) 
 // The workbook of the input, saved as the section workbook; false when the
 // engine refuses it.
 bool WriteWorkbook(std::string_view text, const String& fileName) {
-  TXLSFile file(nullptr, true);
+  TRoundTripFile file(nullptr, true);
   file.Connect();
   file.NewFile(2);
   file.SetActiveSheet(1);
@@ -79,6 +81,7 @@ bool WriteWorkbook(std::string_view text, const String& fileName) {
       }
       ++row;
     }
+    AbortUnlessRoundTrip(file);
     file.Save(false, fileName, nullptr, nullptr, nullptr);
   } catch (const Exception&) {
     file.Disconnect();

@@ -1,14 +1,13 @@
 // fuzz-deps: vlm_xls vlm_platform
 // Whole-workbook edits on a file read from the input: on every worksheet the
 // autofilter is removed, pictures deleted, comments and defined names read,
-// rows inserted, copied and deleted; a sheet is copied; the workbook is saved
-// and the saved file must read again. The last input byte varies where.
+// rows inserted, copied and deleted; a sheet is copied; the saved workbook
+// must open again with the content it had. The last input byte varies where.
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 #include "fuzz/workbook_file.h"
-#include "platform/rtl/memory_stream.h"
+#include "fuzz/workbook_round_trip.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ void EditSheet(TXLSFile& file, uint8_t where) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 4 || size > 1024 * 1024) return 0;
   const uint8_t where = data[size - 1];
-  TXLSFile file;
+  TRoundTripFile file;
   if (!LoadWorkbookFile(file, data, size)) return 0;
   const int32_t sheets = std::min(file.SheetCount(), 4);
   for (int32_t sheet = 1; sheet <= sheets; ++sheet) {
@@ -59,19 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EditSheet(file, where >> 3);
   } catch (const Exception&) {
   }
-  TMemoryStream saved;
-  try {
-    file.Save(false, u"", nullptr, nullptr, &saved);
-  } catch (const Exception&) {
-    return 0;
-  }
-  saved.SetPosition(0);
-  TXLSFile again;
-  again.Connect();
-  try {
-    again.LoadFromStream(saved);
-  } catch (const Exception&) {
-    std::abort();  // what the engine wrote it must read
-  }
+  AbortUnlessRoundTrip(file);
   return 0;
 }

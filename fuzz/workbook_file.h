@@ -1,6 +1,7 @@
 #pragma once
 // A spreadsheet file connected and loaded from fuzz input: a compound
 // document as it is, other input taken as the bytes of its workbook stream.
+// Saving it again is the round trip's matter (workbook_round_trip.h).
 #include <cstdint>
 #include <vector>
 
@@ -22,13 +23,4 @@ inline bool LoadWorkbookFile(TXLSFile& file, const uint8_t* data, size_t size) {
     return false;
   }
   return true;
-}
-
-// Saves into memory; a save the engine refuses with its message is no fault.
-inline void SaveWorkbookFile(TXLSFile& file) {
-  try {
-    TMemoryStream output;
-    file.Save(false, u"", nullptr, nullptr, &output);
-  } catch (const Exception&) {
-  }
 }

@@ -2,11 +2,13 @@
 // Pictures stored in a workbook file: on every worksheet each picture is read
 // through the file's picture getters (all of the sheet's, and those of the
 // first rows through the per-row index), loaded into a picture object as the
-// grid shows it, and drawn.
+// grid shows it, and drawn; then the workbook must keep its content through
+// a save.
 #include <algorithm>
 #include <cstdint>
 
 #include "fuzz/workbook_file.h"
+#include "fuzz/workbook_round_trip.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/picture.h"
 #include "platform/rtl/memory_stream.h"
@@ -33,7 +35,7 @@ void ShowPicture(TXLSFile& file, int32_t row, int32_t position) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 4 || size > 1024 * 1024) return 0;
-  TXLSFile file;
+  TRoundTripFile file;
   if (!LoadWorkbookFile(file, data, size)) return 0;
   const int32_t sheets = std::min(file.SheetCount(), 8);
   for (int32_t sheet = 1; sheet <= sheets; ++sheet) {
@@ -57,5 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const Exception&) {
     }
   }
+  AbortUnlessRoundTrip(file);
   return 0;
 }

@@ -1,10 +1,12 @@
 // fuzz-deps: vlm_xls vlm_platform
 // Opens the input as a workbook file (a compound document; other input is
 // taken as the bytes of its workbook stream), reads every cell of every
-// worksheet and saves the workbook again.
+// worksheet, saves the workbook again and checks that the saved bytes open
+// with the same content.
 #include <cstdint>
 
 #include "fuzz/workbook_file.h"
+#include "fuzz/workbook_round_trip.h"
 #include "platform/rtl/exceptions.h"
 #include "xlsAdapter/sheets/cells.h"
 #include "xlsAdapter/sheets/workbook.h"
@@ -12,11 +14,6 @@
 #include "xlsAdapter/interface/xls_file.h"
 
 namespace {
-
-class FuzzedFile : public TXLSFile {
- public:
-  using TXLSFile::GetTWorkbook;
-};
 
 void ReadEveryCell(TWorkbook& workbook) {
   for (int32_t sheet = 0; sheet < workbook.Sheets().Count(); ++sheet) {
@@ -38,12 +35,12 @@ void ReadEveryCell(TWorkbook& workbook) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 4 || size > 1024 * 1024) return 0;
-  FuzzedFile file;
+  TRoundTripFile file;
   if (!LoadWorkbookFile(file, data, size)) return 0;
   try {
     ReadEveryCell(file.GetTWorkbook());
   } catch (const Exception&) {
   }
-  SaveWorkbookFile(file);
+  AbortUnlessRoundTrip(file);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "grid/model/wide_text.h"
 #include "platform/graphics/draw_text.h"
 #include "platform/rtl/scope_exit.h"
+#include "platform/ui/grids/grid_types.h"
 #include "platform/ui/windowing/painting.h"
 
 TBaseGrid::TBaseGrid(TComponent* AOwner) : TObjStringGrid(AOwner) {
@@ -130,10 +131,11 @@ TCellProperties* TBaseGrid::CellProperties(int32_t ACol, int32_t ARow) {
   // past the counts, where a merged area may reach: a new record put over it
   // would lose it.
   if (TCellProperties* props = RecordIn(GridObjects(ACol, ARow))) return props;
-  // A cell before the first column or row has no place for properties: it
-  // gets a record of the defaults that no cell holds, a new one each time,
-  // so that what is written into it changes nothing.
-  const bool outside = ACol < 0 || ARow < 0;
+  // A cell before the first column or row, or past the grid's room, has no
+  // place for properties: it gets a record of the defaults that no cell
+  // holds, a new one each time, so that what is written into it changes
+  // nothing.
+  const bool outside = ACol < 0 || ARow < 0 || ACol >= kGridColumnRoom || ARow >= kGridRowRoom;
   auto props = FSpareRecords && !outside ? FSpareRecords->Make(this, ACol, ARow)
                                          : std::make_unique<TCellProperties>(this, ACol, ARow);
   if (!outside) FHasCellProps = true;

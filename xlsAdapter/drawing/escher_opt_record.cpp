@@ -1,5 +1,7 @@
 #include "xlsAdapter/drawing/escher_opt_record.h"
 
+#include <algorithm>
+
 #include "platform/rtl/exceptions.h"
 #include "xlsAdapter/drawing/escher_caches.h"
 #include "xlsAdapter/drawing/escher_group_records.h"
@@ -108,8 +110,22 @@ std::unique_ptr<TEscherRecord> TEscherOPTRecord::DoCopyTo(TEscherDwgCache* NewDw
   return copy;
 }
 
+// A picture reference that named no store entry when read is written as it
+// stands while its number still names none, else as no picture (0): the store
+// is sorted after a workbook is read and grows as pictures are added, and the
+// number would name one of them when the file is read again.
 void TEscherOPTRecord::SaveToStream(TOle2File& DataStream, TBreakList& BreakList) {
   if (BlipPtr.size() != BlipPos.size()) throw EAssertionFailed(XlsMessages::ErrInternal);
+  // Only a sheet drawing's tables resolve their references (AfterCreate).
+  const bool resolved = DwgCache && DwgCache->Blip;
+  const TEscherBStoreRecord* store = resolved && DwgGroupCache ? DwgGroupCache->BStore : nullptr;
+  const int64_t entries = std::min<int64_t>(int64_t{Instance()} * EntrySize, static_cast<int64_t>(Data.size()));
+  for (int32_t offset = 0; store && offset + EntrySize <= entries; offset += EntrySize) {
+    const uint16_t property = GetWord(Data, offset);
+    const bool named = std::find(BlipPos.begin(), BlipPos.end(), offset + 2) != BlipPos.end();
+    if ((property & PictureFlag) && !(property & ComplexFlag) && !named && store->Entry(GetLongWord(Data, offset + 2)))
+      SetLongWord(Data, offset + 2, 0);
+  }
   for (size_t i = 0; i < BlipPtr.size(); ++i) SetLongWord(Data, BlipPos[i], BlipPtr[i]->BStorePos);
   TEscherDataRecord::SaveToStream(DataStream, BreakList);
 }

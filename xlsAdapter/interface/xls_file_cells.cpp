@@ -21,13 +21,17 @@ TXlsCellRange OneBased(const TXlsCellRange& range) {
   return {range.Left + 1, range.Top + 1, range.Right + 1, range.Bottom + 1};
 }
 
-// The cells of a 1-based row, or nil when it has none.
+// The cells of a 1-based row in column order, or nil when it has none. A
+// file may store a row's cells in another order, which the list keeps until
+// a cell is first looked up: positions are read in column order either way.
 TCellRecordList* RowCells(TWorkSheet* sheet, int32_t Row) {
   if (!sheet) return nullptr;
   const TCellList& cells = sheet->Cells().CellList();
   if (Row < 1 || Row > cells.Count()) return nullptr;
   TCellRecordList* rowCells = cells.Items(Row - 1);
-  return rowCells && rowCells->Count() > 0 ? rowCells : nullptr;
+  if (!rowCells || rowCells->Count() == 0) return nullptr;
+  if (!rowCells->Sorted()) rowCells->Sort();
+  return rowCells;
 }
 
 // The list position of an interface font index: an index outside the list

@@ -148,9 +148,11 @@ void TWorkbook::CheckVisibleSheets() {
 
 // Each sheet's offset in the globals is filled in as the sheet is reached, so
 // the sheets are walked once, to be written, and not measured before.
+// A sheet list that disagrees with the sections is refused before anything
+// is prepared: the code names are made from the listed names.
 void TWorkbook::SaveToStream(TOle2File& DataStream, bool NeedsRecalc) {
-  PrepareSave();
   if (FGlobals.SheetCount() != FSheets.Count()) throw Exception(XlsMessages::ErrExcelInvalid);
+  PrepareSave();
   CheckVisibleSheets();
   FGlobals.SaveToStream(DataStream);
   for (int32_t i = 0; i < FSheets.Count(); ++i) {
@@ -165,9 +167,9 @@ void TWorkbook::SaveToStream(TOle2File& DataStream, bool NeedsRecalc) {
 void TWorkbook::SaveRangeToStream(TOle2File& DataStream, int32_t SheetIndex, const TXlsCellRange& CellRange,
                                   bool NeedsRecalc) {
   TSheet& sheet = Sheet(SheetIndex);
+  if (FGlobals.SheetCount() != FSheets.Count()) throw Exception(XlsMessages::ErrExcelInvalid);
   PrepareSave();
   const int64_t offset = FGlobals.TotalRangeSize(SheetIndex, CellRange);
-  if (FGlobals.SheetCount() != FSheets.Count()) throw Exception(XlsMessages::ErrExcelInvalid);
   FGlobals.SheetSetOffset(SheetIndex, static_cast<uint32_t>(offset));
   sheet.FixTotalSize(NeedsRecalc);
   FGlobals.SaveRangeToStream(DataStream, SheetIndex, CellRange);

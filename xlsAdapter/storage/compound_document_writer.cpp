@@ -111,9 +111,10 @@ void TOle2File::PrepareForWrite(TStream& output, const String& streamName,
         entry.SetChild(relinking.Child[index]);
       }
       // A stream below the cut-off travels inside the root's chain, the mini
-      // stream, and keeps its entry as it is.
-      const bool ownChain = entry.ObjType() == STGTY_ROOT ||
-                            (entry.ObjType() == STGTY_STREAM && entry.ulSize >= FHeader.ulMiniSectorCutoff);
+      // stream, and keeps its entry as it is. The root is the first entry, as
+      // the reader takes it, whatever its type byte says.
+      const bool ownChain =
+          index == 0 || (entry.ObjType() == STGTY_STREAM && entry.ulSize >= FHeader.ulMiniSectorCutoff);
       if (index == replacedIndex) {
         entry.SetSectStart(ENDOFCHAIN);
         entry.SetxulSize(0);

@@ -263,10 +263,12 @@ void TRevUvarorEvurSteps::RestoreCurrentRow(int32_t OldRow, int32_t OldTopRow) {
 }
 
 void TRevUvarorEvur::InsertRows(int32_t RowIndex, int32_t RCount, bool UpdateCellControls) {
-  // Rows go in before a row or after the last one, nowhere else; a count
-  // that would take the rows, hidden ones included, past the grid's room
-  // inserts nothing rather than wrap round to a grid of one row.
-  if (RCount <= 0 || RowIndex < 0 || RowIndex > RowCount() || RCount > kGridRowRoom - TotalRowCount()) return;
+  // A count that would take the rows, hidden ones included, past the grid's
+  // room inserts nothing rather than wrap round to a grid of one row.
+  if (RCount <= 0 || RCount > kGridRowRoom - TotalRowCount()) return;
+  // Rows asked for before the first go in first, past the last are appended:
+  // the hidden and selected rows shift from where the rows really go in.
+  RowIndex = std::clamp(RowIndex, 0, RowCount());
   TRevUvarorEvurSteps(*this).ShiftHiddenRowsForInsert(RowIndex, RCount);
   TRevUvarorEvurSteps(*this).ShiftSelectedRows(RowIndex, RCount);
   TRevUvarorEvurSteps(*this).InsertRowsInternal(RowIndex, RCount, UpdateCellControls);
@@ -401,9 +403,9 @@ void TRevUvarorEvurSteps::RotateDisplayWidths(int32_t First, int32_t Middle, int
 
 void TRevUvarorEvur::InsertCols(int32_t ColIndex, int32_t CCount) {
   const int32_t total = TotalColCount();
-  // As for rows: columns go in before a column or after the last one, and a
-  // count past the grid's room inserts nothing.
-  if (CCount <= 0 || ColIndex < 0 || ColIndex > total || CCount > kGridColumnRoom - total) return;
+  // As for rows: a count past the grid's room inserts nothing.
+  if (CCount <= 0 || CCount > kGridColumnRoom - total) return;
+  ColIndex = std::clamp(ColIndex, 0, total);
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
   const int32_t displ = RealToDisplCol(ColIndex), oldCount = ColCount();
   SetColCount(oldCount + CCount);

@@ -7,10 +7,7 @@
 #include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_properties.h"
 
-void TRevUvarorEvur::InsertNormalRow(int32_t ARow) {
-  if (ARow < 0 || ARow >= TotalRowCount()) return;
-  InsertRows(RealToDisplRow(ARow), 1);
-}
+void TRevUvarorEvur::InsertNormalRow(int32_t ARow) { InsertRows(RealToDisplRow(ARow), 1); }
 
 void TRevUvarorEvur::RemoveNormalRow(int32_t ARow) {
   // A hidden row has no displayed row of its own (its displayed index is the

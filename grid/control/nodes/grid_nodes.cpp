@@ -53,7 +53,8 @@ void TRevUvarorEvurSteps::CountNodes() {
 
 void TRevUvarorEvur::AddNode(int32_t ARow, int32_t Span) {
   const int32_t D = RealToDisplRow(ARow);
-  if (D < 0 || D >= RowCount() || Span < 1) return;
+  // A node spans at least its own row and no row past the grid's last.
+  if (D < 0 || D >= RowCount() || Span < 1 || Span > TotalRowCount() - ARow) return;
   TCellGraphic* node = CreateKindGraphic(*this, 0, D, ctNode, haBeforeText, vaCenter);
   node->SetCellIndex(Span);
   node->SetCellBoolean(false);

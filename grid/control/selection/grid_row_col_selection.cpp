@@ -103,7 +103,7 @@ void TRevUvarorEvur::SetColSelect(int32_t ACol, bool Value) {
 }
 
 void TRevUvarorEvur::SelectRows(int32_t RowIndex, int32_t RCount) {
-  RCount = std::min(RCount, RowCount() - RowIndex);
+  RCount = static_cast<int32_t>(std::min<int64_t>(RCount, int64_t{RowCount()} - RowIndex));
   if (RCount <= 0) return;
   if (!Priv->FMouseActions->DisjunctRowSelect()) {
     SetSelection(TGridRect{FixedCols(), RowIndex, ColCount() - 1, RowIndex + RCount - 1});
@@ -121,9 +121,11 @@ void TRevUvarorEvur::UnSelectRows(int32_t RowIndex, int32_t RCount) {
 }
 
 void TRevUvarorEvur::SelectCols(int32_t ColIndex, int32_t CCount) {
+  // Columns past the last one are not there to select.
+  CCount = static_cast<int32_t>(std::min<int64_t>(CCount, int64_t{ColCount()} - ColIndex));
   if (!Priv->FMouseActions->DisjunctColSelect()) {
     if (CCount <= 0) return;
-    SetSelection(TGridRect{ColIndex, FixedRows(), std::min(ColIndex + CCount, ColCount()) - 1, RowCount() - 1});
+    SetSelection(TGridRect{ColIndex, FixedRows(), ColIndex + CCount - 1, RowCount() - 1});
     return;
   }
   for (int32_t c = ColIndex; c < ColIndex + CCount; ++c)

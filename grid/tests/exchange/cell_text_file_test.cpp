@@ -164,16 +164,21 @@ TEST_F(CellTextFileTest, AMissingCommaLeavesAnEmptyFieldThatReadsAsZero) {
   }
 }
 
-// A hidden column takes no shown column's place: the file holds the shown
-// columns under their shown indexes, and reading fills the shown columns.
-TEST_F(CellTextFileTest, BehindAHiddenColumnTheShownColumnsAreSavedAndReadBack) {
-  TRevUvarorEvur grid(nullptr);
+// One row of "a" to "d" in columns 10, 20, 30 and 40 wide, the second hidden.
+void MakeLettersBehindAHiddenColumn(TRevUvarorEvur& grid) {
   MakePlainGrid(grid, 4, 1);
   for (int32_t c = 0; c < 4; ++c) {
     grid.SetCells(c, 0, String(1, char16_t(u'a' + c)));
     grid.SetColWidths(c, 10 * (c + 1));
   }
   grid.HideColumn(1);
+}
+
+// A hidden column takes no shown column's place: the file holds the shown
+// columns under their shown indexes, and reading fills the shown columns.
+TEST_F(CellTextFileTest, BehindAHiddenColumnTheShownColumnsAreSavedAndReadBack) {
+  TRevUvarorEvur grid(nullptr);
+  MakeLettersBehindAHiddenColumn(grid);
   grid.SaveToFile(PathOf("shown.txt"), false);
   EXPECT_EQ(ReadBytes("shown.txt"), "3,1\r\ncw 0,10\r\ncw 1,30\r\ncw 2,40\r\n0,0,a\r\n1,0,c\r\n2,0,d\r\n");
 
@@ -194,12 +199,7 @@ TEST_F(CellTextFileTest, BehindAHiddenColumnTheShownColumnsAreSavedAndReadBack) 
 // the columns come back as they were, no column added.
 TEST_F(CellTextFileTest, WithHiddenCellsSavedEveryColumnComesBackWithItsWidth) {
   TRevUvarorEvur grid(nullptr);
-  MakePlainGrid(grid, 4, 1);
-  for (int32_t c = 0; c < 4; ++c) {
-    grid.SetCells(c, 0, String(1, char16_t(u'a' + c)));
-    grid.SetColWidths(c, 10 * (c + 1));
-  }
-  grid.HideColumn(1);
+  MakeLettersBehindAHiddenColumn(grid);
   grid.SaveHiddenCells = true;
   grid.SaveToFile(PathOf("all.txt"), false);
   EXPECT_EQ(ReadBytes("all.txt"),

@@ -223,6 +223,32 @@ TEST_F(SheetDrawingTest, ReferencesOutsideTheStoreNameNoPicture) {
   EXPECT_EQ(Save(), BiffStream({{0x00EC, EscherContainer(0xF002, 0, {EscherContainer(0xF004, 0, {Shape(1025), PictureProperties(7)})})}}));
 }
 
+// A reference that named no picture when read names none after a save,
+// also once the store holds an entry at its number (the store is sorted after
+// a workbook is read and grows as pictures are added).
+TEST_F(SheetDrawingTest, AReferenceOutsideTheStoreNamesNoPictureOnceTheStoreHoldsItsNumber) {
+  Load(EscherContainer(0xF002, 0,
+                       {EscherContainer(0xF004, 0, {Shape(1025), PictureProperties(1)}),
+                        EscherContainer(0xF004, 0, {Shape(1026), PictureProperties(2)})}));
+  ASSERT_EQ(cache.Blip->Count(), 1);
+  TEscherOPTRecord::AddImageToStore(Filled(200, 0x17), xli_Png, group.RecordCache(), nullptr);
+  ASSERT_EQ(Store().ContainedRecords.Count(), 2);
+  const Bytes saved = Save();
+
+  TEscherDwgCache reread;
+  reread.CreateLists();
+  std::unique_ptr<TBaseRecord> chain = RecordChain(0x00EC, Bytes(saved.begin() + 4, saved.end()), {});
+  const TBaseRecord* current = chain.get();
+  size_t position = 0;
+  uint8_t header[8];
+  ReadRecordMem(current, position, 8, header);
+  TEscherContainerRecord loaded(TEscherRecordHeader::FromBytes(header), group.RecordCache(), &reread, nullptr);
+  loaded.Load(current, position);
+  ASSERT_EQ(reread.Blip->Count(), 1);
+  EXPECT_EQ((*reread.Blip)[0]->BlipPtr, (*cache.Blip)[0]->BlipPtr);
+  reread.Destroying = true;  // the drawing goes as a whole: no cache upkeep
+}
+
 TEST_F(SheetDrawingTest, DrawingWithoutGroupAtomIsRefused) {
   TEscherDwgGroupCache noDgg;
   const Bytes tree = SheetDrawing();

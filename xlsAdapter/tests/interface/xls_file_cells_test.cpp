@@ -1,6 +1,7 @@
 // Cells, values, formats, fonts, palette, merged ranges and options through TXLSFile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "platform/tests/support/locale_scope.h"
 #include "xlsAdapter/records/cell_value_records.h"
 #include "xlsAdapter/sheets/chart_sheet.h"
+#include "xlsAdapter/storage/compound_document.h"
 #include "xlsAdapter/formatting/engine_locale.h"
 #include "xlsAdapter/formatting/number_formatting.h"
 #include "xlsAdapter/tests/storage/compound_document_builder.h"
@@ -585,6 +587,37 @@ TEST_F(CellsTest, RowAndColumnPositionsOfStoredCells) {
   EXPECT_EQ(File.ColIndex(3, 5), 2);
   EXPECT_EQ(File.ColIndex(3, 4), 2) << "the place column 4 would take";
   EXPECT_EQ(File.ColIndex(2, 4), 0);
+}
+
+// A file may store a row's cells out of column order; the positions read
+// are the column order's whether or not a cell was looked up before.
+TEST_F(CellsTest, PositionsOfCellsStoredOutOfColumnOrder) {
+  File.SetCellValue(3, 2, Variant(0.123456789));  // numbers an RK record cannot hold
+  File.SetCellValue(3, 5, Variant(0.987654321));
+  TMemoryStream saved;
+  File.Save(false, u"", nullptr, nullptr, &saved);
+  saved.SetPosition(0);
+  TOle2File document(saved);
+  std::vector<uint8_t> workbook = ReadAll(document, u"Workbook");
+  std::vector<size_t> numbers;  // offsets of the NUMBER records, 18 bytes each
+  for (size_t at = 0; at + 4 <= workbook.size(); at += 4 + (workbook[at + 2] | workbook[at + 3] << 8))
+    if (workbook[at] == 0x03 && workbook[at + 1] == 0x02) numbers.push_back(at);
+  ASSERT_EQ(numbers.size(), 2u);
+  const auto first = workbook.begin() + static_cast<ptrdiff_t>(numbers[0]);
+  std::swap_ranges(first, first + 18, workbook.begin() + static_cast<ptrdiff_t>(numbers[1]));
+
+  TMemoryStream swapped;
+  LoadStream(swapped, BuildCompoundDocument({{u"Workbook", workbook}}).Bytes);
+  TXLSFile read;
+  read.Connect();
+  read.LoadFromStream(swapped);
+  read.SetActiveSheet(1);
+  EXPECT_EQ(read.ColIndexCount(3), 2);
+  EXPECT_EQ(read.ColByIndex(3, 1), 2);
+  EXPECT_EQ(read.ColByIndex(3, 2), 5);
+  EXPECT_EQ(read.ColIndex(3, 5), 2);
+  EXPECT_EQ(read.ColByIndex(3, 1), 2);
+  read.Disconnect();
 }
 
 TEST_F(CellsTest, FormatsAreAddedOnceAndReplacedInPlace) {

@@ -115,6 +115,17 @@ TEST(Workbook, WithoutASheetListSectionsAreReadUpToZeroPadding) {
   EXPECT_EQ(short3.Sheets().Count(), 1);
 }
 
+// The refusal comes before anything is prepared for writing: a workbook with
+// macros whose sheets have no place in the sheet list is refused with the
+// same message, and its sheets get no code names.
+TEST(Workbook, AMacroWorkbookWithoutASheetListIsRefusedBeforeItsSheetsGetCodeNames) {
+  TWorkbook workbook;
+  Load(workbook, Concat({{Bof(5), ObProj, Eof}, Sheet(1), Sheet(2)}), std::vector<uint8_t>(8, 0));
+  ASSERT_EQ(workbook.Sheets().Count(), 2);
+  EXPECT_EQ(MessageOf([&] { Saved(workbook); }), XlsMessages::ErrExcelInvalid);
+  for (int32_t i = 0; i < 2; ++i) EXPECT_EQ(TSheetSettings(*workbook.Sheets().Items(i)).CodeName(), u"") << i;
+}
+
 TEST(Workbook, StrayRecordsBetweenSections) {
   TWorkbook workbook;
   Load(workbook, Concat({{Bof(5), BoundSheet("A"), BoundSheet("B"), Eof, Eof}, Sheet(1), {Eof}, Sheet(2)}));

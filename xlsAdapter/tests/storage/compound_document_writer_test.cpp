@@ -227,6 +227,29 @@ TEST(CompoundDocumentWriter, DocumentWithoutMiniFatIsRewritten) {
   }
 }
 
+// The reader takes the first directory entry as the root whatever its type
+// byte says, and finds the mini stream in its chain: the writer copies that
+// chain too, so the small streams read the same after a save.
+TEST(CompoundDocumentWriter, TheFirstEntryCarriesTheMiniStreamWhateverItsType) {
+  for (uint8_t type : {uint8_t{0}, uint8_t{1}, uint8_t{2}, uint8_t{0x66}}) {
+    SCOPED_TRACE(type);
+    TestDocument doc = BuildCompoundDocument(kSourceStreams);
+    doc.Bytes[doc.SectorOffset(doc.DirSector()) + 66] = type;
+    TMemoryStream source;
+    LoadStream(source, doc.Bytes);
+    TOle2File original(source);
+    ASSERT_EQ(ReadAll(original, u"\x05SummaryInformation"), Pattern(300, 1));
+
+    TMemoryStream stream;
+    LoadStream(stream, Rewrite(doc.Bytes, Pattern(100, 9)));
+    TOle2File file(stream);
+    for (const TestStream& s : kSourceStreams)
+      if (s.Name != u"Workbook") {
+        EXPECT_EQ(ReadAll(file, s.Name), s.Bytes) << StringToUtf8(s.Name);
+      }
+  }
+}
+
 // The replaced entry may lie in a later directory sector than the first, and
 // the document may start anywhere in the output: the finished entry and the
 // header land where they belong, and the kept streams on both sides of the
@@ -382,6 +405,31 @@ TEST(CompoundDocumentWriter, DestructionFinishesAPreparedWrite) {
   EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 4), (std::vector<uint8_t>{1, 2, 3, 4}));
 }
 
+// A storage nested `depth` deep below the root (one storage per level), each
+// level holding streams of every size around the mini-stream cut-off and a
+// large one, with the stream "Workbook" below the root listed before or after
+// them; `replacedEntry` is that stream's directory entry.
+std::vector<TestStream> NestedStorages(int depth, bool replacedFirst, uint32_t& replacedEntry) {
+  constexpr size_t kSizes[] = {1, 64, 4095, 4096, 4097, 70000};
+  std::vector<TestStream> streams;
+  const auto addReplaced = [&] {
+    streams.push_back({u"Workbook", Pattern(3000, 1)});
+    replacedEntry = static_cast<uint32_t>(streams.size());
+  };
+  if (replacedFirst) addReplaced();
+  int parent = 0;
+  uint8_t seed = 2;
+  for (int level = 1; level <= depth; ++level) {
+    streams.push_back({u"Storage" + IntToStr(level), {}, 1, parent});
+    parent = static_cast<int>(streams.size());
+    for (size_t size : kSizes)
+      streams.push_back({u"Stream" + IntToStr(static_cast<int32_t>(size)), Pattern(size, seed++), 2, parent});
+  }
+  if (!replacedFirst) addReplaced();
+  streams.push_back({u"\x05SummaryInformation", Pattern(300, seed)});
+  return streams;
+}
+
 // Opening copies the document with an empty workbook stream, saving copies
 // that again with the workbook written: only the stream below the root is
 // replaced. Streams in storages nested two and three deep, on either side of
@@ -389,7 +437,7 @@ TEST(CompoundDocumentWriter, DestructionFinishesAPreparedWrite) {
 // keep their entries and bytes.
 TEST(CompoundDocumentWriter, StreamsInNestedStoragesKeepTheirBytesThroughOpenAndSave) {
   struct Case {
-    const char* what;
+    std::string what;
     uint32_t sectorShift;
     // Parents count the streams from 1; 0 is the root.
     std::vector<TestStream> streams;
@@ -417,12 +465,22 @@ TEST(CompoundDocumentWriter, StreamsInNestedStoragesKeepTheirBytesThroughOpenAnd
       {u"Workbook", Pattern(100, 4)},         // entry 7, replaced
       {u"Other", Pattern(4096, 5)},
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"embedded streams after the replaced one", 9, deepAfter, 1},
       {"embedded streams before the replaced one", 9, deepBefore, 7},
       {"embedded streams after the replaced one, 4096-byte sectors", 12, deepAfter, 1},
       {"embedded streams before the replaced one, 4096-byte sectors", 12, deepBefore, 7},
   };
+  for (uint32_t sectorShift : {9u, 12u})
+    for (int depth : {2, 3})
+      for (bool replacedFirst : {true, false}) {
+        Case generated;
+        generated.what = "storages " + std::to_string(depth) + " deep, the replaced stream " +
+                         (replacedFirst ? "first" : "last") + ", sectors of " + std::to_string(1u << sectorShift);
+        generated.sectorShift = sectorShift;
+        generated.streams = NestedStorages(depth, replacedFirst, generated.replacedEntry);
+        cases.push_back(std::move(generated));
+      }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::vector<uint8_t> source = BuildCompoundDocument(c.streams, c.sectorShift).Bytes;

@@ -34,6 +34,16 @@ class GridHtmlTest : public ExchangeFiles {
     Grid.SetRowCount(2);
     Grid.SetFixedCols(0);
   }
+  // Two rows of five columns, no fixed row: "a" to "e" over "A" to "E".
+  void FillFiveLetterColumns() {
+    Grid.SetFixedRows(0);
+    Grid.SetColCount(5);
+    Grid.SetRowCount(2);
+    for (int32_t c = 0; c < 5; ++c) {
+      Grid.SetCells(c, 0, String(1, static_cast<char16_t>(u'a' + c)));
+      Grid.SetCells(c, 1, String(1, static_cast<char16_t>(u'A' + c)));
+    }
+  }
   TRevUvarorEvur Grid{nullptr};
 };
 
@@ -114,13 +124,7 @@ TEST_F(GridHtmlTest, AMergedAreaIsOneCellWithSpans) {
 // Merged areas are kept by real column: a hidden column left of an area or
 // inside it leaves the area one cell over the shown columns it covers.
 TEST_F(GridHtmlTest, AMergedAreaBesideOrOverHiddenColumnsSpansItsShownColumns) {
-  Grid.SetFixedRows(0);
-  Grid.SetColCount(5);
-  Grid.SetRowCount(2);
-  for (int32_t c = 0; c < 5; ++c) {
-    Grid.SetCells(c, 0, String(1, static_cast<char16_t>(u'a' + c)));
-    Grid.SetCells(c, 1, String(1, static_cast<char16_t>(u'A' + c)));
-  }
+  FillFiveLetterColumns();
   Grid.MergeCells(2, 0, 3, 1);
   Grid.HideColumn(0);
   Grid.HideColumn(3);
@@ -135,13 +139,7 @@ TEST_F(GridHtmlTest, AMergedAreaBesideOrOverHiddenColumnsSpansItsShownColumns) {
 // An area whose base cell's column is hidden shows from its first shown
 // column, with the base cell's text: the page gives it the same place.
 TEST_F(GridHtmlTest, AMergedAreaWhoseBaseColumnIsHiddenStartsAtItsFirstShownColumn) {
-  Grid.SetFixedRows(0);
-  Grid.SetColCount(5);
-  Grid.SetRowCount(2);
-  for (int32_t c = 0; c < 5; ++c) {
-    Grid.SetCells(c, 0, String(1, static_cast<char16_t>(u'a' + c)));
-    Grid.SetCells(c, 1, String(1, static_cast<char16_t>(u'A' + c)));
-  }
+  FillFiveLetterColumns();
   Grid.MergeCells(1, 0, 3, 2);
   Grid.HideColumn(1);
   const String page = Grid.SaveToHTMLString(u"");

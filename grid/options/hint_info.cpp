@@ -10,7 +10,8 @@ bool TDazHintInfo::IsEmpty() const { return FTitle.empty() && FNotes->Text().emp
 
 void TDazHintInfo::Assign(TPersistent* Source) {
   auto* source = dynamic_cast<TDazHintInfo*>(Source);
-  if (!source) return;
+  // Copying itself would clear the notes before they are read.
+  if (!source || source == this) return;
   FTitle = source->FTitle;
   FNotes->Assign(source->FNotes.get());
   FShowHelp = source->FShowHelp;

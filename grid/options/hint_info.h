@@ -24,7 +24,9 @@ class TDazHintInfo : public TPersistent {
   void SetTitle(const String& value) { FTitle = value; }
   // These copy the given object into the owned one.
   TStrings* Notes() const { return FNotes.get(); }
-  void SetNotes(TStrings* value) { FNotes->Assign(value); }
+  void SetNotes(TStrings* value) {
+    if (value != FNotes.get()) FNotes->Assign(value);
+  }
   TGDIPPicture* Picture() const { return FPicture.get(); }
   void SetPicture(TGDIPPicture* value) { FPicture->Assign(value); }
   bool ShowHelp() const { return FShowHelp; }

@@ -51,15 +51,31 @@ String SplitTitleLines(const String& stored) {
   return text;
 }
 
+// The INI file trims blanks round every value it reads. A text with a blank
+// (or any control character) at either end, or one that stands in double
+// quotes itself, is therefore written in double quotes, and one pair of
+// quotes round a stored text is taken off when it is read, as INI readers
+// commonly do.
+bool IsTrimmed(char16_t c) { return c <= u' '; }
+
+bool IsQuoted(const String& text) { return text.size() >= 2 && text.front() == u'"' && text.back() == u'"'; }
+
+String QuotedText(const String& text) {
+  const bool keepsBlanks = !text.empty() && (IsTrimmed(text.front()) || IsTrimmed(text.back()));
+  return keepsBlanks || IsQuoted(text) ? u'"' + text + u'"' : text;
+}
+
+String UnquotedText(const String& stored) { return IsQuoted(stored) ? stored.substr(1, stored.size() - 2) : stored; }
+
 class PrintSettingsSection {
  public:
   PrintSettingsSection(TCustomIniFile& Ini, const String& Section) : FIni(Ini), FSection(Section) {}
 
   void WriteBool(const String& key, bool value) { FIni.WriteString(FSection, key, YesNo(value)); }
   void WriteInt(const String& key, int32_t value) { FIni.WriteInteger(FSection, key, value); }
-  void WriteText(const String& key, const String& value) { FIni.WriteString(FSection, key, value); }
+  void WriteText(const String& key, const String& value) { FIni.WriteString(FSection, key, QuotedText(value)); }
   void WriteFont(const String& prefix, TFont* font) {
-    WriteText(prefix + u"FontName", font->Name());
+    FIni.WriteString(FSection, prefix + u"FontName", font->Name());
     WriteInt(prefix + u"FontSize", font->Size());
     WriteInt(prefix + u"FontStyle", StyleBits(font->Style()));
     WriteInt(prefix + u"FontColor", static_cast<int32_t>(font->Color()));
@@ -69,7 +85,7 @@ class PrintSettingsSection {
     return FIni.ReadString(FSection, key, YesNo(defaultValue)) == u"Y";
   }
   int32_t ReadInt(const String& key, int32_t defaultValue) { return FIni.ReadInteger(FSection, key, defaultValue); }
-  String ReadText(const String& key) { return FIni.ReadString(FSection, key, String()); }
+  String ReadText(const String& key) { return UnquotedText(FIni.ReadString(FSection, key, String())); }
   // A position 1..6; any other value is none.
   TPrintPosition ReadPosition(const String& key) {
     const int32_t value = ReadInt(key, 0);

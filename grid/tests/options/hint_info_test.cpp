@@ -1,6 +1,7 @@
 // The rich hint description and the base cell checker.
 #include <gtest/gtest.h>
 
+#include "grid/control/core/grid_control.h"
 #include "grid/options/cell_checker.h"
 #include "grid/options/hint_info.h"
 #include "grid/options/sort_settings.h"
@@ -54,4 +55,19 @@ TEST(HintInfo, NotesAndPictureWritesCopyIntoTheOwnedObjects) {
   picture.Assign(nullptr);
   EXPECT_TRUE(picture.Empty());
   EXPECT_FALSE(hint.Picture()->Empty());
+}
+
+TEST(HintInfo, GivenItselfOrItsOwnNotesItKeepsThem) {
+  TRevUvarorEvur grid(nullptr);
+  TDazHintInfo& hint = *grid.OfficeHint();
+  hint.SetTitle(u"Nase");
+  hint.Notes()->Add(u"Chondrostoma nasus");
+  hint.SetWideNotes(u"Kieselbänke");
+  grid.SetOfficeHint(&hint);
+  hint.Assign(&hint);
+  hint.SetNotes(hint.Notes());
+  EXPECT_EQ(hint.Title(), u"Nase");
+  ASSERT_EQ(hint.Notes()->Count(), 1);
+  EXPECT_EQ(hint.Notes()->Strings(0), u"Chondrostoma nasus");
+  EXPECT_EQ(hint.WideNotes(), u"Kieselbänke");
 }

@@ -128,6 +128,40 @@ TEST_F(PrintSettingsFileTest, TwoTitleLinesTravelAsOneLine) {
   EXPECT_EQ(lines->Strings(1), u"River Isar");
 }
 
+TEST_F(PrintSettingsFileTest, TextsWithBlanksAtTheirEndsComeBackWhole) {
+  TPrintSettings& s = Settings();
+  s.SetPageNumSep(u" of ");
+  s.SetPageSuffix(u" pages");
+  s.SetPagePrefix(u"Page ");
+  s.SetDateFormat(u"\"dd.mm\"");
+  s.SetTitleText(u"  River Isar");
+  s.TitleLines()->Add(u"  indented");
+  Grid.SavePrintSettings(File, u"Print");
+  // The INI file trims what stands round a value; quotes keep the blanks.
+  EXPECT_EQ(Stored(u"PageNumSep"), u"\" of \"");
+
+  TRevUvarorEvur loaded(nullptr);
+  loaded.LoadPrintSettings(File, u"Print");
+  const TPrintSettings& l = *loaded.PrintSettings();
+  EXPECT_EQ(l.PageNumSep(), u" of ");
+  EXPECT_EQ(l.PageSuffix(), u" pages");
+  EXPECT_EQ(l.PagePrefix(), u"Page ");
+  EXPECT_EQ(l.DateFormat(), u"\"dd.mm\"");
+  EXPECT_EQ(l.TitleText(), u"  River Isar");
+  ASSERT_EQ(l.TitleLines()->Count(), 1);
+  EXPECT_EQ(l.TitleLines()->Strings(0), u"  indented");
+}
+
+TEST_F(PrintSettingsFileTest, AQuotedStoredTextLosesOnePairOfQuotes) {
+  Store(u"PagePrefix", u"\"Page \"");
+  Store(u"PageSuffix", u"\"");
+  Store(u"TitleText", u"say \"hi\"");
+  Grid.LoadPrintSettings(File, u"Print");
+  EXPECT_EQ(Settings().PagePrefix(), u"Page ");
+  EXPECT_EQ(Settings().PageSuffix(), u"\"");
+  EXPECT_EQ(Settings().TitleText(), u"say \"hi\"");
+}
+
 TEST_F(PrintSettingsFileTest, StoredValuesOutsideTheirRangesAreNotTaken) {
   struct Case {
     const char16_t* key;

@@ -153,6 +153,7 @@ void TStrings::DefineProperties(TFiler& filer) {
 void TStrings::Assign(TPersistent* source) {
   auto* strings = dynamic_cast<TStrings*>(source);
   if (strings == nullptr) return TPersistent::Assign(source);
+  if (strings == this) return;  // emptied first, a list given itself would copy nothing
   UpdateScope update(*this);
   Clear();
   FNameValueSeparator = strings->FNameValueSeparator;

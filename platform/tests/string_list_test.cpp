@@ -331,3 +331,20 @@ TEST(StringList, MovedStringsAreAddedAndReadInPlace) {
   EXPECT_EQ(sorted.Count(), 2);
   EXPECT_EQ(sorted.StringRef(0), u"eel");
 }
+
+namespace {
+
+// A list given itself keeps its lines and settings: emptying it first would
+// leave nothing to copy.
+TEST(StringList, AListAssignedItselfKeepsItsLines) {
+  TStringList list;
+  list.Add(u"pike");
+  list.Add(u"perch");
+  list.SetDelimiter(u';');
+  list.Assign(&list);
+  EXPECT_EQ(list.Count(), 2);
+  EXPECT_EQ(list.Strings(1), u"perch");
+  EXPECT_EQ(list.Delimiter(), u';');
+}
+
+}  // namespace

@@ -224,7 +224,7 @@ void TDazGridButton::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X
   if (Button != mbLeft || !Enabled()) return;
   if (FDropDownButton && X >= Width() - kDropDownWidth) {
     FState = 0;
-    const std::weak_ptr<const bool> life = FLife;
+    const std::weak_ptr<const bool> life = LifeToken();
     if (OnDropDown) OnDropDown(this);
     if (life.expired()) return;
     if (FDropDownMenu) {
@@ -271,7 +271,7 @@ void TDazGridButton::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, 
     FState = 3;
     Invalidate();
   }
-  const std::weak_ptr<const bool> life = FLife;
+  const std::weak_ptr<const bool> life = LifeToken();
   if (inside) Click();
   if (!life.expired()) SyncHoverWithCursor();
 }

@@ -189,6 +189,4 @@ class TDazGridButton : public TGraphicControl {
   bool FMouseInControl = false;
   bool FDragging = false;
   int32_t FState = 0;
-  // Expires with the button: a click or drop-down handler may free it.
-  std::shared_ptr<const bool> FLife = std::make_shared<const bool>(true);
 };

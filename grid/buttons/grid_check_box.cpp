@@ -133,7 +133,7 @@ void TDazCheckBox::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, in
     FClicksDisabled = true;
     Toggle();
     FClicksDisabled = false;
-    const std::weak_ptr<const bool> life = FLife;
+    const std::weak_ptr<const bool> life = LifeToken();
     Click();
     if (life.expired()) return;
   }

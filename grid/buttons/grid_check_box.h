@@ -83,6 +83,4 @@ class TDazCheckBox : public TCustomControl {
   bool FIsWinXP = false;
   std::unique_ptr<TBitmap> FBackground;
   bool FBackgroundValid = false;
-  // Expires with the box: a click handler may free it.
-  std::shared_ptr<const bool> FLife = std::make_shared<const bool>(true);
 };

@@ -57,17 +57,25 @@ TEST_F(GridCheckBoxTest, ClickAndSpaceToggleAndClick) {
 
 // A click handler may free the box that the mouse clicked.
 TEST_F(GridCheckBoxTest, AClickHandlerMayFreeItsBox) {
-  auto* box = Add<TDazCheckBox>({20, 20, 118, 40});
-  int32_t clicks = 0;
-  box->OnClick = [&](TObject*) {
-    ++clicks;
-    delete box;
-  };
-  ShowForm();
-  Driver.Click(At(box));
-  Driver.RunUntilIdle();
-  EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(Form->ControlCount(), 0);
+  for (const bool bySpace : {false, true}) {
+    SCOPED_TRACE(bySpace ? "Space" : "mouse");
+    auto* box = Add<TDazCheckBox>({20, 20, 118, 40});
+    int32_t clicks = 0;
+    box->OnClick = [&](TObject*) {
+      ++clicks;
+      delete box;
+    };
+    ShowForm();
+    if (bySpace) {
+      box->SetFocus();
+      Driver.PressKey(VK_SPACE);
+    } else {
+      Driver.Click(At(box));
+    }
+    Driver.RunUntilIdle();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Form->ControlCount(), 0);
+  }
 }
 
 TEST_F(GridCheckBoxTest, AReadOnlyBoxKeepsItsStateOnClickAndSpace) {

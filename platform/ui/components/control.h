@@ -281,6 +281,9 @@ class TControl : public TComponent {
 
  protected:
   virtual void WndProc(TMessage& Message);
+  // Expires when the control is freed: an event handler may free the control
+  // that fired it, and the code after the handler looks here first.
+  std::weak_ptr<const bool> LifeToken() const { return FLife; }
   // Called after the bounds changed, before the parent realigns.
   virtual void BoundsChanged() {}
   // The scaling step of ScaleBy: position, size and own font by M/D;
@@ -347,6 +350,7 @@ class TControl : public TComponent {
   friend class TWinControl;
 
  private:
+  std::shared_ptr<const bool> FLife = std::make_shared<const bool>(true);
   void HandleMouseMessage(TMessage& Message);
   void WMMouseButton(TMessage& Message, TMouseButton Button, bool down, bool dbl);
   void WMMouseMove(TMessage& Message);

@@ -957,16 +957,20 @@ bool TWinControl::DoKeyPress(TMessage& Message) {
   return false;
 }
 
+// A key handler may free the control: the default handling is then left out.
 void TWinControl::WMKeyDown(TMessage& Message) {
-  if (!DoKeyDown(Message)) DefaultHandler(Message);
+  const std::weak_ptr<const bool> life = LifeToken();
+  if (!DoKeyDown(Message) && !life.expired()) DefaultHandler(Message);
 }
 
 void TWinControl::WMKeyUp(TMessage& Message) {
-  if (!DoKeyUp(Message)) DefaultHandler(Message);
+  const std::weak_ptr<const bool> life = LifeToken();
+  if (!DoKeyUp(Message) && !life.expired()) DefaultHandler(Message);
 }
 
 void TWinControl::WMChar(TMessage& Message) {
-  if (!DoKeyPress(Message)) DefaultHandler(Message);
+  const std::weak_ptr<const bool> life = LifeToken();
+  if (!DoKeyPress(Message) && !life.expired()) DefaultHandler(Message);
 }
 
 void TWinControl::KeyDown(WORD& Key, TShiftState Shift) {

@@ -189,6 +189,13 @@ TEST_F(ExcelExportTest, SizesLoseTheCellMarginsUnlessExportCellMargins) {
   }
 }
 
+// A new file of one sheet as the engine makes it, to compare an export with.
+void OpenNewOneSheetFile(TXLSFile& file) {
+  file.Connect();
+  file.NewFile(1);
+  file.SetActiveSheet(1);
+}
+
 // Without ExportCellSizes the file keeps a new sheet's sizes, and a hidden
 // column written with ExportHiddenColumns is not hidden there.
 TEST_F(ExcelExportTest, WithoutCellSizesTheSheetKeepsItsOwnSizes) {
@@ -202,9 +209,7 @@ TEST_F(ExcelExportTest, WithoutCellSizesTheSheetKeepsItsOwnSizes) {
   IO->XLSExport(path);
   Grid->UnHideColumn(2);
   TXLSFile fresh;
-  fresh.Connect();
-  fresh.NewFile(1);
-  fresh.SetActiveSheet(1);
+  OpenNewOneSheetFile(fresh);
   ExportedFile file(path);
   EXPECT_EQ(file->GetRowHeight(1), fresh.GetRowHeight(1));
   EXPECT_EQ(file->GetColumnWidth(1), fresh.GetColumnWidth(1));
@@ -545,9 +550,7 @@ TEST_F(ExcelExportTest, AWorkbookWithoutSheetsGivesOneEmptySheetOfTheNewFilesNam
   const String path = PathOf("no_sheets.xls");
   IO->XLSExport(path);
   TXLSFile fresh;
-  fresh.Connect();
-  fresh.NewFile(1);
-  fresh.SetActiveSheet(1);
+  OpenNewOneSheetFile(fresh);
   ExportedFile file(path);
   ASSERT_EQ(file->SheetCount(), 1);
   EXPECT_EQ(file->ActiveSheetName(), fresh.ActiveSheetName());
@@ -855,9 +858,7 @@ TEST_F(ExcelExportTest, WithoutPrintOptionsTheSheetKeepsItsPrintSettings) {
   const String path = PathOf("no_print.xls");
   IO->XLSExport(path);
   TXLSFile fresh;
-  fresh.Connect();
-  fresh.NewFile(1);
-  fresh.SetActiveSheet(1);
+  OpenNewOneSheetFile(fresh);
   ExportedFile file(path);
   EXPECT_EQ(file->PrintOptions(), fresh.PrintOptions());
   EXPECT_EQ(file->PrintScale(), fresh.PrintScale());

@@ -50,7 +50,7 @@ struct TResolvedLook {
 };
 
 TResolvedLook ResolveLook(VisualPropsGrid& grid, int32_t col, int32_t row, TGridDrawState state = {},
-                          bool print = false) {
+                          bool print = false, bool selectAndRemap = true) {
   TBrush brush;
   TFont font;
   TColor colorTo = clNone, mirror = clNone, mirrorTo = clNone;
@@ -58,9 +58,15 @@ TResolvedLook ResolveLook(VisualPropsGrid& grid, int32_t col, int32_t row, TGrid
   TVAlignment va = vtaTop;
   bool ww = false;
   TCellGradientDirection gd = GradientHorizontal;
-  grid.GetVisualProperties(col, row, state, print, true, true, &brush, colorTo, mirror, mirrorTo, &font, ha, va, ww,
-                           gd);
+  grid.GetVisualProperties(col, row, state, print, selectAndRemap, selectAndRemap, &brush, colorTo, mirror, mirrorTo,
+                           &font, ha, va, ww, gd);
   return {brush.Color(), colorTo, font.Color(), state, ha};
+}
+
+// A cell's look as printing (print) and the exports ask for it: by real
+// column, neither selected nor remapped.
+TResolvedLook LookByRealColumn(VisualPropsGrid& grid, int32_t realCol, int32_t row, bool print) {
+  return ResolveLook(grid, realCol, row, {}, print, false);
 }
 
 TEST(GridVisualPropertiesTest, OwnColourOfATextCellWinsInAFixedRowButNotOfAGraphicCell) {
@@ -339,22 +345,9 @@ TEST(GridVisualPropertiesTest, APrintedFixedRightColumnKeepsTheFixedColourBeside
   grid.Bands()->SetPrimaryColor(0x0000AA);
   grid.Bands()->SetSecondaryColor(0x00AA00);
   grid.HideColumn(2);
-  const auto printed = [&grid](int32_t realCol) {
-    TBrush brush;
-    TFont font;
-    TGridDrawState state;
-    TColor colorTo = clNone, mirror = clNone, mirrorTo = clNone;
-    TAlignment ha = taLeftJustify;
-    TVAlignment va = vtaTop;
-    bool ww = false;
-    TCellGradientDirection gd = GradientHorizontal;
-    grid.GetVisualProperties(realCol, 2, state, true, false, false, &brush, colorTo, mirror, mirrorTo, &font, ha, va,
-                             ww, gd);
-    return brush.Color();
-  };
   const int32_t lastReal = grid.ColCount();  // one column hidden
-  EXPECT_EQ(printed(lastReal), TColor(0x404040));
-  EXPECT_EQ(printed(lastReal - 1), TColor(0x00AA00));
+  EXPECT_EQ(LookByRealColumn(grid, lastReal, 2, true).Brush, TColor(0x404040));
+  EXPECT_EQ(LookByRealColumn(grid, lastReal - 1, 2, true).Brush, TColor(0x00AA00));
 }
 
 // The list of disjunctly selected cells holds shown cells. Printing and the
@@ -365,21 +358,8 @@ TEST(GridVisualPropertiesTest, ADisjunctlySelectedCellIsFoundByItsShownColumnWhe
   grid.MouseActions()->SetDisjunctCellSelect(true);
   grid.HideColumn(2);
   grid.SetSelectedCells(2, 2, true);  // shown column 2 is real column 3
-  const auto byRealColumn = [&grid](int32_t realCol) {
-    TBrush brush;
-    TFont font;
-    TGridDrawState state;
-    TColor colorTo = clNone, mirror = clNone, mirrorTo = clNone;
-    TAlignment ha = taLeftJustify;
-    TVAlignment va = vtaTop;
-    bool ww = false;
-    TCellGradientDirection gd = GradientHorizontal;
-    grid.GetVisualProperties(realCol, 2, state, true, false, false, &brush, colorTo, mirror, mirrorTo, &font, ha, va,
-                             ww, gd);
-    return brush.Color();
-  };
-  EXPECT_EQ(byRealColumn(3), TColor(0xC08040));
-  EXPECT_EQ(byRealColumn(4), TColor(0xFFFFFF));
+  EXPECT_EQ(LookByRealColumn(grid, 3, 2, true).Brush, TColor(0xC08040));
+  EXPECT_EQ(LookByRealColumn(grid, 4, 2, true).Brush, TColor(0xFFFFFF));
   EXPECT_EQ(ResolveLook(grid, 2, 2).Brush, TColor(0xC08040)) << "on screen, by shown column";
 }
 
@@ -392,30 +372,13 @@ TEST(GridVisualPropertiesTest, AnExportAskingByRealColumnFindsTheFixedRightColum
   grid.FixedFont()->SetColor(0x123456);
   grid.Font()->SetColor(0x000001);
   grid.HideColumn(2);
-  struct TExported {
-    TColor Brush, FontColor;
-    bool Fixed;
-  };
-  const auto exported = [&grid](int32_t realCol) {
-    TBrush brush;
-    TFont font;
-    TGridDrawState state;
-    TColor colorTo = clNone, mirror = clNone, mirrorTo = clNone;
-    TAlignment ha = taLeftJustify;
-    TVAlignment va = vtaTop;
-    bool ww = false;
-    TCellGradientDirection gd = GradientHorizontal;
-    grid.GetVisualProperties(realCol, 2, state, false, false, false, &brush, colorTo, mirror, mirrorTo, &font, ha, va,
-                             ww, gd);
-    return TExported{brush.Color(), font.Color(), state.Contains(gdFixed)};
-  };
   const int32_t lastReal = grid.ColCount();  // one column hidden
-  const TExported fixedRight = exported(lastReal);
+  const TResolvedLook fixedRight = LookByRealColumn(grid, lastReal, 2, false);
   EXPECT_EQ(fixedRight.Brush, TColor(0x404040));
   EXPECT_EQ(fixedRight.FontColor, TColor(0x123456));
-  EXPECT_TRUE(fixedRight.Fixed);
-  const TExported lastNormal = exported(lastReal - 1);
+  EXPECT_TRUE(fixedRight.State.Contains(gdFixed));
+  const TResolvedLook lastNormal = LookByRealColumn(grid, lastReal - 1, 2, false);
   EXPECT_EQ(lastNormal.Brush, TColor(0xFFFFFF));
   EXPECT_EQ(lastNormal.FontColor, TColor(0x000001));
-  EXPECT_FALSE(lastNormal.Fixed);
+  EXPECT_FALSE(lastNormal.State.Contains(gdFixed));
 }

@@ -1,7 +1,6 @@
 // The room a cell's graphic takes while the cell is painted and whether the
 // cell's text is shown beside it.
-#include <algorithm>
-
+#include "grid/control/cellobjects/rating_stars.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_graphic.h"
@@ -11,11 +10,6 @@
 #include "platform/graphics/image_list.h"
 
 namespace {
-
-// The distance from one rating star to the next, and the widest row of
-// stars laid out: the window system's coordinate range.
-constexpr int64_t kRatingStarPitch = 18;
-constexpr int64_t kWidestRatingRow = 32767;
 
 TPoint ObjectGraphicSize(const TObject* object) {
   if (const auto* graphic = dynamic_cast<const TGraphic*>(object)) return {graphic->Width(), graphic->Height()};
@@ -78,14 +72,10 @@ TCellGraphic* TRevUvarorEvur::GetCellGraphicLayout(int32_t ACol, int32_t ARow, i
       size = {side, side};
       break;
     }
-    case ctRating: {
-      // A count from a damaged file may ask for billions of stars (or fewer
-      // than none): the row of stars is never wider than a window shows.
-      const int64_t stars = std::max(graphic->CellAngle(), 0);
-      size = {int32_t(std::min(stars * kRatingStarPitch, kWidestRatingRow)), 16};
+    case ctRating:
+      size = {RatingRowWidth(graphic->CellAngle()), kRatingStarSize};
       TextAllowed = false;
       break;
-    }
     default: break;
   }
   Width = size.x;

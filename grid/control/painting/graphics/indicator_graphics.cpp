@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "grid/control/cellobjects/rating_stars.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/painting/cell_paint_frame.h"
 #include "grid/control/painting/graphics/cell_graphic_kinds.h"
@@ -22,8 +23,6 @@
 namespace {
 
 constexpr int32_t kDialSize = 20;
-constexpr int32_t kStarSize = 16;
-constexpr int32_t kStarPitch = 18;
 
 TRect WithinMargins(const TRect& R, const TControlLook& Look) {
   return {R.Left + Look.ProgressMarginX(), R.Top + Look.ProgressMarginY(), R.Right - Look.ProgressMarginX(),
@@ -123,11 +122,11 @@ void DrawRatingGraphic(TCellGraphicContext& C) {
   const TMirroredOutlines outlines(C.Canvas);
   // The stars that start inside the cell's room: a count from a damaged
   // file may ask for billions.
-  for (int32_t i = 1, x = C.G.Left; i <= C.Graphic.CellAngle() && x < C.GR.Right; ++i, x += kStarPitch) {
-    PaintCellShape(C.Canvas, x, C.G.Top, kStarSize, kStarSize, csStar, i <= rating ? full : empty,
+  for (int32_t i = 1, x = C.G.Left; i <= C.Graphic.CellAngle() && x < C.GR.Right; ++i, x += kRatingStarPitch) {
+    PaintCellShape(C.Canvas, x, C.G.Top, kRatingStarSize, kRatingStarSize, csStar, i <= rating ? full : empty,
                    i <= rating ? full : empty);
     if (i - 1 < rating && rating < i)
-      PaintCellShape(C.Canvas, x, C.G.Top, kStarSize, kStarSize, csHalfStar, full, full);
+      PaintCellShape(C.Canvas, x, C.G.Top, kRatingStarSize, kRatingStarSize, csHalfStar, full, full);
   }
 }
 

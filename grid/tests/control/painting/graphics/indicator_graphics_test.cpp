@@ -107,7 +107,7 @@ TEST_F(CellIndicatorGraphicsTest, TheLevelledPercentageRoundsHalvesToEven) {
   }
 }
 
-// A text that reads as no number ("n/a" typed or read from a file) gives a
+// A text that reads as no number ("1.2.3" typed or read from a file) gives a
 // graphic that shows the cell's value nothing to show: it paints as for an
 // empty cell, and painting goes on.
 TEST_F(CellIndicatorGraphicsTest, ValueGraphicsOfATextThatIsNoNumberPaintAsForAnEmptyCell) {
@@ -131,10 +131,13 @@ TEST_F(CellIndicatorGraphicsTest, ValueGraphicsOfATextThatIsNoNumberPaintAsForAn
     TBitmap empty;
     empty.Assign(&Bitmap);
 
-    ClearBitmap(Bitmap);
-    grid->SetCells(1, 1, u"n/a");
-    EXPECT_NO_THROW(PaintCell());
-    EXPECT_TRUE(SameAs([&](TCanvas* canvas) { canvas->Draw(0, 0, &empty); }));
+    for (const char* text : {"n/a", "1.2.3"}) {
+      SCOPED_TRACE(text);
+      ClearBitmap(Bitmap);
+      grid->SetCells(1, 1, Utf8ToString(text));
+      EXPECT_NO_THROW(PaintCell());
+      EXPECT_TRUE(SameAs([&](TCanvas* canvas) { canvas->Draw(0, 0, &empty); }));
+    }
   }
 }
 

@@ -27,7 +27,7 @@ bool TRevUvarorEvurSteps::ExtendHeaderRange(int32_t ACol, int32_t ARow, int32_t 
   if (Priv->FMouseActions->RowSelect() && Priv->FMouseSelectMode == msRow) {
     if (ACol >= 0 && ARow >= G.FixedRows() && ARow < G.RowCount() - Priv->FFixedFooters) {
       const int32_t top = std::max(std::min(anchor, ARow), G.FixedRows());
-      const TGridRect range{G.FixedCols(), top, G.ColCount() - 1, std::max(anchor, ARow)};
+      const TGridRect range{G.FixedCols(), top, G.ColCount() - Priv->FFixedRightCols - 1, std::max(anchor, ARow)};
       if (range != old) {
         G.SetSelection(range);
         if (Priv->FSelectionRectangle) {
@@ -47,7 +47,7 @@ bool TRevUvarorEvurSteps::ExtendHeaderRange(int32_t ACol, int32_t ARow, int32_t 
   }
   if (Priv->FMouseActions->ColSelect() && Priv->FMouseSelectMode == msColumn && ACol >= 0 && ARow >= 0) {
     const int32_t left = std::max(std::min(anchor, ACol), G.FixedCols());
-    const TGridRect range{left, G.FixedRows(), std::max(anchor, ACol), G.RowCount() - 1};
+    const TGridRect range{left, G.FixedRows(), std::max(anchor, ACol), G.RowCount() - Priv->FFixedFooters - 1};
     if (range != old) {
       G.SetSelection(range);
       if (Priv->FSelectionRectangle) {

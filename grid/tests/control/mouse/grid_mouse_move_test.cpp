@@ -133,6 +133,33 @@ TEST_F(MouseMoveTest, DraggingAlongTheColumnHeadersExtendsTheColumnRange) {
   ReleaseAt(InCell(1, 0, 20, 8));
 }
 
+// Dragged over the headers, a range covers the normal cells only: a row
+// range stops before the fixed right columns, a column range above the
+// footer rows.
+TEST_F(MouseMoveTest, ADraggedRowRangeLeavesOutTheFixedRightColumns) {
+  grid->SetFixedRightCols(1);
+  grid->MouseActions()->SetRowSelect(true);
+  AddOptions({goRowSelect});
+  MoveTo(InCell(0, 2, 20, 8));
+  PressAt(InCell(0, 2, 20, 8));
+  MoveTo(InCell(0, 5, 20, 8));
+  EXPECT_EQ(grid->Selection(), (TGridRect{1, 2, 3, 5}));
+  ReleaseAt(InCell(0, 5, 20, 8));
+}
+
+TEST_F(MouseMoveTest, ADraggedColumnRangeLeavesOutTheFooterRows) {
+  grid->SetFixedFooters(2);
+  grid->MouseActions()->SetColSelect(true);
+  AddOptions({goRangeSelect});
+  MoveTo(InCell(3, 0, 20, 8));
+  PressAt(InCell(3, 0, 20, 8));
+  MoveTo(InCell(1, 0, 20, 8));
+  EXPECT_EQ(grid->Selection(), (TGridRect{1, 1, 3, 7}));
+  MoveTo(InCell(4, 0, 20, 8));
+  EXPECT_EQ(grid->Selection(), (TGridRect{3, 1, 4, 7}));
+  ReleaseAt(InCell(4, 0, 20, 8));
+}
+
 TEST_F(MouseMoveTest, ARowRangeScrollsUpOverTheHeaderRow) {
   grid->SetRowCount(40);
   grid->MouseActions()->SetRowSelect(true);

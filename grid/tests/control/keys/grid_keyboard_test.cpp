@@ -565,6 +565,21 @@ TEST_F(GridKeyboardTest, TypingStartsAnEditWithRangeSelectAndEdit) {
   EXPECT_TRUE(grid->Options().Contains(goEditing));
 }
 
+// Every printable character opens the editor with it, past the 8-bit range too.
+TEST_F(GridKeyboardTest, ACharacterBeyondThe8BitRangeOpensTheEditorWithIt) {
+  SetOption(goEditing, true);
+  for (const char16_t typed : {u'\u00e9', u'\u0436', u'\u20ac'}) {
+    SCOPED_TRACE(static_cast<int>(typed));
+    MoveTo(2, 2);
+    SendMessage(grid->Handle(), WM_CHAR, typed, 0);
+    Driver.RunUntilIdle();
+    ASSERT_TRUE(grid->EditMode());
+    ASSERT_NE(grid->NormalEdit(), nullptr);
+    EXPECT_EQ(grid->NormalEdit()->Text(), String(1, typed));
+    grid->HideInplaceEdit();
+  }
+}
+
 TEST_F(GridKeyboardTest, EnterAndF2OpenTheEditorWithRangeSelectAndEdit) {
   for (UINT key : {VK_RETURN, VK_F2}) {
     SCOPED_TRACE(key);

@@ -84,17 +84,21 @@ bool TRevUvarorEvurSteps::UpdateSelectMode(int32_t ACol, int32_t ARow, int32_t X
   Priv->FMouseSelectMode = OnSelectionGrip(X, Y) ? msResize : msNormal;
   if (ACol < 0 || ARow < 0) return false;
   const bool fixedCol = ACol < G.FixedCols(), fixedRow = ARow < G.FixedRows();
+  // Only normal columns and rows are selected by their headers: not the
+  // fixed right columns, not the footer rows.
+  const bool normalCol = !fixedCol && ACol < G.ColCount() - Priv->FFixedRightCols;
+  const bool normalRow = !fixedRow && ARow < G.RowCount() - Priv->FFixedFooters;
   if (fixedCol && fixedRow && Priv->FMouseActions->AllSelect()) {
     Priv->FMouseSelectMode = msAll;
     return true;
   }
-  if (fixedRow && !fixedCol && Priv->FMouseActions->ColSelect() && !G.IsNearSizingBorder(X, Y)) {
+  if (fixedRow && normalCol && Priv->FMouseActions->ColSelect() && !G.IsNearSizingBorder(X, Y)) {
     Priv->FMouseSelectMode = msColumn;
     return true;
   }
   const bool footerShown = Priv->FFloatingFooter->Visible() && Priv->FFloatingFooter->FooterStyle() == fsFixedLastRow;
   const int32_t lastRow = G.RowCount() - (footerShown ? 2 : 1);
-  if (fixedCol && ARow <= lastRow && (!fixedRow || ScrolledUp) && Priv->FMouseActions->RowSelect() &&
+  if (fixedCol && ARow <= lastRow && (normalRow || ScrolledUp) && Priv->FMouseActions->RowSelect() &&
       !G.IsNearSizingBorder(X, Y) && !G.IsOnNodeGlyph(ARow, X)) {
     Priv->FMouseSelectMode = msRow;
     return true;

@@ -829,6 +829,25 @@ TEST_F(GridKeyboardTest, TheSearchBarKeepsTheLastRowClear) {
   EXPECT_EQ(keyDowns, std::vector<WORD>{VK_DOWN});
 }
 
+// On the last row under the search bar Left stops at the first data column,
+// which in a grid of nodes without fixed columns is column 1.
+TEST_F(GridKeyboardTest, UnderTheSearchBarLeftStopsAtTheFirstDataColumnOfTheLastRow) {
+  for (const bool nodes : {false, true}) {
+    SCOPED_TRACE(nodes);
+    grid->SetFixedCols(0);
+    if (nodes) grid->AddNode(1, 2);
+    grid->SearchFooter()->SetVisible(true);
+    Driver.RunUntilIdle();
+    ASSERT_EQ(grid->FirstAdvanceCol(), nodes ? 1 : 0);
+    MoveTo(grid->FirstAdvanceCol(), grid->RowCount() - 1);
+    grid->SetTopRow(grid->RowCount() - grid->VisibleRowCount());
+    keyDowns.clear();
+    Press(VK_LEFT);
+    EXPECT_EQ(Current(), (TPoint{grid->FirstAdvanceCol(), grid->RowCount() - 1}));
+    EXPECT_EQ(keyDowns, std::vector<WORD>{VK_LEFT});
+  }
+}
+
 TEST_F(GridKeyboardTest, TabMovesToTheNextCellAndReportsTheSelection) {
   SetOption(goTabs, true);
   int32_t changes = 0;

@@ -12,6 +12,17 @@
 #include "platform/graphics/printing/printer.h"
 #include "platform/ui/components/screen.h"
 
+namespace {
+
+// The cells of Range the grid has: a range kept from a larger grid, or one
+// naming no cell, prints only what is there.
+TGridRect CellsOfGridIn(const TGridRect& Range, const TRevUvarorEvur& Grid) {
+  return {std::max(Range.Left, 0), std::max(Range.Top, 0), std::min(Range.Right, Grid.ColCount() - 1),
+          std::min(Range.Bottom, Grid.RowCount() - 1)};
+}
+
+}  // namespace
+
 TGridPrintEngine::TGridPrintEngine(TRevUvarorEvur& Grid, TCanvas* Canvas, TGridPrintMode Mode, bool Selection,
                                    int32_t TotalPages)
     : FGrid(Grid),
@@ -21,7 +32,7 @@ TGridPrintEngine::TGridPrintEngine(TRevUvarorEvur& Grid, TCanvas* Canvas, TGridP
       FMode(Mode),
       FSelection(Selection),
       FTotalPages(TotalPages),
-      FRange(Grid.FPrintRect) {}
+      FRange(CellsOfGridIn(Grid.FPrintRect, Grid)) {}
 
 int32_t TGridPrintEngine::FontLineHeight(TFont* Font) {
   FCanvas->Font()->Assign(Font);

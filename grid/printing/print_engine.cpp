@@ -134,7 +134,9 @@ bool TGridPrintEngine::PrintBand() {
   // later band too, when it is started, and only pages of the page window.
   if (FPageIndex == 0 && Drawing() && PageInWindow(1) && FGrid.OnPrintPage)
     FGrid.OnPrintPage(&FGrid, FCanvas, 1, FW, FH);
-  const bool partial = FRange.Top > FGrid.FixedRows() || FRange.Bottom < FGrid.RowCount() - 1;
+  // Footer rows are no normal rows: a range down to the last normal row
+  // takes them all.
+  const bool partial = FRange.Top > FGrid.FixedRows() || FRange.Bottom < FGrid.RowCount() - FGrid.FixedFooters() - 1;
   const int32_t footerLimit = FH + FooterReserve();
   int32_t y = 0;
   bool pageOpen = false;

@@ -502,4 +502,51 @@ TEST_F(XlsAutomationTest, ValuesThatAreNoBlockReportAnIncorrectFileAfterTheServe
   EXPECT_EQ(Screen()->Cursor(), kUserCursor);
 }
 
+// A spreadsheet application whose open workbook's active sheet reports
+// `address` as its used range and `rows` as the values of that range.
+void ServeUsedRange(const String& address, const std::vector<std::vector<String>>& rows) {
+  RegisterOleServer(u"excel.application", [address, rows] {
+    Variant values =
+        VarArrayCreate({1, static_cast<int32_t>(rows.size()), 1, static_cast<int32_t>(rows[0].size())}, varVariant);
+    for (size_t r = 0; r < rows.size(); ++r)
+      for (size_t c = 0; c < rows[r].size(); ++c)
+        VarArrayPut(values, Variant(rows[r][c]), {static_cast<int32_t>(r + 1), static_cast<int32_t>(c + 1)});
+    const Variant sheet = Object([address, values](ScriptedObject& s) {
+      s.Method(u"UsedRange", {}, [address](const TOleArguments&) {
+        return Object([address](ScriptedObject& r) {
+          r.Method(u"Address", {}, [address](const TOleArguments&) { return Variant(address); });
+        });
+      });
+      s.Method(u"Range", {u"First"}, [values](const TOleArguments&) {
+        return Object(
+            [values](ScriptedObject& r) { r.Method(u"Value", {}, [values](const TOleArguments&) { return values; }); });
+      });
+    });
+    const Variant book = Object([sheet](ScriptedObject& b) {
+      b.Method(u"ActiveSheet", {}, [sheet](const TOleArguments&) { return sheet; });
+      b.Method(u"Close", {u"SaveChanges"}, [](const TOleArguments&) { return Variant(); });
+    });
+    return Object([book](ScriptedObject& a) {
+             a.Method(u"WorkBooks", {}, [book](const TOleArguments&) {
+               return Object([book](ScriptedObject& w) {
+                 w.Method(u"Open", {u"FileName"}, [book](const TOleArguments&) { return book; });
+               });
+             });
+             a.Method(u"Quit", {}, [](const TOleArguments&) { return Variant(); });
+           })
+        .AsDispatch();
+  });
+}
+
+// A used range named from its last corner to its first is the same block
+// (the application's own ranges take their corners either way round).
+TEST_F(XlsAutomationTest, AUsedRangeNamedFromItsLastCornerReadsAsTheSameBlock) {
+  ServeUsedRange(u"$C$3:$B$2", {{u"pike", u"perch"}, {u"chub", u"dace"}});
+  TRevUvarorEvur grid(nullptr);
+  Fill(grid, {{u"old", u"old", u"old"}, {u"old", u"old", u"old"}, {u"old", u"old", u"old"}});
+  grid.LoadFromXLS(u"any.xls");
+  EXPECT_EQ(CellsOf(grid), (std::vector<std::vector<String>>{{u"pike", u"perch"}, {u"chub", u"dace"}}));
+  EXPECT_EQ(Screen()->Cursor(), kUserCursor);
+}
+
 }  // namespace

@@ -251,6 +251,28 @@ TEST_F(XlsAutomationTest, WritingTheSameSheetTwiceReplacesItsTopLeftBlock) {
             (std::vector<std::vector<String>>{{u"x", u"y", u"c"}, {u"z", u"", u"f"}, {u"g", u"h", u"i"}}));
 }
 
+// The application takes sheet names without regard to case ("Åsen" and
+// "åSEN" name one sheet, and it refuses a second sheet of such a name):
+// writing and reading find the sheet the same way.
+TEST_F(XlsAutomationTest, ASheetNameInAnotherCaseNamesTheSameSheet) {
+  const String file = FileOf("case.xls");
+  TRevUvarorEvur grid(nullptr);
+  Fill(grid, {{u"a", u"b"}, {u"c", u"d"}});
+  grid.SaveToXLSSheet(file, u"\u00C5sen");
+  const size_t sheetsAfterFirst = ReadBack(file).size();
+  Fill(grid, {{u"x", u"y"}, {u"z", u"w"}});
+  grid.SaveToXLSSheet(file, u"\u00E5SEN");
+  EXPECT_EQ(Screen()->Cursor(), kUserCursor);
+  const auto sheets = ReadBack(file);
+  EXPECT_EQ(sheets.size(), sheetsAfterFirst);
+  ASSERT_TRUE(sheets.contains(u"\u00C5sen"));
+  EXPECT_EQ(sheets.at(u"\u00C5sen"), (std::vector<std::vector<String>>{{u"x", u"y"}, {u"z", u"w"}}));
+
+  TRevUvarorEvur reader(nullptr);
+  reader.LoadFromXLSSheet(file, u"\u00C5SEN");
+  EXPECT_EQ(CellsOf(reader), (std::vector<std::vector<String>>{{u"x", u"y"}, {u"z", u"w"}}));
+}
+
 TEST_F(XlsAutomationTest, SaveToXlsWritesANewWorkbookFromRowOne) {
   TRevUvarorEvur grid(nullptr);
   Fill(grid, {{u"h1", u"h2"}, {u"v1", u"v2"}});

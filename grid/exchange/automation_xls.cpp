@@ -96,6 +96,8 @@ void ReadUsedRange(TRevUvarorEvur& grid, const Variant& sheet) {
 
   try {
     if (used.SingleCell) {
+      // A cell whose column or row could not be read names no cell.
+      if (!used.Complete()) throw Exception(u"The used cell " + address + u" cannot be addressed");
       const Variant cell = OleGet(OleGet(sheet, u"Rows"), u"Cells", {Variant(*used.Row1), Variant(*used.Col1)});
       grid.SetCellLoadText(grid.RealColIndex(colOffset), rowOffset, VarToStr(OleGet(cell, u"Value")));
       return;

@@ -525,7 +525,8 @@ TEST_F(XlsAutomationTest, ValuesThatAreNoBlockReportAnIncorrectFileAfterTheServe
 }
 
 // A spreadsheet application whose open workbook's active sheet reports
-// `address` as its used range and `rows` as the values of that range.
+// `address` as its used range and `rows` as the values of that range; a
+// single cell asked for by row and column holds "cell <row>,<column>".
 void ServeUsedRange(const String& address, const std::vector<std::vector<String>>& rows) {
   RegisterOleServer(u"excel.application", [address, rows] {
     Variant values =
@@ -537,6 +538,16 @@ void ServeUsedRange(const String& address, const std::vector<std::vector<String>
       s.Method(u"UsedRange", {}, [address](const TOleArguments&) {
         return Object([address](ScriptedObject& r) {
           r.Method(u"Address", {}, [address](const TOleArguments&) { return Variant(address); });
+        });
+      });
+      s.Method(u"Rows", {}, [](const TOleArguments&) {
+        return Object([](ScriptedObject& rows) {
+          rows.Method(u"Cells", {u"Row", u"Column"}, [](const TOleArguments& a) {
+            const String text = u"cell " + VarToStr(a.Required(0)) + u"," + VarToStr(a.Required(1));
+            return Object([text](ScriptedObject& c) {
+              c.Method(u"Value", {}, [text](const TOleArguments&) { return Variant(text); });
+            });
+          });
         });
       });
       s.Method(u"Range", {u"First"}, [values](const TOleArguments&) {
@@ -569,6 +580,26 @@ TEST_F(XlsAutomationTest, AUsedRangeNamedFromItsLastCornerReadsAsTheSameBlock) {
   grid.LoadFromXLS(u"any.xls");
   EXPECT_EQ(CellsOf(grid), (std::vector<std::vector<String>>{{u"pike", u"perch"}, {u"chub", u"dace"}}));
   EXPECT_EQ(Screen()->Cursor(), kUserCursor);
+}
+
+// A single used cell whose column or row cannot be read (three column
+// letters, no row) names no cell to read: the file is reported, and the
+// grid keeps its cells.
+TEST_F(XlsAutomationTest, ASingleUsedCellWithoutAReadableColumnOrRowIsReported) {
+  for (const String address : {String(u"$AAA$5"), String(u"$B$"), String(u"$B$x")}) {
+    SCOPED_TRACE(StringToUtf8(address));
+    ServeUsedRange(address, {{u"unused"}});
+    TRevUvarorEvur grid(nullptr);
+    Fill(grid, {{u"old", u"old"}, {u"old", u"old"}});
+    try {
+      grid.LoadFromXLS(u"any.xls");
+      ADD_FAILURE() << "a cell without column or row must be reported";
+    } catch (const Exception& error) {
+      EXPECT_EQ(error.Message(), u"Incorrect XLS file");
+    }
+    EXPECT_EQ(CellsOf(grid), (std::vector<std::vector<String>>{{u"old", u"old"}, {u"old", u"old"}}));
+    EXPECT_EQ(Screen()->Cursor(), kUserCursor);
+  }
 }
 
 }  // namespace

@@ -104,6 +104,22 @@ TEST_F(GridValidationTest, TheFocusFrameOfAnEditStaysWhileRefusedAndGoesOnceAcce
   EXPECT_EQ(FocusFrameGrid, nullptr);
 }
 
+// The frame floats over the cell being edited: an edit given up with
+// Escape takes its frame with it, and the grid no longer moves one.
+TEST_F(GridValidationTest, AnEditGivenUpWithEscapeTakesItsFocusFrameAlong) {
+  grid->FocusHelper()->SetEnabled(true);
+  EditTo(u"new");
+  ASSERT_TRUE(grid->FocusWindow()->Visible());
+  grid->InplaceEditor()->SetFocus();
+  Driver.RunUntilIdle();
+  Driver.PressKey(VK_ESCAPE, {});
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(grid->EditorMode());
+  EXPECT_EQ(grid->Cells(1, 1), u"old");
+  EXPECT_FALSE(grid->FocusWindow()->Visible());
+  EXPECT_EQ(FocusFrameGrid, nullptr);
+}
+
 TEST_F(GridValidationTest, AlwaysValidateValidatesAnUnchangedValueWithoutReportingAChange) {
   grid->SetAlwaysValidate(true);
   EditTo(u"old");

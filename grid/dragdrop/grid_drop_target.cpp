@@ -170,6 +170,10 @@ void TGridDropTarget::DropStream(TPoint pt, TMemoryStream* ms) {
   if (target.X < 0 || target.Y < 0) return RefuseDrop();
   ms->SetPosition(0);
   g.LoadAtPointFromBinStream({target.X, target.Y}, ms);
+  // Cells of this grid's own drag land as the block they were dragged as.
+  const TGridRect dragged = g.DropSelection();
+  g.NoteDroppedCells(
+      {target.X, target.Y, target.X + dragged.Right - dragged.Left, target.Y + dragged.Bottom - dragged.Top});
   if (g.OnOleDropped) g.OnOleDropped(&g, g.Selection());
 }
 
@@ -191,13 +195,6 @@ void TGridDropTarget::DropText(TPoint pt, const String& s) {
     if (g.OnOleDropped) g.OnOleDropped(&g, g.Selection());
     return;
   }
-  // Rows a move within this grid will remove at the source lie lower now.
-  TGridRect dropSelection = g.DropSelection();
-  if (settings->OleInsertRows() && settings->OleRemoveRows() && dropSelection.Top >= target.Y) {
-    dropSelection.Top += rows + 1;
-    dropSelection.Bottom += rows + 1;
-    g.SetDropSelection(dropSelection);
-  }
   if (target.Y == 0 && g.RowCount() == 1 && g.FixedRowAlways()) target.Y = 1;
   if (settings->OleInsertRows()) {
     const int32_t top = g.TopRow();
@@ -213,6 +210,7 @@ void TGridDropTarget::DropText(TPoint pt, const String& s) {
   int32_t pastedRows = 0, pastedCols = 0;
   // A grid that takes no pasted text writes none of it.
   if (g.PasteTextAt(target.X, target.Y, pastedRows, pastedCols, s) == 0) RefuseDrop();
+  g.NoteDroppedCells({target.X, target.Y, target.X + pastedCols - 1, target.Y + pastedRows - 1});
   target.X = std::max(target.X, g.FixedCols());
   const int32_t right = g.Options().Contains(goRowSelect) ? target.X + cols - g.FixedCols() : target.X + cols - 1;
   TGridRect selection{};

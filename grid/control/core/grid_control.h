@@ -1862,9 +1862,11 @@ class TRevUvarorEvur : public TBaseGrid,
   int32_t ListDragColumn() const;
   int32_t ListDragIndex() const;
   TCustomListBox* ListDragList() const;
-  // The rows a move of the last drag will remove at the source.
+  // The selection the last drag of cells started with.
   const TGridRect& DropSelection() const;
-  void SetDropSelection(const TGridRect& value);
+  // A drop wrote these cells: while the grid's own drag of cells runs, its
+  // move keeps them rather than emptying them as cells it moved away.
+  void NoteDroppedCells(const TGridRect& Cells);
   void RepaintRow(int32_t ARow) { InvalidateRow(ARow); }
   void RepaintCol(int32_t ACol) { InvalidateCol(ACol); }
   void RepaintRect(const TGridRect& R);

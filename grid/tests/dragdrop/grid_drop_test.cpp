@@ -493,6 +493,50 @@ TEST_F(GridDragLoopTest, CellsMovedWithinTheGridAreClearedAtTheSource) {
   grid->DragDropSettings()->SetOleDropTarget(false);
 }
 
+// Cells moved within the grid onto a place that overlaps their own keep the
+// text that landed there: the source empties only the cells the drop left
+// behind, whether the cells came as text or as the cell stream.
+TEST_F(GridDragLoopTest, CellsMovedOntoTheirOwnPlaceKeepWhatLanded) {
+  for (const bool stream : {false, true}) {
+    SCOPED_TRACE(stream ? "cell stream" : "text");
+    TRevUvarorEvur* grid = MakeGrid(0);
+    ShowForm();
+    grid->Navigation()->SetAllowFmtClipboard(stream);
+    grid->DragDropSettings()->SetOleDropTarget(true);
+    // Columns 1 .. 3 of rows 1 .. 2 move one column right and one row down.
+    EXPECT_EQ(DragCells(grid, {1, 1}, {1, 1, 3, 2}, grid, 2, 2), DROPEFFECT(DROPEFFECT_MOVE));
+    for (int32_t r = 1; r <= 3; ++r)
+      for (int32_t c = 1; c <= 4; ++c) {
+        String expected = GridDropCellName(c, r);
+        if (c >= 2 && r >= 2)
+          expected = GridDropCellName(c - 1, r - 1);
+        else if (c <= 3 && r <= 2)
+          expected = String();
+        EXPECT_EQ(grid->Cells(c, r), expected) << "column " << c << " row " << r;
+      }
+    grid->DragDropSettings()->SetOleDropTarget(false);
+    delete grid;
+  }
+}
+
+// Rows moved within the grid onto rows of their own, without rows being
+// inserted, keep what landed: only the rows the drop did not write go.
+TEST_F(GridDragLoopTest, RowsMovedOntoTheirOwnPlaceKeepWhatLanded) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  ShowForm();
+  grid->SetOptions(grid->Options() + TGridOptions{goRowSelect});
+  grid->DragDropSettings()->SetOleRemoveRows(true);
+  grid->DragDropSettings()->SetOleDropTarget(true);
+  // Rows 2 and 3 land on rows 3 and 4; row 2, which the drop left, goes.
+  EXPECT_EQ(DragCells(grid, {2, 2}, {1, 2, 5, 3}, grid, 2, 3), DROPEFFECT(DROPEFFECT_MOVE));
+  EXPECT_EQ(grid->RowCount(), 7);
+  EXPECT_EQ(grid->Cells(1, 1), GridDropCellName(1, 1));
+  EXPECT_EQ(grid->Cells(1, 2), GridDropCellName(1, 2));
+  EXPECT_EQ(grid->Cells(1, 3), GridDropCellName(1, 3));
+  EXPECT_EQ(grid->Cells(1, 4), GridDropCellName(1, 5));
+  grid->DragDropSettings()->SetOleDropTarget(false);
+}
+
 // Moved onto a grid that takes no pasted text, the cells stay at the source.
 TEST_F(GridDragLoopTest, CellsMovedOntoAGridThatTakesNoPasteStayAtTheSource) {
   TRevUvarorEvur* source = MakeGrid(0);

@@ -169,6 +169,9 @@ void TGridDropTarget::DropStream(TPoint pt, TMemoryStream* ms) {
   // Cells land only from a cell of this grid.
   if (target.X < 0 || target.Y < 0) return RefuseDrop();
   ms->SetPosition(0);
+  // A block of the whole grid clears the grid before its cells: they are
+  // read through first.
+  g.CheckBinStream(ms);
   g.LoadAtPointFromBinStream({target.X, target.Y}, ms);
   // Cells of this grid's own drag land as the block they were dragged as.
   const TGridRect dragged = g.DropSelection();

@@ -3,6 +3,7 @@
 // grid to another through the drag loop.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -374,6 +375,33 @@ TEST_F(GridDropTest, ACellBlockWithAForgedLengthLeavesTheGridAlone) {
   EXPECT_THROW(DropOn(grid, data.Get(), CellPoint(grid, 1, 1)), EReadError);
   EXPECT_EQ(grid->RowCount(), 8);
   for (int32_t r = 0; r < 8; ++r) EXPECT_EQ(grid->Cells(1, r), GridDropCellName(1, r));
+}
+
+// A whole grid's cell block that breaks off among its cells is refused
+// before the grid it lands on is cleared: that grid keeps its cells and size.
+TEST_F(GridDropTest, AWholeGridCellBlockThatBreaksOffLeavesTheGridAlone) {
+  TRevUvarorEvur* source = MakeGrid(0);
+  TRevUvarorEvur* grid = MakeGrid(320);
+  ShowForm();
+  source->SetCells(2, 3, u"broken off");
+  TMemoryStream whole;
+  source->SaveRectToBinStream({0, 0, source->ColCount() - 1, source->RowCount() - 1}, &whole);
+  const auto length = static_cast<uint32_t>(whole.Size() * 2 / 3);
+  std::vector<uint8_t> block(8 + length, 0);
+  std::memcpy(block.data(), &length, sizeof length);
+  std::memcpy(block.data() + 8, whole.Memory(), length);
+  TComPtr<TGlobalDataObject> data(new TGlobalDataObject());
+  data->SetBytes(GridCellsClipFormat(), block.data(), block.size());
+  grid->SetRowCount(9);
+  grid->SetCells(1, 8, u"kept");
+  try {
+    DropOn(grid, data.Get(), CellPoint(grid, 1, 1));
+  } catch (const Exception&) {
+  }
+  EXPECT_EQ(grid->RowCount(), 9);
+  EXPECT_EQ(grid->Cells(1, 8), u"kept");
+  for (int32_t r = 0; r < 8; ++r)
+    for (int32_t c = 0; c < 6; ++c) EXPECT_EQ(grid->Cells(c, r), GridDropCellName(c, r)) << c << ":" << r;
 }
 
 // A cell block dropped beside the cells lands nowhere: the drop answers no

@@ -50,7 +50,7 @@ void TGridDropTarget::AutoScroll(TGridCoord Target, TPoint Client) {
     g.SetTopRow(g.TopRow() - 1);
   else if (Target.Y == g.TopRow() + g.VisibleRowCount())
     g.SetTopRow(g.TopRow() + 1);
-  if (FColumnScrollTick++ % 2 != 0) return;
+  if (!g.TakeColumnScrollTurn()) return;
   if (Target.X == 0 && g.LeftCol() > g.FixedCols())
     g.SetLeftCol(g.LeftCol() - 1);
   else if (Target.X == g.LeftCol() + g.VisibleColCount())

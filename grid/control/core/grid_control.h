@@ -1986,6 +1986,9 @@ class TRevUvarorEvur : public TBaseGrid,
   // with each tick of the grid timer while EnableBlink is set.
   bool GridBlink() const;
   int32_t TimerTicks() const;
+  // Whether a drag over the grid may scroll its columns now: once per tick
+  // of the grid's timer (an even count), the call making the count odd.
+  bool TakeColumnScrollTurn();
   // The grid timer's ticks since the incremental search text last changed;
   // the text expires after three to four ticks.
   int32_t SearchTics() const;

@@ -742,6 +742,34 @@ TEST_F(GridDropTest, RightToLeftDropArrowsMarkTheLeadingEdges) {
   EXPECT_FALSE(grid->ArrowWindow(arrRight)->Visible());
 }
 
+// Text dragged over the first column of a grid scrolled to the right moves
+// it back one column at a time, at most once per tick of the grid's timer.
+TEST_F(GridDropTest, ColumnsScrollUnderADragOncePerTimerTick) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  grid->SetColCount(20);
+  ShowForm();
+  grid->SetLeftCol(6);
+  ASSERT_EQ(grid->LeftCol(), 6);
+  TComPtr<TGlobalDataObject> text(new TGlobalDataObject());
+  text->SetUnicodeText(u"perch");
+  IDropTarget* target = grid->DropTarget();
+  const TPoint at = CellPoint(grid, 0, 3);
+  DROPEFFECT effect = DROPEFFECT_MOVE;
+  target->DragEnter(text.Get(), MK_LBUTTON, at, &effect);
+  auto over = [&](int32_t times) {
+    for (int32_t i = 0; i < times; ++i) {
+      effect = DROPEFFECT_MOVE;
+      target->DragOver(MK_LBUTTON, at, &effect);
+    }
+  };
+  over(3);
+  EXPECT_EQ(grid->LeftCol(), 5);
+  SendMessage(grid->Handle(), WM_TIMER, GridTimerID, 0);
+  over(3);
+  EXPECT_EQ(grid->LeftCol(), 4);
+  target->DragLeave();
+}
+
 TEST_F(GridDragLoopTest, ADragBehindAHiddenColumnCarriesTheShownCells) {
   // The header button names the dragged column; the rich text is the pressed cell's.
   TRevUvarorEvur* grid = MakeGrid(0);

@@ -229,8 +229,8 @@ void TGridDropTarget::DropCellText(TPoint pt, const String& s, bool Url) {
   TRevUvarorEvur& g = *FGrid;
   bool append = false;
   const TGridCoord target = TargetCell(pt, false, append);
-  if (TArrowWindow* arrow = g.ArrowWindow(arrLeft)) arrow->Hide();
-  if (TArrowWindow* arrow = g.ArrowWindow(arrDown)) arrow->Hide();
+  // The row arrow is the right one in a grid read right to left.
+  HideArrows();
   bool allow = true;
   if (Url ? bool(g.OnOleDropURL) : bool(g.OnOleDrop))
     (Url ? g.OnOleDropURL : g.OnOleDrop)(&g, target.Y, target.X, s, allow);
@@ -243,8 +243,7 @@ void TGridDropTarget::DropURL(TPoint pt, const String& s) { DropCellText(pt, s, 
 
 void TGridDropTarget::DropFiles(TPoint pt, TStrings* files) {
   TRevUvarorEvur& g = *FGrid;
-  if (TArrowWindow* arrow = g.ArrowWindow(arrLeft)) arrow->Hide();
-  if (TArrowWindow* arrow = g.ArrowWindow(arrDown)) arrow->Hide();
+  HideArrows();
   if (files->Count() != 1) return;
   bool append = false;
   const TGridCoord target = TargetCell(pt, false, append);

@@ -770,6 +770,33 @@ TEST_F(GridDropTest, ColumnsScrollUnderADragOncePerTimerTick) {
   target->DragLeave();
 }
 
+// Read right to left the row arrow is the one that points left from the
+// row's right end: a drop of rich text, a URL or a file takes it away too.
+TEST_F(GridDropTest, RightToLeftTheRowArrowGoesWithEveryDrop) {
+  const MiddleEastScope hebrew;
+  Form->SetBounds(300, 200, 400, 300);
+  TRevUvarorEvur* grid = MakeGrid(0);
+  grid->SetBiDiMode(bdRightToLeft);
+  ShowForm();
+  SetRTFDropEnabled(true);
+  enum Kind { kRichText, kUrl, kFile };
+  for (const Kind kind : {kRichText, kUrl, kFile}) {
+    SCOPED_TRACE(kind);
+    TComPtr<TGlobalDataObject> data(new TGlobalDataObject());
+    if (kind == kRichText) data->SetBytes(RichTextClipFormat(), "pike", 5);
+    // A URL alone: with text beside it the text's drop takes the arrows.
+    if (kind == kUrl) data->SetBytes(URLClipFormat(), "", 1);
+    if (kind == kFile) data->SetFiles({u"one.txt"});
+    const TPoint at = CellPoint(grid, 2, 3);
+    ASSERT_NE(EnterAndMoveOver(grid, data.Get(), at), DROPEFFECT(DROPEFFECT_NONE));
+    ASSERT_TRUE(grid->ArrowWindow(arrRight)->Visible());
+    DROPEFFECT effect = DROPEFFECT_MOVE;
+    grid->DropTarget()->Drop(data.Get(), 0, at, &effect);
+    for (int32_t arrow : {arrUp, arrDown, arrLeft, arrRight})
+      EXPECT_FALSE(grid->ArrowWindow(arrow)->Visible()) << arrow;
+  }
+}
+
 TEST_F(GridDragLoopTest, ADragBehindAHiddenColumnCarriesTheShownCells) {
   // The header button names the dragged column; the rich text is the pressed cell's.
   TRevUvarorEvur* grid = MakeGrid(0);

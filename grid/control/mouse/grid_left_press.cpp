@@ -71,6 +71,8 @@ void TRevUvarorEvurSteps::HandleWmLButtonDown(TMessage& Message) {
     G.Invalidate();
   }
   G.SetSearchInc(String());
+  Priv->FMoveFeedback.SetTargetCol(-1);
+  Priv->FMoveFeedback.SetTargetRow(-1);
   Priv->FGesture.SelectionClick = false;
   Priv->FGesture.PushedCellButton = {-1, -1};
   Priv->FGesture.DownPoint = {X, Y};

@@ -197,6 +197,12 @@ TEST_F(MouseSelectionTest, DraggingTheSelectionGripPastesTheCopiedCellsIntoTheNe
     dropped = Drop;
     resized = Selection;
   };
+  // After the paste the application hears both selections again.
+  TGridRect pastedFrom{}, pastedTo{};
+  grid->OnSelectionResized = [&](TObject*, TGridRect OrigSelection, TGridRect NewSelection) {
+    pastedFrom = OrigSelection;
+    pastedTo = NewSelection;
+  };
   const TRect corner = grid->CellRect(1, 1);
   Driver.AdvanceClock(kApart);
   Driver.MouseDown(Screen({corner.Right - 2, corner.Bottom - 2}));
@@ -211,6 +217,8 @@ TEST_F(MouseSelectionTest, DraggingTheSelectionGripPastesTheCopiedCellsIntoTheNe
   Driver.RunUntilIdle();
   EXPECT_EQ(dropped.Bottom, 1);
   EXPECT_EQ(resized.Bottom, 3);
+  EXPECT_EQ(pastedFrom, (TGridRect{1, 1, 1, 1}));
+  EXPECT_EQ(pastedTo, (TGridRect{1, 1, 1, 3}));
   EXPECT_FALSE(grid->MouseGesture().ResizingByGrip);
   for (int32_t row = 1; row <= 3; ++row) EXPECT_EQ(grid->Cells(1, row), u"perch") << row;
 }

@@ -547,22 +547,32 @@ TEST_F(GridDragLoopTest, CellsMovedOntoTheirOwnPlaceKeepWhatLanded) {
   }
 }
 
-// Rows moved within the grid onto rows of their own, without rows being
-// inserted, keep what landed: only the rows the drop did not write go.
+// Rows moved within the grid onto rows of their own keep what landed: only
+// the dragged rows the drop did not write go, also where the drop inserted
+// its rows among the dragged ones.
 TEST_F(GridDragLoopTest, RowsMovedOntoTheirOwnPlaceKeepWhatLanded) {
-  TRevUvarorEvur* grid = MakeGrid(0);
-  ShowForm();
-  grid->SetOptions(grid->Options() + TGridOptions{goRowSelect});
-  grid->DragDropSettings()->SetOleRemoveRows(true);
-  grid->DragDropSettings()->SetOleDropTarget(true);
-  // Rows 2 and 3 land on rows 3 and 4; row 2, which the drop left, goes.
-  EXPECT_EQ(DragCells(grid, {2, 2}, {1, 2, 5, 3}, grid, 2, 3), DROPEFFECT(DROPEFFECT_MOVE));
-  EXPECT_EQ(grid->RowCount(), 7);
-  EXPECT_EQ(grid->Cells(1, 1), GridDropCellName(1, 1));
-  EXPECT_EQ(grid->Cells(1, 2), GridDropCellName(1, 2));
-  EXPECT_EQ(grid->Cells(1, 3), GridDropCellName(1, 3));
-  EXPECT_EQ(grid->Cells(1, 4), GridDropCellName(1, 5));
-  grid->DragDropSettings()->SetOleDropTarget(false);
+  struct Case {
+    bool insertRows;
+    int32_t rowCount;
+    int32_t shown[4];  // the source rows that rows 1 .. 4 then show
+  };
+  // Rows 2 and 3 land on rows 3 and 4; without inserting they overwrite
+  // rows 3 and 4 and row 2 goes, with inserting the moved rows come back
+  // where they were.
+  for (const Case& c : {Case{false, 7, {1, 2, 3, 5}}, Case{true, 8, {1, 2, 3, 4}}}) {
+    SCOPED_TRACE(c.insertRows ? "rows inserted" : "rows overwritten");
+    TRevUvarorEvur* grid = MakeGrid(0);
+    ShowForm();
+    grid->SetOptions(grid->Options() + TGridOptions{goRowSelect});
+    grid->DragDropSettings()->SetOleRemoveRows(true);
+    grid->DragDropSettings()->SetOleInsertRows(c.insertRows);
+    grid->DragDropSettings()->SetOleDropTarget(true);
+    EXPECT_EQ(DragCells(grid, {2, 2}, {1, 2, 5, 3}, grid, 2, 3), DROPEFFECT(DROPEFFECT_MOVE));
+    EXPECT_EQ(grid->RowCount(), c.rowCount);
+    for (int32_t r = 1; r <= 4; ++r) EXPECT_EQ(grid->Cells(1, r), GridDropCellName(1, c.shown[r - 1])) << r;
+    grid->DragDropSettings()->SetOleDropTarget(false);
+    delete grid;
+  }
 }
 
 // Moved onto a grid that takes no pasted text, the cells stay at the source.

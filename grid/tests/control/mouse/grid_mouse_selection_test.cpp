@@ -112,6 +112,22 @@ TEST_F(MouseSelectionTest, CtrlClicksBelowHiddenRowsToggleTheClickedRowOfAPersis
   EXPECT_FALSE(grid->IsSelected(2, 2));
 }
 
+// With DisjunctRowSelectNoCtrl a plain click on a selected row that could
+// have started a drag deselects that row and keeps the others, as the
+// mode's clicks toggle rows without Ctrl.
+TEST_F(MouseSelectionTest, WithoutCtrlAClickOnASelectedRowThatCouldDragTogglesOnlyThatRow) {
+  grid->MouseActions()->SetDisjunctRowSelect(true);
+  grid->MouseActions()->SetDisjunctRowSelectNoCtrl(true);
+  grid->DragDropSettings()->SetOleDropSource(true);
+  grid->SetRowSelect(2, true);
+  grid->SetRowSelect(4, true);
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(grid->IsSelected(2, 4));
+  ClickCell(2, 4);
+  EXPECT_FALSE(grid->RowSelect(4));
+  EXPECT_TRUE(grid->RowSelect(2));
+}
+
 TEST_F(MouseSelectionTest, DisjunctCellClicksCollectCells) {
   grid->MouseActions()->SetDisjunctCellSelect(true);
   ClickCell(1, 1);

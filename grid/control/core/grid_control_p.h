@@ -10,6 +10,7 @@
 #include "grid/control/editing/edit_cell_cache.h"
 #include "grid/control/editing/edit_validation.h"
 #include "grid/control/moving/move_feedback.h"
+#include "grid/dragdrop/moved_cells.h"
 #include "grid/control/window/drag_scroller.h"
 #include "grid/control/window/flat_scroll_bars.h"
 
@@ -22,6 +23,8 @@ struct TRevUvarorEvurPrivate {
   bool FCellControlsPending = false;
   bool FSyncedMove = false;
   TGridRect FDropSelection{};
+  // While a drag of this grid's cells runs: what its move leaves to empty.
+  std::optional<TMovedCells> FMovedCells;
   // The hidden column a list box drag carries; -1 when none.
   int32_t FListDragColumn = -1, FListDragIndex = -1;
   TCustomListBox* FListDragList = nullptr;

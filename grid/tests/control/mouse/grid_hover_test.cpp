@@ -8,6 +8,7 @@
 #include "grid/tests/control/mouse/mouse_grid_fixture.h"
 #include "platform/graphics/colors.h"
 #include "platform/graphics/gdi_regions.h"
+#include "platform/ui/components/popup_menu.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
 #include "platform/ui/windowing/painting.h"
 
@@ -172,6 +173,28 @@ TEST_F(MouseHoverFaceTest, PressingAHoveredHeaderShowsTheDownFace) {
   EXPECT_EQ(GridPixel(InCell(2, 0, 30, 6)), kDownFace);
   ReleaseAt(InCell(2, 0, 20, 8));
   EXPECT_FALSE(grid->MouseDownMove());
+}
+
+// The menu of a fixed cell's drop-down button takes the release of the
+// press that opened it: the press ends with the menu, and the headers the
+// pointer passes afterwards show the hover face, not the pressed one.
+TEST_F(MouseHoverFaceTest, AfterTheFixedDropDownMenuTheHeadersShowTheHoverFace) {
+  grid->SetHoverFixedCells(hfFixedRows);
+  grid->ControlLook()->SetFixedDropDownButton(true);
+  auto* menu = new TPopupMenu(Form);
+  int32_t asked = 0;
+  grid->OnFixedDropDownClick = [&](TObject*, int32_t, int32_t, TPopupMenu*& AMenu, bool&) {
+    ++asked;
+    AMenu = menu;
+  };
+  const TRect header = grid->CellRect(1, 0);
+  const TPoint button{header.Right - 8, header.Top + 5};
+  MoveTo(button);
+  PressAt(button);
+  ASSERT_EQ(asked, 1);
+  EXPECT_FALSE(grid->MouseDownMove());
+  MoveTo(InCell(3, 0, 20, 8));
+  EXPECT_EQ(GridPixel(InCell(3, 0, 10, 6)), kHoverHeaderFace);
 }
 
 TEST_F(MouseHoverTest, APressOnTheListViewLooksHotHeaderRepaintsItPressed) {

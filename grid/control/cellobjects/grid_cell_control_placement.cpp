@@ -35,6 +35,8 @@ void TRevUvarorEvur::SetCellControls(int32_t ACol, int32_t ARow, TControl* ACont
   }
   Priv->FControlList->AddControl(ACol, realRow, AControl);
   CellProperties(ACol, ARow)->SetControl(AControl);
+  // Freed by its owner, the control must not be laid out or handed out again.
+  AControl->FreeNotification(this);
   AControl->SetParent(this);
   PlaceOnCell(AControl, CellRect(RealToDisplCol(ACol), ARow));
 }
@@ -99,6 +101,22 @@ void TRevUvarorEvur::CellControlsUpdate(bool RebuildList) {
     control->Invalidate();
     control->SetWidth(control->Width() + 1);
     control->SetWidth(control->Width() - 1);
+  }
+}
+
+void TRevUvarorEvurSteps::ForgetCellControl(TComponent* AComponent) {
+  TControlList& list = *Priv->FControlList;
+  for (int32_t i = list.Count() - 1; i >= 0; --i) {
+    TControlItem* item = list.Control(i);
+    if (item->Control() != AComponent) continue;
+    // The cell keeps its properties; a hidden row's wait in the row store.
+    TCellProperties* props = nullptr;
+    if (const int32_t place = Priv->FRowItems->PlaceOf(item->Y()); place >= 0)
+      props = dynamic_cast<TCellProperties*>(Priv->FRowItems->ObjectAt(place, item->X()));
+    else if (const int32_t row = G.RealToDisplRow(item->Y()); G.HasCellProps(item->X(), row))
+      props = G.CellProperties(item->X(), row);
+    if (props && props->Control() == AComponent) props->SetControl(nullptr);
+    list.RemoveControl(i);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/options/background.h"
+#include "grid/options/control_look.h"
 #include "grid/options/mouse_actions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
@@ -174,6 +175,40 @@ TEST_F(GridScreenPaintTest, BackgroundStaysOffWhenRowsAndColumnsRunPastTheWindow
   for (int32_t x = 0; x < fullWindow.Width(); x += 3)
     for (int32_t y = 0; y < fullWindow.Height(); y += 3) background += PixelOf(fullWindow, x, y) == kScreenBackground;
   EXPECT_EQ(background, 0);
+}
+
+// A look read from a damaged form can hold any 32-bit size or margin: the
+// look keeps them within the coordinate range a cell has, and the cells with
+// check boxes, radio buttons and progress bars still paint.
+TEST_F(GridScreenPaintTest, ControlSizesAndMarginsOutOfRangeAreHeldAndStillPaint) {
+  struct Case {
+    const char* name;
+    void (TControlLook::*set)(int32_t);
+    int32_t (TControlLook::*get)() const;
+  };
+  const Case cases[] = {
+      {"CheckSize", &TControlLook::SetCheckSize, &TControlLook::CheckSize},
+      {"RadioSize", &TControlLook::SetRadioSize, &TControlLook::RadioSize},
+      {"ProgressMarginX", &TControlLook::SetProgressMarginX, &TControlLook::ProgressMarginX},
+      {"ProgressMarginY", &TControlLook::SetProgressMarginY, &TControlLook::ProgressMarginY},
+  };
+  TRevUvarorEvur* grid = AddGrid();
+  grid->AddCheckBox(1, 1, true, false);
+  grid->AddRadioButton(2, 1, true);
+  grid->AddProgress(1, 2, clRed, clWhite);
+  grid->SetCells(1, 2, u"50");
+  ShowForm();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TControlLook* look = grid->ControlLook();
+    for (const int32_t value : {INT32_MAX, INT32_MIN, 12}) {
+      SCOPED_TRACE(value);
+      (look->*c.set)(value);
+      EXPECT_EQ((look->*c.get)(), std::clamp(value, -TControlLook::kMaxPixels, TControlLook::kMaxPixels));
+      TBitmap bitmap;
+      Snapshot(grid, bitmap);
+    }
+  }
 }
 
 TEST_F(GridScreenPaintTest, OnPaintedFollowsTheLastCell) {

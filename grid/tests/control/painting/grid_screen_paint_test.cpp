@@ -245,6 +245,36 @@ TEST_F(GridScreenPaintTest, FixedBackgroundBitmapShowsAtItsPlaceWhereItMeetsTheE
   EXPECT_NE(PixelOf(bitmap, 260, 55), kScreenBackground) << "below the picture";
 }
 
+// A picture offset read from a damaged form is held within a range beyond
+// any client area: the cells under a fixed or tiled picture still paint and
+// scroll.
+TEST_F(GridScreenPaintTest, BackgroundOffsetsOutOfRangeAreHeldAndStillPaintAndScroll) {
+  TRevUvarorEvur* grid = AddGrid();
+  grid->SetRowCount(40);
+  grid->SetScrollBars(ssVertical);
+  TBitmap picture(40, 30);
+  grid->BackGround()->SetBitmap(&picture);
+  grid->BackGround()->SetCells(bcAll);
+  ShowForm();
+  for (const TBackGroundDisplay display : {bdFixed, bdTile}) {
+    SCOPED_TRACE(int(display));
+    grid->BackGround()->SetDisplay(display);
+    for (const int32_t offset : {INT32_MAX, INT32_MIN, 250}) {
+      SCOPED_TRACE(offset);
+      grid->BackGround()->SetLeft(offset);
+      grid->BackGround()->SetTop(offset);
+      const int32_t held = std::clamp(offset, -TBackGround::kMaxOffset, TBackGround::kMaxOffset);
+      EXPECT_EQ(grid->BackGround()->Left(), held);
+      EXPECT_EQ(grid->BackGround()->Top(), held);
+      TBitmap bitmap;
+      Snapshot(grid, bitmap);
+      grid->SetTopRow(10);
+      Snapshot(grid, bitmap);
+      grid->SetTopRow(1);
+    }
+  }
+}
+
 TEST_F(GridScreenPaintTest, ScrollingUnderAFixedPictureRepaintsOnlyTheCellsAroundIt) {
   TRevUvarorEvur* grid = AddGrid();
   grid->SetColCount(4);

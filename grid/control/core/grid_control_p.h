@@ -489,6 +489,9 @@ struct TRevUvarorEvurSteps {
   void BalloonEnableChanged(TObject* Sender);
   void ForgetReference(TComponent* AComponent);
   void ForgetCompanion(TComponent* AComponent);
+  // A control placed in cells that is freed from outside leaves the control
+  // list and the cells that showed it.
+  void ForgetCellControl(TComponent* AComponent);
   // Registers (or unregisters) the grid's window with the shared colour-scheme
   // notifier, outside design mode, with a window and not while loading.
   void ListenToThemeChanges(bool Listen);

@@ -282,4 +282,25 @@ TEST_F(MouseHoverTest, TheInCellScrollBarGoesWhenTheNextHoveredCellsContentFits)
   EXPECT_TRUE(bar->Visible()) << "back on the cell that scrolls";
 }
 
+// The in-cell scroll bar belongs to the cell the pointer placed it on, not to
+// the current cell: scrolling keeps it on that cell while the cell is in view
+// and takes its height away when the cell leaves the view.
+TEST_F(MouseHoverTest, ScrollingKeepsTheInCellScrollBarOnItsHoveredCell) {
+  grid->SetRowCount(40);
+  grid->SetRowHeights(4, 60);
+  grid->AddScrollBar(2, 4, false);
+  grid->SetScrollProp(2, 4, TScrollProp{40, 200});
+  grid->FocusCell(1, 2);
+  TScrollBar* bar = grid->CellScrollBar();
+  MoveTo(InCell(2, 4));
+  ASSERT_TRUE(bar->Visible());
+  grid->SetTopRow(2);
+  const TRect cell = grid->CellRect(2, 4);
+  const int32_t line = grid->GridLineWidth();
+  EXPECT_EQ(bar->BoundsRect(), (TRect{cell.Right - 17 - line, cell.Top + line, cell.Right - line, cell.Bottom - line}));
+  grid->SetTopRow(6);
+  EXPECT_EQ(bar->Height(), 0);
+  EXPECT_EQ(grid->Row(), 2) << "the current cell did not move";
+}
+
 }  // namespace

@@ -34,6 +34,8 @@ void TRevUvarorEvur::SetCellControls(int32_t ACol, int32_t ARow, TControl* ACont
     return;
   }
   Priv->FControlList->AddControl(ACol, realRow, AControl);
+  // Its owner may free it while it is placed: the grid is told and lets go.
+  AControl->FreeNotification(this);
   CellProperties(ACol, ARow)->SetControl(AControl);
   AControl->SetParent(this);
   PlaceOnCell(AControl, CellRect(RealToDisplCol(ACol), ARow));
@@ -45,13 +47,18 @@ void TRevUvarorEvur::CellControlsUpdate(bool RebuildList) {
     while (Priv->FControlList->Count() > 0) Priv->FControlList->RemoveControl(Priv->FControlList->Count() - 1);
     for (int32_t c = 0; c < TotalColCount(); ++c)
       for (int32_t r = 0; r < RowCount(); ++r)
-        if (TControl* control = CellControls(c, r)) Priv->FControlList->AddControl(c, RealRowIndex(r), control);
+        if (TControl* control = CellControls(c, r)) {
+          Priv->FControlList->AddControl(c, RealRowIndex(r), control);
+          control->FreeNotification(this);
+        }
     // The cells of hidden rows wait in the row store with their properties.
     const TGridItems& store = *Priv->FRowItems;
     for (int32_t place = 0; place < store.Rows(); ++place)
       for (int32_t c = 0; c < store.ColumnsAt(place); ++c)
-        if (auto* props = dynamic_cast<TCellProperties*>(store.ObjectAt(place, c)); props && props->Control())
+        if (auto* props = dynamic_cast<TCellProperties*>(store.ObjectAt(place, c)); props && props->Control()) {
           Priv->FControlList->AddControl(c, store.IdxAt(place), props->Control());
+          props->Control()->FreeNotification(this);
+        }
   }
   const int32_t left = LeftCol(), top = TopRow();
   const int32_t right = left + VisibleColCount(), bottom = top + VisibleRowCount();
@@ -99,6 +106,19 @@ void TRevUvarorEvur::CellControlsUpdate(bool RebuildList) {
     control->Invalidate();
     control->SetWidth(control->Width() + 1);
     control->SetWidth(control->Width() - 1);
+  }
+}
+
+void TRevUvarorEvurSteps::ForgetCellControl(TComponent* AComponent) {
+  TControlList& list = *Priv->FControlList;
+  for (int32_t i = list.Count() - 1; i >= 0; --i) {
+    const TControlItem* item = list.Control(i);
+    if (item->Control() != AComponent) continue;
+    // The cell's record sits in the row store while its row is hidden.
+    if (auto* props = dynamic_cast<TCellProperties*>(G.GetObjectOfRealRow(item->X(), item->Y()));
+        props && props->Control() == AComponent)
+      props->SetControl(nullptr);
+    list.RemoveControl(i);
   }
 }
 

@@ -486,6 +486,9 @@ struct TRevUvarorEvurSteps {
   void BalloonEnableChanged(TObject* Sender);
   void ForgetReference(TComponent* AComponent);
   void ForgetCompanion(TComponent* AComponent);
+  // A control placed in cells that its owner frees: its cells and the list
+  // of placed controls let go of it.
+  void ForgetCellControl(TComponent* AComponent);
   // Registers (or unregisters) the grid's window with the shared colour-scheme
   // notifier, outside design mode, with a window and not while loading.
   void ListenToThemeChanges(bool Listen);

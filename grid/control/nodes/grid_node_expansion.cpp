@@ -13,6 +13,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
+#include "grid/control/nodes/node_span.h"
 #include "grid/control/window/grid_update_bracket.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/model/control_list.h"
@@ -58,7 +59,7 @@ void TRevUvarorEvur::ExpandNode(int32_t ARow) {
   // them would hide it, and the expansion would then open whichever node
   // shows in its place.
   const auto encloses = [&](int32_t Real, const TCellGraphic& Node) {
-    return Real < ARow && ARow < Real + Node.CellIndex();
+    return Real < ARow && ARow < Real + NodeSpanOf(Node);
   };
   if (Priv->FCellNode->ExpandOne())
     for (int32_t r = FixedRows(); r < RowCount(); ++r)
@@ -73,7 +74,7 @@ std::pair<int32_t, int32_t> TRevUvarorEvurSteps::NodeBlock(int32_t D) {
   assert(node);
   // The span counts real rows, the hidden ones too; a node without a span
   // reaches to the next node row.
-  const int32_t real = G.DisplToRealRow(D), span = node->CellIndex();
+  const int32_t real = G.DisplToRealRow(D), span = NodeSpanOf(*node);
   if (span > 0) return {real + 1, real + span - 1};
   return {real + 1, G.DisplToRealRow(FirstNodeRowFrom(G, D + 1)) - 1};
 }
@@ -115,7 +116,7 @@ void TRevUvarorEvur::ContractNode(int32_t ARow) {
   // The span counts real rows: the block ends before the displayed row
   // where the real row after it shows, the rows hidden inside (those of
   // collapsed nested nodes too) left out.
-  const int32_t B = D + 1, span = node->CellIndex();
+  const int32_t B = D + 1, span = NodeSpanOf(*node);
   int32_t A = std::min(span > 0 ? RealToDisplRow(DisplToRealRow(D) + span) : FirstNodeRowFrom(*this, B), RowCount());
   for (int32_t r = B; r < A;) {
     TCellGraphic* inner = TRevUvarorEvurSteps(*this).NodeOfRow(r);
@@ -161,7 +162,7 @@ void TRevUvarorEvur::ContractAll() {
       node->SetCellBoolean(true);
       // The span counts real rows, the hidden ones too: the block ends
       // before the displayed row where the real row after it shows.
-      const int32_t span = node->CellIndex();
+      const int32_t span = NodeSpanOf(*node);
       const int32_t end = span > 1 ? std::min(RealToDisplRow(DisplToRealRow(r) + span), RowCount()) : r + 1;
       for (int32_t k = r + 1; k < end; ++k) rows.push_back(k);
       r = end;

@@ -2,6 +2,7 @@
 // expanding with nested nodes, and removing nodes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -276,6 +277,35 @@ TEST_F(NodesTest, ExpandAllOpensEveryNodeAlsoWithExpandOne) {
   EXPECT_EQ(grid.RowCount(), 10);
   EXPECT_FALSE(grid.NodeState(1));
   EXPECT_FALSE(grid.NodeState(4));
+}
+
+// A span past every row (written by hand, or read so from a damaged cell
+// stream) reaches to the grid's last row: collapsing, expanding, looking up
+// parents, growing the node and group calculations keep to the grid.
+TEST_F(NodesTest, ASpanPastEveryRowReachesTheLastRow) {
+  const std::vector<std::pair<const char*, std::function<void(TRevUvarorEvur&)>>> roads{
+      {"span written", [](TRevUvarorEvur& g) { g.SetNodeSpan(1, INT32_MAX); }},
+      {"span grown", [](TRevUvarorEvur& g) { g.UpdateNodeSpan(1, INT32_MAX); }},
+      {"node object as a stream leaves it", [](TRevUvarorEvur& g) { g.GetCellGraphic(0, 1)->SetCellIndex(INT32_MAX); }},
+  };
+  for (const auto& [road, widen] : roads) {
+    SCOPED_TRACE(road);
+    grid.RemoveAllNodes();
+    Build(8);
+    grid.AddNode(1, 3);
+    widen(grid);
+    EXPECT_EQ(grid.GetParentRow(6), 1);
+    grid.InsertChildRow(2, 0);
+    grid.GroupCount(2);
+    grid.ContractNode(1);
+    EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1}));
+    grid.ExpandNode(1);
+    EXPECT_EQ(grid.RowCount(), 9);
+    grid.ContractAll();
+    EXPECT_EQ(grid.RowCount(), 2);
+    grid.ExpandAll();
+    EXPECT_EQ(grid.RowCount(), 9);
+  }
 }
 
 struct TSpanTypeCase {

@@ -578,6 +578,8 @@ struct TRevUvarorEvurSteps {
   void DoExpandNode(int32_t ARow);
   // The real row of the collapsed node whose hidden run holds real row ARow, -1 for none.
   int32_t NodeRowOfHiddenRow(int32_t ARow);
+  // Expands the collapsed nodes whose hidden runs hold real row ARow.
+  void OpenNodesHolding(int32_t ARow);
   // The real rows after the node row D up to its block's end.
   std::pair<int32_t, int32_t> NodeBlock(int32_t D);
   // Marks the collapsed node of displayed row D expanded and lists its

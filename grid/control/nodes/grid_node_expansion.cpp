@@ -55,6 +55,9 @@ void ShowNodeRuns(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P,
 }  // namespace
 
 void TRevUvarorEvur::ExpandNode(int32_t ARow) {
+  // A hidden row has no displayed row of its own: its displayed index is
+  // the next shown row's, whose node is not the one asked for.
+  if (IsHiddenRow(ARow)) return;
   // The nodes whose blocks hold the node being expanded stay open: collapsing
   // them would hide it, and the expansion would then open whichever node
   // shows in its place.
@@ -98,6 +101,10 @@ int32_t TRevUvarorEvurSteps::NodeRowOfHiddenRow(int32_t ARow) {
   return -1;
 }
 
+void TRevUvarorEvurSteps::OpenNodesHolding(int32_t ARow) {
+  for (int32_t holder = NodeRowOfHiddenRow(ARow); holder != -1; holder = NodeRowOfHiddenRow(ARow)) G.ExpandNode(holder);
+}
+
 void TRevUvarorEvurSteps::DoExpandNode(int32_t ARow) {
   std::vector<std::pair<int32_t, int32_t>> runs;
   if (OpenNodeRun(G.RealToDisplRow(ARow), runs)) ShowNodeRuns(G, *Priv, runs);
@@ -107,7 +114,7 @@ void TRevUvarorEvur::ContractNode(int32_t ARow) {
   HideInplaceEdit();
   Priv->FForceSelection = true;
   const int32_t D = RealToDisplRow(ARow);
-  TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(D);
+  TCellGraphic* node = IsHiddenRow(ARow) ? nullptr : TRevUvarorEvurSteps(*this).NodeOfRow(D);
   if (!node || node->CellBoolean()) {
     Priv->FForceSelection = false;
     return;

@@ -54,8 +54,9 @@ void TRevUvarorEvurSteps::CountNodes() {
 
 void TRevUvarorEvur::AddNode(int32_t ARow, int32_t Span) {
   const int32_t D = RealToDisplRow(ARow);
-  // A node spans at least its own row and no row past the grid's last.
-  if (D < 0 || D >= RowCount() || Span < 1 || Span > TotalRowCount() - ARow) return;
+  // A node spans at least its own row and no row past the grid's last. A
+  // hidden row's displayed index is the next shown row's: no node goes there.
+  if (IsHiddenRow(ARow) || D < 0 || D >= RowCount() || Span < 1 || Span > TotalRowCount() - ARow) return;
   TCellGraphic* node = CreateKindGraphic(*this, 0, D, ctNode, haBeforeText, vaCenter);
   node->SetCellIndex(Span);
   node->SetCellBoolean(false);
@@ -70,7 +71,7 @@ void TRevUvarorEvur::AddNode(int32_t ARow, int32_t Span) {
 
 void TRevUvarorEvur::MarkSummaryRow(int32_t ARow) {
   const int32_t D = RealToDisplRow(ARow);
-  if (D < 0 || D >= RowCount()) return;
+  if (IsHiddenRow(ARow) || D < 0 || D >= RowCount()) return;
   CreateKindGraphic(*this, 0, D, ctSummary);
 }
 
@@ -149,6 +150,10 @@ int32_t TRevUvarorEvur::GetParentRow(int32_t ARow) {
 }
 
 void TRevUvarorEvur::RemoveNode(int32_t ARow) {
+  // A node hidden inside collapsed nodes comes to light first; one hidden
+  // by hand or by a filter keeps its node (the next shown row is not it).
+  TRevUvarorEvurSteps(*this).OpenNodesHolding(ARow);
+  if (IsHiddenRow(ARow)) return;
   TRevUvarorEvurSteps(*this).DoExpandNode(ARow);
   const int32_t D = RealToDisplRow(ARow);
   const TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(D);

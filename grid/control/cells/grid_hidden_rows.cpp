@@ -288,7 +288,11 @@ void TRevUvarorEvur::HideSelection() {
 void TRevUvarorEvur::UnHideSelection() {
   Priv->FSelHidden = false;
   if (Priv->FOldSelection.Top < RowCount() && Priv->FOldSelection.Left < ColCount()) {
-    SetSelection(Priv->FOldSelection);
+    // Rows or columns may have gone meanwhile: what returns is the part in the grid.
+    TGridRect kept = Priv->FOldSelection;
+    kept.Right = std::min(kept.Right, ColCount() - 1);
+    kept.Bottom = std::min(kept.Bottom, RowCount() - 1);
+    SetSelection(kept);
     return;
   }
   const int32_t top = Priv->FFixedRowAlways && FixedRows() == RowCount() ? 0 : FixedRows();

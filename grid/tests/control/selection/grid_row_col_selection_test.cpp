@@ -161,6 +161,25 @@ TEST_F(GridRowsTest, RangeSelectionAnswersRowQueriesFromTop) {
   EXPECT_EQ(grid.ColSelectCount(), 2);
 }
 
+// Rows and columns asked for before the first or far past the last are not
+// the grid's: the range selection takes the ones it has, and a selected row
+// asked for by a wild index is none.
+TEST_F(GridRowsTest, RangesReachingOutsideTheGridSelectOnlyItsRowsAndColumns) {
+  Build(4, 10);
+  grid.SelectRows(-5, 10);
+  EXPECT_EQ(grid.Selection(), (TGridRect{1, 0, 3, 4}));
+  grid.SelectCols(-3, 5);
+  EXPECT_EQ(grid.Selection(), (TGridRect{0, 1, 1, 9}));
+  grid.SelectRows(2, INT32_MAX);
+  EXPECT_EQ(grid.Selection(), (TGridRect{1, 2, 3, 9}));
+  grid.SelectRows(-10, 3);
+  grid.SelectCols(-10, 3);
+  EXPECT_EQ(grid.Selection(), (TGridRect{1, 2, 3, 9}));
+  grid.SetSelection(TGridRect{1, 4, 1, 7});
+  EXPECT_EQ(grid.SelectedRow(INT32_MAX), -1);
+  EXPECT_EQ(grid.SelectedRow(-1), -1);
+}
+
 TEST_F(GridRowsTest, ASelectionInsideOneMergedCellCountsItsColumnsAndRows) {
   Build(6, 8);
   grid.MergeCells(1, 2, 3, 2);

@@ -173,8 +173,9 @@ void TRevUvarorEvurSteps::HideListedRows(std::vector<int32_t>& listed, bool Unde
     if (r >= 0 && r < count && (end == listed.begin() || r > end[-1])) *end++ = r;
   listed.erase(end, listed.end());
   // A filter that hides nothing is a level all the same, so that removing
-  // levels pairs with applying them.
-  const int32_t level = ++Priv->FFilterLevel;
+  // levels pairs with applying them. Rows collapsed under nodes are no
+  // level: taking filter levels away leaves them hidden.
+  const int32_t level = UnderNode ? 0 : ++Priv->FFilterLevel;
   if (listed.empty()) return;
   TUpdateBracket<TRevUvarorEvur> bracket(G);
   // The real rows are found before the first row joins the store, in one

@@ -520,7 +520,8 @@ struct TRevUvarorEvurSteps {
   // the floating footer's row included, so the count change leaves it be.
   void SetStorageRowCount(int32_t value);
   // Hides the listed rows (ascending; others are passed over) as one new
-  // filter level; UnderNode marks them as hidden by collapsing nodes.
+  // filter level; UnderNode marks them as hidden by collapsing nodes, which
+  // makes no filter level.
   void HideListedRows(std::vector<int32_t>& listed, bool UnderNode);
   // Hides the shown rows among the real rows FromRow .. ToRow; UnderNode
   // marks them as hidden by collapsing a node.

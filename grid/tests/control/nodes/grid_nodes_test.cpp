@@ -267,6 +267,30 @@ TEST_F(NodesTest, ContractAllBelowARowHiddenByHandOpensNodeByNode) {
   EXPECT_TRUE(grid.IsHiddenRow(1)) << "the row hidden by hand stays hidden";
 }
 
+// Collapsing every node is no filter level: switching the filter off or
+// removing every filter level takes away the filter's rows only, and the
+// collapsed nodes keep their rows hidden.
+TEST_F(NodesTest, CollapsingAllLeavesTheFilterLevelsAlone) {
+  Build(10);
+  grid.AddNode(1, 4);
+  grid.AddNode(5, 3);
+  grid.OnCustomFilter = [this](TObject*, int32_t ARow, bool& AcceptRow) { AcceptRow = grid.Cells(1, ARow) != u"r9"; };
+  grid.SetFilterActive(true);
+  ASSERT_EQ(grid.FilterLevel(), 1);
+  grid.ContractAll();
+  EXPECT_EQ(grid.FilterLevel(), 1);
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 5, 8}));
+  grid.SetFilterActive(false);
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 5, 8, 9}));
+  grid.SetFilterActive(true);
+  grid.RemoveAllFilters();
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 5, 8, 9}));
+  EXPECT_TRUE(grid.NodeState(1));
+  EXPECT_TRUE(grid.NodeState(2));
+  grid.ExpandAll();
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
 TEST_F(NodesTest, ExpandAllOpensEveryNodeAlsoWithExpandOne) {
   Build(10);
   grid.AddNode(1, 3);

@@ -73,6 +73,9 @@ bool TRevUvarorEvur::RowSelect(int32_t ARow) {
 
 void TRevUvarorEvur::SetRowSelect(int32_t ARow, bool Value) {
   CheckRowIndex(*this, ARow, false);
+  // Raises nothing while only fixed rows show, but a row the grid does not
+  // hold (hidden ones counted) has no flag to keep.
+  if (ARow >= RowCount() + NumHiddenRows()) return;
   bool allow = true;
   const bool beyond = ARow >= static_cast<int32_t>(Priv->FRowSelect.size());
   if ((beyond || Priv->FRowSelect[static_cast<size_t>(ARow)] != Value) && OnRowDisjunctSelect)

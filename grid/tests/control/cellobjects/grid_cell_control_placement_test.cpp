@@ -248,6 +248,44 @@ TEST_F(CellControlPlacementTest, HidingAndShowingARowPlacesTheControlsAtOnce) {
   }
 }
 
+// A control its owner frees while it sits in a cell leaves the grid: the
+// grid neither places nor shows it again, whether its row is shown, hidden
+// by hand or under a collapsed node when it goes.
+TEST_F(CellControlPlacementTest, AControlFreedWhilePlacedLeavesTheGrid) {
+  struct Road {
+    const char* what;
+    std::function<void(TRevUvarorEvur&)> hide, show;
+  };
+  const auto nothing = [](TRevUvarorEvur&) {};
+  const Road roads[] = {
+      {"shown", nothing, nothing},
+      {"hidden by hand", [](TRevUvarorEvur& g) { g.HideRow(3); }, [](TRevUvarorEvur& g) { g.UnHideRow(3); }},
+      {"under a node",
+       [](TRevUvarorEvur& g) {
+         g.AddNode(2, 3);
+         g.ContractNode(2);
+       },
+       [](TRevUvarorEvur& g) { g.ExpandNode(2); }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.what);
+    TButton* freed = NewButton();
+    TButton* kept = NewButton();
+    grid->SetCellControls(3, 3, freed);
+    grid->SetCellControls(3, 6, kept);
+    road.hide(*grid);
+    delete freed;
+    road.show(*grid);
+    grid->CellControlsUpdate(true);
+    EXPECT_EQ(grid->CellControls(3, 3), nullptr);
+    ASSERT_EQ(grid->ControlList()->Count(), 1);
+    EXPECT_EQ(grid->ControlList()->Control(0)->Control(), kept);
+    EXPECT_EQ(kept->BoundsRect(), GrownCell(3, 6));
+    grid->SetCellControls(3, 6, nullptr);
+    delete kept;
+  }
+}
+
 TEST_F(CellControlPlacementTest, RebuildingTakesTheControlsFromTheCells) {
   TButton* button = NewButton();
   button->SetParent(grid);

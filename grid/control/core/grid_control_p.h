@@ -523,7 +523,8 @@ struct TRevUvarorEvurSteps {
   // the floating footer's row included, so the count change leaves it be.
   void SetStorageRowCount(int32_t value);
   // Hides the listed rows (ascending; others are passed over) as one new
-  // filter level; UnderNode marks them as hidden by collapsing nodes.
+  // filter level; UnderNode marks them as hidden by collapsing nodes, which
+  // makes no filter level.
   void HideListedRows(std::vector<int32_t>& listed, bool UnderNode);
   // Hides the shown rows among the real rows FromRow .. ToRow; UnderNode
   // marks them as hidden by collapsing a node.
@@ -581,6 +582,8 @@ struct TRevUvarorEvurSteps {
   void DoExpandNode(int32_t ARow);
   // The real row of the collapsed node whose hidden run holds real row ARow, -1 for none.
   int32_t NodeRowOfHiddenRow(int32_t ARow);
+  // Expands the collapsed nodes whose hidden runs hold real row ARow.
+  void OpenNodesHolding(int32_t ARow);
   // The real rows after the node row D up to its block's end.
   std::pair<int32_t, int32_t> NodeBlock(int32_t D);
   // Marks the collapsed node of displayed row D expanded and lists its

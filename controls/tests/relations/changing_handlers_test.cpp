@@ -306,7 +306,7 @@ TEST(ControlChangingHandlersCatalogueTest, EveryEventTheRoadsLogHasRoadsThatFire
     EXPECT_TRUE(known.contains(event)) << event << " is named here but the roads do not log it";
 }
 
-class ControlChangingHandlersTest : public ::testing::TestWithParam<size_t> {
+class ControlChangingHandlersRelationsTest : public ::testing::TestWithParam<size_t> {
  protected:
   TTestDriver Driver;
 };
@@ -318,7 +318,7 @@ constexpr int32_t kControlsTried = 4;
 // A plain test run takes one case of every entry; VLM_RELATIONS_CASES asks
 // for that many cases of each (scripts/relations.sh), VLM_RELATIONS_CASE
 // for one.
-TEST_P(ControlChangingHandlersTest, TheControlOutlivesAHandlerThatChangesIt) {
+TEST_P(ControlChangingHandlersRelationsTest, TheControlOutlivesAHandlerThatChangesIt) {
   const TEntry& entry = Entries()[GetParam()];
   if (const auto open = std::ranges::find(kOpen, entry.Name(), &std::pair<std::string, const char*>::first);
       open != kOpen.end())
@@ -359,7 +359,7 @@ TEST_P(ControlChangingHandlersTest, TheControlOutlivesAHandlerThatChangesIt) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, ControlChangingHandlersTest, ::testing::Range(size_t{0}, Entries().size()),
+INSTANTIATE_TEST_SUITE_P(Catalogue, ControlChangingHandlersRelationsTest, ::testing::Range(size_t{0}, Entries().size()),
                          [](const auto& info) { return relations::TestName(Entries()[info.param].Name()); });
 
 }  // namespace control_changing_handlers

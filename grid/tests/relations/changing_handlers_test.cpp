@@ -212,7 +212,7 @@ std::string Unusable(TRoad& road) {
   return faults;
 }
 
-class ChangingHandlersTest : public ::testing::TestWithParam<size_t> {
+class ChangingHandlersRelationsTest : public ::testing::TestWithParam<size_t> {
  protected:
   void SetUp() override { RegisterDropFormats(); }
   TTestDriver Driver;
@@ -237,7 +237,7 @@ TEST(ChangingHandlersCatalogueTest, EveryEventTheLogsKnowHasOperationsThatFireIt
 // A plain test run takes one case of every entry; VLM_RELATIONS_CASES asks
 // for that many cases of each (scripts/relations.sh), VLM_RELATIONS_CASE
 // for one.
-TEST_P(ChangingHandlersTest, TheGridOutlivesAHandlerThatChangesIt) {
+TEST_P(ChangingHandlersRelationsTest, TheGridOutlivesAHandlerThatChangesIt) {
   const TEntry& entry = Entries()[GetParam()];
   relations::ForEachCase(1, [&](int32_t caseNumber) {
     std::mt19937_64 random = relations::CaseGenerator("changing handlers " + entry.Name(), caseNumber);
@@ -276,7 +276,7 @@ TEST_P(ChangingHandlersTest, TheGridOutlivesAHandlerThatChangesIt) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, ChangingHandlersTest, ::testing::Range(size_t{0}, Entries().size()),
+INSTANTIATE_TEST_SUITE_P(Catalogue, ChangingHandlersRelationsTest, ::testing::Range(size_t{0}, Entries().size()),
                          [](const auto& info) { return relations::TestName(Entries()[info.param].Name()); });
 
 }  // namespace changing_handlers

@@ -2,8 +2,9 @@
 # Runs the relations harness (other roads, window timing and kept pictures
 # over the controls, the grid family, the chart and the components a
 # chart shows; hidden neighbours and filter and hiding over the grid; the
-# place on the screen over the grid and the controls' popups; key and mouse
-# and the mirror over the grid and the controls) for
+# place on the screen over the grid and the controls' popups; key and mouse,
+# the mirror and handlers that change their component over the grid and the
+# controls) for
 # the given number of seconds, round after round, each round on a fresh
 # seed, and prints every failing case with its reproducer.
 #

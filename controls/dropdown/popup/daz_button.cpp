@@ -7,7 +7,6 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/gdi_regions.h"
-#include "platform/rtl/scoped_value.h"
 #include "platform/ui/components/accelerators.h"
 #include "platform/ui/windowing/input.h"
 #include "platform/ui/windowing/keyboard.h"
@@ -192,17 +191,23 @@ void TDazButton::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int3
 }
 
 void TDazButton::Dispatch(TMessage& Message) {
-  const TScopedValue<int32_t> handling(FMessageDepth, FMessageDepth + 1);
+  // A click's handler may free the popup and this button with it: the depth
+  // is then left as it is.
+  const std::weak_ptr<const bool> life = LifeToken();
+  ++FMessageDepth;
   HandleMessage(Message);
+  if (!life.expired()) --FMessageDepth;
 }
 
 void TDazButton::HandleMessage(TMessage& Message) {
+  const std::weak_ptr<const bool> life = LifeToken();
   switch (Message.Msg) {
     case WM_KEYDOWN:
       if (Message.WParam == VK_RETURN || Message.WParam == VK_SPACE) {
         FMouseDownInControl = FDragOver = true;
         Repaint();
         Click();
+        if (life.expired()) return;
         FMouseDownInControl = FDragOver = false;
         Invalidate();
       }

@@ -102,7 +102,12 @@ class TRoad {
   // The event's Sender must be the control.
   void Log(TObject* sender, TObject* control, const std::string& event) {
     Events.push_back(event + (sender == control ? "" : " from another Sender"));
+    if (OnLogged) OnLogged(control, event);
   }
+  // Runs after each event is logged, with the control and the event's line,
+  // inside the control's call of the handler: a check may act on the
+  // control there as a program's handler would.
+  std::function<void(TObject* control, const std::string& line)> OnLogged;
 
   TView Take(const std::string& state) {
     Park();

@@ -91,10 +91,11 @@ bool TRevUvarorEvur::ClickCheckCell(int32_t ACol, int32_t ARow, bool AskCanEdit)
   String oldText, newText;
   const bool state = TRevUvarorEvurSteps(*this).ToggleClickGraphic(*graphic, ACol, ARow, oldText, newText);
   RepaintCell(RealToDisplCol(ACol), ARow);
+  // The change's handler may remove the box.
+  const TCellType kind = graphic->CellType();
   DoCheckBoxChange(ACol, ARow, state);
   if (Priv->FGrouping->AutoCheckGroup()) TRevUvarorEvurSteps(*this).PropagateGroupCheck(ACol, ARow, state);
   // Only a box that keeps its state in the cell's text changed a text.
-  const TCellType kind = graphic->CellType();
   if (UndoRedo() && (kind == ctDataCheckBox || kind == ctVirtCheckBox))
     UndoRedo()->RegisterChange(ACol, ARow, oldText, newText);
   return true;

@@ -208,7 +208,11 @@ bool TDazInplaceEdit::HandleNavigationKey(WORD Key, TShiftState Shift) {
 bool TDazInplaceEdit::ValidateText() {
   const String oldCellText = FGrid->Priv->FValidation.OldText();
   FGrid->Priv->FValidation.StopValidating();
+  // The validation's handler may free the editor: false then, and nothing
+  // of it is touched.
+  const std::weak_ptr<const bool> life = LifeToken();
   const bool valid = FGrid->ValidateCell(Text());
+  if (life.expired()) return false;
   if (!valid) {
     RestoreAfterRefusal(oldCellText);
     return false;

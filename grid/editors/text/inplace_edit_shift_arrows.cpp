@@ -11,8 +11,9 @@ bool TDazInplaceEdit::LeaveWithShiftArrow(WORD Key, TShiftState Shift) {
   const int32_t length = static_cast<int32_t>(Text().size());
   const bool atStart = SelStart() == 0, atEnd = SelStart() + SelLength() >= length;
   if ((Key == VK_LEFT && !atStart) || (Key == VK_RIGHT && !atEnd)) return false;
+  const std::weak_ptr<const bool> life = LifeToken();
   if (!ValidateText()) {
-    Invalidate();
+    if (!life.expired()) Invalidate();
     return true;
   }
   // Ends the edit and gives the grid the focus, without a key to replay.

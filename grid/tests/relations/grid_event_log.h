@@ -24,7 +24,15 @@ class TEventLog {
   // Events whose Sender was not the grid.
   std::vector<std::string> WrongSenders;
 
-  void Log(const std::string& text) { Events.push_back(text); }
+  // Runs after each event is logged, with its line, inside the grid's call
+  // of the handler: a check may act on the grid there as a program's
+  // handler would.
+  std::function<void(const std::string& line)> OnLogged;
+
+  void Log(const std::string& text) {
+    Events.push_back(text);
+    if (OnLogged) OnLogged(text);
+  }
   void Sent(TObject* sender, const char* event) {
     if (sender != FGrid) WrongSenders.push_back(event);
   }

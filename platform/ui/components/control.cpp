@@ -497,7 +497,10 @@ void TControl::WMMouseButton(TMessage& Message, TMouseButton Button, bool down, 
     if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(false);
     if (FControlState.Contains(csClicked)) {
       FControlState.Exclude(csClicked);
+      // The click's handler may free the control: the release ends there.
+      const std::weak_ptr<const bool> life = LifeToken();
       if (PtInRect(ClientRect(), mouse.Pos())) Click();
+      if (life.expired()) return;
     }
   }
   if (stdEvents) MouseUp(Button, KeysToShiftState(mouse.Keys()), mouse.XPos(), mouse.YPos());

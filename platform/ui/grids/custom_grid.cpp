@@ -246,6 +246,8 @@ void TCustomGrid::MoveColRow(int32_t ACol, int32_t ARow, bool MoveAnchorToo, boo
   if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount())
     GridError(Messages::SGridIndexOutOfRange);
   if (!SelectCell(ACol, ARow)) return;
+  // The handlers asked may have made the grid smaller.
+  if (ACol >= ColCount() || ARow >= RowCount()) return;
   TGridRect oldSel = Selection();
   TGridCoord oldCurrent = FCurrent;
   FCurrent = {ACol, ARow};

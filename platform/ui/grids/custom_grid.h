@@ -137,6 +137,9 @@ class TCustomGrid : public TCustomControl {
  protected:
   // The columns shown whole once the grid is the given width wide.
   int32_t VisibleColCountAtWidth(int32_t AWidth);
+  // A freed editor is forgotten: the grid leaves editing and makes a new
+  // editor when it edits again.
+  void Notification(TComponent* AComponent, TOperation Operation) override;
   // Hooks.
   virtual bool SelectCell(int32_t ACol, int32_t ARow);
   virtual void SizeChanged(int32_t /*OldColCount*/, int32_t /*OldRowCount*/) {}

@@ -21,6 +21,16 @@ void TCustomGrid::SetEditorMode(bool value) {
   if (FInplaceEdit) FInplaceEdit->Deselect();
 }
 
+void TCustomGrid::Notification(TComponent* AComponent, TOperation Operation) {
+  TCustomControl::Notification(AComponent, Operation);
+  if (Operation != opRemove || AComponent != FInplaceEdit) return;
+  FInplaceEdit = nullptr;
+  FInplaceCol = FInplaceRow = -1;
+  FEditorMode = false;
+  // The focus the editor had, gone with its window, comes back to the grid.
+  if (HandleAllocated() && !GetFocus() && IsActiveControl()) ::SetFocus(Handle());
+}
+
 void TCustomGrid::ShowEditor() {
   FEditorMode = true;
   UpdateEdit();

@@ -40,9 +40,11 @@ void TInplaceEdit::UpdateLoc(const TRect& Loc) { InternalMove(Loc, false); }
 
 void TInplaceEdit::HideEditor() {
   if (!Visible()) return;
-  // The focus goes to the grid before the editor hides, so it does not go elsewhere.
+  // The focus goes to the grid before the editor hides, so it does not go
+  // elsewhere; a handler of the focus change may free the editor.
+  const std::weak_ptr<const bool> life = LifeToken();
   if (HandleAllocated() && Focused()) ::SetFocus(FGrid->Handle());
-  Hide();
+  if (!life.expired()) Hide();
 }
 
 void TInplaceEdit::Deselect() {

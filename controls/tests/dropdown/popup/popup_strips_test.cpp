@@ -349,6 +349,42 @@ TEST_F(PopupStrips, AButtonsHandlerMayChangeTheStripsOfTheOpenPopup) {
   }
 }
 
+// A button's handler may free the popup, and the button with it: the click
+// ends there and the drop-down goes on as an edit that no longer opens.
+TEST_F(PopupStrips, AButtonsHandlerMayFreeThePopup) {
+  enum class Road { Mouse, Enter, Space };
+  for (const bool footer : {false, true}) {
+    for (const Road road : {Road::Mouse, Road::Enter, Road::Space}) {
+      SCOPED_TRACE(testing::Message() << (footer ? "footer" : "header") << " road " << static_cast<int>(road));
+      delete DropDown;
+      DropDown = Add<TDazCustomDropDown>(Bounds(20, 20, 200, 21));
+      DropDown->SetDropDownControl(new TLoggingControl(DropDown, "hosted"));
+      TStripButtons* items = footer ? static_cast<TStripButtons*>(FooterLook()->Buttons()) : HeaderLook()->Buttons();
+      static_cast<TStripButton*>(items->Add())->SetCaption(u"Zero");
+      int32_t clicks = 0;
+      const TDropDownButtonItemClick handler = [&](TObject*, int32_t) {
+        ++clicks;
+        delete DropDown->DropDownForm();
+      };
+      DropDown->OnDropDownHeaderButtonClick = footer ? nullptr : handler;
+      DropDown->OnDropDownFooterButtonClick = footer ? handler : nullptr;
+      Open();
+      TDazButton* pressed = ButtonOf(footer ? static_cast<TDazPopupStrip*>(Footer()) : Header(), 0);
+      if (road == Road::Mouse) {
+        Driver.Click(TTestDriver::ScreenPoint(pressed->Handle(), {3, 3}));
+      } else {
+        pressed->SetFocus();
+        Driver.RunUntilIdle();
+        Driver.PressKey(road == Road::Enter ? VK_RETURN : VK_SPACE);
+      }
+      Driver.RunUntilIdle();
+      EXPECT_EQ(clicks, 1);
+      EXPECT_EQ(DropDown->DropDownForm(), nullptr);
+      EXPECT_FALSE(DropDown->DroppedDown());
+    }
+  }
+}
+
 TEST_F(PopupStrips, TheCaptionsAcceleratorClicks) {
   HeaderLook()->Buttons()->Add()->SetCaption(u"&Refresh");
   int clicks = 0;

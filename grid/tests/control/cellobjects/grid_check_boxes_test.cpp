@@ -121,6 +121,20 @@ TEST_F(CheckBoxesTest, BoxesKeepingTheirStateElsewhereRecordNoTexts) {
   Grid.SetUndoRedo(nullptr);
 }
 
+// A handler of the change may remove the box it was told of.
+TEST_F(CheckBoxesTest, AChangeHandlerMayRemoveTheBoxItWasToldOf) {
+  RecordingUndo undo(nullptr);
+  Grid.SetUndoRedo(&undo);
+  Grid.SetCells(2, 3, u"Y");
+  Grid.AddCheckBox(2, 3, true, true);
+  Grid.OnCheckBoxChange = [this](TObject*, int32_t c, int32_t r, bool) { Grid.RemoveCheckBox(c, r); };
+  EXPECT_TRUE(Grid.ClickCheckCell(2, 3, false));
+  bool checked = false;
+  EXPECT_FALSE(Grid.GetCheckBoxState(2, 3, checked));
+  EXPECT_EQ(undo.Changes, (std::vector<RecordedTextChange>{{2, 3, u"Y", u"N"}}));
+  Grid.SetUndoRedo(nullptr);
+}
+
 TEST_F(CheckBoxesTest, TriStateBoxOutsideNodesCyclesThroughGrayed) {
   Grid.AddCheckBox(1, 4, cbUnchecked);
   std::vector<TCheckBoxState> seen;

@@ -291,6 +291,39 @@ TEST_F(GridInplaceEditTest, EscapeRestoresTheTextTheEditStartedWith) {
   EXPECT_FALSE(grid->EditMode());
 }
 
+// A program's validation handler may free the editor it validates: the
+// editor's key handling stops there, and the grid edits again with a new one.
+TEST_F(GridInplaceEditTest, AValidationHandlerMayFreeTheEditor) {
+  grid->OnCellValidate = [this](TObject*, int32_t, int32_t, String&, bool&) { delete grid->InplaceEditor(); };
+  UseKind(edNormal);
+  OpenEditor(u"old");
+  Type(u"new");
+  Press(VK_RETURN);
+  EXPECT_EQ(grid->InplaceEditor(), nullptr);
+  grid->OnCellValidate = nullptr;
+  OpenEditor(u"again");
+  EXPECT_EQ(EditorText(), u"again");
+}
+
+// A program's handler of the end of an edit may free the editor that ends:
+// the editor is not touched after it, and the grid edits again with a new one.
+TEST_F(GridInplaceEditTest, AnEditingDoneHandlerMayFreeTheEditor) {
+  int32_t done = 0;
+  grid->OnEditingDone = [&](TObject*) {
+    ++done;
+    delete grid->InplaceEditor();
+  };
+  UseKind(edNormal);
+  OpenEditor(u"old");
+  Type(u"new");
+  Press(VK_RETURN);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(grid->InplaceEditor(), nullptr);
+  grid->OnEditingDone = nullptr;
+  OpenEditor(u"again");
+  EXPECT_EQ(EditorText(), u"again");
+}
+
 TEST_F(GridInplaceEditTest, LosingTheFocusToAnotherControlValidatesButToTheGridDoesNot) {
   struct Case {
     bool toOtherControl;

@@ -27,6 +27,33 @@ TEST(MDITest, AChildNeedsAnMDIMainForm) {
   delete form;
 }
 
+// A click's handler may free the control clicked: the release ends there.
+TEST_F(ControlTest, AClickHandlerMayFreeItsControl) {
+  struct TReleaseCounting : TActionControl {
+    using TActionControl::TActionControl;
+    int32_t* Releases = nullptr;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override {
+      ++*Releases;
+      TActionControl::MouseUp(Button, Shift, X, Y);
+    }
+  };
+  int32_t clicks = 0, releases = 0;
+  auto* control = new TReleaseCounting(Form);
+  control->Releases = &releases;
+  control->SetBounds(10, 10, 60, 24);
+  control->SetParent(Form);
+  control->OnClick = [&](TObject*) {
+    ++clicks;
+    delete control;
+  };
+  ShowForm();
+  Driver.Click(At(control));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(releases, 0);
+  EXPECT_EQ(Form->ControlCount(), 0);
+}
+
 TEST_F(ControlTest, ShowModalEndsWithTheResultAButtonSets) {
   auto* dialog = MakeForm<TForm>(Form);
   dialog->SetBorderStyle(bsDialog);

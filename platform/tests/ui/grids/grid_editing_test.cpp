@@ -97,6 +97,25 @@ TEST_F(GridEditing, EscapeRestoresTheTextAndClosesTheEditor) {
   EXPECT_EQ(grid->Cells(1, 1), u"old");
 }
 
+// A program may free the editor, also while it is open: the grid goes on
+// without it, takes back the focus the editor had and makes a new editor
+// when it edits again.
+TEST_F(GridEditing, AFreedEditorIsForgottenAndMadeAgain) {
+  auto* grid = MakeEditGrid();
+  Driver.PressKey(VK_F2);
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(EditorShown(grid));
+  delete grid->InplaceEditor();
+  EXPECT_EQ(grid->InplaceEditor(), nullptr);
+  EXPECT_FALSE(grid->EditorMode());
+  EXPECT_TRUE(grid->Focused()) << "the focus comes back to the grid";
+  Driver.PressKey(VK_DOWN);
+  Driver.PressKey(VK_F2);
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(EditorShown(grid));
+  EXPECT_EQ(grid->InplaceEditor()->Text(), u"below");
+}
+
 TEST_F(GridEditing, LeavingTheGridWritesBack) {
   auto* other = Add<TLoggingControl>(Rect(350, 0, 390, 20), "other");
   auto* grid = MakeEditGrid();

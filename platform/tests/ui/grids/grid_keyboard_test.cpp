@@ -116,6 +116,23 @@ TEST_F(GridKeyboard, HooksRunInOrderWhenNavigationScrolls) {
   EXPECT_EQ(grid->Row(), next);
 }
 
+// A handler of OnSelectCell may change the grid's size: the move it was
+// asked about is then left out where the cell no longer lies in the grid.
+TEST_F(GridKeyboard, AMoveToACellAHandlerCutAwayIsLeftOut) {
+  auto* grid = MakeGrid(5, 10);
+  grid->SetRow(3);
+  grid->OnSelectCell = [grid](TObject*, int32_t, int32_t, bool&) { grid->SetRowCount(3); };
+  Driver.PressKey(VK_DOWN);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(grid->RowCount(), 3);
+  EXPECT_LT(grid->Row(), 3);
+  grid->OnSelectCell = [grid](TObject*, int32_t, int32_t, bool&) { grid->SetColCount(2); };
+  Driver.PressKey(VK_RIGHT);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(grid->ColCount(), 2);
+  EXPECT_LT(grid->Col(), 2);
+}
+
 TEST_F(GridKeyboard, PageKeysMoveByAPageAndScroll) {
   auto* grid = MakeGrid(5, 100);
   int32_t page = grid->VisibleRowCount();

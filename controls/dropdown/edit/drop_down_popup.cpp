@@ -124,7 +124,10 @@ void TDazCustomDropDown::SizeDropDownForm() {
 
 void TDazCustomDropDown::OpenDropDownForm() {
   if (Designing() || !FDropDownForm || FDropDownForm->Visible() || !Enabled() || ReadOnly()) return;
+  // The handlers below may free this control or its popup.
+  const std::weak_ptr<const bool> life = LifeToken();
   BeforeDropDown();
+  if (life.expired() || !FDropDownForm) return;
   FDropDownForm->SetShadow(FDropDownShadow);
   FDropDownForm->InitializeAndUpdate();
   HWND popup = FDropDownForm->Handle();
@@ -151,7 +154,7 @@ void TDazCustomDropDown::OpenDropDownForm() {
   FDropDownForm->SetBounds(anchor.x, top, FDropDownForm->Width(), FDropDownForm->Height());
   bool accept = true;
   if (OnDropDown) OnDropDown(this, accept);
-  if (!accept) return;
+  if (life.expired() || !FDropDownForm || !accept) return;
   const int32_t left = dropdown::PopupLeft(FDropDownForm->Left(), FDropDownForm->Width(), workArea);
   const TRect place = Bounds(left, FDropDownForm->Top(), FDropDownForm->Width(), FDropDownForm->Height());
   // Shown at no size first, so that nothing flashes before the final placement.

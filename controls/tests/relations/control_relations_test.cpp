@@ -112,7 +112,7 @@ const TAllowList kOtherRoadsAllowed = Joined(
 const TAllowList kStreamOrderAllowed =
     Joined(Joined(Joined(kOtherRoadsAllowed, TrackBarTextFollowsThePosition("TDazTrackBarDropDown")),
                   TimePickerTextFollowsTheTime("TDazTimePickerDropDown")),
-           {HexTypeFormatsLaterTexts("TDazMemoDropDown"), kEditHeight});
+           {EditTypeFormatsLaterTexts("TDazMemoDropDown"), kEditHeight});
 
 std::vector<std::string> MultiColumnCopies() {
   std::vector<std::string> paths = kDropDownCopies;

@@ -5,7 +5,6 @@
 // them as well).
 #include <string>
 
-#include "controls/dropdown/edit/drop_down_edit_settings.h"
 #include "platform/tests/relations/relations.h"
 
 namespace relations {
@@ -39,11 +38,10 @@ inline TAllowList TimePickerTextFollowsTheTime(const std::string& className) {
 }
 
 // An edit type formats the texts given after it.
-inline TAllowed HexTypeFormatsLaterTexts(const std::string& className) {
+inline TAllowed EditTypeFormatsLaterTexts(const std::string& className) {
   return {className, "EditType",
-          "the hexadecimal edit type writes the texts given after it in capitals and leaves a text given before it "
-          "as it is, while a form names the text after the type",
-          etHex};
+          "an edit type formats the texts given after it (numbers with their precision, hexadecimal ones in "
+          "capitals) and leaves a text given before it as it is, while a form names the text after the type"};
 }
 
 // A date-and-time picker's own format follows the time format only for the

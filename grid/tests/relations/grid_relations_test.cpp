@@ -163,7 +163,7 @@ const TAllowList kStreamOrderAllowed = Joined(
     Joined(Joined(Without(kOtherRoadsAllowed, "TRevUvarorEvur", "Look"),
                   TrackBarTextFollowsThePosition("TGridTrackbarDropDown")),
            TimePickerTextFollowsTheTime("TGridTimepickerDropDown")),
-    {HexTypeFormatsLaterTexts("TGridMemoDropDown"),
+    {EditTypeFormatsLaterTexts("TGridMemoDropDown"),
      kEditHeight,
      TimeFormatOfTheTimeKind("TGridDateTimePicker"),
      {"TRevUvarorEvur", "AutoThemeAdapt",

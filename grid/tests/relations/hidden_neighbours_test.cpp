@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_error.h"
 #include "grid/control/search/grid_find_types.h"
 #include "grid/dragdrop/drop_formats.h"
 #include "grid/editors/richtext/daz_rich_edit.h"
@@ -693,12 +694,22 @@ void AddEntryPointFamilies(std::vector<TOperation>& list) {
          const std::vector<TPoint> cells = CellsFromA(s);
          const auto cell = [&cells](size_t i) { return cells[i % cells.size()]; };
          const auto real = [&road](TPoint p) { return road.RealCol(p.x); };
+         // Each typed value is read back right after its write: a later write
+         // may fall on the same cell of a small case.
+         const auto typed = [&road](TPoint p, const std::string& value) { road.Note(At(p) + " typed " + value); };
          g.SetInts(real(cell(0)), cell(0).y, 7);
+         typed(cell(0), std::to_string(g.Ints(real(cell(0)), cell(0).y)));
          g.SetFloats(real(cell(1)), cell(1).y, 2.5);
+         typed(cell(1), std::to_string(g.Floats(real(cell(1)), cell(1).y)));
          g.SetDates(real(cell(2)), cell(2).y, EncodeDate(2026, 12, 17));
+         typed(cell(2), std::to_string(g.Dates(real(cell(2)), cell(2).y)));
          g.SetTimes(real(cell(3)), cell(3).y, EncodeTime(14, 30, 0, 0));
+         typed(cell(3), std::to_string(g.Times(real(cell(3)), cell(3).y)));
          g.SetAllInts(real(cell(4)), road.RealRow(cell(4).y), 9);
+         typed(cell(4), std::to_string(g.AllInts(real(cell(4)), road.RealRow(cell(4).y))));
          g.SetAllFloats(real(cell(5)), road.RealRow(cell(5).y), 1.25);
+         typed(cell(5), std::to_string(g.AllFloats(real(cell(5)), road.RealRow(cell(5).y))) + " " +
+                            std::to_string(g.CellToReal(real(cell(5)), cell(5).y)));
          g.SetAllCells(real(cell(6)), road.RealRow(cell(6).y), u"all");
          g.SetAllGridCells(real(cell(7)), road.RealRow(cell(7).y), u"grid");
          g.SetAllWideCells(real(cell(8)), road.RealRow(cell(8).y), u"wide");
@@ -708,16 +719,6 @@ void AddEntryPointFamilies(std::vector<TOperation>& list) {
          g.SetCells(real(cell(13)), cell(13).y, u"<CONTROL TYPE=\"EDIT\" ID=\"e1\" VALUE=\"old\" WIDTH=\"30\">");
          g.SetControlValues(real(cell(13)), cell(13).y, u"e1", u"new");
          road.Settle();
-         for (size_t i = 0; i < 4; ++i) {
-           const TPoint p = cell(i);
-           road.Note(At(p) + " typed " + std::to_string(i == 0 ? g.Ints(real(p), p.y) : 0) + " " +
-                     std::to_string(i == 1 ? g.Floats(real(p), p.y) : 0) + " " +
-                     std::to_string(i == 2 ? g.Dates(real(p), p.y) : 0) + " " +
-                     std::to_string(i == 3 ? g.Times(real(p), p.y) : 0));
-         }
-         road.Note(At(cell(4)) + " all ints " + std::to_string(g.AllInts(real(cell(4)), road.RealRow(cell(4).y))));
-         road.Note(At(cell(5)) + " all floats " + std::to_string(g.AllFloats(real(cell(5)), road.RealRow(cell(5).y))) +
-                   " real " + std::to_string(g.CellToReal(real(cell(5)), cell(5).y)));
          road.Note(At(cell(13)) + " control value " + Utf8(g.ControlValues(real(cell(13)), cell(13).y, u"e1")));
          for (const TPoint p : cells) {
            const int32_t c = real(p), r = p.y, rr = road.RealRow(p.y);
@@ -1164,31 +1165,33 @@ void AddEntryPointFamilies(std::vector<TOperation>& list) {
 
   // Merges: an area made from A to B (storage columns, display rows), read at
   // every cell, and the runs of equal texts merged and split.
-  list.push_back({"A to B merged, read at every cell and split", kNone, [](TGridRoad& road, const TScene& s) {
-                    TRevUvarorEvur& g = *road.Grid;
-                    const int32_t left = road.RealCol(s.A.x), right = road.RealCol(s.B.x);
-                    g.MergeCells(left, s.A.y, right - left + 1, s.B.y - s.A.y + 1);
-                    road.Settle();
-                    for (const TPoint p : CellsFromA(s)) {
-                      const int32_t c = road.RealCol(p.x), r = p.y;
-                      const TPoint base = g.BaseCell(c, r), span = g.CellSpan(c, r), ext = g.CellExt(c, r);
-                      int32_t baseCol = -1, baseRow = -1;
-                      const bool resolved = g.ResolveBaseCell(c, r, baseCol, baseRow);
-                      const TGridRect full = g.FullCell(c, r);
-                      road.Note(At(p) + " base " + road.RealC(base.x) + "," + std::to_string(base.y) + " " +
-                                Bool(g.IsBaseCell(c, r)) + Bool(resolved) + road.RealC(baseCol) + "," +
-                                std::to_string(baseRow) + " merged " + Bool(g.IsMergedCell(c, r)) +
-                                Bool(g.IsMergedNonBaseCell(c, r)) + Bool(g.IsXMergedCell(c, r)) +
-                                Bool(g.IsYMergedCell(c, r)) + " span " + std::to_string(span.x) + "," +
-                                std::to_string(span.y) + " ext " + std::to_string(ext.x) + "," + std::to_string(ext.y) +
-                                " full " + road.RealC(full.Left) + "," + std::to_string(full.Top) + "-" +
-                                road.RealC(full.Right) + "," + std::to_string(full.Bottom) + " row spans " +
-                                std::to_string(g.MinRowSpan(r)) + "," + std::to_string(g.MaxRowSpan(r)) + " " +
-                                Bool(g.RowSpanIdentical(r, s.A.y)) + Bool(g.ColSpanIdentical(c, left)));
-                    }
-                    g.SplitCells(left, s.A.y);
-                    road.Settle();
-                  }});
+  // A merged area spans storage columns: a hidden column inside it belongs to
+  // it and counts in its spans, so the case hides rows only.
+  list.push_back(
+      {"A to B merged, read at every cell and split", kShownColumnsOnly, [](TGridRoad& road, const TScene& s) {
+         TRevUvarorEvur& g = *road.Grid;
+         const int32_t left = road.RealCol(s.A.x), right = road.RealCol(s.B.x);
+         g.MergeCells(left, s.A.y, right - left + 1, s.B.y - s.A.y + 1);
+         road.Settle();
+         for (const TPoint p : CellsFromA(s)) {
+           const int32_t c = road.RealCol(p.x), r = p.y;
+           const TPoint base = g.BaseCell(c, r), span = g.CellSpan(c, r), ext = g.CellExt(c, r);
+           int32_t baseCol = -1, baseRow = -1;
+           const bool resolved = g.ResolveBaseCell(c, r, baseCol, baseRow);
+           const TGridRect full = g.FullCell(c, r);
+           road.Note(At(p) + " base " + road.RealC(base.x) + "," + std::to_string(base.y) + " " +
+                     Bool(g.IsBaseCell(c, r)) + Bool(resolved) + road.RealC(baseCol) + "," + std::to_string(baseRow) +
+                     " merged " + Bool(g.IsMergedCell(c, r)) + Bool(g.IsMergedNonBaseCell(c, r)) +
+                     Bool(g.IsXMergedCell(c, r)) + Bool(g.IsYMergedCell(c, r)) + " span " + std::to_string(span.x) +
+                     "," + std::to_string(span.y) + " ext " + std::to_string(ext.x) + "," + std::to_string(ext.y) +
+                     " full " + road.RealC(full.Left) + "," + std::to_string(full.Top) + "-" + road.RealC(full.Right) +
+                     "," + std::to_string(full.Bottom) + " row spans " + std::to_string(g.MinRowSpan(r)) + "," +
+                     std::to_string(g.MaxRowSpan(r)) + " " + Bool(g.RowSpanIdentical(r, s.A.y)) +
+                     Bool(g.ColSpanIdentical(c, left)));
+         }
+         g.SplitCells(left, s.A.y);
+         road.Settle();
+       }});
   list.back().Covers = {"TBaseGrid::MergeCells",    "TBaseGrid::BaseCell",         "TBaseGrid::CellSpan",
                         "TBaseGrid::CellExt",       "TBaseGrid::ResolveBaseCell",  "TBaseGrid::FullCell",
                         "TBaseGrid::IsBaseCell",    "TBaseGrid::IsMergedCell",     "TBaseGrid::IsMergedNonBaseCell",
@@ -1523,16 +1526,24 @@ void AddEntryPointFamilies(std::vector<TOperation>& list) {
                     g.SetGroupColumn(road.RealCol(s.A.x));
                     road.Note("group column " + road.RealC(g.GroupColumn()));
                     const int32_t sum = road.RealCol(g.ColCount() - 1);
-                    g.GroupSum(sum);
-                    g.GroupAvg(sum);
-                    g.GroupMin(sum);
-                    g.GroupMax(sum);
-                    g.GroupCount(sum);
-                    g.GroupCustomCalc(sum);
-                    g.GroupDistinct(sum);
-                    g.GroupStdDev(sum);
-                    g.GroupCalc(sum, 1);
-                    road.Note("range " + std::to_string(g.GroupRangeCustomCalc(sum, -1, -1)));
+                    // A calculation over a text that is no number raises, on every road alike.
+                    const auto calc = [&road](const std::string& name, const std::function<void()>& run) {
+                      try {
+                        run();
+                      } catch (const EDazGridError& error) {
+                        road.Note(name + " raised " + Utf8(error.Message()));
+                      }
+                    };
+                    calc("sum", [&] { g.GroupSum(sum); });
+                    calc("average", [&] { g.GroupAvg(sum); });
+                    calc("minimum", [&] { g.GroupMin(sum); });
+                    calc("maximum", [&] { g.GroupMax(sum); });
+                    calc("count", [&] { g.GroupCount(sum); });
+                    calc("custom", [&] { g.GroupCustomCalc(sum); });
+                    calc("distinct", [&] { g.GroupDistinct(sum); });
+                    calc("deviation", [&] { g.GroupStdDev(sum); });
+                    calc("by method", [&] { g.GroupCalc(sum, 1); });
+                    calc("range", [&] { road.Note("range " + std::to_string(g.GroupRangeCustomCalc(sum, -1, -1))); });
                     road.Export += grid_exports::CellsText(g);
                     g.SubGroup(road.RealCol(kFixed));
                     g.SubUnGroup(road.RealCol(kFixed));
@@ -1651,31 +1662,41 @@ void AddEntryPointFamilies(std::vector<TOperation>& list) {
                     TRevUvarorEvur& g = *road.Grid;
                     g.ClearCols(road.RealCol(s.A.x), 1);
                     g.ClearNormalRows(s.B.y, 1);
-                    g.ClearColCells(road.RealCol(s.B.x));
-                    g.ClearRowCells(s.A.y);
                   },
                   TColumnKind::Unchecked,
                   "ClearCols reports its columns as display columns, ClearRows every stored column"});
-  list.back().Covers = {"TRevUvarorEvur::ClearCols", "TRevUvarorEvur::ClearNormalRows", "TBaseGrid::ClearColCells",
-                        "TBaseGrid::ClearRowCells"};
+  list.back().Covers = {"TRevUvarorEvur::ClearCols", "TRevUvarorEvur::ClearNormalRows"};
+  // The storage helpers empty the object slots without freeing what they
+  // hold (their callers moved it first): the cases have no cell objects.
+  list.push_back({"B's column's storage cleared without freeing", kNone,
+                  [](TGridRoad& road, const TScene& s) { road.Grid->ClearColCells(road.RealCol(s.B.x)); },
+                  TColumnKind::Unchecked});
+  list.back().Covers = {"TBaseGrid::ClearColCells"};
+  list.push_back({"A's row's storage cleared without freeing", kNone,
+                  [](TGridRoad& road, const TScene& s) { road.Grid->ClearRowCells(s.A.y); }, TColumnKind::Unchecked});
+  list.back().Differs =
+      "ClearRowCells empties the row's cells across ColCount, storage columns 0 to ColCount - 1 for the row and "
+      "column removal and insertion that call it: with hidden columns among them it empties hidden cells and leaves "
+      "the last shown ones";
+  list.back().Covers = {"TBaseGrid::ClearRowCells"};
 
   // Cell controls, combo indexes, rich text and password cells.
   list.push_back({"a control placed in A's cell, combo index, rich text and password read at B", kNone,
                   [](TGridRoad& road, const TScene& s) {
                     TRevUvarorEvur& g = *road.Grid;
                     auto* control = new TEdit(road.Form);
-                    g.SetCellControls(s.A.x, s.A.y, control);
+                    g.SetCellControls(road.RealCol(s.A.x), s.A.y, control);
                     g.AddComboString(u"one");
                     g.AddComboString(u"two");
                     g.SetComboIndex(road.RealCol(s.B.x), s.B.y, 1);
                     road.Settle();
-                    road.Note("control " + Bool(g.CellControls(s.A.x, s.A.y) == control) + " at " +
+                    road.Note("control " + Bool(g.CellControls(road.RealCol(s.A.x), s.A.y) == control) + " at " +
                               std::to_string(control->Left()) + "," + std::to_string(control->Top()) + " combo " +
                               std::to_string(g.GetComboIndex(road.RealCol(s.B.x), s.B.y)) + " password " +
                               Bool(g.CellIsPassword(road.RealCol(s.B.x), s.B.y)));
                     g.RichToCell(road.RealCol(s.B.x), s.B.y, g.RichEdit());
                     g.CellToRich(road.RealCol(s.A.x), s.A.y, g.RichEdit());
-                    g.SetCellControls(s.A.x, s.A.y, nullptr);
+                    g.SetCellControls(road.RealCol(s.A.x), s.A.y, nullptr);
                   }});
   list.back().Covers = {"TRevUvarorEvur::SetCellControls", "TRevUvarorEvur::CellControls",
                         "TRevUvarorEvur::SetComboIndex",   "TRevUvarorEvur::GetComboIndex",

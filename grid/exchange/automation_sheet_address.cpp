@@ -1,5 +1,7 @@
 #include "grid/exchange/automation_sheet_address.h"
 
+#include <utility>
+
 #include "grid/control/core/grid_error.h"
 #include "platform/rtl/number_format.h"
 
@@ -70,6 +72,9 @@ TUsedRange ParseUsedRange(const String& address) {
       ParseCorner(first, range.Col1, range.Row1);
       ParseCorner(last, range.Col2, range.Row2);
     }
+    // Corners given last to first span the same block.
+    if (range.Col1 && range.Col2 && *range.Col1 > *range.Col2) std::swap(range.Col1, range.Col2);
+    if (range.Row1 && range.Row2 && *range.Row1 > *range.Row2) std::swap(range.Row1, range.Row2);
     return range;
   }
   range.SingleCell = true;

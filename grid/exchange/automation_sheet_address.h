@@ -25,5 +25,6 @@ struct TUsedRange {
 // Two corners split at ":" (each with one leading "$" dropped): without a
 // further "$" they are whole rows over columns 1 to 256; otherwise each is
 // letters, "$" and a row. One cell: without "$" cell (1, 1), otherwise its
-// own column and row. One or two letters A to Z make a column.
+// own column and row. One or two letters A to Z make a column. Corners given
+// last to first are put first to last.
 TUsedRange ParseUsedRange(const String& address);

@@ -22,13 +22,16 @@ String WithoutCR(String text) {
 }
 
 // The last sheet among the workbook's sheets whose name is `name`, or Empty.
+// Names are compared as the application compares them, without regard to
+// case: it takes "SECTION 1" for "Section 1" and refuses a second sheet of
+// such a name.
 Variant SheetNamed(const Variant& book, const String& name) {
   const Variant sheets = OleGet(book, u"Sheets");
   const int32_t count = OleGet(sheets, u"Count").AsInteger();
   Variant found;
   for (int32_t i = 1; i <= count; ++i) {
     const Variant sheet = OleGet(book, u"Sheets", {Variant(i)});
-    if (OleGet(sheet, u"Name").AsString() == name) found = sheet;
+    if (AnsiSameText(OleGet(sheet, u"Name").AsString(), name)) found = sheet;
   }
   return found;
 }
@@ -93,6 +96,8 @@ void ReadUsedRange(TRevUvarorEvur& grid, const Variant& sheet) {
 
   try {
     if (used.SingleCell) {
+      // A cell whose column or row could not be read names no cell.
+      if (!used.Complete()) throw Exception(u"The used cell " + address + u" cannot be addressed");
       const Variant cell = OleGet(OleGet(sheet, u"Rows"), u"Cells", {Variant(*used.Row1), Variant(*used.Col1)});
       grid.SetCellLoadText(grid.RealColIndex(colOffset), rowOffset, VarToStr(OleGet(cell, u"Value")));
       return;

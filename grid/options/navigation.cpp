@@ -81,7 +81,11 @@ const TPropertyTable& TNavigation::PublishedProperties() const {
       {P::Boolean(u"AllowInsertRow", &N::AllowInsertRow, &N::SetAllowInsertRow, {.Default = false}),
        P::Boolean(u"AllowDeleteRow", &N::AllowDeleteRow, &N::SetAllowDeleteRow, {.Default = false}),
        P::Boolean(u"AlwaysEdit", &N::AlwaysEdit, &N::SetAlwaysEdit, {.Default = false}),
-       P::Boolean(u"AdvanceOnEnter", &N::AdvanceOnEnter, &N::SetAdvanceOnEnter, {.Default = false}),
+       // AdvanceAuto turns AdvanceOnEnter on: it comes first, so that an
+       // AdvanceOnEnter turned off again after it is written and read after it.
+       P::Boolean(u"AdvanceAuto", &N::AdvanceAuto, &N::SetAdvanceAuto, {.Default = false}),
+       P::Boolean(u"AdvanceOnEnter", &N::AdvanceOnEnter, &N::SetAdvanceOnEnter,
+                  {.Default = false, .DefaultAfterEarlierEntries = [](N& n) { return n.AdvanceAuto(); }}),
        P::Boolean(u"AdvanceOnEnterLoop", &N::AdvanceOnEnterLoop, &N::SetAdvanceOnEnterLoop, {.Default = true}),
        P::Boolean(u"AdvanceInsert", &N::AdvanceInsert, &N::SetAdvanceInsert, {.Default = false}),
        P::Boolean(u"AdvanceAutoEdit", &N::AdvanceAutoEdit, &N::SetAdvanceAutoEdit, {.Default = true}),
@@ -99,7 +103,6 @@ const TPropertyTable& TNavigation::PublishedProperties() const {
        P::Boolean(u"AllowClipboardAlways", &N::AllowClipboardAlways, &N::SetAllowClipboardAlways, {.Default = false}),
        P::Boolean(u"AllowClipboardRowGrow", &N::AllowClipboardRowGrow, &N::SetAllowClipboardRowGrow, {.Default = true}),
        P::Boolean(u"AllowClipboardColGrow", &N::AllowClipboardColGrow, &N::SetAllowClipboardColGrow, {.Default = true}),
-       P::Boolean(u"AdvanceAuto", &N::AdvanceAuto, &N::SetAdvanceAuto, {.Default = false}),
        P::Boolean(u"AppendOnArrowDown", &N::AppendOnArrowDown, &N::SetAppendOnArrowDown, {.Default = false}),
        P::Boolean(u"EditSelectAll", &N::EditSelectAll, &N::SetEditSelectAll, {.Default = true}),
        P::Enumeration(u"InsertPosition", &N::InsertPosition, &N::SetInsertPosition, kInsertPositionNames,

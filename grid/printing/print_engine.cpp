@@ -12,6 +12,17 @@
 #include "platform/graphics/printing/printer.h"
 #include "platform/ui/components/screen.h"
 
+namespace {
+
+// The cells of Range the grid has: a range kept from a larger grid, or one
+// naming no cell, prints only what is there.
+TGridRect CellsOfGridIn(const TGridRect& Range, const TRevUvarorEvur& Grid) {
+  return {std::max(Range.Left, 0), std::max(Range.Top, 0), std::min(Range.Right, Grid.ColCount() - 1),
+          std::min(Range.Bottom, Grid.RowCount() - 1)};
+}
+
+}  // namespace
+
 TGridPrintEngine::TGridPrintEngine(TRevUvarorEvur& Grid, TCanvas* Canvas, TGridPrintMode Mode, bool Selection,
                                    int32_t TotalPages)
     : FGrid(Grid),
@@ -21,7 +32,7 @@ TGridPrintEngine::TGridPrintEngine(TRevUvarorEvur& Grid, TCanvas* Canvas, TGridP
       FMode(Mode),
       FSelection(Selection),
       FTotalPages(TotalPages),
-      FRange(Grid.FPrintRect) {}
+      FRange(CellsOfGridIn(Grid.FPrintRect, Grid)) {}
 
 int32_t TGridPrintEngine::FontLineHeight(TFont* Font) {
   FCanvas->Font()->Assign(Font);
@@ -123,7 +134,9 @@ bool TGridPrintEngine::PrintBand() {
   // later band too, when it is started, and only pages of the page window.
   if (FPageIndex == 0 && Drawing() && PageInWindow(1) && FGrid.OnPrintPage)
     FGrid.OnPrintPage(&FGrid, FCanvas, 1, FW, FH);
-  const bool partial = FRange.Top > FGrid.FixedRows() || FRange.Bottom < FGrid.RowCount() - 1;
+  // Footer rows are no normal rows: a range down to the last normal row
+  // takes them all.
+  const bool partial = FRange.Top > FGrid.FixedRows() || FRange.Bottom < FGrid.RowCount() - FGrid.FixedFooters() - 1;
   const int32_t footerLimit = FH + FooterReserve();
   int32_t y = 0;
   bool pageOpen = false;

@@ -1,6 +1,7 @@
 #include "rendering/drawing/progress_bars.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/rtl/format.h"
 #include "platform/rtl/math.h"
@@ -10,16 +11,27 @@
 
 namespace {
 
+// The share of the bar, 0 to 100: limited before it is rounded, so that a
+// value far past the range (past what a whole number holds) fills the bar
+// rather than failing to round or wrapping round to an empty bar.
 int32_t CellProgressPercent(double value, int32_t min, int32_t max, bool formatted) {
-  if (!formatted) return int32_t(Round(value));
-  if (max == min) return value >= max ? 100 : 0;
-  return int32_t(Round((value - min) * 100.0L / (static_cast<long double>(max) - min)));
+  long double percent = value;
+  if (formatted) {
+    if (max == min) return value >= max ? 100 : 0;
+    percent = (value - min) * 100.0L / (static_cast<long double>(max) - min);
+  }
+  return int32_t(Round(percent > 0 ? std::min(percent, 100.0L) : 0.0L));
 }
 
+// Whether the value rounds to a whole number of 64 bits.
+bool RoundsToWholeNumber(double value) { return std::fabs(value) < 9.2e18; }
+
+// The label: the value rounded, or past the whole numbers of 64 bits as a
+// floating-point number.
 String CellProgressLabel(double value, const String& format) {
-  if (format.empty()) return IntToStr(Round(value)) + u"%";
+  if (format.empty()) return (RoundsToWholeNumber(value) ? IntToStr(Round(value)) : FloatToStr(value)) + u"%";
   if (format.find(u'd') != String::npos || format.find(u'u') != String::npos)
-    return Format(format, {static_cast<long long>(Round(value))});
+    return RoundsToWholeNumber(value) ? Format(format, {static_cast<long long>(Round(value))}) : FloatToStr(value);
   return Format(format, {value});
 }
 

@@ -231,6 +231,18 @@ TAllowList OtherRoadsAllowed() {
   return allowed;
 }
 const TAllowList kOtherRoadsAllowed = OtherRoadsAllowed();
+// A program sets its settings in an order of its own; a form stream writes
+// the state they leave and reads it in the order of the tables.
+TAllowList StreamOrderAllowed() {
+  TAllowList allowed = kOtherRoadsAllowed;
+  for (const char* shape : {"Title", "SubTitle", "Foot", "SubFoot", "Legend"})
+    for (const char* side : {".Left", ".Top"})
+      allowed.push_back({"TChart", std::string(shape) + side,
+                         "a shape's left and top are stored only while it stands at a custom position, which alone "
+                         "uses them"});
+  return allowed;
+}
+const TAllowList kStreamOrderAllowed = StreamOrderAllowed();
 const TAllowList kWindowTimingAllowed = {kHiddenControlsAreNotAligned};
 TAllowList KeptPicturesAllowed() {
   TAllowList allowed = {
@@ -263,6 +275,10 @@ TEST_P(ChartRelations, SettingsBeforeTheWindowEqualSettingsAfterIt) {
 
 TEST_P(ChartRelations, APictureDrawnBeforeAChangeEqualsAFreshOne) {
   EXPECT_EQ(CheckKeptPictures(GetParam(), Driver, kKeptPicturesAllowed), "");
+}
+
+TEST_P(ChartRelations, SettingsInTheProgramsOrderComeBackThroughAFormStream) {
+  EXPECT_EQ(CheckStreamOrder(GetParam(), Driver, kStreamOrderAllowed), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Chart, ChartRelations, testing::ValuesIn(Subjects()),

@@ -182,9 +182,12 @@ void TDazCustomDropDown::SetEditType(TDropDownEditType value) {
   if (Designing() && value == etFloat && FEditSettings.Precision == 0) SetPrecision(2);
 }
 
+// A form holds only a precision its type took, and names it before the type:
+// while it is read, the precision is taken whatever the type is then.
 void TDazCustomDropDown::SetPrecision(int16_t value) {
   const TDropDownEditType type = FEditSettings.EditType;
-  if (value == FEditSettings.Precision || (type != etString && type != etFloat && type != etMoney)) return;
+  const bool takes = type == etString || type == etFloat || type == etMoney || ComponentState().Contains(csLoading);
+  if (value == FEditSettings.Precision || !takes) return;
   FEditSettings.Precision = value;
   SetFloatValue(GetNumberKind(Text()) > number_text::nkFloat ? 0 : GetFloatValue());
 }

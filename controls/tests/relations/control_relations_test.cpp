@@ -23,6 +23,7 @@
 #include "controls/tests/relations/combo_rules.h"
 #include "controls/tests/relations/drop_down_copies.h"
 #include "controls/tests/relations/edit_rules.h"
+#include "controls/tests/relations/stream_order_rules.h"
 #include "controls/trackbar/custom_track_bar.h"
 #include "controls/watch/daz_watch.h"
 #include "platform/tests/relations/component_relations.h"
@@ -106,6 +107,13 @@ const TAllowList kOtherRoadsAllowed = Joined(
      StripKeepsItsOwn("TDazFooter", "Appearance.Visible"),
      StripKeepsItsOwn("TDazFooter", "Appearance.Height")});
 
+// A program sets its settings in an order of its own; a form stream writes
+// the state they leave and reads it in the order of the tables.
+const TAllowList kStreamOrderAllowed =
+    Joined(Joined(Joined(kOtherRoadsAllowed, TrackBarTextFollowsThePosition("TDazTrackBarDropDown")),
+                  TimePickerTextFollowsTheTime("TDazTimePickerDropDown")),
+           {HexTypeFormatsLaterTexts("TDazMemoDropDown")});
+
 std::vector<std::string> MultiColumnCopies() {
   std::vector<std::string> paths = kDropDownCopies;
   paths.insert(paths.end(), {"CaseSensitive", "DropDownAutoWidth", "DropDownRowHeight", "LineColor", "FixedLineColor",
@@ -145,6 +153,10 @@ TEST_P(ControlRelations, SettingsBeforeTheWindowEqualSettingsAfterIt) {
 
 TEST_P(ControlRelations, APictureDrawnBeforeAChangeEqualsAFreshOne) {
   EXPECT_EQ(CheckKeptPictures(GetParam(), Driver, kKeptPicturesAllowed), "");
+}
+
+TEST_P(ControlRelations, SettingsInTheProgramsOrderComeBackThroughAFormStream) {
+  EXPECT_EQ(CheckStreamOrder(GetParam(), Driver, kStreamOrderAllowed), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, ControlRelations, testing::ValuesIn(Subjects()),

@@ -17,6 +17,11 @@ inline TAllowList Joined(TAllowList list, const TAllowList& more) {
   list.insert(list.end(), more.begin(), more.end());
   return list;
 }
+// The list less the entries of one class and path.
+inline TAllowList Without(TAllowList list, const std::string& className, const std::string& path) {
+  std::erase_if(list, [&](const TAllowed& entry) { return entry.ClassName == className && entry.Path == path; });
+  return list;
+}
 
 // A spin edit holds the value its spin type picks; the other values are views of it.
 inline TAllowList SpinValueViews(const std::string& className) {

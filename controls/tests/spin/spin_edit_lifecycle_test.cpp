@@ -244,6 +244,20 @@ TEST_F(SpinEditFixture, AHeightKeptBelowAGrownFontsNeedComesBackThroughAFormStre
   EXPECT_EQ(copy.Height(), height);
 }
 
+// A form names the height before the font: a height fitted to a small font
+// is not raised to what the default font needs while the form is read.
+TEST_F(SpinEditFixture, AHeightFittedToASmallFontComesBackThroughAFormStream) {
+  Edit->Font()->SetHeight(-5);
+  const int32_t height = Edit->Height();
+  TMemoryStream stream;
+  stream.WriteComponent(Edit);
+  stream.SetPosition(0);
+  TZezSpinEdit copy(nullptr);
+  stream.ReadComponent(&copy);
+  EXPECT_EQ(copy.Font()->Height(), -5);
+  EXPECT_EQ(copy.Height(), height);
+}
+
 // A hidden edit that never had a window keeps the smallest height as well: a
 // height below it (its font's fitted height among them) is raised to it.
 TEST_F(SpinEditFixture, WithoutAWindowShrinkingStopsAtTheMinimumHeight) {

@@ -3,6 +3,7 @@
 // row's content is indented.
 #include <cmath>
 
+#include "grid/control/cellobjects/rating_stars.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_graphic.h"
@@ -130,7 +131,7 @@ TPoint TRevUvarorEvur::GetCellGraphicSize(int32_t ACol, int32_t ARow) {
     }
     case ctProgressPie: size = {20, 20}; break;
     case ctRating:
-      size = {graphic->CellAngle() * 18, 16};
+      size = {RatingRowWidth(graphic->CellAngle()), kRatingStarSize};
       widthFromContent = true;
       break;
     case ctInterface: size = InterfacedCellSize(*graphic, cell); break;
@@ -187,7 +188,7 @@ TPoint TRevUvarorEvur::CalcCellGraphicRect(int32_t ACol, int32_t ARow, double Sc
     }
     // Ratings are printed too: the printer places their stars in a graphic
     // box of the size they have on screen.
-    case ctRating: return {graphic->CellAngle() * 18, 16};
+    case ctRating: return {RatingRowWidth(graphic->CellAngle()), kRatingStarSize};
     default:
       if (IsCheckBoxKind(kind)) return {Priv->FControlLook->CheckSize(), Priv->FControlLook->CheckSize()};
       return {0, 0};

@@ -51,6 +51,22 @@ constexpr int64_t kDefaultGridOptions = 0x1F;
 constexpr const char16_t* kScrollStyleNames[] = {u"ssNone", u"ssHorizontal", u"ssVertical", u"ssBoth"};
 constexpr const char16_t* kGridBorderStyleNames[] = {u"bsNone", u"bsSingle"};
 
+// A colour a preset look sets, also while the grid is read: written when it
+// differs from what reading the grid's look leaves, so that one set back
+// after the look, to its declared default too, comes back.
+template <class Get, class Setter>
+TPropInfo LookColorProperty(String name, Get get, Setter set, int64_t declared) {
+  const auto leftByLook = [get, declared](TRevUvarorEvur& grid) -> int64_t {
+    if (grid.Look() == glXP) return declared;  // the look's default: not written, not read
+    TRevUvarorEvur read(nullptr);
+    read.BeginLoading();
+    read.SetLook(grid.Look());
+    return (read.*get)();
+  };
+  return ColorProperty<TRevUvarorEvur>(std::move(name), get, set,
+                                       {.Default = declared, .DefaultAfterEarlierEntries = leftByLook});
+}
+
 }  // namespace
 
 const TPropertyTable& TRevUvarorEvur::PublishedProperties() const {
@@ -106,17 +122,22 @@ const TPropertyTable& TRevUvarorEvur::PublishedProperties() const {
        P::Integer(u"FixedRows", &G::FixedRows, &G::SetFixedRows, {.Default = 1}),
        P::Integer(u"FixedFooters", &G::FixedFooters, &G::SetFixedFooters, {.Default = 0}),
        P::Integer(u"FixedRightCols", &G::FixedRightCols, &G::SetFixedRightCols, {.Default = 0}),
-       P::Integer(u"FixedColWidth", &G::FixedColWidth, &G::SetFixedColWidth, {.Default = 64}),
+       // A default width gives every column its width, the fixed ones too: it
+       // comes first, and the fixed width, the width of column 0, is written
+       // whenever it differs from it.
+       P::Integer(u"DefaultColWidth", &G::DefaultColWidth, &G::SetDefaultColWidth, {.Default = 64}),
+       P::Integer(
+           u"FixedColWidth", &G::FixedColWidth, &G::SetFixedColWidth,
+           {.Default = 64, .DefaultAfterEarlierEntries = [](G& grid) -> int64_t { return grid.DefaultColWidth(); }}),
        // The constructor makes it DefaultRowHeight (22): with 21 declared a
        // fixed row height of 21 would not be written and read back as 22.
        P::Integer(u"FixedRowHeight", &G::FixedRowHeight, &G::SetFixedRowHeight, {.Default = 22}),
-       P::Integer(u"DefaultColWidth", &G::DefaultColWidth, &G::SetDefaultColWidth, {.Default = 64}),
        P::Integer(u"DefaultRowHeight", &G::DefaultRowHeight, &G::SetDefaultRowHeight, {.Default = 22}),
        P::Set(u"Options", &G::Options, &G::SetOptions, kGridOptionNames, {.Default = kDefaultGridOptions}),
        P::Boolean(u"FixedRowAlways", &G::FixedRowAlways, &G::SetFixedRowAlways, {.Default = false}),
        P::Boolean(u"FixedColAlways", &G::FixedColAlways, &G::SetFixedColAlways, {.Default = false}),
-       ColorProperty<G>(u"ActiveCellColor", &G::ActiveCellColor, &G::SetActiveCellColor, {.Default = 0x808080}),
-       ColorProperty<G>(u"ActiveCellColorTo", &G::ActiveCellColorTo, &G::SetActiveCellColorTo, {.Default = clNone}),
+       LookColorProperty(u"ActiveCellColor", &G::ActiveCellColor, &G::SetActiveCellColor, 0x808080),
+       LookColorProperty(u"ActiveCellColorTo", &G::ActiveCellColorTo, &G::SetActiveCellColorTo, clNone),
        ColorProperty<G>(u"BorderColor", &G::BorderColor, &G::SetBorderColor, {.Default = 0xB99D7F}),
        ColorProperty<G>(u"DisabledFontColor", &G::DisabledFontColor, &G::SetDisabledFontColor, {.Default = 0xC0C0C0}),
        ColorProperty<G>(u"HighlightColor", &G::HighlightColor, &G::SetHighlightColor, {.Default = clHighlight}),
@@ -124,13 +145,13 @@ const TPropertyTable& TRevUvarorEvur::PublishedProperties() const {
                         {.Default = clHighlightText}),
        ColorProperty<G>(u"HintColor", &G::HintColor, &G::SetHintColor, {.Default = clInfoBk}),
        ColorProperty<G>(u"ScrollColor", &G::ScrollColor, &G::SetScrollColor, {.Default = clNone}),
-       ColorProperty<G>(u"SelectionColor", &G::SelectionColor, &G::SetSelectionColor, {.Default = 0xEACAB6}),
-       ColorProperty<G>(u"SelectionColorTo", &G::SelectionColorTo, &G::SetSelectionColorTo, {.Default = clNone}),
+       LookColorProperty(u"SelectionColor", &G::SelectionColor, &G::SetSelectionColor, 0xEACAB6),
+       LookColorProperty(u"SelectionColorTo", &G::SelectionColorTo, &G::SetSelectionColorTo, clNone),
        ColorProperty<G>(u"SelectionMirrorColor", &G::SelectionMirrorColor, &G::SetSelectionMirrorColor,
                         {.Default = clNone}),
        ColorProperty<G>(u"SelectionMirrorColorTo", &G::SelectionMirrorColorTo, &G::SetSelectionMirrorColorTo,
                         {.Default = clNone}),
-       ColorProperty<G>(u"SelectionTextColor", &G::SelectionTextColor, &G::SetSelectionTextColor, {.Default = 0}),
+       LookColorProperty(u"SelectionTextColor", &G::SelectionTextColor, &G::SetSelectionTextColor, 0),
        ColorProperty<G>(u"URLColor", &G::URLColor, &G::SetURLColor, {.Default = 0xFF0000}),
        P::Object(u"ActiveCellFont", &G::ActiveCellFont, &G::SetActiveCellFont),
        P::Object(u"FixedFont", &G::FixedFont, &G::SetFixedFont),
@@ -187,10 +208,15 @@ const TPropertyTable& TRevUvarorEvur::PublishedProperties() const {
                {.Stored = [](G& grid) { return grid.FloatFormat() != G::kInitialFloatFormat; }}),
        P::Boolean(u"AlwaysValidate", &G::AlwaysValidate, &G::SetAlwaysValidate, {.Default = false}),
        P::Boolean(u"Modified", &G::Modified, &G::SetModified, {.Default = false}),
-       P::Enumeration(u"ScrollBars", &G::ScrollBars, &G::SetScrollBars, kScrollStyleNames, {.Default = ssBoth}),
+       // The thin scroll type takes the system bars away: it comes first, so
+       // that bars given back after it are written and read after it.
+       P::Enumeration(u"ScrollType", &G::ScrollType, &G::SetScrollType, kScrollTypeNames, {.Default = ssNormal}),
+       P::Enumeration(u"ScrollBars", &G::ScrollBars, &G::SetScrollBars, kScrollStyleNames,
+                      {.Default = ssBoth,
+                       .DefaultAfterEarlierEntries =
+                           [](G& grid) -> int64_t { return grid.ScrollType() == ssMetro ? ssNone : ssBoth; }}),
        P::Enumeration(u"ScrollBarAlways", &G::ScrollBarAlways, &G::SetScrollBarAlways, kScrollBarAlwaysNames,
                       {.Default = saNone}),
-       P::Enumeration(u"ScrollType", &G::ScrollType, &G::SetScrollType, kScrollTypeNames, {.Default = ssNormal}),
        // Always written: its first value is the system's scroll bar width.
        P::Integer(u"ScrollWidth", &G::ScrollWidth, &G::SetScrollWidth),
        P::Boolean(u"ScrollProportional", &G::ScrollProportional, &G::SetScrollProportional, {.Default = false}),

@@ -32,6 +32,9 @@ void TRevUvarorEvur::HideInplaceEdit() {
   // A handler of the edit's end started the next edit, which stays on.
   if (Priv->FEditsStarted != edit) return;
   Priv->FEditMode = false;
+  // The frame floats over the cell being edited: an edit ended without an
+  // accepted value (Escape, editing switched off) takes it along too.
+  HideFocusWindow();
   CanSelectCell(Col(), Row());
 }
 

@@ -132,10 +132,12 @@ bool TRevUvarorEvur::ValidateCellWide(const String& NewValue) {
   const auto judge = [this](int32_t ACol, int32_t ARow, const String& OldText, String& Value, bool& Valid) {
     RecalcColumnFooter(ACol, ARow);
     if (OnCellValidateWide) OnCellValidateWide(this, ACol, ARow, Value, Valid);
-    if (Value != OldText && Priv->FShowModified->Enabled()) {
-      Priv->FModified = true;
-      if (FixedCols() > 0) SetRowModified(DisplToRealRow(Priv->FValidation.OldRow()), true);
-    }
+    if (Value == OldText) return;
+    // A changed value always marks the grid modified; only the row's mark
+    // waits for ShowModified.
+    Priv->FModified = true;
+    if (Priv->FShowModified->Enabled() && FixedCols() > 0)
+      SetRowModified(DisplToRealRow(Priv->FValidation.OldRow()), true);
   };
   TGridValidationHost host(*this, *Priv, judge, false);
   return Priv->FValidation.Run(host, NewValue, true);

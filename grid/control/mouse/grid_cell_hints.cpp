@@ -67,8 +67,8 @@ void TRevUvarorEvur::GetCellHint(String& HintStr, THintInfo& HintInfo) {
       at = {r.Left, r.Top};
     }
   }
-  const bool footerRow = Priv->FFloatingFooter->Visible() && Priv->FFloatingFooter->FooterStyle() == fsFixedLastRow &&
-                         ARow == RowCount() - 1;
+  // Under a shown floating footer the last row is the footer's, whatever its style.
+  const bool footerRow = Priv->FFloatingFooter->Visible() && ARow == RowCount() - 1;
   if (!footerRow) {
     String wideHint;
     DoGridHint(ACol, ARow, wideHint, HintStr);

@@ -27,7 +27,7 @@ bool TRevUvarorEvurSteps::ExtendHeaderRange(int32_t ACol, int32_t ARow, int32_t 
   if (Priv->FMouseActions->RowSelect() && Priv->FMouseSelectMode == msRow) {
     if (ACol >= 0 && ARow >= G.FixedRows() && ARow < G.RowCount() - Priv->FFixedFooters) {
       const int32_t top = std::max(std::min(anchor, ARow), G.FixedRows());
-      const TGridRect range{G.FixedCols(), top, G.ColCount() - 1, std::max(anchor, ARow)};
+      const TGridRect range{G.FixedCols(), top, G.ColCount() - Priv->FFixedRightCols - 1, std::max(anchor, ARow)};
       if (range != old) {
         G.SetSelection(range);
         if (Priv->FSelectionRectangle) {
@@ -47,7 +47,7 @@ bool TRevUvarorEvurSteps::ExtendHeaderRange(int32_t ACol, int32_t ARow, int32_t 
   }
   if (Priv->FMouseActions->ColSelect() && Priv->FMouseSelectMode == msColumn && ACol >= 0 && ARow >= 0) {
     const int32_t left = std::max(std::min(anchor, ACol), G.FixedCols());
-    const TGridRect range{left, G.FixedRows(), std::max(anchor, ACol), G.RowCount() - 1};
+    const TGridRect range{left, G.FixedRows(), std::max(anchor, ACol), G.RowCount() - Priv->FFixedFooters - 1};
     if (range != old) {
       G.SetSelection(range);
       if (Priv->FSelectionRectangle) {
@@ -84,17 +84,21 @@ bool TRevUvarorEvurSteps::UpdateSelectMode(int32_t ACol, int32_t ARow, int32_t X
   Priv->FMouseSelectMode = OnSelectionGrip(X, Y) ? msResize : msNormal;
   if (ACol < 0 || ARow < 0) return false;
   const bool fixedCol = ACol < G.FixedCols(), fixedRow = ARow < G.FixedRows();
+  // Only normal columns and rows are selected by their headers: not the
+  // fixed right columns, not the footer rows.
+  const bool normalCol = !fixedCol && ACol < G.ColCount() - Priv->FFixedRightCols;
+  const bool normalRow = !fixedRow && ARow < G.RowCount() - Priv->FFixedFooters;
   if (fixedCol && fixedRow && Priv->FMouseActions->AllSelect()) {
     Priv->FMouseSelectMode = msAll;
     return true;
   }
-  if (fixedRow && !fixedCol && Priv->FMouseActions->ColSelect() && !G.IsNearSizingBorder(X, Y)) {
+  if (fixedRow && normalCol && Priv->FMouseActions->ColSelect() && !G.IsNearSizingBorder(X, Y)) {
     Priv->FMouseSelectMode = msColumn;
     return true;
   }
   const bool footerShown = Priv->FFloatingFooter->Visible() && Priv->FFloatingFooter->FooterStyle() == fsFixedLastRow;
   const int32_t lastRow = G.RowCount() - (footerShown ? 2 : 1);
-  if (fixedCol && ARow <= lastRow && (!fixedRow || ScrolledUp) && Priv->FMouseActions->RowSelect() &&
+  if (fixedCol && ARow <= lastRow && (normalRow || ScrolledUp) && Priv->FMouseActions->RowSelect() &&
       !G.IsNearSizingBorder(X, Y) && !G.IsOnNodeGlyph(ARow, X)) {
     Priv->FMouseSelectMode = msRow;
     return true;

@@ -24,7 +24,12 @@ void TRevUvarorEvurSteps::HoverRowAndScrollBar(int32_t ACol, int32_t ARow) {
   }
   Priv->FHover.ScrollCell = {ACol, ARow};
   const TScrollProp prop = G.GetScrollProp(realCol, ARow);
-  if (prop.PageSize >= prop.Range) return;
+  // Content that fits needs no bar; one left from another cell would scroll
+  // this cell from that cell's place.
+  if (prop.PageSize >= prop.Range) {
+    if (bar->Visible()) bar->SetVisible(false);
+    return;
+  }
   const TRect bounds = CellScrollBarBounds(G.CellRect(ACol, ARow), G.GridLineWidth(), G.UseRightToLeftAlignment());
   if (bar->Top() == bounds.Top && bar->Left() == bounds.Left && bar->Visible()) return;
   bar->SetParams(G.GetScrollPosition(realCol, ARow), 0, prop.Range);

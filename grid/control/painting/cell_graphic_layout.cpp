@@ -1,5 +1,6 @@
 // The room a cell's graphic takes while the cell is painted and whether the
 // cell's text is shown beside it.
+#include "grid/control/cellobjects/rating_stars.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_graphic.h"
@@ -72,7 +73,7 @@ TCellGraphic* TRevUvarorEvur::GetCellGraphicLayout(int32_t ACol, int32_t ARow, i
       break;
     }
     case ctRating:
-      size = {graphic->CellAngle() * 18, 16};
+      size = {RatingRowWidth(graphic->CellAngle()), kRatingStarSize};
       TextAllowed = false;
       break;
     default: break;

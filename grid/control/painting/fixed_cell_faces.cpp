@@ -72,7 +72,7 @@ void TRevUvarorEvurSteps::PaintFixedCellFaceOnly(CellPaintFrame& Frame) {
       canvas->Pen()->SetColor(Priv->FMouseDownMove ? down.Border : hover.Border);
       canvas->MoveTo(r.Right - kFixedDropDownWidth, r.Top);
       canvas->LineTo(r.Right - kFixedDropDownWidth, r.Bottom);
-      DrawDropMarker(canvas, r.Right - kFixedDropDownWidth / 2, r.Top + 7, clBlack);
+      DrawDropMarker(canvas, r.Right - kFixedDropDownWidth / 2, r.Top + 8, clBlack);
       r.Right -= kFixedDropDownWidth;
     }
     return;

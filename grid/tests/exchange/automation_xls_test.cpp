@@ -251,6 +251,28 @@ TEST_F(XlsAutomationTest, WritingTheSameSheetTwiceReplacesItsTopLeftBlock) {
             (std::vector<std::vector<String>>{{u"x", u"y", u"c"}, {u"z", u"", u"f"}, {u"g", u"h", u"i"}}));
 }
 
+// The application takes sheet names without regard to case ("Åsen" and
+// "åSEN" name one sheet, and it refuses a second sheet of such a name):
+// writing and reading find the sheet the same way.
+TEST_F(XlsAutomationTest, ASheetNameInAnotherCaseNamesTheSameSheet) {
+  const String file = FileOf("case.xls");
+  TRevUvarorEvur grid(nullptr);
+  Fill(grid, {{u"a", u"b"}, {u"c", u"d"}});
+  grid.SaveToXLSSheet(file, u"\u00C5sen");
+  const size_t sheetsAfterFirst = ReadBack(file).size();
+  Fill(grid, {{u"x", u"y"}, {u"z", u"w"}});
+  grid.SaveToXLSSheet(file, u"\u00E5SEN");
+  EXPECT_EQ(Screen()->Cursor(), kUserCursor);
+  const auto sheets = ReadBack(file);
+  EXPECT_EQ(sheets.size(), sheetsAfterFirst);
+  ASSERT_TRUE(sheets.contains(u"\u00C5sen"));
+  EXPECT_EQ(sheets.at(u"\u00C5sen"), (std::vector<std::vector<String>>{{u"x", u"y"}, {u"z", u"w"}}));
+
+  TRevUvarorEvur reader(nullptr);
+  reader.LoadFromXLSSheet(file, u"\u00C5SEN");
+  EXPECT_EQ(CellsOf(reader), (std::vector<std::vector<String>>{{u"x", u"y"}, {u"z", u"w"}}));
+}
+
 TEST_F(XlsAutomationTest, SaveToXlsWritesANewWorkbookFromRowOne) {
   TRevUvarorEvur grid(nullptr);
   Fill(grid, {{u"h1", u"h2"}, {u"v1", u"v2"}});
@@ -500,6 +522,84 @@ TEST_F(XlsAutomationTest, ValuesThatAreNoBlockReportAnIncorrectFileAfterTheServe
   EXPECT_EQ(quits, 1);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(Screen()->Cursor(), kUserCursor);
+}
+
+// A spreadsheet application whose open workbook's active sheet reports
+// `address` as its used range and `rows` as the values of that range; a
+// single cell asked for by row and column holds "cell <row>,<column>".
+void ServeUsedRange(const String& address, const std::vector<std::vector<String>>& rows) {
+  RegisterOleServer(u"excel.application", [address, rows] {
+    Variant values =
+        VarArrayCreate({1, static_cast<int32_t>(rows.size()), 1, static_cast<int32_t>(rows[0].size())}, varVariant);
+    for (size_t r = 0; r < rows.size(); ++r)
+      for (size_t c = 0; c < rows[r].size(); ++c)
+        VarArrayPut(values, Variant(rows[r][c]), {static_cast<int32_t>(r + 1), static_cast<int32_t>(c + 1)});
+    const Variant sheet = Object([address, values](ScriptedObject& s) {
+      s.Method(u"UsedRange", {}, [address](const TOleArguments&) {
+        return Object([address](ScriptedObject& r) {
+          r.Method(u"Address", {}, [address](const TOleArguments&) { return Variant(address); });
+        });
+      });
+      s.Method(u"Rows", {}, [](const TOleArguments&) {
+        return Object([](ScriptedObject& rows) {
+          rows.Method(u"Cells", {u"Row", u"Column"}, [](const TOleArguments& a) {
+            const String text = u"cell " + VarToStr(a.Required(0)) + u"," + VarToStr(a.Required(1));
+            return Object([text](ScriptedObject& c) {
+              c.Method(u"Value", {}, [text](const TOleArguments&) { return Variant(text); });
+            });
+          });
+        });
+      });
+      s.Method(u"Range", {u"First"}, [values](const TOleArguments&) {
+        return Object(
+            [values](ScriptedObject& r) { r.Method(u"Value", {}, [values](const TOleArguments&) { return values; }); });
+      });
+    });
+    const Variant book = Object([sheet](ScriptedObject& b) {
+      b.Method(u"ActiveSheet", {}, [sheet](const TOleArguments&) { return sheet; });
+      b.Method(u"Close", {u"SaveChanges"}, [](const TOleArguments&) { return Variant(); });
+    });
+    return Object([book](ScriptedObject& a) {
+             a.Method(u"WorkBooks", {}, [book](const TOleArguments&) {
+               return Object([book](ScriptedObject& w) {
+                 w.Method(u"Open", {u"FileName"}, [book](const TOleArguments&) { return book; });
+               });
+             });
+             a.Method(u"Quit", {}, [](const TOleArguments&) { return Variant(); });
+           })
+        .AsDispatch();
+  });
+}
+
+// A used range named from its last corner to its first is the same block
+// (the application's own ranges take their corners either way round).
+TEST_F(XlsAutomationTest, AUsedRangeNamedFromItsLastCornerReadsAsTheSameBlock) {
+  ServeUsedRange(u"$C$3:$B$2", {{u"pike", u"perch"}, {u"chub", u"dace"}});
+  TRevUvarorEvur grid(nullptr);
+  Fill(grid, {{u"old", u"old", u"old"}, {u"old", u"old", u"old"}, {u"old", u"old", u"old"}});
+  grid.LoadFromXLS(u"any.xls");
+  EXPECT_EQ(CellsOf(grid), (std::vector<std::vector<String>>{{u"pike", u"perch"}, {u"chub", u"dace"}}));
+  EXPECT_EQ(Screen()->Cursor(), kUserCursor);
+}
+
+// A single used cell whose column or row cannot be read (three column
+// letters, no row) names no cell to read: the file is reported, and the
+// grid keeps its cells.
+TEST_F(XlsAutomationTest, ASingleUsedCellWithoutAReadableColumnOrRowIsReported) {
+  for (const String address : {String(u"$AAA$5"), String(u"$B$"), String(u"$B$x")}) {
+    SCOPED_TRACE(StringToUtf8(address));
+    ServeUsedRange(address, {{u"unused"}});
+    TRevUvarorEvur grid(nullptr);
+    Fill(grid, {{u"old", u"old"}, {u"old", u"old"}});
+    try {
+      grid.LoadFromXLS(u"any.xls");
+      ADD_FAILURE() << "a cell without column or row must be reported";
+    } catch (const Exception& error) {
+      EXPECT_EQ(error.Message(), u"Incorrect XLS file");
+    }
+    EXPECT_EQ(CellsOf(grid), (std::vector<std::vector<String>>{{u"old", u"old"}, {u"old", u"old"}}));
+    EXPECT_EQ(Screen()->Cursor(), kUserCursor);
+  }
 }
 
 }  // namespace

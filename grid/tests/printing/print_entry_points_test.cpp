@@ -197,6 +197,24 @@ TEST_F(PrintEntryPointsTest, NotificationsRoundAPreviewOfPartOfTheRows) {
   for (size_t i = 1; i + 1 < noted->Notes.size(); ++i) EXPECT_EQ(noted->Notes[i].first, esExportSelRow);
 }
 
+// Footer rows are no normal rows: a range down to the last normal row is
+// no part of the rows; one that stops above it is.
+TEST_F(PrintEntryPointsTest, NotificationsNameTheRangePartOnlyAboveTheLastNormalRow) {
+  auto* noted = Add<TNotedGrid>({0, 0, 300, 200});
+  noted->SetColCount(2);
+  noted->SetRowCount(6);
+  noted->SetFixedRows(1);
+  noted->SetFixedFooters(1);
+  for (const auto& [bottom, state] : {std::pair{5, esExportNewRow}, {4, esExportNewRow}, {3, esExportSelRow}}) {
+    noted->Notes.clear();
+    NewPage(1000, 1000);
+    noted->SetPreviewPage(1);
+    noted->PrintPreviewRect(Page.Canvas(), {0, 0, 1000, 1000}, {0, 0, 1, bottom});
+    ASSERT_GE(noted->Notes.size(), 3u) << bottom;
+    for (size_t i = 1; i + 1 < noted->Notes.size(); ++i) EXPECT_EQ(noted->Notes[i].first, state) << bottom;
+  }
+}
+
 TEST_F(PrintEntryPointsTest, AGridWithoutAWindowPreviews) {
   TRevUvarorEvur alone(nullptr);
   alone.SetColCount(2);

@@ -493,4 +493,29 @@ TEST_F(PrintPreviewTest, EachDrawnPageStartsOnceAcrossBands) {
   EXPECT_EQ(started, std::vector<int32_t>{drawn});
 }
 
+// A print range may name rows and columns the grid does not have (a range
+// kept from a larger grid, a selection of nothing): the cells the grid has
+// in it print, and a range without any prints an empty page.
+TEST_F(PrintPreviewTest, ARangeReachingPastTheGridPrintsTheGridsCellsInIt) {
+  struct Case {
+    TGridRect range;
+    std::set<std::pair<int32_t, int32_t>> cells;
+  };
+  const std::vector<Case> cases = {
+      {{2, 4, 9, 20}, {{2, 4}, {3, 4}, {2, 5}, {3, 5}}},
+      {{-3, -2, 1, 1}, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
+      {{6, 8, 9, 9}, {}},
+      {{-1, -1, -1, -1}, {}},
+  };
+  for (const Case& c : cases) {
+    NewPage(1400, 1400);
+    grid->SetPreviewPage(1);
+    grid->PrintPreviewRect(Page.Canvas(), {0, 0, 1400, 1400}, c.range);
+    std::set<std::pair<int32_t, int32_t>> cells;
+    for (const PrintedCell& cell : Printed) cells.insert({cell.Col, cell.Row});
+    EXPECT_EQ(cells, c.cells) << c.range.Left << "," << c.range.Top << " " << c.range.Right << "," << c.range.Bottom;
+    EXPECT_EQ(grid->FPrintPageNum, 1);
+  }
+}
+
 }  // namespace

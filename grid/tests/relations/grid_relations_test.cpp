@@ -11,6 +11,7 @@
 #include "controls/tests/relations/combo_rules.h"
 #include "controls/tests/relations/drop_down_copies.h"
 #include "controls/tests/relations/edit_rules.h"
+#include "controls/tests/relations/stream_order_rules.h"
 #include "grid/buttons/grid_button.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/dropdown/custom_grid_drop_down.h"
@@ -19,6 +20,7 @@
 #include "platform/tests/relations/component_relations.h"
 #include "platform/tests/relations/control_rules.h"
 #include "platform/ui/controls/dates/date_time_picker.h"
+#include "platform/ui/controls/ranges/scroll_bar.h"
 
 namespace {
 
@@ -151,6 +153,32 @@ const TAllowList kOtherRoadsAllowed = Joined(
      {"TGridMemoDropDown", "Suffix", "the memo's first line becomes the whole edit text, without prefix and suffix"},
      kButtonLookFontNotCopied});
 
+// A program sets its settings in an order of its own; the form stream writes
+// the state they leave and reads it in the order of the tables. Looks are
+// set here too: a look read from the stream sets only what reading leaves
+// to it, and the colours written after it come back.
+const TAllowList kStreamOrderAllowed = Joined(
+    Joined(Joined(Without(kOtherRoadsAllowed, "TRevUvarorEvur", "Look"),
+                  TrackBarTextFollowsThePosition("TGridTrackbarDropDown")),
+           TimePickerTextFollowsTheTime("TGridTimepickerDropDown")),
+    {HexTypeFormatsLaterTexts("TGridMemoDropDown"),
+     TimeFormatOfTheTimeKind("TGridDateTimePicker"),
+     {"TRevUvarorEvur", "AutoThemeAdapt",
+      "a grid that follows the colour scheme takes the scheme's colours when loading ends: colours given after the "
+      "switch give way to the scheme's once the grid is read"},
+     {"TDazGridButton", "AutoThemeAdapt",
+      "a button that follows the colour scheme takes the scheme's colours when loading ends: colours given after the "
+      "switch give way to the scheme's once the button is read"},
+     {"TRevUvarorEvur", "FixedRowHeight",
+      "a default row height gives every row its height, the fixed rows too, and leaves the fixed row height as it "
+      "was: a program that sets the default height after the fixed one has fixed rows of the default height and a "
+      "fixed row height of another, one that sets it before has fixed rows of the fixed height; a form, which names "
+      "the fixed height before the default one, gives the first"},
+     {"TScrollBar", "Kind",
+      "a bar turned to vertical lies along its kind, also when a form turns it: a form names the size before the "
+      "kind, so a vertical bar a program made wider than high comes back turned",
+      sbVertical}});
+
 const TAllowed kStretchColumnBeyondTheColumns = {
     "TRevUvarorEvur", "ColumnSize.StretchColumn",
     "a changed row or column count stretches the stretch column only when the grid has a parent, and stretching a "
@@ -280,6 +308,10 @@ TEST_P(GridRelations, SettingsBeforeTheWindowEqualSettingsAfterIt) {
 
 TEST_P(GridRelations, APictureDrawnBeforeAChangeEqualsAFreshOne) {
   EXPECT_EQ(CheckKeptPictures(GetParam(), Driver, kKeptPicturesAllowed), "");
+}
+
+TEST_P(GridRelations, SettingsInTheProgramsOrderComeBackThroughAFormStream) {
+  EXPECT_EQ(CheckStreamOrder(GetParam(), Driver, kStreamOrderAllowed), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, GridRelations, testing::ValuesIn(Subjects()),

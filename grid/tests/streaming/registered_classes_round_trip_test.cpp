@@ -423,6 +423,37 @@ TEST_F(GridDescription, ASortRowBelowTheFirstFixedRowComesBackThroughAFormStream
   EXPECT_EQ(target.SortSettings()->Row(), 1);
 }
 
+// A setting that another one changes, set back afterwards to its declared
+// default: advance on Enter turned off after the automatic advance turned it
+// on, colours a preset look changed set back to their defaults, and the
+// system scroll bars given back after the thin scroll type took them away,
+// and a fixed column width given after the default width.
+TEST_F(GridDescription, ASettingSetBackAfterAnotherChangedItComesBackThroughAFormStream) {
+  TRevUvarorEvur source(nullptr), target(nullptr);
+  source.Navigation()->SetAdvanceAuto(true);
+  source.Navigation()->SetAdvanceOnEnter(false);
+  source.SetLook(glVista);
+  source.SetActiveCellColor(0x808080);
+  source.SetSelectionColor(0xEACAB6);
+  source.SetSelectionTextColor(clBlack);
+  source.SetScrollType(ssMetro);
+  source.SetScrollBars(ssBoth);
+  source.SetDefaultColWidth(63);
+  source.SetFixedColWidth(64);
+  CopyThroughStream(source, target);
+  EXPECT_TRUE(target.Navigation()->AdvanceAuto());
+  EXPECT_FALSE(target.Navigation()->AdvanceOnEnter());
+  EXPECT_EQ(target.Look(), glVista);
+  EXPECT_EQ(target.ActiveCellColor(), TColor(0x808080));
+  EXPECT_EQ(target.SelectionColor(), TColor(0xEACAB6));
+  EXPECT_EQ(target.SelectionTextColor(), TColor(clBlack));
+  EXPECT_EQ(target.ScrollType(), ssMetro);
+  EXPECT_EQ(target.ScrollBars(), ssBoth);
+  EXPECT_EQ(target.DefaultColWidth(), 63);
+  EXPECT_EQ(target.ColWidths(0), 64);
+  EXPECT_EQ(target.ColWidths(1), 63);
+}
+
 // Texts that start other than empty (the number format, the page number
 // separator, the printed date's format) come back emptied, and as they start,
 // through a form stream.

@@ -49,6 +49,10 @@ struct TPropInfo {
   TIdentMap Idents;                          // tkInteger: values streamed by name (colours)
   std::optional<int64_t> Default;            // ordinal kinds: a value equal to it is not written
   std::function<bool(TPersistent&)> Stored;  // empty: stored
+  // Ordinal kinds whose value reading leaves depends on entries read before
+  // them (a look that sets colours, a switch that turns another on): that
+  // value, which is then not written. Empty: Default.
+  std::function<int64_t(TPersistent&)> DefaultAfterEarlierEntries;
 
   // Access through the kind's pair; a setter is empty when the property has none.
   std::function<int64_t(TPersistent&)> GetOrd;
@@ -63,6 +67,11 @@ struct TPropInfo {
   bool HasSetter() const { return SetOrd || SetFloat || SetStr || SetObject; }
   // The property's "stored" rule for instance (true without one).
   bool IsStored(TPersistent& instance) const { return !Stored || Stored(instance); }
+  // The value the writer leaves out for instance.
+  std::optional<int64_t> UnwrittenValue(TPersistent& instance) const {
+    if (DefaultAfterEarlierEntries) return DefaultAfterEarlierEntries(instance);
+    return Default;
+  }
 };
 
 class TPropertyTable {
@@ -89,6 +98,7 @@ struct TPropOptions {
   std::optional<int64_t> Default = std::nullopt;
   std::function<bool(C&)> Stored = nullptr;
   TIdentMap Idents = {};
+  std::function<int64_t(C&)> DefaultAfterEarlierEntries = nullptr;
 };
 
 namespace streaming_detail {
@@ -217,6 +227,10 @@ struct TPropertyOf {
     info.Kind = kind;
     info.Default = options.Default;
     if (options.Stored) info.Stored = [stored = options.Stored](TPersistent& i) { return stored(Self(i)); };
+    if (options.DefaultAfterEarlierEntries)
+      info.DefaultAfterEarlierEntries = [left = options.DefaultAfterEarlierEntries](TPersistent& i) {
+        return left(Self(i));
+      };
     return info;
   }
 

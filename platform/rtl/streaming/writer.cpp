@@ -133,7 +133,7 @@ void TWriter::WriteProperty(TPersistent* instance, const TPropInfo& info) {
     case tkBoolean:
     case tkSet: {
       const int64_t value = info.GetOrd(*instance);
-      if (info.Default && *info.Default == value) return;
+      if (info.UnwrittenValue(*instance) == value) return;
       AppendEntryName(info.Name);
       if (info.Kind == tkBoolean) {
         AppendBoolean(FBytes, value != 0);

@@ -8,7 +8,11 @@
 //   equals the recipe set afterwards, down to windows, tooltip tools and
 //   timers;
 // - kept pictures: paint, apply the recipe and paint again equals apply the
-//   recipe to a fresh control and paint it.
+//   recipe to a fresh control and paint it;
+// - stream order: a recipe set through the setters in an order of the
+//   program's own, with the stream's defaults among its values, comes back
+//   as it was set through a binary form stream, which reads the settings in
+//   the order of the tables.
 // Each check answers the failing cases with their reproducers, empty when all
 // hold.
 #include "platform/tests/relations/relations.h"
@@ -41,10 +45,11 @@ inline TRecipe TakenByAFreshControl(const TSubject& subject, TRecipe recipe) {
 
 // A recipe made on an unplaced control of the subject's class, as the
 // window-timing road sets it before the control has a parent.
-inline TRecipe RecipeFor(const TSubject& subject, const TAllowList& allowed, std::mt19937_64& random) {
+inline TRecipe RecipeFor(const TSubject& subject, const TAllowList& allowed, std::mt19937_64& random,
+                         uint64_t share = 8) {
   TRoadForm form;
-  return TakenByAFreshControl(subject,
-                              MakeRecipe(subject.Target(*form.Make(subject)), subject.ClassName, allowed, random));
+  return TakenByAFreshControl(
+      subject, MakeRecipe(subject.Target(*form.Make(subject)), subject.ClassName, allowed, random, share));
 }
 
 inline std::string RecipeText(const TSubject& subject, const TRecipe& recipe) {
@@ -63,10 +68,18 @@ inline TRecipe Shrink(TRecipe recipe, const std::function<std::string(const TRec
   return recipe;
 }
 
+// How a relation makes the recipe of a case: the settings of a fresh
+// control, about an eighth of them, in the tables' order.
+using TRecipeMaker = std::function<TRecipe(const TSubject&, const TAllowList&, std::mt19937_64&)>;
+inline TRecipe TablesRecipe(const TSubject& subject, const TAllowList& allowed, std::mt19937_64& random) {
+  return RecipeFor(subject, allowed, random);
+}
+
 // Runs a relation over the generated cases of subject; answers each failing
 // case shrunk, with its reproducer, empty when every case holds.
 inline std::string Check(const std::string& relation, const TSubject& subject, const TAllowList& allowed,
-                         const std::function<std::string(const TRecipe&)>& differs) {
+                         const std::function<std::string(const TRecipe&)>& differs,
+                         const TRecipeMaker& makeRecipe = TablesRecipe) {
   // A road that raises fails its case as a difference does.
   const auto differences = [&](const TRecipe& recipe) {
     try {
@@ -78,7 +91,7 @@ inline std::string Check(const std::string& relation, const TSubject& subject, c
   std::string failures;
   ForEachCase(subject.Cases, [&](int32_t caseNumber) {
     std::mt19937_64 random = CaseGenerator(relation + " " + subject.ClassName, caseNumber);
-    const TRecipe recipe = RecipeFor(subject, allowed, random);
+    const TRecipe recipe = makeRecipe(subject, allowed, random);
     if (differences(recipe).empty()) return;
     const TRecipe shrunk = Shrink(recipe, differences);
     failures += Reproducer(relation, subject.ClassName, caseNumber, RecipeText(subject, shrunk)) + differences(shrunk);
@@ -225,6 +238,45 @@ inline std::string KeptPictureDiffers(const TSubject& subject, TTestDriver& driv
 inline std::string CheckKeptPictures(const TSubject& subject, TTestDriver& driver, const TAllowList& allowed = {}) {
   return Check("kept pictures", subject, allowed,
                [&](const TRecipe& recipe) { return KeptPictureDiffers(subject, driver, recipe); });
+}
+
+// The recipe of a program that sets about a third of the settings, in an
+// order of its own, and sets some back to the value a form stream leaves
+// unwritten (the property's default), after settings that may have changed
+// it: looks, styles and options that set other properties.
+inline TRecipe ProgramRecipe(const TSubject& subject, const TAllowList& allowed, std::mt19937_64& random) {
+  TRecipe recipe = RecipeFor(subject, allowed, random, 3);
+  TRoadForm form;
+  TComponent& probe = subject.Target(*form.Make(subject));
+  for (TSetting& setting : recipe) {
+    if (IsParentSetting(setting) || random() % 3 != 0) continue;
+    const TPropInfo* info = Resolve(probe, setting.Path).second;
+    if (info->Default && !IsAllowedValue(allowed, subject.ClassName, {setting.Path, setting.Kind, *info->Default}))
+      setting.Ord = *info->Default;
+  }
+  std::ranges::shuffle(recipe, random);
+  return TakenByAFreshControl(subject, recipe);
+}
+
+inline std::string StreamOrderDiffers(const TSubject& subject, TTestDriver& driver, const TAllowList& allowed,
+                                      const TRecipe& recipe) {
+  TRoadForm setterForm, streamForm;
+  TControl* bySetters = setterForm.Make(subject);
+  TControl* byStream = streamForm.Make(subject);
+  bySetters->SetParent(setterForm.Get());
+  byStream->SetParent(streamForm.Get());
+  ApplyParentSettings(*setterForm.Get(), recipe);
+  ApplyParentSettings(*streamForm.Get(), recipe);
+  ApplyRecipe(subject.Target(*bySetters), recipe);
+  const TOutcome expected = ShowAndTake(setterForm, *bySetters, driver, subject, allowed, false);
+  CopyThroughBinaryStream(subject.Target(*bySetters), subject.Target(*byStream));
+  return Differences(expected, ShowAndTake(streamForm, *byStream, driver, subject, allowed, false), "binary stream");
+}
+
+inline std::string CheckStreamOrder(const TSubject& subject, TTestDriver& driver, const TAllowList& allowed = {}) {
+  return Check(
+      "stream order", subject, allowed,
+      [&](const TRecipe& recipe) { return StreamOrderDiffers(subject, driver, allowed, recipe); }, ProgramRecipe);
 }
 
 }  // namespace relations

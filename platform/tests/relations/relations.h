@@ -283,8 +283,10 @@ inline void CollectParentSettings(TPersistent& parent, std::mt19937_64& random, 
   }
 }
 
+// share: one setting in that many is taken.
 inline void CollectSettings(TPersistent& instance, const std::string& prefix, const std::string& className,
-                            const TAllowList& allowed, std::mt19937_64& random, TRecipe& recipe, int depth) {
+                            const TAllowList& allowed, std::mt19937_64& random, TRecipe& recipe, int depth,
+                            uint64_t share) {
   for (const TPropInfo& info : instance.PublishedProperties().Properties()) {
     if (!Settable(instance, info)) continue;
     const std::string path = prefix + StringToUtf8(info.Name);
@@ -292,10 +294,10 @@ inline void CollectSettings(TPersistent& instance, const std::string& prefix, co
     if (info.Kind == tkClass) {
       TPersistent* value = info.GetObject(instance);
       if (depth < 2 && HasOwnSettings(value) && random() % 3 == 0)
-        CollectSettings(*value, path + ".", className, allowed, random, recipe, depth + 1);
+        CollectSettings(*value, path + ".", className, allowed, random, recipe, depth + 1, share);
       continue;
     }
-    if (random() % 8 != 0) continue;
+    if (random() % share != 0) continue;
     try {
       if (auto setting = RandomSetting(instance, info, path, random)) recipe.push_back(*setting);
     } catch (const Exception&) {
@@ -304,13 +306,13 @@ inline void CollectSettings(TPersistent& instance, const std::string& prefix, co
   }
 }
 
-// A recipe for instance's class: about an eighth of its published settings
-// with generated values, in the order of its tables (the order a form stream
-// gives). Values the setters refuse on a probe are left out.
+// A recipe for instance's class: about one in share of its published
+// settings with generated values, in the order of its tables (the order a
+// form stream gives). Values the setters refuse on a probe are left out.
 inline TRecipe MakeRecipe(TComponent& probe, const std::string& className, const TAllowList& allowed,
-                          std::mt19937_64& random) {
+                          std::mt19937_64& random, uint64_t share = 8) {
   TRecipe candidates;
-  CollectSettings(probe, "", className, allowed, random, candidates, 0);
+  CollectSettings(probe, "", className, allowed, random, candidates, 0, share);
   std::unique_ptr<TForm> parentProbe(MakeForm<TForm>(nullptr));
   CollectParentSettings(*parentProbe, random, candidates);
   TRecipe recipe;

@@ -194,6 +194,41 @@ TEST(Writer, AZeroFloatThatItsStoredRuleKeepsIsWritten) {
   EXPECT_EQ(bytes.substr(entry + 6, 11), Hex("05 00 00 00 00 00 00 00 00 00 00"));
 }
 
+// A switch that turns another one on: the other is written when it differs
+// from what reading the switch leaves, its declared default too.
+TEST(Writer, AValueEarlierEntriesDecideIsWrittenWhenItDiffersFromIt) {
+  class TSwitches : public TComponent {
+   public:
+    using TComponent::TComponent;
+    bool Auto() const { return FAuto; }
+    void SetAuto(bool value) {
+      FAuto = value;
+      if (value) FOnEnter = true;
+    }
+    bool OnEnter() const { return FOnEnter; }
+    void SetOnEnter(bool value) { FOnEnter = value; }
+    const TPropertyTable& PublishedProperties() const override {
+      using P = TPropertyOf<TSwitches>;
+      static const TPropertyTable table(
+          TComponent::PublishedProperties(),
+          {P::Boolean(u"Auto", &TSwitches::Auto, &TSwitches::SetAuto, {.Default = false}),
+           P::Boolean(u"OnEnter", &TSwitches::OnEnter, &TSwitches::SetOnEnter,
+                      {.Default = false, .DefaultAfterEarlierEntries = [](TSwitches& s) { return s.Auto(); }})});
+      return table;
+    }
+
+   private:
+    bool FAuto = false, FOnEnter = false;
+  };
+  TSwitches switches(nullptr);
+  switches.SetAuto(true);
+  EXPECT_EQ(WriteToBytes(&switches).find(Short("OnEnter")), std::string::npos);
+  switches.SetOnEnter(false);
+  EXPECT_NE(WriteToBytes(&switches).find(Short("OnEnter") + Hex("08")), std::string::npos);
+  switches.SetAuto(false);
+  EXPECT_EQ(WriteToBytes(&switches).find(Short("OnEnter")), std::string::npos);
+}
+
 TEST(Writer, ChildrenFollowTheirParentsProperties) {
   class TNode : public TComponent {
    public:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/dropdown/calculator/calculator_drop_down.h"
+#include "controls/dropdown/editors/track_bar_drop_down.h"
 #include "controls/tests/dropdown/drop_down_fixture.h"
 #include "platform/rtl/global_memory.h"
 #include "platform/rtl/memory_stream.h"
@@ -112,6 +113,23 @@ TEST_F(DropDownEditTypes, APasswordEditKeepsCanUndoThroughAFormStream) {
   stream.ReadComponent(copy);
   EXPECT_EQ(copy->EditType(), etPassword);
   EXPECT_TRUE(copy->EditSettings().CanUndo);
+}
+
+// A descendant may start with a type that takes no precision (the track bar
+// drop-down's is numeric): a precision its later type took comes back through
+// a form stream, which names the precision before the type.
+TEST_F(DropDownEditTypes, APrecisionTheTypeTookComesBackThroughAFormStream) {
+  auto* source = Add<TDazTrackBarDropDown>(Bounds(20, 60, 200, 21));
+  ASSERT_EQ(source->EditType(), etNumeric);
+  source->SetEditType(etFloat);
+  source->SetPrecision(3);
+  auto* copy = Add<TDazTrackBarDropDown>(Bounds(20, 100, 200, 21));
+  TMemoryStream stream;
+  stream.WriteComponent(source);
+  stream.SetPosition(0);
+  stream.ReadComponent(copy);
+  EXPECT_EQ(copy->EditType(), etFloat);
+  EXPECT_EQ(copy->Precision(), 3);
 }
 
 // A descendant's initial text need not be empty (the calculator's is not): an

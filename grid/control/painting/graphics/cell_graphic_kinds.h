@@ -21,6 +21,8 @@ struct TCellGraphicContext {
 void DrawBitmapGraphic(TCellGraphicContext& C);
 void DrawIconGraphic(TCellGraphicContext& C);
 void DrawImageListGraphic(TCellGraphicContext& C, int32_t Index);
+// The image of the cell's value, counted from the graphic's index.
+void DrawDataImageGraphic(TCellGraphicContext& C);
 void DrawImagesGraphic(TCellGraphicContext& C);
 void DrawPictureGraphic(TCellGraphicContext& C);
 void DrawFilePictureGraphic(TCellGraphicContext& C);

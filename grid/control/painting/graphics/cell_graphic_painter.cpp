@@ -72,7 +72,9 @@ void PaintCellRotatedText(TRevUvarorEvur& Grid, CellPaintFrame& Frame, const TCe
                           int32_t GraphicRight, TVAlignment VA) {
   TCanvas* canvas = Frame.Canvas;
   const String text = Grid.GetFormattedCell(Frame.RCol, Frame.ARow);
-  const int32_t angle = Graphic.CellAngle();
+  // The turn within one full turn: an angle from a damaged file may be
+  // millions of degrees, past what the font's tenths of a degree hold.
+  const int32_t angle = Graphic.CellAngle() % 360;
   const TPoint origin = CellRotatedTextOrigin(canvas, GR, text, angle, AlignmentIndex(Frame.HA), AlignmentIndex(VA));
   // Drawn through a mirrored canvas the turned text would run beside its
   // mirrored place: it is drawn unmirrored, from where the mirror image of
@@ -125,7 +127,7 @@ void TRevUvarorEvur::PaintCellGraphic(CellPaintFrame& Frame, TRect& Rect, const 
     case ctBitmap: DrawBitmapGraphic(context); break;
     case ctIcon: DrawIconGraphic(context); break;
     case ctImageList: DrawImageListGraphic(context, Graphic->CellIndex()); break;
-    case ctDataImage: DrawImageListGraphic(context, Ints(Frame.RCol, Frame.ARow) + Graphic->CellIndex()); break;
+    case ctDataImage: DrawDataImageGraphic(context); break;
     case ctImages: DrawImagesGraphic(context); break;
     case ctPicture: DrawPictureGraphic(context); break;
     case ctFilePicture: DrawFilePictureGraphic(context); break;

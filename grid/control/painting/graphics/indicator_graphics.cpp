@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "grid/control/cellobjects/rating_stars.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/painting/cell_paint_frame.h"
 #include "grid/control/painting/graphics/cell_graphic_kinds.h"
+#include "grid/control/painting/graphics/cell_graphic_values.h"
 #include "grid/control/painting/mirrored_outlines.h"
 #include "grid/options/control_look.h"
 #include "grid/options/progress_appearance.h"
@@ -21,8 +23,6 @@
 namespace {
 
 constexpr int32_t kDialSize = 20;
-constexpr int32_t kStarSize = 16;
-constexpr int32_t kStarPitch = 18;
 
 TRect WithinMargins(const TRect& R, const TControlLook& Look) {
   return {R.Left + Look.ProgressMarginX(), R.Top + Look.ProgressMarginY(), R.Right - Look.ProgressMarginX(),
@@ -39,7 +39,7 @@ void DrawProgressGraphic(TCellGraphicContext& C) {
   TRevUvarorEvur& grid = C.Grid;
   const TControlLook& look = *grid.ControlLook();
   const gridlook::TControlStyle style = look.ControlStyle();
-  const double value = grid.Floats(C.Frame.RCol, C.Frame.ARow);
+  const double value = GraphicCellFloat(grid, C.Frame.RCol, C.Frame.ARow).value_or(0);
   if ((style == gridlook::csWinXP || style == gridlook::csTheme) && grid.IsWinXP() && look.ProgressXP()) {
     TRect bar = WithinMargins(C.GR, look);
     HWND window = grid.HandleAllocated() ? grid.Handle() : nullptr;
@@ -68,11 +68,11 @@ void DrawXPProgressGraphic(TCellGraphicContext& C) {
   bar.Bottom -= 1;
   const int32_t from = C.Graphic.CellErrFrom(), to = C.Graphic.CellErrLen();
   // An empty range has no percentage: the bar shows empty. A value beyond
-  // the range fills the bar and never more.
+  // the range fills the bar and never more. Reckoned in floating point: a
+  // range from a damaged file may span more than the integers hold.
   int32_t percent = 0;
-  if (to != from)
-    percent = static_cast<int32_t>(
-        Round(Limit(std::abs(double(grid.Ints(C.Frame.RCol, C.Frame.ARow)) - from) / (to - from) * 100)));
+  const double value = GraphicCellInt(grid, C.Frame.RCol, C.Frame.ARow).value_or(0);
+  if (to != from) percent = static_cast<int32_t>(Round(Limit(std::abs(value - from) / (double(to) - from) * 100)));
   TProgressLevels levels;
   levels.Level0Color = a.Level0Color();
   levels.Level0ColorTo = a.Level0ColorTo();
@@ -104,8 +104,8 @@ void DrawProgressPieGraphic(TCellGraphicContext& C) {
 
 void DrawRangeIndicatorGraphic(TCellGraphicContext& C) {
   const TRect bar = WithinMargins(C.GR, *C.Grid.ControlLook());
-  DrawBalanceBar(C.Canvas, bar, C.Grid.Ints(C.Frame.RCol, C.Frame.ARow), C.Graphic.CellIndex(), C.Graphic.CellBoolean(),
-                 C.Graphic.CellBitmapColor(), C.Graphic.CellIconColor());
+  DrawBalanceBar(C.Canvas, bar, GraphicCellInt(C.Grid, C.Frame.RCol, C.Frame.ARow).value_or(0), C.Graphic.CellIndex(),
+                 C.Graphic.CellBoolean(), C.Graphic.CellBitmapColor(), C.Graphic.CellIconColor());
 }
 
 void DrawShapeGraphic(TCellGraphicContext& C) {
@@ -115,17 +115,18 @@ void DrawShapeGraphic(TCellGraphicContext& C) {
 }
 
 void DrawRatingGraphic(TCellGraphicContext& C) {
-  const double rating = std::trunc(C.Grid.Floats(C.Frame.RCol, C.Frame.ARow) * 2) / 2;
+  const double rating = std::trunc(GraphicCellFloat(C.Grid, C.Frame.RCol, C.Frame.ARow).value_or(0) * 2) / 2;
   const TColor full = TColor(C.Graphic.CellIndex()), empty = C.Graphic.CellBitmapColor();
   // Read right to left the stars, cut by the cell's edge alike, are the
   // mirror image of the stars read left to right.
   const TMirroredOutlines outlines(C.Canvas);
-  for (int32_t i = 1; i <= C.Graphic.CellAngle(); ++i) {
-    const int32_t x = C.G.Left + (i - 1) * kStarPitch;
-    PaintCellShape(C.Canvas, x, C.G.Top, kStarSize, kStarSize, csStar, i <= rating ? full : empty,
+  // The stars that start inside the cell's room: a count from a damaged
+  // file may ask for billions.
+  for (int32_t i = 1, x = C.G.Left; i <= C.Graphic.CellAngle() && x < C.GR.Right; ++i, x += kRatingStarPitch) {
+    PaintCellShape(C.Canvas, x, C.G.Top, kRatingStarSize, kRatingStarSize, csStar, i <= rating ? full : empty,
                    i <= rating ? full : empty);
     if (i - 1 < rating && rating < i)
-      PaintCellShape(C.Canvas, x, C.G.Top, kStarSize, kStarSize, csHalfStar, full, full);
+      PaintCellShape(C.Canvas, x, C.G.Top, kRatingStarSize, kRatingStarSize, csHalfStar, full, full);
   }
 }
 

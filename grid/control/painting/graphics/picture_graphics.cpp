@@ -1,9 +1,13 @@
 // Cell graphics that are pictures: bitmaps, icons, image-list images,
 // pictures, file pictures and objects that draw themselves.
+#include <limits>
+#include <optional>
+
 #include "grid/control/core/grid_control.h"
 #include "grid/control/painting/cell_paint_frame.h"
 #include "grid/control/painting/graphics/cell_glyphs.h"
 #include "grid/control/painting/graphics/cell_graphic_kinds.h"
+#include "grid/control/painting/graphics/cell_graphic_values.h"
 #include "grid/model/file_picture.h"
 #include "grid/model/grid_cell_object.h"
 #include "grid/model/int_list.h"
@@ -43,6 +47,16 @@ void DrawImageListGraphic(TCellGraphicContext& C, int32_t Index) {
   TCustomImageList* images = C.Grid.CellImageList();
   if (!images || Index < 0 || Index >= images->Count()) return;
   DrawListImage(C, *images, Index, C.G.Left, C.G.Top);
+}
+
+void DrawDataImageGraphic(TCellGraphicContext& C) {
+  // A value that is no integer, or that the index takes out of the
+  // integers, names no image.
+  const std::optional<int32_t> value = GraphicCellInt(C.Grid, C.Frame.RCol, C.Frame.ARow);
+  if (!value) return;
+  const int64_t index = int64_t(*value) + C.Graphic.CellIndex();
+  if (index < 0 || index > std::numeric_limits<int32_t>::max()) return;
+  DrawImageListGraphic(C, int32_t(index));
 }
 
 void DrawImagesGraphic(TCellGraphicContext& C) {

@@ -75,7 +75,8 @@ void TRevUvarorEvur::DrawRadioItems(TCanvas* Canvas, TRect Rect, int32_t Count, 
 
   for (int32_t i = 1; i <= Count; ++i) {
     const String text = Items && i - 1 < Items->Count() ? Items->Strings(i - 1) : String();
-    const bool checked = i == CheckedIndex + 1 || (CheckedIndex == -1 && Items && text == cellText);
+    // Item i - 1 is the index's: an index from a damaged file may be the largest integer.
+    const bool checked = i - 1 == CheckedIndex || (CheckedIndex == -1 && Items && text == cellText);
     int32_t L = 0, T = 0;
     TPoint textAt;
     if (Horizontal) {

@@ -129,6 +129,9 @@ void TRevUvarorEvur::PaintCellText(CellPaintFrame& Frame) {
   }
   int32_t errorPos = 0, errorLen = 0;
   GetMarker(Frame.RCol, Frame.ARow, errorPos, errorLen);
+  // The marked range ends with the text: one from a damaged file may run
+  // far past it.
+  errorLen = int32_t(std::min<int64_t>(errorLen, int64_t(text.size()) - errorPos));
   if (CellIsPassword(Frame.RCol, Frame.ARow)) text = String(text.size(), Priv->FPasswordChar);
 
   TRect TR = Frame.R;

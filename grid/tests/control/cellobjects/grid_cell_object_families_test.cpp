@@ -311,6 +311,18 @@ TEST_F(CellObjectFamiliesTest, RotatedTextAndColouredComments) {
   EXPECT_EQ(GraphicAt(3, 4).CellIndex(), Grid.ControlLook()->CommentColor());
 }
 
+// A star count from a damaged file: the row of stars is sized up to the
+// window system's coordinate range, for the screen and the printer alike;
+// fewer stars than none take no room.
+TEST_F(CellObjectFamiliesTest, ARatingOfBillionsOfStarsIsSizedToTheWidestRow) {
+  const std::pair<int32_t, int32_t> cases[] = {{INT32_MAX, 32767}, {1820, 32760}, {1821, 32767}, {-5, 0}};
+  for (auto [stars, width] : cases) {
+    Grid.AddRating(2, 1, stars, clYellow, clGray);
+    EXPECT_EQ(Grid.GetCellGraphicSize(2, 1), (TPoint{width, 16})) << stars;
+    EXPECT_EQ(Grid.CalcCellGraphicRect(2, 1, 1.0, 50, 50), (TPoint{width, 16})) << stars;
+  }
+}
+
 TEST_F(CellObjectFamiliesTest, HugeRotationsComeIntoOneTurn) {
   const std::pair<int32_t, int32_t> cases[] = {{-360, 0}, {-361, 359},      {1080, 360},
                                                {1081, 1}, {INT32_MIN, 232}, {INT32_MAX, 127}};

@@ -104,12 +104,47 @@ TEST_F(GridValidationTest, TheFocusFrameOfAnEditStaysWhileRefusedAndGoesOnceAcce
   EXPECT_EQ(FocusFrameGrid, nullptr);
 }
 
+// The frame floats over the cell being edited: an edit given up with
+// Escape takes its frame with it, and the grid no longer moves one.
+TEST_F(GridValidationTest, AnEditGivenUpWithEscapeTakesItsFocusFrameAlong) {
+  grid->FocusHelper()->SetEnabled(true);
+  EditTo(u"new");
+  ASSERT_TRUE(grid->FocusWindow()->Visible());
+  grid->InplaceEditor()->SetFocus();
+  Driver.RunUntilIdle();
+  Driver.PressKey(VK_ESCAPE, {});
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(grid->EditorMode());
+  EXPECT_EQ(grid->Cells(1, 1), u"old");
+  EXPECT_FALSE(grid->FocusWindow()->Visible());
+  EXPECT_EQ(FocusFrameGrid, nullptr);
+}
+
 TEST_F(GridValidationTest, AlwaysValidateValidatesAnUnchangedValueWithoutReportingAChange) {
   grid->SetAlwaysValidate(true);
   EditTo(u"old");
   EXPECT_TRUE(grid->ValidateCell(u"old"));
   EXPECT_EQ(validations, 1);
   EXPECT_TRUE(changed.empty());
+}
+
+TEST_F(GridValidationTest, AlwaysValidateRecordsForUndoOnlyAValueThatDiffersFromTheOldText) {
+  TDazGridUndoRedo undo(Form);
+  grid->SetUndoRedo(&undo);
+  grid->SetAlwaysValidate(true);
+  EditTo(u"old");
+  EXPECT_TRUE(grid->ValidateCell(u"old"));
+  EXPECT_EQ(validations, 1);
+  EXPECT_EQ(undo.Items()->Count(), 0) << "nothing changed: no undo step that does nothing";
+  // The handler's correction of an unchanged value is a change.
+  grid->OnCellValidate = [](TObject*, int32_t, int32_t, String& Value, bool&) { Value = u"corrected"; };
+  grid->HideInplaceEdit();
+  EditTo(u"old");
+  EXPECT_TRUE(grid->ValidateCell(u"old"));
+  ASSERT_EQ(undo.Items()->Count(), 1);
+  EXPECT_EQ(undo.Items()->Item(0)->OrigValue(), u"old");
+  EXPECT_EQ(undo.Items()->Item(0)->Value(), u"corrected");
+  grid->SetUndoRedo(nullptr);
 }
 
 TEST_F(GridValidationTest, ARefusalThatChangesTheValueStoresItReopensTheEditAndShowsTheBalloon) {
@@ -234,6 +269,24 @@ TEST_F(GridValidationTest, WideValidationReopensARefusedEditWithoutABalloon) {
   EXPECT_EQ(Balloon(), nullptr);
   EXPECT_TRUE(grid->ValidateCellWide(u"\u00fcber"));
   EXPECT_EQ(grid->WideCells(1, 1), u"\u00fcber");
+}
+
+// A changed wide value marks the grid modified whether or not modified rows
+// are shown; the row's mark needs ShowModified.
+TEST_F(GridValidationTest, AChangedWideValueMarksTheGridModifiedAndTheRowOnlyWithShowModified) {
+  for (const bool showModified : {false, true}) {
+    SCOPED_TRACE(showModified);
+    grid->ShowModified()->SetEnabled(showModified);
+    grid->SetModified(false);
+    grid->SetRowModified(1, false);
+    grid->SetCells(1, 1, u"old");
+    grid->RememberOldCell(1, 1);
+    EditTo(u"\u00fcber");
+    EXPECT_TRUE(grid->ValidateCellWide(u"\u00fcber"));
+    EXPECT_TRUE(grid->Modified());
+    EXPECT_EQ(grid->RowModified(1), showModified);
+    grid->HideInplaceEdit();
+  }
 }
 
 }  // namespace

@@ -565,6 +565,21 @@ TEST_F(GridKeyboardTest, TypingStartsAnEditWithRangeSelectAndEdit) {
   EXPECT_TRUE(grid->Options().Contains(goEditing));
 }
 
+// Every printable character opens the editor with it, past the 8-bit range too.
+TEST_F(GridKeyboardTest, ACharacterBeyondThe8BitRangeOpensTheEditorWithIt) {
+  SetOption(goEditing, true);
+  for (const char16_t typed : {u'\u00e9', u'\u0436', u'\u20ac'}) {
+    SCOPED_TRACE(static_cast<int>(typed));
+    MoveTo(2, 2);
+    SendMessage(grid->Handle(), WM_CHAR, typed, 0);
+    Driver.RunUntilIdle();
+    ASSERT_TRUE(grid->EditMode());
+    ASSERT_NE(grid->NormalEdit(), nullptr);
+    EXPECT_EQ(grid->NormalEdit()->Text(), String(1, typed));
+    grid->HideInplaceEdit();
+  }
+}
+
 TEST_F(GridKeyboardTest, EnterAndF2OpenTheEditorWithRangeSelectAndEdit) {
   for (UINT key : {VK_RETURN, VK_F2}) {
     SCOPED_TRACE(key);
@@ -812,6 +827,25 @@ TEST_F(GridKeyboardTest, TheSearchBarKeepsTheLastRowClear) {
   Press(VK_DOWN);
   EXPECT_EQ(grid->Row(), 5);
   EXPECT_EQ(keyDowns, std::vector<WORD>{VK_DOWN});
+}
+
+// On the last row under the search bar Left stops at the first data column,
+// which in a grid of nodes without fixed columns is column 1.
+TEST_F(GridKeyboardTest, UnderTheSearchBarLeftStopsAtTheFirstDataColumnOfTheLastRow) {
+  for (const bool nodes : {false, true}) {
+    SCOPED_TRACE(nodes);
+    grid->SetFixedCols(0);
+    if (nodes) grid->AddNode(1, 2);
+    grid->SearchFooter()->SetVisible(true);
+    Driver.RunUntilIdle();
+    ASSERT_EQ(grid->FirstAdvanceCol(), nodes ? 1 : 0);
+    MoveTo(grid->FirstAdvanceCol(), grid->RowCount() - 1);
+    grid->SetTopRow(grid->RowCount() - grid->VisibleRowCount());
+    keyDowns.clear();
+    Press(VK_LEFT);
+    EXPECT_EQ(Current(), (TPoint{grid->FirstAdvanceCol(), grid->RowCount() - 1}));
+    EXPECT_EQ(keyDowns, std::vector<WORD>{VK_LEFT});
+  }
 }
 
 TEST_F(GridKeyboardTest, TabMovesToTheNextCellAndReportsTheSelection) {

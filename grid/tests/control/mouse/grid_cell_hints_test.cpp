@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/companions/html_hint_window.h"
+#include "grid/options/floating_footer.h"
 #include "grid/tests/control/mouse/mouse_grid_fixture.h"
 #include "platform/rtl/number_format.h"
 #include "platform/ui/components/application.h"
@@ -127,6 +128,39 @@ TEST_F(CellHintsTest, MovingToAnotherCellTakesTheHintDownAndShowsThatCellsHint) 
   Driver.AdvanceClock(Application()->HintPause() + 100);
   ASSERT_NE(Hint(), nullptr) << "the cell the pointer rests in shows its own hint";
   EXPECT_EQ(Hint()->Caption(), u"another long text that never fits in 64 pixels");
+}
+
+// The last row under a shown floating footer asks no application hint, in
+// every footer style; the rows above it do.
+TEST_F(CellHintsTest, TheLastRowUnderAShownFloatingFooterAsksNoHintInAnyStyle) {
+  int32_t asked = 0;
+  grid->OnGridHint = [&](TObject*, int32_t, int32_t, String& hint) {
+    ++asked;
+    hint = u"asked";
+  };
+  for (TFooterStyle style : {fsFixedLastRow, fsColumnPreview, fsCustomPreview, fsCustomPaint}) {
+    SCOPED_TRACE(static_cast<int>(style));
+    grid->FloatingFooter()->SetFooterStyle(style);
+    grid->FloatingFooter()->SetVisible(true);
+    Driver.RunUntilIdle();
+    const int32_t lastRow = grid->RowCount() - 1;
+    ASSERT_LT(grid->CellRect(1, lastRow).Top, grid->CellRect(1, lastRow).Bottom) << "the last row is in view";
+    for (const int32_t row : {lastRow - 1, lastRow}) {
+      asked = 0;
+      THintInfo info;
+      info.CursorPos = InCell(1, row);
+      String hint;
+      grid->GetCellHint(hint, info);
+      EXPECT_EQ(asked, row == lastRow ? 0 : 1) << "row " << row;
+    }
+    grid->FloatingFooter()->SetVisible(false);
+    asked = 0;
+    THintInfo info;
+    info.CursorPos = InCell(1, lastRow);
+    String hint;
+    grid->GetCellHint(hint, info);
+    EXPECT_EQ(asked, 1) << "without the footer the last row is a row like the others";
+  }
 }
 
 TEST_F(CellHintsTest, TheGridsFontNameIsTheWideHintFont) {

@@ -240,4 +240,23 @@ TEST_F(MouseHoverTest, TheInCellScrollBarIsPlacedOnAHoveredCellWhoseContentScrol
   EXPECT_FALSE(bar->Visible()) << "content that fits needs no bar";
 }
 
+// Straight from a cell whose content scrolls to a neighbour whose content
+// fits: the bar goes, so that it never scrolls the neighbour from the first
+// cell's place.
+TEST_F(MouseHoverTest, TheInCellScrollBarGoesWhenTheNextHoveredCellsContentFits) {
+  grid->SetRowHeights(2, 60);
+  grid->AddScrollBar(2, 2, false);
+  grid->SetScrollProp(2, 2, TScrollProp{40, 200});
+  grid->AddScrollBar(3, 2, false);
+  grid->SetScrollProp(3, 2, TScrollProp{200, 100});
+  TScrollBar* bar = grid->CellScrollBar();
+  MoveTo(InCell(2, 2));
+  ASSERT_TRUE(bar->Visible());
+  MoveTo(InCell(3, 2));
+  EXPECT_EQ(grid->MouseHover().ScrollCell, (TPoint{3, 2}));
+  EXPECT_FALSE(bar->Visible());
+  MoveTo(InCell(2, 2));
+  EXPECT_TRUE(bar->Visible()) << "back on the cell that scrolls";
+}
+
 }  // namespace

@@ -96,6 +96,31 @@ TEST_F(MouseMoveTest, MovesOverTheHeadersSetTheSelectModeOfTheNextPress) {
   }
 }
 
+// A header selects its column or row only when that is a normal one: the
+// headers of the fixed right columns and of the footer rows select nothing.
+TEST_F(MouseMoveTest, TheHeadersOfFixedRightColumnsAndFooterRowsSetNoSelectMode) {
+  grid->MouseActions()->SetColSelect(true);
+  grid->MouseActions()->SetRowSelect(true);
+  grid->SetFixedRightCols(1);
+  grid->SetFixedFooters(1);
+  Driver.RunUntilIdle();
+  struct Case {
+    const char* where;
+    TPoint at;
+    TMouseSelectMode mode;
+  };
+  const Case cases[] = {
+      {"header of the last normal column", InCell(3, 0, 20, 8), msColumn},
+      {"header of the fixed right column", InCell(4, 0, 20, 8), msNormal},
+      {"header of the last normal row", InCell(0, 8, 20, 8), msRow},
+      {"header of the footer row", InCell(0, 9, 20, 8), msNormal},
+  };
+  for (const Case& c : cases) {
+    MoveTo(c.at);
+    EXPECT_EQ(grid->MouseSelectMode(), c.mode) << c.where;
+  }
+}
+
 TEST_F(MouseMoveTest, ASelectModeNeedsItsMouseAction) {
   MoveTo(InCell(0, 0));
   EXPECT_EQ(grid->MouseSelectMode(), msNormal);
@@ -131,6 +156,33 @@ TEST_F(MouseMoveTest, DraggingAlongTheColumnHeadersExtendsTheColumnRange) {
   MoveTo(InCell(1, 0, 20, 8));
   EXPECT_EQ(grid->Selection(), (TGridRect{1, 1, 3, 9}));
   ReleaseAt(InCell(1, 0, 20, 8));
+}
+
+// Dragged over the headers, a range covers the normal cells only: a row
+// range stops before the fixed right columns, a column range above the
+// footer rows.
+TEST_F(MouseMoveTest, ADraggedRowRangeLeavesOutTheFixedRightColumns) {
+  grid->SetFixedRightCols(1);
+  grid->MouseActions()->SetRowSelect(true);
+  AddOptions({goRowSelect});
+  MoveTo(InCell(0, 2, 20, 8));
+  PressAt(InCell(0, 2, 20, 8));
+  MoveTo(InCell(0, 5, 20, 8));
+  EXPECT_EQ(grid->Selection(), (TGridRect{1, 2, 3, 5}));
+  ReleaseAt(InCell(0, 5, 20, 8));
+}
+
+TEST_F(MouseMoveTest, ADraggedColumnRangeLeavesOutTheFooterRows) {
+  grid->SetFixedFooters(2);
+  grid->MouseActions()->SetColSelect(true);
+  AddOptions({goRangeSelect});
+  MoveTo(InCell(3, 0, 20, 8));
+  PressAt(InCell(3, 0, 20, 8));
+  MoveTo(InCell(1, 0, 20, 8));
+  EXPECT_EQ(grid->Selection(), (TGridRect{1, 1, 3, 7}));
+  MoveTo(InCell(4, 0, 20, 8));
+  EXPECT_EQ(grid->Selection(), (TGridRect{3, 1, 4, 7}));
+  ReleaseAt(InCell(4, 0, 20, 8));
 }
 
 TEST_F(MouseMoveTest, ARowRangeScrollsUpOverTheHeaderRow) {

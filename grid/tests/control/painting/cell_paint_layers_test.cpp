@@ -153,6 +153,8 @@ TEST(CellPaintLayersTest, FixedDropDownButtonTakesTheRightSixteenPixelsWithItsMa
   EXPECT_EQ(closed.At(kLayersCell.Right - 4, 20), kLayersHoverFace);
   EXPECT_EQ(closed.At(kLayersCell.Right - 16, 20), kLayersDownBorder) << "the separating line";
   EXPECT_EQ(closed.At(kLayersCell.Right - 8, kLayersCell.Top + 8), TColor(clBlack)) << "the drop marker";
+  EXPECT_EQ(closed.At(kLayersCell.Right - 8, kLayersCell.Top + 7), kLayersHoverFace) << "the marker's top is 8 down";
+  EXPECT_EQ(closed.At(kLayersCell.Right - 11, kLayersCell.Top + 8), TColor(clBlack)) << "its top edge 6 wide";
   EXPECT_EQ(customRect.Right, kLayersCell.Right - 16) << "the content ends before the button";
 
   // With the menu open the button part is down.

@@ -59,6 +59,30 @@ TEST_F(GridFocusTest, ACellThatMayNotBeEditedKeepsTheEditorClosed) {
   EXPECT_FALSE(grid->EditMode());
 }
 
+// The editor kind asked on focus is the current cell's: a combo edited last
+// does not keep a plain text cell from opening its editor.
+TEST_F(GridFocusTest, TheEditorKindAskedOnFocusIsTheCurrentCellsNotTheLastEditsOne) {
+  grid->OnGetEditorType = [](TObject*, int32_t ACol, int32_t, TEditorType& AEditor) {
+    if (ACol == 2) AEditor = edComboList;
+  };
+  grid->SetFocus();
+  Driver.RunUntilIdle();
+  grid->HideInplaceEdit();
+  grid->SetCol(2);
+  grid->ShowInplaceEdit();
+  ASSERT_EQ(grid->EditControl(), edComboList);
+  grid->HideInplaceEdit();
+  grid->SetCol(1);
+  other->SetFocus();
+  Driver.RunUntilIdle();
+  ASSERT_FALSE(grid->EditMode());
+  grid->SetFocus();
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(grid->EditMode());
+  EXPECT_TRUE(grid->InplaceEditor()->Visible());
+  EXPECT_EQ(grid->EditControl(), edNormal);
+}
+
 TEST_F(GridFocusTest, AFocusChangeTheGridMakesItselfIsIgnored) {
   grid->InvokedFocusChange = true;
   grid->Perform(WM_SETFOCUS, reinterpret_cast<WPARAM>(other->Handle()), 0);

@@ -3,6 +3,8 @@
 // comment marker and its colour, and the room the graphic took.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "grid/control/painting/cell_paint_frame.h"
 #include "grid/options/control_look.h"
 #include "grid/tests/control/painting/cell_paint_test_support.h"
@@ -51,6 +53,43 @@ TEST_F(CellGraphicPainterTest, ARatingCountsInHalfStars) {
   EXPECT_EQ(starAt(4, 10), clSilver);
   EXPECT_EQ(starAt(5, 6), clSilver);
   EXPECT_EQ(starAt(5, 8), clSilver);
+}
+
+// A star count from a damaged file: the stars run to the cell's edge, as
+// many as start inside it, and painting ends.
+TEST_F(CellGraphicPainterTest, ARatingOfMoreStarsThanTheCellHoldsEndsAtTheCellsEdge) {
+  const auto paintRating = [&](int32_t stars) {
+    ClearBitmap(Bitmap);
+    grid->AddRating(1, 1, stars, clRed, clSilver);
+    grid->SetFloats(1, 1, 2);
+    CellPaintFrame frame = GraphicFrame(1, 1, {10, 10, 130, 40});
+    PaintGraphic(frame);
+  };
+  // The room (11, 11, 129, 39): stars start at 11, 29, ..., 119.
+  paintRating(7);
+  TBitmap seven;
+  seven.Assign(&Bitmap);
+  paintRating(std::numeric_limits<int32_t>::max());
+  EXPECT_TRUE(SameAs([&](TCanvas* canvas) { canvas->Draw(0, 0, &seven); }));
+  EXPECT_EQ(Pixel(119 + 8, 11 + 8), clSilver);
+  EXPECT_EQ(InkIn({119 + 18, 0, 240, 120}), 0);
+}
+
+// An angle from a damaged file, a million turns and a quarter: the text is
+// turned by the quarter.
+TEST_F(CellGraphicPainterTest, RotatedTextTurnedByMillionsOfDegreesTakesTheAngleWithinOneTurn) {
+  grid->AddRotated(1, 1, 90, u"weir");
+  CellPaintFrame quarter = GraphicFrame(1, 1, {10, 10, 130, 110});
+  PaintGraphic(quarter);
+  ASSERT_GT(InkIn({0, 0, 240, 120}), 0);
+  TBitmap expected;
+  expected.Assign(&Bitmap);
+
+  ClearBitmap(Bitmap);
+  grid->GetCellGraphic(1, 1)->SetCellAngle(1000000 * 360 + 90);
+  CellPaintFrame turned = GraphicFrame(1, 1, {10, 10, 130, 110});
+  PaintGraphic(turned);
+  EXPECT_TRUE(SameAs([&](TCanvas* canvas) { canvas->Draw(0, 0, &expected); }));
 }
 
 TEST_F(CellGraphicPainterTest, TheCommentMarkerTakesItsColourOrNothingWithoutOne) {

@@ -3,6 +3,8 @@
 // dial and the shapes, each checked by its pixels.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "grid/options/control_look.h"
@@ -56,6 +58,8 @@ TEST_F(CellIndicatorGraphicsTest, TheLevelledBarFillsItsShareOfTheRangeInsideThe
       {0, 200, 300, inner, clRed},        // beyond the range: a full bar, never past it
       {0, 200, -200, inner, clRed},       // as far below: full as well
       {50, 50, 50, 0, clLime},            // an empty range shows an empty bar
+      // The widest range there is (a damaged file's): the middle is half.
+      {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), 0, inner / 2, clLime},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << ".." << c.to << " at " << c.value);
@@ -100,6 +104,64 @@ TEST_F(CellIndicatorGraphicsTest, TheLevelledPercentageRoundsHalvesToEven) {
     const std::vector<TColor> half = painted(0, 8, c.value);
     EXPECT_TRUE(half == painted(0, 100, c.percent));
     EXPECT_FALSE(half == painted(0, 100, c.percent % 2 == 0 ? c.percent + 1 : c.percent - 1));
+  }
+}
+
+// A text that reads as no number ("1.2.3" typed or read from a file) gives a
+// graphic that shows the cell's value nothing to show: it paints as for an
+// empty cell, and painting goes on.
+TEST_F(CellIndicatorGraphicsTest, ValueGraphicsOfATextThatIsNoNumberPaintAsForAnEmptyCell) {
+  struct Case {
+    const char* kind;
+    std::function<void()> add;
+  };
+  const Case cases[] = {
+      {"progress", [&] { grid->AddProgress(1, 1, clBlue, clYellow); }},
+      {"levelled progress", [&] { grid->AddDazProgress(1, 1, 0, 100); }},
+      {"balance bar", [&] { grid->AddRangeIndicator(1, 1, 100, clRed, clLime, true); }},
+      {"rating", [&] { grid->AddRating(1, 1, 5, clRed, clSilver); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ClearBitmap(Bitmap);
+    c.add();
+    grid->SetCells(1, 1, u"");
+    PaintCell();
+    ASSERT_GT(InkIn({0, 0, 240, 120}), 0);
+    TBitmap empty;
+    empty.Assign(&Bitmap);
+
+    for (const char* text : {"n/a", "1.2.3"}) {
+      SCOPED_TRACE(text);
+      ClearBitmap(Bitmap);
+      grid->SetCells(1, 1, Utf8ToString(text));
+      EXPECT_NO_THROW(PaintCell());
+      EXPECT_TRUE(SameAs([&](TCanvas* canvas) { canvas->Draw(0, 0, &empty); }));
+    }
+  }
+}
+
+// A plain progress shows its value as a percentage: a value far past a
+// hundred, even past what a whole number holds, fills the whole bar.
+TEST_F(CellIndicatorGraphicsTest, APlainProgressFarPastAHundredFillsTheWholeBar) {
+  const int32_t mx = grid->ControlLook()->ProgressMarginX(), my = grid->ControlLook()->ProgressMarginY();
+  // The bar: the cell less 2 and the progress margins on each side.
+  const TRect bar{kCell.Left + 2 + mx, kCell.Top + 2 + my, kCell.Right - 2 - mx, kCell.Bottom - 2 - my};
+  const int32_t y = (bar.Top + bar.Bottom) / 2;
+  struct Case {
+    const char* name;
+    const char16_t* text;
+  };
+  for (const Case c : {Case{"a hundred", u"100"}, Case{"three billion", u"3000000000"}, Case{"1e30", u"1e30"}}) {
+    SCOPED_TRACE(c.name);
+    ClearBitmap(Bitmap);
+    grid->AddProgress(1, 1, clBlue, clLime);
+    grid->SetCells(1, 1, c.text);
+    EXPECT_NO_THROW(PaintCell());
+    EXPECT_EQ(Pixel(bar.Left, y), clBlue);
+    EXPECT_EQ(Pixel(bar.Right - 1, y), clBlue);
+    // Nothing of the empty part's colour (the label is in the fill's inverse).
+    EXPECT_EQ(CountIn({bar.Left, bar.Top, bar.Right, bar.Bottom}, clLime), 0);
   }
 }
 

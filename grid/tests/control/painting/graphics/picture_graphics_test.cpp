@@ -89,6 +89,25 @@ TEST_F(CellPictureGraphicsTest, ADataImageShowsTheImageOfTheCellsValue) {
   EXPECT_EQ(InkIn({0, 0, 240, 120}), 0);
 }
 
+// A cell value that is no number, or that added to the graphic's index runs
+// past the largest or below the smallest integer, names no image of the
+// list: none is drawn, and painting goes on.
+TEST_F(CellPictureGraphicsTest, ADataImageOfAValueThatNamesNoImageDrawsNothing) {
+  struct Case {
+    int32_t index;
+    const char16_t* text;
+  };
+  for (const Case c : {Case{1, u"2147483647"}, Case{-1, u"-2147483648"}, Case{0, u"n/a"}}) {
+    SCOPED_TRACE(c.index);
+    ClearBitmap(Bitmap);
+    grid->AddDataImage(1, 1, c.index, haLeft, vaTop);
+    grid->SetCells(1, 1, c.text);
+    CellPaintFrame frame = GraphicFrame(1, 1);
+    EXPECT_NO_THROW(PaintGraphic(frame));
+    EXPECT_EQ(InkIn({0, 0, 240, 120}), 0);
+  }
+}
+
 TEST_F(CellPictureGraphicsTest, SeveralImagesRunSideBySideOrStacked) {
   for (int32_t direction : {0, 1}) {
     SCOPED_TRACE(direction);

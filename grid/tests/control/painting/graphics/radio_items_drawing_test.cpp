@@ -3,6 +3,7 @@
 // styles, the selection's text colour and a canvas whose y axis points up.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "grid/options/control_look.h"
@@ -47,6 +48,8 @@ TEST_F(RadioItemsDrawingTest, TheCheckedItemComesFromTheIndexOrTheCellText) {
       {-1, u"zander", {false, false, true}},
       {-1, u"carp", {false, false, false}},
       {5, u"", {false, false, false}},
+      // An index from a damaged file, the largest there is: no item.
+      {std::numeric_limits<int32_t>::max(), u"", {false, false, false}},
   };
   const TRect rect{10, 4, 120, 100};
   for (const Case& c : cases) {

@@ -4,6 +4,8 @@
 // resize handle of the selection frame.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "grid/options/sort_settings.h"
 #include "grid/tests/control/painting/cell_paint_test_support.h"
 #include "platform/graphics/font.h"
@@ -112,6 +114,24 @@ TEST_F(CellTextMarksTest, AMarkedErrorRangeIsUnderlinedWithARedZigzag) {
   EXPECT_LE(red.Bottom - red.Top, 6);
   // The pen comes back to one pixel.
   EXPECT_EQ(Canvas()->Pen()->Width(), 1);
+}
+
+// A marked range from a damaged file that runs far past the text: the
+// zigzag runs under the text's end, as for the range cut to the text.
+TEST_F(CellTextMarksTest, AMarkedRangeRunningPastTheTextIsUnderlinedToTheTextsEnd) {
+  grid->SetCells(1, 1, u"salmon trout");
+  grid->AddMarker(1, 1, 7, 5);
+  CellPaintFrame cut = TextFrame(1, 1);
+  grid->PaintCellText(cut);
+  ASSERT_GT(CountIn({0, 0, 240, 120}, clRed), 0);
+  TBitmap expected;
+  expected.Assign(&Bitmap);
+
+  ClearBitmap(Bitmap);
+  grid->AddMarker(1, 1, 7, std::numeric_limits<int32_t>::max());
+  CellPaintFrame past = TextFrame(1, 1);
+  grid->PaintCellText(past);
+  EXPECT_TRUE(SameAs([&](TCanvas* canvas) { canvas->Draw(0, 0, &expected); }));
 }
 
 TEST_F(CellTextMarksTest, NoZigzagInACellWithAGraphic) {

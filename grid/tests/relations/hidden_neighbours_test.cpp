@@ -2187,7 +2187,8 @@ std::vector<TOperation> Catalogue() {
                   TColumnKind::Unchecked,
                   "the moved cells are cleared at the source through ClearRect with their storage columns, "
                   "whose notice maps its columns as display columns once more"});
-  list.back().Covers = {"TRevUvarorEvur::OleDragStart", "TRevUvarorEvur::MeasureTabText"};
+  list.back().Covers = {"TRevUvarorEvur::OleDragStart", "TRevUvarorEvur::MeasureTabText",
+                        "TRevUvarorEvur::NoteDroppedCells"};
   list.push_back({"drag rows A to B onto the last row", kChecks,
                   [](TGridRoad& road, const TScene& s) {
                     road.AddOption(goRowSelect);

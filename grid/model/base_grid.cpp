@@ -182,14 +182,25 @@ void TBaseGrid::SetCellProperties(int32_t ACol, int32_t ARow, TCellProperties* V
   if (old == Value) return;
   if (Value) {
     // A record lives in one slot only: taken from the cell that held it.
-    int32_t fromCol = Value->OwnerCol(), fromRow = Value->OwnerRow();
-    if (GridObjects(fromCol, fromRow) == Value) SetGridObjects(fromCol, fromRow, nullptr);
+    if (const TPoint from = SlotOf(Value); from.x >= 0) SetGridObjects(from.x, from.y, nullptr);
     Value->SetOwnerCol(ACol);
     Value->SetOwnerRow(ARow);
     FHasCellProps = true;
   }
   SetGridObjects(ACol, ARow, Value);
   delete old;
+}
+
+TPoint TBaseGrid::SlotOf(const TCellProperties* Record) const {
+  if (InsideStorage(Record->OwnerCol(), Record->OwnerRow()) &&
+      GridObjects(Record->OwnerCol(), Record->OwnerRow()) == Record)
+    return {Record->OwnerCol(), Record->OwnerRow()};
+  // Rows and columns that moved, came or went since took the record along
+  // without telling it.
+  for (int32_t c = 0; c < TotalColCount(); ++c)
+    for (int32_t r = 0; r < RowCount(); ++r)
+      if (GridObjects(c, r) == Record) return {c, r};
+  return {-1, -1};
 }
 
 void TBaseGrid::RepaintCell(int32_t c, int32_t r) {

@@ -234,6 +234,9 @@ class TBaseGrid : public TObjStringGrid {
   // Frees a record found in the slot of (c, r) with a graphic object that is
   // not a TCellGraphic, and empties the slot.
   void FreeRecord(int32_t c, int32_t r, TCellProperties* props);
+  // The stored cell whose slot holds the record: the cell it was made for or
+  // last stored in, unless rows or columns moved since; {-1, -1} for none.
+  TPoint SlotOf(const TCellProperties* Record) const;
   void RepaintBlock(int32_t c, int32_t r, int32_t spanx, int32_t spany);
   // Pixel offset of a column (row) edge from the grid's origin for geometry.
   int32_t ColumnLeft(int32_t c);

@@ -246,8 +246,11 @@ void TRevUvarorEvur::GetDefaultProps(int32_t ACol, int32_t ARow, TFont* AFont, T
     if (displayCol == Col() && ARow == Row()) state.Include(gdFocused);
     if (Selection().Contains(displayCol, ARow)) state.Include(gdSelected);
   }
-  GetVisualProperties(ACol, ARow, state, false, true, true, ABrush, AColorTo, AMirrorColor, AMirrorColorTo, AFont, HA,
-                      VA, WW, GD);
+  // The painted looks are asked by the column where the cell shows; a cell of
+  // a hidden column shows nowhere and keeps the plain defaults.
+  if (DisplToRealCol(displayCol) != ACol) return;
+  GetVisualProperties(displayCol, ARow, state, false, true, true, ABrush, AColorTo, AMirrorColor, AMirrorColorTo, AFont,
+                      HA, VA, WW, GD);
   // Colours that come from somewhere other than the cell are not frozen into
   // its properties.
   const bool gradientBackground =

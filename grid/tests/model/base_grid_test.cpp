@@ -135,6 +135,17 @@ TEST_F(BaseGridTest, ASlotHoldsOnlyItsOwnRecord) {
   grid.SetCellProperties(2, 2, new TCellProperties(&grid, 2, 2));  // the old one is freed
 }
 
+TEST_F(BaseGridTest, ARecordWhoseRowMovedSinceItWasMadeLeavesTheCellThatHoldsItNow) {
+  TCellProperties* moved = grid.CellProperties(1, 1);
+  moved->SetBrushColor(clRed);
+  grid.MoveRow(1, 3);  // the record's row now shows as row 3
+  ASSERT_EQ(grid.CellProperties(1, 3), moved);
+  grid.SetCellProperties(2, 2, moved);
+  EXPECT_FALSE(grid.HasCellProps(1, 3)) << "one record in two cells would be freed twice";
+  EXPECT_EQ(grid.CellProperties(2, 2), moved);
+  EXPECT_EQ(moved->BrushColor(), clRed);
+}
+
 TEST_F(BaseGridTest, AForeignObjectInTheSlotIsNoRecord) {
   TObject foreign;
   grid.SetGridObjects(1, 1, &foreign);

@@ -83,7 +83,7 @@ TEST_P(FilterHidingRelationsTest, FilteringAndHidingTheSameRowsAgree) {
     EXPECT_TRUE(differences.empty()) << relations::Reproducer("filter and hiding", operation.Name, caseNumber,
                                                               Describe(scene))
                                      << "  from " << NameOf(operation.Source) << ": " << operation.Description << "\n"
-                                     << differences;
+                                     << grid_catalogue::CoversText(operation.Covers) << differences;
   };
   if (const auto only = relations::OnlyCase()) return body(*only);
   for (int32_t caseNumber = 0; caseNumber < cases; ++caseNumber) body(caseNumber);

@@ -166,13 +166,14 @@ inline constexpr int32_t kObjectCol = 2;
 inline constexpr int32_t kPanInterval = 10;
 
 // Where an entry of the catalogue comes from.
-enum class TSource { KeyTable, EditorKeys, Mouse, Exports };
+enum class TSource { KeyTable, EditorKeys, Mouse, Exports, Methods };
 inline const char* NameOf(TSource source) {
   switch (source) {
     case TSource::KeyTable: return "the grid's key table";
     case TSource::EditorKeys: return "the grid's editor key navigation";
     case TSource::Mouse: return "the grid's mouse buttons";
     case TSource::Exports: return "the grid's export entry points";
+    case TSource::Methods: return "the grid's public methods by cell, row and column";
   }
   return "";
 }
@@ -195,7 +196,17 @@ struct TOperation {
   std::vector<std::string> FilteredEventsLeftOut = {};
   const char* FilteredRule = nullptr;
   TCellObjects Objects = TCellObjects::CheckBoxes;
+  // The public methods the operation calls ("Class::Method"), which the
+  // catalogue check (scripts/check_grid_catalogue.py) counts as reached.
+  grid_exports::TCovers Covers = {};
 };
+
+// The methods an operation reaches, for a failing case's report.
+inline std::string CoversText(const grid_exports::TCovers& covers) {
+  std::string text;
+  for (const char* name : covers) text += std::string(text.empty() ? "  reaches " : ", ") + name;
+  return text.empty() ? text : text + "\n";
+}
 
 // A grid on a form of its own built by one road from a scene, with every
 // event of interest written into a log.
@@ -805,11 +816,14 @@ inline std::vector<TOperation> Catalogue() {
                     "fails hides the new row on the filtered grid, while a hidden row stays as it was hidden",
                     {"CellsChanged"},
                     kFilterOffMeanwhile});
+  for (auto it = list.end() - 2; it != list.end(); ++it)
+    it->Covers = {"TRevUvarorEvur::AutoInsertRowAt", "TRevUvarorEvur::DoCanInsertRow"};
   TOperation deleteKey = KeyOperation(
       "Delete", keys, "deletes the current row, the filter off meanwhile",
       [](TRoad& road, const TScene&) { road.Grid->Navigation()->SetAllowDeleteRow(true); }, VK_DELETE);
   deleteKey.FilteredEventsLeftOut = {"CellsChanged", "SelectCell"};
   deleteKey.FilteredRule = kDeleteFilterOffMeanwhile;
+  deleteKey.Covers = {"TRevUvarorEvur::AutoDeleteRowAt"};
   list.push_back(deleteKey);
   // Select all.
   for (const TGridOption option : {goRangeSelect, goRowSelect})
@@ -906,6 +920,8 @@ inline std::vector<TOperation> Catalogue() {
            road.Type(u"7");
            road.Key(VK_RETURN);
          }});
+  for (auto it = list.end() - 5; it != list.end(); ++it)
+    it->Covers = {"TRevUvarorEvur::AdvanceCell", "TRevUvarorEvur::FirstAdvanceCol"};
   // Mouse buttons.
   const TSource mouse = TSource::Mouse;
   list.push_back({"click B", mouse, "makes the cell current", [](TRoad& road, const TScene& s) { road.Click(s.B); }});
@@ -939,6 +955,7 @@ inline std::vector<TOperation> Catalogue() {
          road.Option(goEditing);
          road.Click({kObjectCol, s.A.y}, MouseButton::Left, {6, 6});
        }});
+  list.back().Covers = {"TRevUvarorEvur::ClickRadioCell"};
   list.back().Objects = TCellObjects::RadioButtons;
   list.push_back({"click A's button", mouse, "pushes the button and reports its click at the release",
                   [](TRoad& road, const TScene& s) {
@@ -1209,6 +1226,7 @@ inline std::vector<TOperation> Catalogue() {
                     road.Driver.KeyUp(VK_SHIFT);
                     road.Settle();
                   }});
+  list.back().Covers = {"TSortIndexList::AddIndex", "TSortIndexList::FindIndex"};
   // The right button selecting.
   list.push_back({"right click B, select on right click", mouse, "makes the cell current before the right click",
                   [](TRoad& road, const TScene& s) {
@@ -1295,6 +1313,7 @@ inline std::vector<TOperation> Catalogue() {
          road.Option(goEditing);
          road.Click({kObjectCol, OnScreen(road, s.A.y)}, MouseButton::Left, {27, 8});
        }});
+  list.back().Covers = {"TRevUvarorEvur::DoRatingChange"};
   list.back().Objects = TCellObjects::Ratings;
   for (const int32_t clicks : {1, 2}) {
     list.push_back({clicks == 1 ? "click A's expand button" : "click A's expand button twice", mouse,
@@ -1307,13 +1326,121 @@ inline std::vector<TOperation> Catalogue() {
                       }
                     }});
     list.back().Objects = TCellObjects::ExpandButtons;
+    list.back().Covers = {"TRevUvarorEvur::DoExpandClick"};
   }
+  // The grid's public methods by family, called at the shown cells A and B:
+  // by shown row, or by real row where the method takes one; what the
+  // readers answer is kept as the export.
+  const TSource methods = TSource::Methods;
+  const auto n = [](int64_t value) { return std::to_string(value); };
+  list.push_back({"typed values and texts written at A and B and read back", methods,
+                  "writes and reads the cells' values by shown row, and by real row", [](TRoad& road, const TScene& s) {
+                    TRevUvarorEvur& g = *road.Grid;
+                    // Each value is read back before the next write, which may
+                    // fall on the same cell.
+                    g.SetInts(s.A.x, s.A.y, 7);
+                    road.Export = IntToStr(g.Ints(s.A.x, s.A.y));
+                    g.SetFloats(s.B.x, s.B.y, 2.5);
+                    road.Export += u" " + Utf8ToString(std::to_string(g.Floats(s.B.x, s.B.y)));
+                    g.SetAllCells(s.A.x, g.DisplToRealRow(s.B.y), u"all");
+                    road.Export += u" " + g.AllCells(s.A.x, g.DisplToRealRow(s.B.y));
+                    g.SetAllInts(s.B.x, g.DisplToRealRow(s.A.y), 9);
+                    road.Export += u" " + IntToStr(g.AllInts(s.B.x, g.DisplToRealRow(s.A.y)));
+                    g.SetWideCells(s.B.x, s.A.y, u"wide");
+                    road.Export += u" " + g.WideCells(s.B.x, s.A.y);
+                    road.Settle();
+                  }});
+  list.back().Covers = {"TRevUvarorEvur::SetInts",    "TRevUvarorEvur::Ints",        "TRevUvarorEvur::SetFloats",
+                        "TRevUvarorEvur::Floats",     "TRevUvarorEvur::SetAllCells", "TRevUvarorEvur::AllCells",
+                        "TRevUvarorEvur::SetAllInts", "TRevUvarorEvur::AllInts",     "TRevUvarorEvur::SetWideCells",
+                        "TRevUvarorEvur::WideCells"};
+  list.push_back({"cell and row looks set at A and B and read back", methods, "colours cells and rows by shown row",
+                  [n](TRoad& road, const TScene& s) {
+                    TRevUvarorEvur& g = *road.Grid;
+                    g.SetColors(s.A.x, s.A.y, clYellow);
+                    g.SetFontColors(s.B.x, s.B.y, clRed);
+                    g.SetRowColor(s.B.y, clMoneyGreen);
+                    g.ColorRect(s.A.x, s.A.y, s.B.x, s.B.y, clCream);
+                    g.SetReadOnly(s.A.x, s.B.y, true);
+                    road.Settle();
+                    road.Export = Utf8ToString(n(g.Colors(s.A.x, s.A.y)) + " " + n(g.GetFontColors(s.B.x, s.B.y)) +
+                                               " " + n(g.Colors(s.B.x, s.B.y)) + " " + n(g.GetReadOnly(s.A.x, s.B.y)));
+                  }});
+  list.back().Covers = {"TRevUvarorEvur::SetColors",     "TRevUvarorEvur::Colors",      "TRevUvarorEvur::SetFontColors",
+                        "TRevUvarorEvur::GetFontColors", "TRevUvarorEvur::SetRowColor", "TRevUvarorEvur::ColorRect",
+                        "TRevUvarorEvur::SetReadOnly",   "TRevUvarorEvur::GetReadOnly"};
+  list.push_back(
+      {"rows A to B selected by program", methods, "selects rows by shown row", [n](TRoad& road, const TScene& s) {
+         TRevUvarorEvur& g = *road.Grid;
+         road.Option(goRangeSelect);
+         g.MouseActions()->SetDisjunctRowSelect(true);
+         g.SelectRows(s.A.y, s.B.y - s.A.y + 1);
+         g.UnSelectRows(s.A.y, 1);
+         g.SetRowSelect(s.A.y, true);
+         road.Settle();
+         std::string answers = "rows";
+         for (int32_t i = 0; i < g.SelectedRowCount(); ++i) answers += " " + n(g.SelectedRow(i));
+         road.Export = Utf8ToString(answers);
+       }});
+  list.back().Covers = {"TRevUvarorEvur::SelectRows", "TRevUvarorEvur::UnSelectRows", "TRevUvarorEvur::SetRowSelect",
+                        "TRevUvarorEvur::SelectedRow"};
+  list.push_back({"cells A to B selected by program", methods, "selects the range and makes B current",
+                  [n](TRoad& road, const TScene& s) {
+                    TRevUvarorEvur& g = *road.Grid;
+                    road.Option(goRangeSelect);
+                    g.SelectRange(s.A.x, s.B.x, s.A.y, s.B.y);
+                    road.Settle();
+                    road.Export = Utf8ToString("selected " + n(g.IsSelected(s.B.x, s.B.y)));
+                  }});
+  list.back().Covers = {"TRevUvarorEvur::SelectRange", "TRevUvarorEvur::IsSelected"};
+  list.push_back({"rows disabled and marked modified by program at A and B", methods,
+                  "flags rows by real row and by shown row", [n](TRoad& road, const TScene& s) {
+                    TRevUvarorEvur& g = *road.Grid;
+                    g.SetUseEnabledRows(true);
+                    g.SetRowEnabled(g.DisplToRealRow(s.B.y), false);
+                    g.SetRowModified(s.A.y, true);
+                    road.Settle();
+                    std::string answers = "flags";
+                    for (int32_t r = kFixed; r < g.RowCount(); ++r)
+                      answers += " " + n(g.RowEnabled(g.DisplToRealRow(r))) + n(g.RowModified(r));
+                    road.Export = Utf8ToString(answers);
+                  }});
+  list.back().Covers = {"TRevUvarorEvur::SetRowEnabled", "TRevUvarorEvur::RowEnabled", "TRevUvarorEvur::SetRowModified",
+                        "TRevUvarorEvur::RowModified"};
+  list.push_back({"a check box column at A's column checked by program", methods,
+                  "checks and unchecks the boxes of the shown rows", [n](TRoad& road, const TScene& s) {
+                    TRevUvarorEvur& g = *road.Grid;
+                    g.AddCheckBoxColumn(s.A.x, false, false);
+                    g.CheckAll(s.A.x);
+                    g.SetCheckState(s.A.x, s.B.y, false);
+                    road.Settle();
+                    std::string answers = "checked";
+                    for (int32_t r = kFixed; r < g.RowCount(); ++r)
+                      answers += " " + n(g.IsChecked(s.A.x, g.DisplToRealRow(r)));
+                    road.Export = Utf8ToString(answers);
+                  }});
+  list.back().Objects = TCellObjects::None;
+  list.back().Covers = {"TRevUvarorEvur::AddCheckBoxColumn", "TRevUvarorEvur::CheckAll",
+                        "TRevUvarorEvur::SetCheckState", "TRevUvarorEvur::IsChecked"};
+  list.push_back({"A to B merged by program and read back", methods, "merges the shown cells from A to B",
+                  [n](TRoad& road, const TScene& s) {
+                    TRevUvarorEvur& g = *road.Grid;
+                    g.MergeCells(s.A.x, s.A.y, s.B.x - s.A.x + 1, s.B.y - s.A.y + 1);
+                    road.Settle();
+                    const TPoint base = g.BaseCell(s.B.x, s.B.y), span = g.CellSpan(s.A.x, s.A.y);
+                    road.Export =
+                        Utf8ToString("base " + n(base.x) + "," + n(base.y) + " span " + n(span.x) + "," + n(span.y));
+                  }});
+  list.back().Objects = TCellObjects::None;
+  list.back().Covers = {"TBaseGrid::MergeCells", "TBaseGrid::BaseCell", "TBaseGrid::CellSpan"};
   // Exports, of what the grid shows.
-  for (const grid_exports::TExport& exported : grid_exports::Exports())
+  for (const grid_exports::TExport& exported : grid_exports::Exports()) {
     list.push_back({exported.Name, TSource::Exports, exported.Description, [&exported](TRoad& road, const TScene& s) {
                       if (exported.OfSelection) Select(road, s);
                       road.Export = exported.Read(*road.Grid, road.Folder);
                     }});
+    list.back().Covers = exported.Covers;
+  }
   // Imports and pastes, into the shown rows.
   for (const grid_exports::TImport& imported : grid_exports::Imports()) {
     TOperation operation{imported.Name, TSource::Exports, imported.Description,
@@ -1322,6 +1449,7 @@ inline std::vector<TOperation> Catalogue() {
                            if (imported.IntoSelection) Select(road, s);
                            road.Export = imported.Apply(*road.Grid, road.Folder, {s.A, s.B});
                          }};
+    operation.Covers = imported.Covers;
     if (imported.RuleWhereRowsAreLeftOut) {
       operation.LeftOut = [](const TScene& s) { return s.Shown() < s.Rows; };
       operation.Rule = imported.RuleWhereRowsAreLeftOut;

@@ -36,12 +36,17 @@
 
 namespace grid_exports {
 
+// The public methods ("Class::Method") an entry calls, which the catalogue
+// check (scripts/check_grid_catalogue.py) counts as reached by the relations.
+using TCovers = std::vector<const char*>;
+
 struct TExport {
   const char* Name;
   const char* Description;
   // Writes the selection only: the relation selects first.
   bool OfSelection;
   std::function<String(TRevUvarorEvur& grid, const std::filesystem::path& folder)> Read;
+  TCovers Covers = {};
 };
 
 // The shown cells an import involves: A above and left of B.
@@ -58,6 +63,7 @@ struct TImport {
   // Where a rule of the grid makes a grid with hidden or filtered-out rows
   // differ from one that never had them: the rule.
   const char* RuleWhereRowsAreLeftOut = nullptr;
+  TCovers Covers = {};
 };
 
 // The rule of the whole-grid reads.
@@ -232,12 +238,12 @@ inline const std::vector<TExport>& Exports() {
       {"HTML", "the cells as an HTML table", false,
        [](TRevUvarorEvur& grid, const std::filesystem::path& folder) {
          return grid.SaveToHTMLString(PathOf(folder, ""));
-       }},
+       }, TCovers{"TRevUvarorEvur::GetCellSaveText"}},
       {"XML file", "the cells as XML records", false,
        [](TRevUvarorEvur& grid, const std::filesystem::path& folder) {
          grid.SaveToXML(PathOf(folder, "t.xml"), u"list", u"record", nullptr, true);
          return ReadFile(folder / "t.xml");
-       }},
+       }, TCovers{"TRevUvarorEvur::GetCellSaveText"}},
       {"fixed-width file", "the cells in columns of fixed width", false,
        [](TRevUvarorEvur& grid, const std::filesystem::path& folder) {
          TIntList widths(0, 0);
@@ -264,7 +270,7 @@ inline const std::vector<TExport>& Exports() {
          io.SetRevUvarorEvur(&grid);
          io.XLSExport(PathOf(folder, "t.xls"));
          return SheetText(folder / "t.xls");
-       }},
+       }, TCovers{"TBorderCarry::Reset", "TBorderCarry::Apply", "TSheetFormats::OfCell"}},
       // The clipboard.
       {"copy the export range", "the export range onto the clipboard", false,
        [](TRevUvarorEvur& grid, const std::filesystem::path&) {
@@ -276,7 +282,7 @@ inline const std::vector<TExport>& Exports() {
          const TGridRect s = grid.Selection();
          grid.CopyRectToClipboard(TRect{s.Left, s.Top, s.Right, s.Bottom}, false);
          return Clipboard()->AsText();
-       }},
+       }, TCovers{"TRevUvarorEvur::CopyRectToClipboard"}},
       {"cut the export range", "the export range onto the clipboard, its editable cells cleared", false,
        [](TRevUvarorEvur& grid, const std::filesystem::path&) {
          AllowEditing(grid);
@@ -299,7 +305,7 @@ inline const std::vector<TExport>& Exports() {
          SelectCornerRows(grid);
          grid.CopySelectionToClipboard();
          return Clipboard()->AsText();
-       }},
+       }, TCovers{"TRevUvarorEvur::SetRowSelect"}},
       {"cut the selected rows A and B", "the rows A and B of a disjunct row selection onto the clipboard, cleared",
        true,
        [](TRevUvarorEvur& grid, const std::filesystem::path&) {
@@ -307,14 +313,14 @@ inline const std::vector<TExport>& Exports() {
          SelectCornerRows(grid);
          grid.CutSelectionToClipboard();
          return Clipboard()->AsText();
-       }},
+       }, TCovers{"TRevUvarorEvur::SetRowSelect"}},
       {"copy the selected columns A and B", "the columns A and B of a disjunct column selection onto the clipboard",
        true,
        [](TRevUvarorEvur& grid, const std::filesystem::path&) {
          SelectCornerColumns(grid);
          grid.CopySelectionToClipboard();
          return Clipboard()->AsText();
-       }},
+       }, TCovers{"TRevUvarorEvur::SetColSelect"}},
       // Files, strings and streams.
       {"CSV appended", "the cells as separated values behind a file's lines", false,
        [](TRevUvarorEvur& grid, const std::filesystem::path& folder) {
@@ -369,7 +375,7 @@ inline const std::vector<TExport>& Exports() {
          stream.SetPosition(0);
          copy.LoadAtPointFromBinStream({0, 0}, &stream);
          return CellsText(copy);
-       }},
+       }, TCovers{"TRevUvarorEvur::SaveRectToBinStream", "TRevUvarorEvur::LoadAtPointFromBinStream"}},
       {"spreadsheet sheet read back", "a named sheet of a spreadsheet file, read back cell by cell", false,
        [](TRevUvarorEvur& grid, const std::filesystem::path& folder) {
          TDazGridExcelIO io(nullptr);
@@ -397,7 +403,7 @@ inline const std::vector<TExport>& Exports() {
        [](TRevUvarorEvur& grid, const std::filesystem::path&) {
          return DrawnPage(
              [&grid](TCanvas* canvas, TRect page) { grid.PrintPreviewRect(canvas, page, grid.Selection()); });
-       }},
+       }, TCovers{"TRevUvarorEvur::PrintPreviewRect"}},
       {"print preview of the selection", "the first page of the selection previewed", true,
        [](TRevUvarorEvur& grid, const std::filesystem::path&) {
          return DrawnPage([&grid](TCanvas* canvas, TRect page) { grid.PrintPreviewSelection(canvas, page); });
@@ -415,13 +421,13 @@ inline const std::vector<TExport>& Exports() {
        [](TRevUvarorEvur& grid, const std::filesystem::path&) {
          SelectCornerRows(grid);
          return DrawnPage([&grid](TCanvas* canvas, TRect page) { grid.PrintPreviewSelectedRows(canvas, page); });
-       }},
+       }, TCovers{"TRevUvarorEvur::SetRowSelect"}},
       {"print preview of the disjunct columns A and B",
        "the first page of the columns A and B of a disjunct column selection", true,
        [](TRevUvarorEvur& grid, const std::filesystem::path&) {
          SelectCornerColumns(grid);
          return DrawnPage([&grid](TCanvas* canvas, TRect page) { grid.PrintPreviewSelectedCols(canvas, page); });
-       }},
+       }, TCovers{"TRevUvarorEvur::SetColSelect"}},
       {"print drawing", "the grid's first page drawn as on paper", false,
        [](TRevUvarorEvur& grid, const std::filesystem::path&) {
          return DrawnPage([&grid](TCanvas* canvas, TRect page) { grid.PrintDraw(canvas, page); });
@@ -429,7 +435,7 @@ inline const std::vector<TExport>& Exports() {
       {"print drawing of A to B", "the first page of the rectangle A to B drawn as on paper", true,
        [](TRevUvarorEvur& grid, const std::filesystem::path&) {
          return DrawnPage([&grid](TCanvas* canvas, TRect page) { grid.PrintDrawRect(canvas, page, grid.Selection()); });
-       }},
+       }, TCovers{"TRevUvarorEvur::PrintDrawRect"}},
       // Printed pages.
       {"print", "the grid's first page printed", false,
        [](TRevUvarorEvur& grid,
@@ -437,7 +443,7 @@ inline const std::vector<TExport>& Exports() {
       {"print A to B", "the first page of the rectangle A to B printed", true,
        [](TRevUvarorEvur& grid, const std::filesystem::path& folder) {
          return PrintedPage(folder, [&grid] { grid.PrintRect(grid.Selection()); });
-       }},
+       }, TCovers{"TRevUvarorEvur::PrintRect"}},
       {"print the selection", "the first page of the selection printed", true,
        [](TRevUvarorEvur& grid, const std::filesystem::path& folder) {
          return PrintedPage(folder, [&grid] { grid.PrintSelection(); });
@@ -481,7 +487,8 @@ inline const std::vector<TImport>& Imports() {
              grid.FocusCell(cells.B.x, cells.B.y);
              grid.PasteSelectionFromClipboard();
              return String();
-           }},
+           },
+           nullptr, TCovers{"TRevUvarorEvur::FocusCell"}},
           {"paste at A", "the clipboard's text block pasted at A", false,
            [](TRevUvarorEvur& grid, const std::filesystem::path&, const TCells& cells) {
              AllowEditing(grid);
@@ -489,14 +496,16 @@ inline const std::vector<TImport>& Imports() {
              int32_t rows = 0, cols = 0;
              const int32_t pasted = grid.PasteAtCell(cells.A.x, cells.A.y, rows, cols);
              return IntToStr(pasted) + u" " + IntToStr(rows) + u" " + IntToStr(cols);
-           }},
+           },
+           nullptr, TCovers{"TRevUvarorEvur::PasteAtCell"}},
           {"text block at A", "a text block written from A", false,
            [](TRevUvarorEvur& grid, const std::filesystem::path&, const TCells& cells) {
              AllowEditing(grid);
              int32_t rows = 0, cols = 0;
              const int32_t handled = grid.PasteTextAt(cells.A.x, cells.A.y, rows, cols, kPastedBlock);
              return IntToStr(handled) + u" " + IntToStr(rows) + u" " + IntToStr(cols);
-           }},
+           },
+           nullptr, TCovers{"TRevUvarorEvur::PasteTextAt"}},
           // Files and streams.
           {"CSV file read", "separated values read at the export range's first cell", false,
            [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
@@ -525,7 +534,8 @@ inline const std::vector<TImport>& Imports() {
              SourceGrid()->SaveToFile(PathOf(folder, "in.txt"), false);
              grid.LoadFromFile(PathOf(folder, "in.txt"));
              return String();
-           }},
+           },
+           nullptr, TCovers{"TRevUvarorEvur::SetCellLoadText"}},
           {"cell text stream read", "a grid's cell text stream read", false,
            [](TRevUvarorEvur& grid, const std::filesystem::path&, const TCells&) {
              TMemoryStream stream;
@@ -557,14 +567,16 @@ inline const std::vector<TImport>& Imports() {
              stream.SetPosition(0);
              grid.LoadAtPointFromBinStream(cells.A, &stream);
              return String();
-           }},
+           },
+           nullptr, TCovers{"TRevUvarorEvur::LoadAtPointFromBinStream", "TRevUvarorEvur::SaveRectToBinStream"}},
           {"XML file read", "an XML document's records read", false,
            [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
              WriteFile(folder / "in.xml",
                        "<list><record><a>1</a><b>2</b></record><record><a>3</a><b>4</b></record></list>");
              grid.LoadFromXML(PathOf(folder, "in.xml"), false, false);
              return String();
-           }},
+           },
+           nullptr, TCovers{"TRevUvarorEvur::SetCellLoadText"}},
           {"fixed-width file read", "fixed-width lines read at the export range's first cell", false,
            [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
              WriteFile(folder / "in.txt", "ab  cd  ef\r\n12  34  56\r\ngh  ij\r\n78\r\nkl  mn  op\r\n");
@@ -580,7 +592,10 @@ inline const std::vector<TImport>& Imports() {
              in.SetRevUvarorEvur(&grid);
              in.XLSImport(PathOf(folder, "in.xls"));
              return String();
-           }},
+           },
+           nullptr,
+           TCovers{"TSheetPlacement::GridCol", "TSheetPlacement::CellCol", "TSheetPlacement::GridRow",
+                   "TSheetFormats::OfCell"}},
           {"spreadsheet sheet read by name", "a spreadsheet file's sheet read by its name", false,
            [](TRevUvarorEvur& grid, const std::filesystem::path& folder, const TCells&) {
              WriteSheet(folder / "in.xls");

@@ -197,7 +197,9 @@ TEST_P(MirrorRelationsTest, RightToLeftIsTheMirrorImage) {
         differences += std::string("  (") + allowed.What + ": " + allowed.Rule + ")\n";
     EXPECT_TRUE(differences.empty()) << relations::Reproducer("mirror", operation.Name, caseNumber, Describe(scene))
                                      << "  built " << NameOf(kind) << "; from " << NameOf(operation.Source) << ": "
-                                     << operation.Description << "\n  left to right / right to left:\n"
+                                     << operation.Description << "\n"
+                                     << grid_catalogue::CoversText(operation.Covers)
+                                     << "  left to right / right to left:\n"
                                      << differences;
   };
   relations::ForEachCase(1, body);

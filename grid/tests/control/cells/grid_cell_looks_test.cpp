@@ -42,6 +42,15 @@ TEST_F(CellLooksTest, SettersFillTheCellsProperties) {
   EXPECT_TRUE(Grid.GetReadOnly(2, 2));
 }
 
+TEST_F(CellLooksTest, ANewRecordPastAHiddenColumnStartsWithItsOwnCellsLooks) {
+  Grid.SetFontColors(4, 2, clRed);
+  Grid.SetFontStyles(4, 2, TFontStyles{fsBold});
+  Grid.HideColumn(1);  // storage column 3 shows as column 2, storage column 4 as column 3
+  Grid.SetColors(3, 2, clYellow);
+  EXPECT_EQ(Grid.GetFontColors(3, 2), Grid.Font()->Color()) << "not the looks of storage column 4";
+  EXPECT_TRUE(Grid.GetFontStyles(3, 2).Empty());
+}
+
 TEST_F(CellLooksTest, RowColoursLeaveTheFixedColumnsAlone) {
   Grid.SetRowColor(3, clAqua);
   Grid.SetRowFontColor(3, clMaroon);

@@ -198,8 +198,9 @@ void TCustomDazGridDropDown::HandleKeyUp(WORD& Key, TShiftState Shift) {
   if (FDazColGrid && FDazColGrid->Options().Contains(goEditing) && FDazColGrid->EditMode() && Key == VK_RETURN &&
       !Shift.Contains(ssShift)) {
     // Enter in the lookup column's cell edit picks the row; in another
-    // column it only ends that edit.
-    if (FDazColGrid->Col() == FDazColGrid->ColumnPosition(FLookupColumn))
+    // column it only ends that edit. The lookup column stands at a real
+    // column, hidden ones counted, wherever the user moved it.
+    if (FDazColGrid->RealCol() == FDazColGrid->ColumnPosition(FLookupColumn))
       HideDropDown(false);
     else
       FDazColGrid->HideInplaceEdit();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "grid/control/painting/graphics/rotated_text_geometry.h"
 #include "grid/editors/richtext/daz_rich_edit.h"
 #include "grid/exchange/cell_plain_text.h"
 #include "grid/printing/canvas_font_loan.h"
@@ -122,6 +123,7 @@ TSize TGridPrintEngine::MeasureCell(int32_t ACol, int32_t ARow) {
   SelectCellLook(rc, ARow, &FMeasureFont, &FMeasureBrush, colorTo, ha, va);
   int32_t angle = 0;
   const bool rotated = FGrid.IsRotated(rc, ARow, angle);
+  angle = AngleWithinOneTurn(angle);
   if (rotated) FMeasureFont.SetOrientation(angle * -10);
 
   int32_t gw = 0, gh = 0;

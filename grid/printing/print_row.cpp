@@ -242,6 +242,7 @@ void TGridPrintEngine::DrawCellText(int32_t RCol, int32_t ARow, TRect Area, int3
 
   int32_t angle = 0;
   const bool rotated = FGrid.IsRotated(RCol, ARow, angle);
+  angle = AngleWithinOneTurn(angle);
   const std::vector<String> lines = PrintTextLines(text);
   int32_t widest = 0;
   for (const String& line : lines) widest = std::max(widest, FCanvas->TextWidth(ShownLine(line)));

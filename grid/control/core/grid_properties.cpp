@@ -44,7 +44,15 @@
 #include "rendering/html/draw_markup_text.h"
 #include "rendering/text/line_breaks.h"
 
-void TRevUvarorEvur::SetBalloon(TBalloonSettings* value) { Priv->FBalloon->Assign(value); }
+// The copy fires no change event: the tooltip is set up anew from the copied
+// settings, or taken down when they switch balloons off. Loading sets it up
+// at its end.
+void TRevUvarorEvur::SetBalloon(TBalloonSettings* value) {
+  Priv->FBalloon->Assign(value);
+  if (ComponentState().Contains(csLoading)) return;
+  BalloonDone();
+  if (Priv->FBalloon->Enable()) BalloonInit();
+}
 void TRevUvarorEvur::SetBands(TBands* value) { Priv->FBands->Assign(value); }
 void TRevUvarorEvur::SetBackGround(TBackGround* value) {
   Priv->FBackGround->Assign(value);

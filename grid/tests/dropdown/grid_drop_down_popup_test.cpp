@@ -245,6 +245,35 @@ TEST_F(GridDropDownListEdit, EnterReleasedInTheLookupColumnClosesThePopupElseOnl
   }
 }
 
+// The lookup column is found where it is shown: with the column before it
+// hidden, Enter in the lookup column's cell closes the popup and Enter in the
+// cell shown where the lookup column stands among all columns does not.
+TEST_F(GridDropDownListEdit, EnterReleasedInTheLookupColumnBesideAHiddenColumnClosesThePopup) {
+  Drop->Columns()->Add()->SetHeader(u"Water");
+  Drop->SetLookupColumn(1);  // Weight
+  struct Case {
+    int32_t shownCol;
+    bool stillOpen;
+  };
+  for (const Case& c : {Case{0, false}, Case{1, true}}) {
+    SCOPED_TRACE(c.shownCol);
+    Open();
+    List()->HideColumn(0);  // Fish: Weight shows first, then Water
+    ASSERT_EQ(List()->Cells(List()->DisplToRealCol(0), 0), u"Weight");
+    List()->SetRow(2);
+    List()->SetCol(c.shownCol);
+    List()->ShowInplaceEdit();
+    Driver.RunUntilIdle();
+    ASSERT_TRUE(List()->EditMode());
+    WORD key = VK_RETURN;
+    Drop->HandleKeyUp(key, {});
+    EXPECT_FALSE(List()->EditMode());
+    EXPECT_EQ(Drop->DroppedDown(), c.stillOpen);
+    if (Drop->DroppedDown()) Press(VK_ESCAPE);
+    List()->UnHideColumnsAll();
+  }
+}
+
 TEST_F(GridDropDownListEdit, EnterPressedDuringACellEditTakesTheRowAndIsDropped) {
   EditListCell(1);
   ASSERT_TRUE(List()->EditMode());

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "grid/model/cell_graphic.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/tests/printing/print_page_test_support.h"
 #include "platform/rtl/number_format.h"
@@ -103,16 +104,20 @@ TEST_F(PrintEntryPointsTest, SelectedColumnsPrintPastAHiddenOne) {
   EXPECT_EQ(drawn, std::vector<String>{u"3"});
 }
 
-// Rotated text prints turned as on screen, within its cell.
+// Rotated text prints turned as on screen, within its cell. An angle of a
+// million turns and a quarter (from a damaged file or a program writing the
+// cell's object) is measured and printed turned by the quarter, as the
+// screen paints it: its tenths of a degree would not fit the font's turn.
 TEST_F(PrintEntryPointsTest, RotatedTextPrintsTurnedWithinItsCell) {
   grid->SetColCount(2);
   grid->SetRowCount(2);
   Settings().SetBorders(pbNoborder);
   Settings().SetUseFixedHeight(false);
   grid->SetCells(1, 1, u"WWWWWW");
-  for (const int32_t angle : {90, 270}) {
+  for (const int32_t angle : {90, 270, 360000090, -359999910}) {
     SCOPED_TRACE(angle);
-    grid->SetRotated(1, 1, angle);
+    grid->SetRotated(1, 1, 90);
+    grid->GetCellGraphic(1, 1)->SetCellAngle(angle);
     PreviewPage(1, 1400, 1400);
     const PrintedCell* row = Find(0, 1);
     ASSERT_NE(row, nullptr);

@@ -72,9 +72,7 @@ void PaintCellRotatedText(TRevUvarorEvur& Grid, CellPaintFrame& Frame, const TCe
                           int32_t GraphicRight, TVAlignment VA) {
   TCanvas* canvas = Frame.Canvas;
   const String text = Grid.GetFormattedCell(Frame.RCol, Frame.ARow);
-  // The turn within one full turn: an angle from a damaged file may be
-  // millions of degrees, past what the font's tenths of a degree hold.
-  const int32_t angle = Graphic.CellAngle() % 360;
+  const int32_t angle = AngleWithinOneTurn(Graphic.CellAngle());
   const TPoint origin = CellRotatedTextOrigin(canvas, GR, text, angle, AlignmentIndex(Frame.HA), AlignmentIndex(VA));
   // Drawn through a mirrored canvas the turned text would run beside its
   // mirrored place: it is drawn unmirrored, from where the mirror image of

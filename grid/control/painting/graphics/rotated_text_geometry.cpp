@@ -16,6 +16,8 @@ int32_t Projected(double factor, int32_t length) { return std::abs(static_cast<i
 
 }  // namespace
 
+int32_t AngleWithinOneTurn(int32_t AngleDegrees) { return AngleDegrees % 360; }
+
 TRotatedProjections ProjectRotatedText(int32_t Width, int32_t Height, int32_t AngleDegrees) {
   const double radians = AngleDegrees * std::numbers::pi / 180.0;
   const double sine = std::sin(radians), cosine = std::cos(radians);

@@ -5,6 +5,12 @@
 #include "platform/graphics/canvas.h"
 #include "platform/system/geometry.h"
 
+// A rotated text's angle within one full turn, its sign kept (-359 to 359):
+// an angle of millions of degrees, from a damaged file or a program, turns
+// the text as its remainder does, and only the remainder's tenths of a
+// degree fit a font's turn.
+int32_t AngleWithinOneTurn(int32_t AngleDegrees);
+
 // The projections of a rotated text block: A = |cos a × height|,
 // B = |sin a × width|, C = |sin a × height|, D = |cos a × width|, each
 // truncated toward zero. A page whose y axis points up passes A and B negated.

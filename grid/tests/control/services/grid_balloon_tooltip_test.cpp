@@ -52,6 +52,39 @@ TEST_F(GridBalloonTooltipTest, SwitchingOffDestroysTheTooltipAndOnMakesAFreshOne
   EXPECT_TRUE(grid->Balloon()->ToolTipCreated());
 }
 
+// Settings assigned to the grid set the tooltip up from what they hold, or
+// take it down when they switch balloons off.
+TEST_F(GridBalloonTooltipTest, AssignedSettingsSetTheTooltipUpOrTakeItDown) {
+  TBalloonSettings on;
+  on.SetInitialDelay(100);
+  on.SetEnable(true);
+  grid->SetBalloon(&on);
+  const HWND tip = grid->ToolTipWindow();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(IsWindow(tip));
+  EXPECT_TRUE(grid->Balloon()->ToolTipCreated());
+  EXPECT_EQ(SendMessage(tip, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 100);
+
+  TBalloonSettings off;
+  grid->SetBalloon(&off);
+  EXPECT_FALSE(grid->Balloon()->Enable());
+  EXPECT_FALSE(IsWindow(tip));
+  EXPECT_FALSE(grid->Balloon()->ToolTipCreated());
+}
+
+// A tooltip that is set up takes the delays of settings assigned to it.
+TEST_F(GridBalloonTooltipTest, AssignedSettingsReplaceTheDelaysOfATooltipSetUp) {
+  grid->Balloon()->SetInitialDelay(100);
+  grid->Balloon()->SetEnable(true);
+  TBalloonSettings slower;
+  slower.SetInitialDelay(700);
+  slower.SetEnable(true);
+  grid->SetBalloon(&slower);
+  ASSERT_TRUE(IsWindow(grid->ToolTipWindow()));
+  EXPECT_EQ(SendMessage(grid->ToolTipWindow(), TTM_GETDELAYTIME, TTDT_INITIAL, 0), 700);
+  EXPECT_EQ(SendMessage(grid->ToolTipWindow(), TTM_GETTOOLCOUNT, 0, 0), 1);
+}
+
 struct TransparencyCase {
   uint8_t Transparency;
   bool Layered;

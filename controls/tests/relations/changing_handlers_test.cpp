@@ -19,11 +19,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +35,7 @@
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "controls/tests/relations/key_and_mouse_roads.h"
 #include "platform/tests/relations/relations.h"
+#include "platform/tests/support/file_bytes.h"
 #include "platform/ui/controls/lists/combo_box.h"
 
 namespace control_changing_handlers {
@@ -223,10 +222,7 @@ std::set<std::string> EventsTheLogsKnow() {
   const std::regex logged(R"(road\.Log\(sender, \w+, \"(\w+))");
   for (const auto& file :
        std::filesystem::directory_iterator(std::string(VLM_SOURCE_DIR) + "/controls/tests/relations")) {
-    std::ifstream in(file.path());
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string source = text.str();
+    const std::string source = ReadBytes(file.path());
     for (auto it = std::sregex_iterator(source.begin(), source.end(), logged); it != std::sregex_iterator(); ++it)
       events.insert((*it)[1].str());
   }

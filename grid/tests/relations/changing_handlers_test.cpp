@@ -18,16 +18,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "grid/dragdrop/drop_formats.h"
 #include "grid/tests/relations/grid_catalogue.h"
+#include "platform/tests/support/file_bytes.h"
 #include "platform/tests/support/test_folder.h"
 #include "platform/ui/grids/inplace_edit.h"
 
@@ -152,10 +151,7 @@ std::set<std::string> EventsTheLogsKnow() {
   std::set<std::string> events;
   const std::regex named(R"(Sent\(sender, \"(\w+)\"\)|\{&Grid->On\w+, \"(\w+)\"\})");
   for (const char* file : {"/grid/tests/relations/grid_event_log.h", "/grid/tests/relations/grid_catalogue.h"}) {
-    std::ifstream in(std::string(VLM_SOURCE_DIR) + file);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string source = text.str();
+    const std::string source = ReadBytes(std::string(VLM_SOURCE_DIR) + file);
     for (auto it = std::sregex_iterator(source.begin(), source.end(), named); it != std::sregex_iterator(); ++it)
       events.insert((*it)[1].matched ? (*it)[1].str() : (*it)[2].str());
   }

@@ -16,6 +16,18 @@ class PopupStrips : public DropDownFixture {
   static TDazButton* ButtonOf(TDazPopupStrip* strip, int32_t i) {
     return static_cast<TDazButton*>(strip->ButtonList().ItemsEx(i));
   }
+  // The roads that press a strip button.
+  enum class Road { Mouse, Enter, Space };
+  void Press(TDazButton* button, Road road) {
+    if (road == Road::Mouse) {
+      Driver.Click(TTestDriver::ScreenPoint(button->Handle(), {3, 3}));
+    } else {
+      button->SetFocus();
+      Driver.RunUntilIdle();
+      Driver.PressKey(road == Road::Enter ? VK_RETURN : VK_SPACE);
+    }
+    Driver.RunUntilIdle();
+  }
   void AddFooterButton(const String& caption, TModalResult result) {
     TFooterButton* b = FooterLook()->Buttons()->Add();
     b->SetCaption(caption);
@@ -300,7 +312,6 @@ TEST_F(PopupStrips, AButtonsHandlerMayChangeTheStripsOfTheOpenPopup) {
        }},
       {"hidden", [](TStripAppearance* look, TStripButtons*) { look->SetVisible(false); }},
   };
-  enum class Road { Mouse, Enter, Space };
   DropDown->SetDropDownWidth(220);
   for (const bool footer : {false, true}) {
     TStripAppearance* look = footer ? static_cast<TStripAppearance*>(FooterLook()) : HeaderLook();
@@ -320,15 +331,7 @@ TEST_F(PopupStrips, AButtonsHandlerMayChangeTheStripsOfTheOpenPopup) {
         DropDown->OnDropDownFooterButtonClick = footer ? handler : nullptr;
         Open();
         TDazPopupStrip* strip = footer ? static_cast<TDazPopupStrip*>(Footer()) : Header();
-        TDazButton* pressed = ButtonOf(strip, 0);
-        if (road == Road::Mouse) {
-          Driver.Click(TTestDriver::ScreenPoint(pressed->Handle(), {3, 3}));
-        } else {
-          pressed->SetFocus();
-          Driver.RunUntilIdle();
-          Driver.PressKey(road == Road::Enter ? VK_RETURN : VK_SPACE);
-        }
-        Driver.RunUntilIdle();
+        Press(ButtonOf(strip, 0), road);
         EXPECT_EQ(clicks, 1);
         EXPECT_TRUE(DropDown->DroppedDown());
         EXPECT_EQ(strip->Visible(), look->Visible());
@@ -352,7 +355,6 @@ TEST_F(PopupStrips, AButtonsHandlerMayChangeTheStripsOfTheOpenPopup) {
 // A button's handler may free the popup, and the button with it: the click
 // ends there and the drop-down goes on as an edit that no longer opens.
 TEST_F(PopupStrips, AButtonsHandlerMayFreeThePopup) {
-  enum class Road { Mouse, Enter, Space };
   for (const bool footer : {false, true}) {
     for (const Road road : {Road::Mouse, Road::Enter, Road::Space}) {
       SCOPED_TRACE(testing::Message() << (footer ? "footer" : "header") << " road " << static_cast<int>(road));
@@ -369,15 +371,7 @@ TEST_F(PopupStrips, AButtonsHandlerMayFreeThePopup) {
       DropDown->OnDropDownHeaderButtonClick = footer ? nullptr : handler;
       DropDown->OnDropDownFooterButtonClick = footer ? handler : nullptr;
       Open();
-      TDazButton* pressed = ButtonOf(footer ? static_cast<TDazPopupStrip*>(Footer()) : Header(), 0);
-      if (road == Road::Mouse) {
-        Driver.Click(TTestDriver::ScreenPoint(pressed->Handle(), {3, 3}));
-      } else {
-        pressed->SetFocus();
-        Driver.RunUntilIdle();
-        Driver.PressKey(road == Road::Enter ? VK_RETURN : VK_SPACE);
-      }
-      Driver.RunUntilIdle();
+      Press(ButtonOf(footer ? static_cast<TDazPopupStrip*>(Footer()) : Header(), 0), road);
       EXPECT_EQ(clicks, 1);
       EXPECT_EQ(DropDown->DropDownForm(), nullptr);
       EXPECT_FALSE(DropDown->DroppedDown());

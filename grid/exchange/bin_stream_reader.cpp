@@ -62,7 +62,29 @@ TPoint FirstCellOf(TStream& stream, TGridCellIO& cell) {
   return {std::max(cell.Col, 0), std::max(cell.Row, 0)};
 }
 
+// Reads the cell records from the stream's position on without placing
+// them anywhere.
+void SkipCellRecords(TStream& stream, TBinStreamRecords& records, TRevUvarorEvur& grid) {
+  TPropsRecordReader propsReader;
+  TGridCellIO& cell = *records.Cell;
+  while (stream.Position() < stream.Size() - 1) {
+    cell.Cell.clear();
+    ReadCellRecord(stream, cell);
+    if (!cell.HasProp) continue;
+    propsReader.Read(stream, *records.Props, grid, std::nullopt);
+    if (records.Props->HasGraphic) ReadBinCellGraphic(stream, records, grid, std::nullopt);
+  }
+}
+
 }  // namespace
+
+void TRevUvarorEvur::CheckBinStream(TStream* Stream) {
+  const int64_t start = Stream->Position();
+  TBinStreamRecords records(this);
+  ReadBinRecord(*Stream, records.Sizes);
+  SkipCellRecords(*Stream, records, *this);
+  Stream->SetPosition(start);
+}
 
 void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
   // The records the clearing frees become the records the cells read get.
@@ -144,6 +166,9 @@ void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
 }
 
 void TRevUvarorEvur::LoadFromBinStream(TStream* Stream) {
+  // A whole grid clears the grid before its cells: a damaged stream is
+  // refused first.
+  CheckBinStream(Stream);
   LoadAtPointFromBinStream({0, 0}, Stream);
   // The nodes came with their cells: the count follows what was loaded.
   TRevUvarorEvurSteps(*this).CountNodes();

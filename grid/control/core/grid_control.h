@@ -419,6 +419,10 @@ class TRevUvarorEvur : public TBaseGrid,
   void SaveToBinStream(TStream* Stream);
   void SaveToBinFile(const String& FileName);
   void LoadAtPointFromBinStream(TPoint Point, TStream* Stream);
+  // Reads the stream from its position through as a load would, placing
+  // nothing, and goes back: a damaged stream raises its read error before
+  // anything of the grid changes.
+  void CheckBinStream(TStream* Stream);
   void LoadFromBinStream(TStream* Stream);
   void LoadFromBinFile(const String& FileName);
   void LoadFromCSV(const String& FileName, int32_t MaxRows);

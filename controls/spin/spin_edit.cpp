@@ -81,10 +81,9 @@ int32_t TZezSpinEdit::MinHeight() {
 
 // Every size change keeps the smallest height, whether or not the window
 // exists yet; bounds of the present size (a move, or the bounds applied again
-// once loading ends) leave a height a grown font did not raise. A form names
-// the height the edit had, for the font it names after it.
+// once loading ends) leave a height a grown font did not raise.
 void TZezSpinEdit::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
-  const bool resized = (AWidth != Width() || AHeight != Height()) && !ComponentState().Contains(csLoading);
+  const bool resized = AWidth != Width() || AHeight != Height();
   TCustomMaskEdit::SetBounds(ALeft, ATop, AWidth, resized ? std::max(AHeight, MinHeight()) : AHeight);
 }
 

@@ -50,7 +50,7 @@ void TGridDropTarget::AutoScroll(TGridCoord Target, TPoint Client) {
     g.SetTopRow(g.TopRow() - 1);
   else if (Target.Y == g.TopRow() + g.VisibleRowCount())
     g.SetTopRow(g.TopRow() + 1);
-  if (FColumnScrollTick++ % 2 != 0) return;
+  if (!g.TakeColumnScrollTurn()) return;
   if (Target.X == 0 && g.LeftCol() > g.FixedCols())
     g.SetLeftCol(g.LeftCol() - 1);
   else if (Target.X == g.LeftCol() + g.VisibleColCount())
@@ -169,7 +169,14 @@ void TGridDropTarget::DropStream(TPoint pt, TMemoryStream* ms) {
   // Cells land only from a cell of this grid.
   if (target.X < 0 || target.Y < 0) return RefuseDrop();
   ms->SetPosition(0);
+  // A block of the whole grid clears the grid before its cells: they are
+  // read through first.
+  g.CheckBinStream(ms);
   g.LoadAtPointFromBinStream({target.X, target.Y}, ms);
+  // Cells of this grid's own drag land as the block they were dragged as.
+  const TGridRect dragged = g.DropSelection();
+  g.NoteDroppedCells(
+      {target.X, target.Y, target.X + dragged.Right - dragged.Left, target.Y + dragged.Bottom - dragged.Top});
   if (g.OnOleDropped) g.OnOleDropped(&g, g.Selection());
 }
 
@@ -191,13 +198,6 @@ void TGridDropTarget::DropText(TPoint pt, const String& s) {
     if (g.OnOleDropped) g.OnOleDropped(&g, g.Selection());
     return;
   }
-  // Rows a move within this grid will remove at the source lie lower now.
-  TGridRect dropSelection = g.DropSelection();
-  if (settings->OleInsertRows() && settings->OleRemoveRows() && dropSelection.Top >= target.Y) {
-    dropSelection.Top += rows + 1;
-    dropSelection.Bottom += rows + 1;
-    g.SetDropSelection(dropSelection);
-  }
   if (target.Y == 0 && g.RowCount() == 1 && g.FixedRowAlways()) target.Y = 1;
   if (settings->OleInsertRows()) {
     const int32_t top = g.TopRow();
@@ -213,6 +213,7 @@ void TGridDropTarget::DropText(TPoint pt, const String& s) {
   int32_t pastedRows = 0, pastedCols = 0;
   // A grid that takes no pasted text writes none of it.
   if (g.PasteTextAt(target.X, target.Y, pastedRows, pastedCols, s) == 0) RefuseDrop();
+  g.NoteDroppedCells({target.X, target.Y, target.X + pastedCols - 1, target.Y + pastedRows - 1});
   target.X = std::max(target.X, g.FixedCols());
   const int32_t right = g.Options().Contains(goRowSelect) ? target.X + cols - g.FixedCols() : target.X + cols - 1;
   TGridRect selection{};
@@ -228,8 +229,8 @@ void TGridDropTarget::DropCellText(TPoint pt, const String& s, bool Url) {
   TRevUvarorEvur& g = *FGrid;
   bool append = false;
   const TGridCoord target = TargetCell(pt, false, append);
-  if (TArrowWindow* arrow = g.ArrowWindow(arrLeft)) arrow->Hide();
-  if (TArrowWindow* arrow = g.ArrowWindow(arrDown)) arrow->Hide();
+  // The row arrow is the right one in a grid read right to left.
+  HideArrows();
   bool allow = true;
   if (Url ? bool(g.OnOleDropURL) : bool(g.OnOleDrop))
     (Url ? g.OnOleDropURL : g.OnOleDrop)(&g, target.Y, target.X, s, allow);
@@ -242,8 +243,7 @@ void TGridDropTarget::DropURL(TPoint pt, const String& s) { DropCellText(pt, s, 
 
 void TGridDropTarget::DropFiles(TPoint pt, TStrings* files) {
   TRevUvarorEvur& g = *FGrid;
-  if (TArrowWindow* arrow = g.ArrowWindow(arrLeft)) arrow->Hide();
-  if (TArrowWindow* arrow = g.ArrowWindow(arrDown)) arrow->Hide();
+  HideArrows();
   if (files->Count() != 1) return;
   bool append = false;
   const TGridCoord target = TargetCell(pt, false, append);

@@ -37,6 +37,4 @@ class TGridDropTarget : public TDSGDropTarget {
   void DropCellText(TPoint pt, const String& s, bool Url);
 
   TRevUvarorEvur* FGrid;
-  // Columns scroll on every other call, so that they do not race by.
-  int32_t FColumnScrollTick = 0;
 };

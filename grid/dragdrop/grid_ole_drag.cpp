@@ -15,6 +15,7 @@
 #include "grid/options/drag_drop_settings.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
+#include "platform/rtl/scope_exit.h"
 
 namespace {
 
@@ -35,6 +36,26 @@ void ShowOleDragImage(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, bool Heade
   const bool highlight = std::exchange(P.FShowSelection, false);
   Grid.ShowDragImage(cells, ScreenAt);
   P.FShowSelection = highlight;
+}
+
+// The source's part of a move: the moved rows go, or the moved cells are
+// emptied; what a drop into this grid wrote among them stays.
+void RemoveMovedCells(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, const TMovedCells& Moved) {
+  TRevUvarorEvurSteps steps(Grid);
+  const bool disjunct = P.FMouseActions->DisjunctRowSelect();
+  if (disjunct)
+    for (const int32_t row : Moved.LandedRows()) Grid.SetRowSelect(steps.RowSelectIndex(row), false);
+  if (P.FDragDropSettings->OleRemoveRows() && Grid.Options().Contains(goRowSelect)) {
+    if (disjunct) {
+      Grid.RemoveSelectedRows();
+    } else {
+      for (const auto& [first, count] : Moved.RowsLeft()) Grid.DropRows(first, count);
+    }
+  } else if (disjunct) {
+    Grid.ClearSelection();
+  } else {
+    for (const TGridRect& r : Moved.CellsLeft()) steps.ClearShownColumns(r.Left, r.Top, r.Right, r.Bottom);
+  }
 }
 
 }  // namespace
@@ -86,22 +107,12 @@ uint32_t TRevUvarorEvur::OleDragStart(int32_t ACol, int32_t ARow, TPoint PressPo
     }
     const String pressed =
         ACol >= 0 && ARow >= 0 && ACol < ColCount() && ARow < RowCount() ? Cells(DisplToRealCol(ACol), ARow) : String();
+    Priv->FMovedCells.emplace(Priv->FDropSelection);
+    const TScopeExit endMove([this] { Priv->FMovedCells.reset(); });
     result = BeginTextDrag(source.Get(), SelectedText(), pressed, effect, allowed, stream.get());
     if (result != DRAGDROP_S_CANCEL) {
-      if (!Priv->FDragDropSettings->OleCopyAlways() && effect == DROPEFFECT_MOVE) {
-        const bool disjunct = Priv->FMouseActions->DisjunctRowSelect();
-        if (Priv->FDragDropSettings->OleRemoveRows() && Options().Contains(goRowSelect)) {
-          if (disjunct)
-            RemoveSelectedRows();
-          else
-            DropRows(Priv->FDropSelection.Top, Priv->FDropSelection.Bottom - Priv->FDropSelection.Top + 1);
-        } else if (disjunct) {
-          ClearSelection();
-        } else {
-          TRevUvarorEvurSteps(*this).ClearShownColumns(Priv->FDropSelection.Left, Priv->FDropSelection.Top,
-                                                       Priv->FDropSelection.Right, Priv->FDropSelection.Bottom);
-        }
-      }
+      if (!Priv->FDragDropSettings->OleCopyAlways() && effect == DROPEFFECT_MOVE)
+        RemoveMovedCells(*this, *Priv, *Priv->FMovedCells);
       if (OnOleDragStop) OnOleDragStop(this, static_cast<int32_t>(effect));
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 // `TBackGround`: a picture (tiled or at a fixed offset) or a gradient drawn
 // behind the grid's cells.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -25,11 +26,14 @@ class TBackGround : public TPersistent {
   void Assign(TPersistent* Source) override;
   const TPropertyTable& PublishedProperties() const override;
 
-  // Every setter stores and repaints, changed or not.
+  // Every setter stores and repaints, changed or not. The picture's offset
+  // is held within -kMaxOffset..kMaxOffset, beyond any client area: an
+  // offset a damaged form gives must not overflow the painting's arithmetic.
+  static constexpr int32_t kMaxOffset = 32767;
   int32_t Top() const { return FTop; }
-  void SetTop(int32_t value) { StoreAndRepaint(FTop, value); }
+  void SetTop(int32_t value) { StoreAndRepaint(FTop, HeldOffset(value)); }
   int32_t Left() const { return FLeft; }
-  void SetLeft(int32_t value) { StoreAndRepaint(FLeft, value); }
+  void SetLeft(int32_t value) { StoreAndRepaint(FLeft, HeldOffset(value)); }
   TBackGroundDisplay Display() const { return FDisplay; }
   void SetDisplay(TBackGroundDisplay value) { StoreAndRepaint(FDisplay, value); }
   TBackGroundCells Cells() const { return FCells; }
@@ -42,6 +46,7 @@ class TBackGround : public TPersistent {
   void SetBitmap(TBitmap* value);
 
  private:
+  static int32_t HeldOffset(int32_t value) { return std::clamp(value, -kMaxOffset, kMaxOffset); }
   template <typename T>
   void StoreAndRepaint(T& field, T value) {
     field = value;

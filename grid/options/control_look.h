@@ -4,6 +4,7 @@
 // comment marks, and the gradients of fixed cells in their normal, hovered
 // and pressed states. It also carries the header and footer look that the
 // grid copies into its drop-down editors.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -39,9 +40,14 @@ class TControlLook : public TPersistent {
   void Assign(TPersistent* Source) override;
   const TPropertyTable& PublishedProperties() const override;
 
-  // These repaint the grid on every call, changed or not.
+  // These repaint the grid on every call, changed or not. The sizes and
+  // margins are held within -kMaxPixels..kMaxPixels, more than any cell
+  // control needs: a value a damaged form gives must neither overflow the
+  // arithmetic that lays out the cells nor make every paint draw a control
+  // far larger than the screen.
+  static constexpr int32_t kMaxPixels = 1024;
   int32_t CheckSize() const { return FCheckSize; }
-  void SetCheckSize(int32_t value) { StoreAndRepaint(FCheckSize, value); }
+  void SetCheckSize(int32_t value) { StoreAndRepaint(FCheckSize, HeldPixels(value)); }
   TBitmap* UnCheckedGlyph() const { return FUnCheckedGlyph.get(); }
   void SetUnCheckedGlyph(TBitmap* value) { CopyAndRepaint(*FUnCheckedGlyph, value); }
   TBitmap* CheckedGlyph() const { return FCheckedGlyph.get(); }
@@ -51,7 +57,7 @@ class TControlLook : public TPersistent {
   TColor Color() const { return FColor; }
   void SetColor(TColor value) { StoreAndRepaint(FColor, value); }
   int32_t RadioSize() const { return FRadioSize; }
-  void SetRadioSize(int32_t value) { StoreAndRepaint(FRadioSize, value); }
+  void SetRadioSize(int32_t value) { StoreAndRepaint(FRadioSize, HeldPixels(value)); }
   TBitmap* RadioOffGlyph() const { return FRadioOffGlyph.get(); }
   void SetRadioOffGlyph(TBitmap* value) { CopyAndRepaint(*FRadioOffGlyph, value); }
   TBitmap* RadioOnGlyph() const { return FRadioOnGlyph.get(); }
@@ -59,9 +65,9 @@ class TControlLook : public TPersistent {
   bool FlatButton() const { return FFlatButton; }
   void SetFlatButton(bool value) { StoreAndRepaint(FFlatButton, value); }
   int32_t ProgressMarginY() const { return FProgressMarginY; }
-  void SetProgressMarginY(int32_t value) { StoreAndRepaint(FProgressMarginY, value); }
+  void SetProgressMarginY(int32_t value) { StoreAndRepaint(FProgressMarginY, HeldPixels(value)); }
   int32_t ProgressMarginX() const { return FProgressMarginX; }
-  void SetProgressMarginX(int32_t value) { StoreAndRepaint(FProgressMarginX, value); }
+  void SetProgressMarginX(int32_t value) { StoreAndRepaint(FProgressMarginX, HeldPixels(value)); }
   bool ProgressXP() const { return FProgressXP; }
   void SetProgressXP(bool value) { StoreAndRepaint(FProgressXP, value); }
   bool DropDownAlwaysVisible() const { return FDropDownAlwaysVisible; }
@@ -128,6 +134,7 @@ class TControlLook : public TPersistent {
   void SetDropDownFooter(TFooterAppearance* value) { FDropDownFooter->Assign(value); }
 
  private:
+  static int32_t HeldPixels(int32_t value) { return std::clamp(value, -kMaxPixels, kMaxPixels); }
   template <typename T>
   void StoreAndRepaint(T& field, T value) {
     field = value;

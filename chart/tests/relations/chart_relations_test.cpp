@@ -277,6 +277,22 @@ TEST_P(ChartRelations, APictureDrawnBeforeAChangeEqualsAFreshOne) {
   EXPECT_EQ(CheckKeptPictures(GetParam(), Driver, kKeptPicturesAllowed), "");
 }
 
+// A series may take another one of its chart as the source of its values.
+std::vector<TPartnerMaker> ChartPartners() {
+  std::vector<TPartnerMaker> makers = ControlPartners();
+  makers.push_back([](TComponent& owner, TComponent& linked) -> TComponent* {
+    auto* source = new TLineSeries(&owner);
+    if (auto* series = dynamic_cast<TChartSeries*>(&linked)) source->SetParentChart(series->ParentChart());
+    AddPoints(*source);
+    return source;
+  });
+  return makers;
+}
+
+TEST_P(ChartRelations, AFreedPartnerLeavesTheControlAsUnlinkingItDoes) {
+  EXPECT_EQ(CheckFreedPartners(GetParam(), Driver, ChartPartners(), kOtherRoadsAllowed), "");
+}
+
 TEST_P(ChartRelations, SettingsInTheProgramsOrderComeBackThroughAFormStream) {
   EXPECT_EQ(CheckStreamOrder(GetParam(), Driver, kStreamOrderAllowed), "");
 }

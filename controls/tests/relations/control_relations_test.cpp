@@ -112,7 +112,7 @@ const TAllowList kOtherRoadsAllowed = Joined(
 const TAllowList kStreamOrderAllowed =
     Joined(Joined(Joined(kOtherRoadsAllowed, TrackBarTextFollowsThePosition("TDazTrackBarDropDown")),
                   TimePickerTextFollowsTheTime("TDazTimePickerDropDown")),
-           {HexTypeFormatsLaterTexts("TDazMemoDropDown")});
+           {HexTypeFormatsLaterTexts("TDazMemoDropDown"), kEditHeight});
 
 std::vector<std::string> MultiColumnCopies() {
   std::vector<std::string> paths = kDropDownCopies;
@@ -153,6 +153,10 @@ TEST_P(ControlRelations, SettingsBeforeTheWindowEqualSettingsAfterIt) {
 
 TEST_P(ControlRelations, APictureDrawnBeforeAChangeEqualsAFreshOne) {
   EXPECT_EQ(CheckKeptPictures(GetParam(), Driver, kKeptPicturesAllowed), "");
+}
+
+TEST_P(ControlRelations, AFreedPartnerLeavesTheControlAsUnlinkingItDoes) {
+  EXPECT_EQ(CheckFreedPartners(GetParam(), Driver, ControlPartners(), kOtherRoadsAllowed), "");
 }
 
 TEST_P(ControlRelations, SettingsInTheProgramsOrderComeBackThroughAFormStream) {

@@ -245,7 +245,7 @@ TEST_F(SpinEditFixture, AHeightKeptBelowAGrownFontsNeedComesBackThroughAFormStre
 }
 
 // A form names the height before the font: a height fitted to a small font
-// is not raised to what the default font needs while the form is read.
+// comes back, fitted again to the font read after it.
 TEST_F(SpinEditFixture, AHeightFittedToASmallFontComesBackThroughAFormStream) {
   Edit->Font()->SetHeight(-5);
   const int32_t height = Edit->Height();

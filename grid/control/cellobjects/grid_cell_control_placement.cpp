@@ -18,6 +18,13 @@ void PlaceOnCell(TControl* Control, const TRect& Cell) {
   Control->SetBounds(Cell.Left - 1, Cell.Top - 1, Cell.Right - Cell.Left + 1, Cell.Bottom - Cell.Top + 1);
 }
 
+// Lists a control for its cell. Freed by its owner, the control tells the
+// grid, which then neither lays it out nor hands it out again.
+void ListCellControl(TRevUvarorEvur& Grid, TControlList& List, int32_t X, int32_t Y, TControl* Control) {
+  List.AddControl(X, Y, Control);
+  Control->FreeNotification(&Grid);
+}
+
 }  // namespace
 
 TControl* TRevUvarorEvur::CellControls(int32_t ACol, int32_t ARow) {
@@ -33,7 +40,7 @@ void TRevUvarorEvur::SetCellControls(int32_t ACol, int32_t ARow, TControl* ACont
     if (HasCellProps(ACol, ARow)) CellProperties(ACol, ARow)->SetControl(nullptr);
     return;
   }
-  Priv->FControlList->AddControl(ACol, realRow, AControl);
+  ListCellControl(*this, *Priv->FControlList, ACol, realRow, AControl);
   CellProperties(ACol, ARow)->SetControl(AControl);
   AControl->SetParent(this);
   PlaceOnCell(AControl, CellRect(RealToDisplCol(ACol), ARow));
@@ -45,13 +52,14 @@ void TRevUvarorEvur::CellControlsUpdate(bool RebuildList) {
     while (Priv->FControlList->Count() > 0) Priv->FControlList->RemoveControl(Priv->FControlList->Count() - 1);
     for (int32_t c = 0; c < TotalColCount(); ++c)
       for (int32_t r = 0; r < RowCount(); ++r)
-        if (TControl* control = CellControls(c, r)) Priv->FControlList->AddControl(c, RealRowIndex(r), control);
+        if (TControl* control = CellControls(c, r))
+          ListCellControl(*this, *Priv->FControlList, c, RealRowIndex(r), control);
     // The cells of hidden rows wait in the row store with their properties.
     const TGridItems& store = *Priv->FRowItems;
     for (int32_t place = 0; place < store.Rows(); ++place)
       for (int32_t c = 0; c < store.ColumnsAt(place); ++c)
         if (auto* props = dynamic_cast<TCellProperties*>(store.ObjectAt(place, c)); props && props->Control())
-          Priv->FControlList->AddControl(c, store.IdxAt(place), props->Control());
+          ListCellControl(*this, *Priv->FControlList, c, store.IdxAt(place), props->Control());
   }
   const int32_t left = LeftCol(), top = TopRow();
   const int32_t right = left + VisibleColCount(), bottom = top + VisibleRowCount();
@@ -99,6 +107,22 @@ void TRevUvarorEvur::CellControlsUpdate(bool RebuildList) {
     control->Invalidate();
     control->SetWidth(control->Width() + 1);
     control->SetWidth(control->Width() - 1);
+  }
+}
+
+void TRevUvarorEvurSteps::ForgetCellControl(TComponent* AComponent) {
+  TControlList& list = *Priv->FControlList;
+  for (int32_t i = list.Count() - 1; i >= 0; --i) {
+    TControlItem* item = list.Control(i);
+    if (item->Control() != AComponent) continue;
+    // The cell keeps its properties; a hidden row's wait in the row store.
+    TCellProperties* props = nullptr;
+    if (const int32_t place = Priv->FRowItems->PlaceOf(item->Y()); place >= 0)
+      props = dynamic_cast<TCellProperties*>(Priv->FRowItems->ObjectAt(place, item->X()));
+    else if (const int32_t row = G.RealToDisplRow(item->Y()); G.HasCellProps(item->X(), row))
+      props = G.CellProperties(item->X(), row);
+    if (props && props->Control() == AComponent) props->SetControl(nullptr);
+    list.RemoveControl(i);
   }
 }
 

@@ -173,8 +173,9 @@ void TRevUvarorEvurSteps::HideListedRows(std::vector<int32_t>& listed, bool Unde
     if (r >= 0 && r < count && (end == listed.begin() || r > end[-1])) *end++ = r;
   listed.erase(end, listed.end());
   // A filter that hides nothing is a level all the same, so that removing
-  // levels pairs with applying them.
-  const int32_t level = ++Priv->FFilterLevel;
+  // levels pairs with applying them. Rows collapsed under nodes are no
+  // level: taking filter levels away leaves them hidden.
+  const int32_t level = UnderNode ? 0 : ++Priv->FFilterLevel;
   if (listed.empty()) return;
   TUpdateBracket<TRevUvarorEvur> bracket(G);
   // The real rows are found before the first row joins the store, in one
@@ -288,7 +289,11 @@ void TRevUvarorEvur::HideSelection() {
 void TRevUvarorEvur::UnHideSelection() {
   Priv->FSelHidden = false;
   if (Priv->FOldSelection.Top < RowCount() && Priv->FOldSelection.Left < ColCount()) {
-    SetSelection(Priv->FOldSelection);
+    // Rows or columns may have gone meanwhile: what returns is the part in the grid.
+    TGridRect kept = Priv->FOldSelection;
+    kept.Right = std::min(kept.Right, ColCount() - 1);
+    kept.Bottom = std::min(kept.Bottom, RowCount() - 1);
+    SetSelection(kept);
     return;
   }
   const int32_t top = Priv->FFixedRowAlways && FixedRows() == RowCount() ? 0 : FixedRows();

@@ -280,6 +280,8 @@ void TRevUvarorEvurSteps::InsertRowsInternal(int32_t RowIndex, int32_t RCount, b
   // While the floating footer shows, the grid's last row is the footer: rows go in above it.
   if (Priv->FFloatingFooter->Visible()) RowIndex = std::min(RowIndex, G.RowCount() - 1);
   RowIndex = std::clamp(RowIndex, 0, G.RowCount());
+  // Cells the grid's own drag moves lie lower now.
+  if (Priv->FMovedCells) Priv->FMovedCells->RowsInserted(RowIndex, RCount);
   const int32_t controlsFrom = G.DisplToRealRow(RowIndex);
   {
     TUpdateBracket<TRevUvarorEvur> bracket(G);

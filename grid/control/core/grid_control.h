@@ -1866,9 +1866,11 @@ class TRevUvarorEvur : public TBaseGrid,
   int32_t ListDragColumn() const;
   int32_t ListDragIndex() const;
   TCustomListBox* ListDragList() const;
-  // The rows a move of the last drag will remove at the source.
+  // The selection the last drag of cells started with.
   const TGridRect& DropSelection() const;
-  void SetDropSelection(const TGridRect& value);
+  // A drop wrote these cells: while the grid's own drag of cells runs, its
+  // move keeps them rather than emptying them as cells it moved away.
+  void NoteDroppedCells(const TGridRect& Cells);
   void RepaintRow(int32_t ARow) { InvalidateRow(ARow); }
   void RepaintCol(int32_t ACol) { InvalidateCol(ACol); }
   void RepaintRect(const TGridRect& R);
@@ -1984,6 +1986,9 @@ class TRevUvarorEvur : public TBaseGrid,
   // with each tick of the grid timer while EnableBlink is set.
   bool GridBlink() const;
   int32_t TimerTicks() const;
+  // Whether a drag over the grid may scroll its columns now: once per tick
+  // of the grid's timer (an even count), the call making the count odd.
+  bool TakeColumnScrollTurn();
   // The grid timer's ticks since the incremental search text last changed;
   // the text expires after three to four ticks.
   int32_t SearchTics() const;

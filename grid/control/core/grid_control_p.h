@@ -10,6 +10,7 @@
 #include "grid/control/editing/edit_cell_cache.h"
 #include "grid/control/editing/edit_validation.h"
 #include "grid/control/moving/move_feedback.h"
+#include "grid/dragdrop/moved_cells.h"
 #include "grid/control/window/drag_scroller.h"
 #include "grid/control/window/flat_scroll_bars.h"
 
@@ -22,6 +23,8 @@ struct TRevUvarorEvurPrivate {
   bool FCellControlsPending = false;
   bool FSyncedMove = false;
   TGridRect FDropSelection{};
+  // While a drag of this grid's cells runs: what its move leaves to empty.
+  std::optional<TMovedCells> FMovedCells;
   // The hidden column a list box drag carries; -1 when none.
   int32_t FListDragColumn = -1, FListDragIndex = -1;
   TCustomListBox* FListDragList = nullptr;
@@ -486,6 +489,9 @@ struct TRevUvarorEvurSteps {
   void BalloonEnableChanged(TObject* Sender);
   void ForgetReference(TComponent* AComponent);
   void ForgetCompanion(TComponent* AComponent);
+  // A control placed in cells that is freed from outside leaves the control
+  // list and the cells that showed it.
+  void ForgetCellControl(TComponent* AComponent);
   // Registers (or unregisters) the grid's window with the shared colour-scheme
   // notifier, outside design mode, with a window and not while loading.
   void ListenToThemeChanges(bool Listen);
@@ -517,7 +523,8 @@ struct TRevUvarorEvurSteps {
   // the floating footer's row included, so the count change leaves it be.
   void SetStorageRowCount(int32_t value);
   // Hides the listed rows (ascending; others are passed over) as one new
-  // filter level; UnderNode marks them as hidden by collapsing nodes.
+  // filter level; UnderNode marks them as hidden by collapsing nodes, which
+  // makes no filter level.
   void HideListedRows(std::vector<int32_t>& listed, bool UnderNode);
   // Hides the shown rows among the real rows FromRow .. ToRow; UnderNode
   // marks them as hidden by collapsing a node.
@@ -575,6 +582,8 @@ struct TRevUvarorEvurSteps {
   void DoExpandNode(int32_t ARow);
   // The real row of the collapsed node whose hidden run holds real row ARow, -1 for none.
   int32_t NodeRowOfHiddenRow(int32_t ARow);
+  // Expands the collapsed nodes whose hidden runs hold real row ARow.
+  void OpenNodesHolding(int32_t ARow);
   // The real rows after the node row D up to its block's end.
   std::pair<int32_t, int32_t> NodeBlock(int32_t D);
   // Marks the collapsed node of displayed row D expanded and lists its

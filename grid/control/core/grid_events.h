@@ -107,7 +107,7 @@ using TSelectionChangedEvent =
 using TRowDisjunctSelectEvent = std::function<void(TObject* Sender, int32_t ARow, bool AState, bool& Allow)>;
 using TRowDisjunctSelectedEvent = std::function<void(TObject* Sender, int32_t ARow)>;
 using TSelectionResizeEvent = std::function<void(TObject* Sender, TGridRect DropSelection, TGridRect& Selection)>;
-using TSelectionResizedEvent = std::function<void(TObject* Sender, TGridRect Selection)>;
+using TSelectionResizedEvent = std::function<void(TObject* Sender, TGridRect OrigSelection, TGridRect NewSelection)>;
 using TScrollCellEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, int32_t ScrollPosition,
                                             int32_t ScrollMin, int32_t ScrollMax)>;
 using TScrollHintEvent = std::function<void(TObject* Sender, int32_t ARow, String& hintstr)>;

@@ -32,6 +32,7 @@ void TRevUvarorEvur::FinishLoading() {
   if (Priv->FGridAutoSize) AutoSizeColumns(false, 4);
   if (Priv->FColumnSize->Save()) LoadColSizes();
 
+  if (Priv->FFilterDropDownRow >= FixedRows()) Priv->FFilterDropDownRow = 0;
   Priv->FMinFixedRows = FixedRows();
   Priv->FMinFixedCols = FixedCols();
   Priv->FMinRowHeight = DefaultRowHeight();

@@ -130,6 +130,7 @@ void TRevUvarorEvurSteps::ForgetReference(TComponent* AComponent) {
   }
   ForgetNotifier(AComponent);
   ForgetCompanion(AComponent);
+  ForgetCellControl(AComponent);
   if (!Priv->FDestroying && Priv->FSyncGrid && AComponent == Priv->FSyncGrid->Grid()) Priv->FSyncGrid->SetGrid(nullptr);
   if (AComponent == Priv->FResizeForm) {
     Priv->FResizeForm = nullptr;

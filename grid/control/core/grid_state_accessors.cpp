@@ -346,7 +346,9 @@ int32_t TRevUvarorEvur::ListDragColumn() const { return Priv->FListDragColumn; }
 int32_t TRevUvarorEvur::ListDragIndex() const { return Priv->FListDragIndex; }
 TCustomListBox* TRevUvarorEvur::ListDragList() const { return Priv->FListDragList; }
 const TGridRect& TRevUvarorEvur::DropSelection() const { return Priv->FDropSelection; }
-void TRevUvarorEvur::SetDropSelection(const TGridRect& value) { Priv->FDropSelection = value; }
+void TRevUvarorEvur::NoteDroppedCells(const TGridRect& Cells) {
+  if (Priv->FMovedCells) Priv->FMovedCells->Landed(Cells);
+}
 bool TRevUvarorEvur::ClearTextOnly() const { return Priv->FClearTextOnly; }
 void TRevUvarorEvur::SetClearTextOnly(bool Value) { Priv->FClearTextOnly = Value; }
 bool TRevUvarorEvur::BlockCellChange() const { return Priv->FBlockCellChange; }

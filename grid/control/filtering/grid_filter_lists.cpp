@@ -70,7 +70,10 @@ void TRevUvarorEvur::FilterCheckListApply() {
 }
 
 void TRevUvarorEvur::SetFilterDropDownRow(int32_t value) {
-  if (value < 0 || value >= FixedRows()) return;
+  // A form description may name the fixed rows later: the row is judged
+  // against them when loading ends.
+  const bool loading = ComponentState().Contains(csLoading);
+  if (value < 0 || (value >= FixedRows() && !loading)) return;
   Priv->FFilterDropDownRow = value;
   Invalidate();
 }

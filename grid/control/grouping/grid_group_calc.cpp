@@ -5,6 +5,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
+#include "grid/control/nodes/node_span.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/grouping.h"
@@ -19,7 +20,7 @@ void TRevUvarorEvur::GroupCalc(int32_t Colindex, int32_t Method) {
     }
     // The node's span counts the rows hidden inside the group (a filter's):
     // the group's shown data rows end where the row after the span shows.
-    const int32_t end = std::max(TRevUvarorEvurSteps(*this).RowAfterNode(r, node->CellIndex()), r + 1);
+    const int32_t end = std::max(TRevUvarorEvurSteps(*this).RowAfterNode(r, NodeSpanOf(*node)), r + 1);
     const int32_t target = summary ? end : r, first = r + 1, last = end - 1;
     r = end;
     if (target >= RowCount()) continue;

@@ -19,9 +19,14 @@
 
 namespace {
 
-// The column that shows the group values in the headers: 1, or 2 while
-// column 1 is the grouped one (it becomes column 1 once that is removed).
-int32_t HeaderTextColumn(int32_t GroupedColumn) { return GroupedColumn == 1 ? 2 : 1; }
+// The real column that shows the group values in the headers: the one shown
+// first after column 0, or the next shown one while that is the grouped one
+// (it takes the grouped one's place once that is removed). Column 1, or 2,
+// while no column is hidden.
+int32_t HeaderTextColumn(const TRevUvarorEvur& Grid, int32_t GroupedColumn) {
+  const int32_t first = Grid.DisplToRealCol(1);
+  return first == GroupedColumn ? Grid.DisplToRealCol(2) : first;
+}
 
 }  // namespace
 
@@ -130,7 +135,7 @@ void TRevUvarorEvur::Group(int32_t Colindex) {
       QSort();
     }
     const bool summary = Priv->FGrouping->Summary();
-    const int32_t textCol = HeaderTextColumn(Colindex);
+    const int32_t textCol = HeaderTextColumn(*this, Colindex);
     // The first data row always opens a group, whatever its text.
     String previous;
     bool first = true;
@@ -200,7 +205,7 @@ void TRevUvarorEvur::UnGroup() {
   if (Priv->FFixedFooters > 0) SetCells(Priv->FGroupColumn, RowCount() - 1, Priv->FGroupFooter);
   {
     TScopedValue<bool> grouping(Priv->FIsGrouping, true);
-    const int32_t textCol = HeaderTextColumn(Priv->FGroupColumn);
+    const int32_t textCol = HeaderTextColumn(*this, Priv->FGroupColumn);
     String value;
     for (int32_t r = FixedRows(); r <= RowCount() - Priv->FFixedFooters - 1;) {
       if (!IsNode(r)) {

@@ -46,7 +46,10 @@ bool TRevUvarorEvurSteps::CellAnchorAt(int32_t ACol, int32_t ARow, int32_t X, in
   // Measured as laid out; a grid read right to left paints the text, the
   // check box and the scroll bar at their mirrored places.
   r = MirroredInCell(cell, G.UseRightToLeftAlignment(), r);
-  G.Canvas()->SetFont(G.IsFixed(ACol, ARow) ? Priv->FFixedFont.get() : G.Font());
+  // The text is laid out in the font the cell is drawn in: its own font and
+  // what the colour event makes of it.
+  TGridDrawState state;
+  G.GetFontProperties(ACol, realCol, ARow, state, G.Canvas()->Font(), G.Canvas()->Brush(), false);
   TMarkupCall call;
   call.Canvas = G.Canvas();
   call.Rect = r;

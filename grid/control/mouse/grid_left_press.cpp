@@ -71,6 +71,8 @@ void TRevUvarorEvurSteps::HandleWmLButtonDown(TMessage& Message) {
     G.Invalidate();
   }
   G.SetSearchInc(String());
+  Priv->FMoveFeedback.SetTargetCol(-1);
+  Priv->FMoveFeedback.SetTargetRow(-1);
   Priv->FGesture.SelectionClick = false;
   Priv->FGesture.PushedCellButton = {-1, -1};
   Priv->FGesture.DownPoint = {X, Y};
@@ -110,8 +112,7 @@ void TRevUvarorEvurSteps::HandleWmLButtonDown(TMessage& Message) {
   if (!G.IsDesigning()) {
     PressSpinStrip(ACol, ARow, X, Y);
     if (PressNodeGlyph(ACol, ARow, X, Y, KeysToShiftState(mouse.Keys()))) return;
-    if (ARow >= G.FixedRows() && G.IsRadio(realCol, ARow) &&
-        (G.IsEditable(ACol, ARow) || Priv->FControlLook->RadioAlwaysActive())) {
+    if (G.IsRadio(realCol, ARow) && (G.IsEditable(ACol, ARow) || Priv->FControlLook->RadioAlwaysActive())) {
       G.HideInplaceEdit();
       const TRect cell = G.CellRect(ACol, ARow);
       // The options run from the cell's right end in a grid read right to left.

@@ -104,7 +104,7 @@ void TRevUvarorEvurSteps::HandleWmLButtonUp(TMessage& Message) {
     // The copied cells fill the new selection; no editor opens over it.
     G.HideInplaceEdit();
     G.PasteSelectionFromClipboard();
-    if (G.OnSelectionResized) G.OnSelectionResized(&G, G.Selection());
+    if (G.OnSelectionResized) G.OnSelectionResized(&G, Priv->FGesture.DropSelection, G.Selection());
   }
   if (Priv->FMoveFeedback.Moved() || Priv->FGesture.ColumnSized || ACol < 0 || ARow < 0) return;
   ReleaseHeaderSortOrFilter(ACol, ARow, X, Y, shift);

@@ -63,6 +63,8 @@ void TRevUvarorEvur::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
         menu->Popup(at.x, at.y);
       }
       Priv->FFixedDropDownDown = false;
+      // The menu took the release: the press ends here.
+      Priv->FMouseDownMove = false;
       Priv->FHover.LeaveSuspended = keepHighlighted;
       if (!keepHighlighted) Priv->FHoverFixedCellAt = {-1, -1};
       RepaintCell(ACol, ARow);

@@ -13,6 +13,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
+#include "grid/control/nodes/node_span.h"
 #include "grid/control/window/grid_update_bracket.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/model/control_list.h"
@@ -54,11 +55,14 @@ void ShowNodeRuns(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P,
 }  // namespace
 
 void TRevUvarorEvur::ExpandNode(int32_t ARow) {
+  // A hidden row has no displayed row of its own: its displayed index is
+  // the next shown row's, whose node is not the one asked for.
+  if (IsHiddenRow(ARow)) return;
   // The nodes whose blocks hold the node being expanded stay open: collapsing
   // them would hide it, and the expansion would then open whichever node
   // shows in its place.
   const auto encloses = [&](int32_t Real, const TCellGraphic& Node) {
-    return Real < ARow && ARow < Real + Node.CellIndex();
+    return Real < ARow && ARow < Real + NodeSpanOf(Node);
   };
   if (Priv->FCellNode->ExpandOne())
     for (int32_t r = FixedRows(); r < RowCount(); ++r)
@@ -73,7 +77,7 @@ std::pair<int32_t, int32_t> TRevUvarorEvurSteps::NodeBlock(int32_t D) {
   assert(node);
   // The span counts real rows, the hidden ones too; a node without a span
   // reaches to the next node row.
-  const int32_t real = G.DisplToRealRow(D), span = node->CellIndex();
+  const int32_t real = G.DisplToRealRow(D), span = NodeSpanOf(*node);
   if (span > 0) return {real + 1, real + span - 1};
   return {real + 1, G.DisplToRealRow(FirstNodeRowFrom(G, D + 1)) - 1};
 }
@@ -97,6 +101,10 @@ int32_t TRevUvarorEvurSteps::NodeRowOfHiddenRow(int32_t ARow) {
   return -1;
 }
 
+void TRevUvarorEvurSteps::OpenNodesHolding(int32_t ARow) {
+  for (int32_t holder = NodeRowOfHiddenRow(ARow); holder != -1; holder = NodeRowOfHiddenRow(ARow)) G.ExpandNode(holder);
+}
+
 void TRevUvarorEvurSteps::DoExpandNode(int32_t ARow) {
   std::vector<std::pair<int32_t, int32_t>> runs;
   if (OpenNodeRun(G.RealToDisplRow(ARow), runs)) ShowNodeRuns(G, *Priv, runs);
@@ -106,7 +114,7 @@ void TRevUvarorEvur::ContractNode(int32_t ARow) {
   HideInplaceEdit();
   Priv->FForceSelection = true;
   const int32_t D = RealToDisplRow(ARow);
-  TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(D);
+  TCellGraphic* node = IsHiddenRow(ARow) ? nullptr : TRevUvarorEvurSteps(*this).NodeOfRow(D);
   if (!node || node->CellBoolean()) {
     Priv->FForceSelection = false;
     return;
@@ -115,7 +123,7 @@ void TRevUvarorEvur::ContractNode(int32_t ARow) {
   // The span counts real rows: the block ends before the displayed row
   // where the real row after it shows, the rows hidden inside (those of
   // collapsed nested nodes too) left out.
-  const int32_t B = D + 1, span = node->CellIndex();
+  const int32_t B = D + 1, span = NodeSpanOf(*node);
   int32_t A = std::min(span > 0 ? RealToDisplRow(DisplToRealRow(D) + span) : FirstNodeRowFrom(*this, B), RowCount());
   for (int32_t r = B; r < A;) {
     TCellGraphic* inner = TRevUvarorEvurSteps(*this).NodeOfRow(r);
@@ -161,7 +169,7 @@ void TRevUvarorEvur::ContractAll() {
       node->SetCellBoolean(true);
       // The span counts real rows, the hidden ones too: the block ends
       // before the displayed row where the real row after it shows.
-      const int32_t span = node->CellIndex();
+      const int32_t span = NodeSpanOf(*node);
       const int32_t end = span > 1 ? std::min(RealToDisplRow(DisplToRealRow(r) + span), RowCount()) : r + 1;
       for (int32_t k = r + 1; k < end; ++k) rows.push_back(k);
       r = end;

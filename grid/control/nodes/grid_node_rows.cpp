@@ -72,9 +72,7 @@ void TRevUvarorEvur::RemoveChildRow(int32_t ARow) {
   // holding it open first (the walk below opens them anyway), so the parent is
   // found from the row itself; a row still hidden by hand or a filter comes
   // back, as with a normal row, so that it is the row that goes.
-  TRevUvarorEvurSteps steps(*this);
-  for (int32_t holder = steps.NodeRowOfHiddenRow(ARow); holder != -1; holder = steps.NodeRowOfHiddenRow(ARow))
-    ExpandNode(holder);
+  TRevUvarorEvurSteps(*this).OpenNodesHolding(ARow);
   if (IsHiddenRow(ARow)) UnHideRow(ARow);
   int32_t D = RealToDisplRow(ARow);
   if (D < 0 || D >= RowCount()) return;

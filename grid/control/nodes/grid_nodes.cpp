@@ -7,6 +7,7 @@
 #include "grid/control/cellobjects/cell_graphic_setup.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
+#include "grid/control/nodes/node_span.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/model/cell_properties.h"
 
@@ -53,8 +54,9 @@ void TRevUvarorEvurSteps::CountNodes() {
 
 void TRevUvarorEvur::AddNode(int32_t ARow, int32_t Span) {
   const int32_t D = RealToDisplRow(ARow);
-  // A node spans at least its own row and no row past the grid's last.
-  if (D < 0 || D >= RowCount() || Span < 1 || Span > TotalRowCount() - ARow) return;
+  // A node spans at least its own row and no row past the grid's last. A
+  // hidden row's displayed index is the next shown row's: no node goes there.
+  if (IsHiddenRow(ARow) || D < 0 || D >= RowCount() || Span < 1 || Span > TotalRowCount() - ARow) return;
   TCellGraphic* node = CreateKindGraphic(*this, 0, D, ctNode, haBeforeText, vaCenter);
   node->SetCellIndex(Span);
   node->SetCellBoolean(false);
@@ -69,7 +71,7 @@ void TRevUvarorEvur::AddNode(int32_t ARow, int32_t Span) {
 
 void TRevUvarorEvur::MarkSummaryRow(int32_t ARow) {
   const int32_t D = RealToDisplRow(ARow);
-  if (D < 0 || D >= RowCount()) return;
+  if (IsHiddenRow(ARow) || D < 0 || D >= RowCount()) return;
   CreateKindGraphic(*this, 0, D, ctSummary);
 }
 
@@ -99,7 +101,7 @@ void TRevUvarorEvur::SetNodeState(int32_t ARow, bool Value) {
 
 int32_t TRevUvarorEvur::GetNodeSpan(int32_t ARow) {
   const TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(ARow);
-  return node ? node->CellIndex() : -1;
+  return node ? NodeSpanOf(*node) : -1;
 }
 
 void TRevUvarorEvur::SetNodeSpan(int32_t ARow, int32_t Span) {
@@ -107,7 +109,9 @@ void TRevUvarorEvur::SetNodeSpan(int32_t ARow, int32_t Span) {
 }
 
 void TRevUvarorEvur::UpdateNodeSpan(int32_t ARow, int32_t Delta) {
-  if (TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(ARow)) node->SetCellIndex(node->CellIndex() + Delta);
+  if (TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(ARow))
+    node->SetCellIndex(
+        static_cast<int32_t>(std::clamp<int64_t>(int64_t{NodeSpanOf(*node)} + Delta, -kGridRowRoom, kGridRowRoom)));
 }
 
 int32_t TRevUvarorEvur::GetSubNodeCount(int32_t ARow) {
@@ -135,22 +139,26 @@ int32_t TRevUvarorEvur::GetParentRow(int32_t ARow) {
   const int32_t level = ownNode ? GetNodeLevel(ARow) : kNoNodeLevel;
   // The displayed rows under a collapsed node above lie S rows higher than
   // the node's span says.
-  int32_t collapsedRows = 0;
+  int64_t collapsedRows = 0;
   for (int32_t r = ARow; r >= FixedRows(); --r) {
     const TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(r);
     if (!node || GetNodeLevel(r) >= level) continue;
-    if (node->CellBoolean()) collapsedRows += node->CellIndex() - 1;
-    if (ARow < r + node->CellIndex() - collapsedRows) return r;
+    if (node->CellBoolean()) collapsedRows += NodeSpanOf(*node) - 1;
+    if (ARow < r + NodeSpanOf(*node) - collapsedRows) return r;
   }
   return ownNode ? ARow : -1;
 }
 
 void TRevUvarorEvur::RemoveNode(int32_t ARow) {
+  // A node hidden inside collapsed nodes comes to light first; one hidden
+  // by hand or by a filter keeps its node (the next shown row is not it).
+  TRevUvarorEvurSteps(*this).OpenNodesHolding(ARow);
+  if (IsHiddenRow(ARow)) return;
   TRevUvarorEvurSteps(*this).DoExpandNode(ARow);
   const int32_t D = RealToDisplRow(ARow);
   const TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(D);
   if (!node) return;
-  ChangeNodeLevels(*this, D, node->CellIndex(), -1);
+  ChangeNodeLevels(*this, D, NodeSpanOf(*node), -1);
   RemoveCellGraphic(0, D);  // lowers the node count
 }
 

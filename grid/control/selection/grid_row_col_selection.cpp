@@ -73,6 +73,9 @@ bool TRevUvarorEvur::RowSelect(int32_t ARow) {
 
 void TRevUvarorEvur::SetRowSelect(int32_t ARow, bool Value) {
   CheckRowIndex(*this, ARow, false);
+  // Raises nothing while only fixed rows show, but a row the grid does not
+  // hold (hidden ones counted) has no flag to keep.
+  if (ARow >= RowCount() + NumHiddenRows()) return;
   bool allow = true;
   const bool beyond = ARow >= static_cast<int32_t>(Priv->FRowSelect.size());
   if ((beyond || Priv->FRowSelect[static_cast<size_t>(ARow)] != Value) && OnRowDisjunctSelect)
@@ -104,9 +107,10 @@ void TRevUvarorEvur::SetColSelect(int32_t ACol, bool Value) {
 
 void TRevUvarorEvur::SelectRows(int32_t RowIndex, int32_t RCount) {
   RCount = static_cast<int32_t>(std::min<int64_t>(RCount, int64_t{RowCount()} - RowIndex));
-  if (RCount <= 0) return;
+  if (RCount <= 0 || RowIndex + RCount <= 0) return;
   if (!Priv->FMouseActions->DisjunctRowSelect()) {
-    SetSelection(TGridRect{FixedCols(), RowIndex, ColCount() - 1, RowIndex + RCount - 1});
+    // Rows before the first are not there to select.
+    SetSelection(TGridRect{FixedCols(), std::max(RowIndex, 0), ColCount() - 1, RowIndex + RCount - 1});
   } else {
     for (int32_t r = RowIndex; r < RowIndex + RCount; ++r)
       if (r >= 0 && r < RowCount()) SetRowSelect(TRevUvarorEvurSteps(*this).RowSelectIndex(r), true);
@@ -124,8 +128,8 @@ void TRevUvarorEvur::SelectCols(int32_t ColIndex, int32_t CCount) {
   // Columns past the last one are not there to select.
   CCount = static_cast<int32_t>(std::min<int64_t>(CCount, int64_t{ColCount()} - ColIndex));
   if (!Priv->FMouseActions->DisjunctColSelect()) {
-    if (CCount <= 0) return;
-    SetSelection(TGridRect{ColIndex, FixedRows(), ColIndex + CCount - 1, RowCount() - 1});
+    if (CCount <= 0 || ColIndex + CCount <= 0) return;
+    SetSelection(TGridRect{std::max(ColIndex, 0), FixedRows(), ColIndex + CCount - 1, RowCount() - 1});
     return;
   }
   for (int32_t c = ColIndex; c < ColIndex + CCount; ++c)
@@ -215,6 +219,6 @@ int32_t TRevUvarorEvur::SelectedRow(int32_t Index) {
   if (Priv->FMouseActions->DisjunctRowSelect())
     return Index >= 0 && Index < Priv->FSelectedRows->Count() ? Priv->FSelectedRows->Items(Index) : -1;
   const TGridRect sel = Selection();
-  const int32_t row = std::min(sel.Top, sel.Bottom) + Index;
-  return Index >= 0 && row <= std::max(sel.Top, sel.Bottom) ? row : -1;
+  const int64_t row = int64_t{std::min(sel.Top, sel.Bottom)} + Index;
+  return Index >= 0 && row <= std::max(sel.Top, sel.Bottom) ? static_cast<int32_t>(row) : -1;
 }

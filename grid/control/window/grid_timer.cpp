@@ -15,6 +15,12 @@ bool HoldsBlinkTag(const String& text) { return UpperCase(text).find(u"<BLI") !=
 
 }  // namespace
 
+bool TRevUvarorEvur::TakeColumnScrollTurn() {
+  if (Priv->FTimerTicks % 2 != 0) return false;
+  ++Priv->FTimerTicks;
+  return true;
+}
+
 void TRevUvarorEvur::HandleWmTimer(TMessage& Message) {
   if (Message.WParam != GridTimerID) {
     TBaseGrid::Dispatch(Message);

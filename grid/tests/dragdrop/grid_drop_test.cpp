@@ -3,6 +3,7 @@
 // grid to another through the drag loop.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -376,6 +377,33 @@ TEST_F(GridDropTest, ACellBlockWithAForgedLengthLeavesTheGridAlone) {
   for (int32_t r = 0; r < 8; ++r) EXPECT_EQ(grid->Cells(1, r), GridDropCellName(1, r));
 }
 
+// A whole grid's cell block that breaks off among its cells is refused
+// before the grid it lands on is cleared: that grid keeps its cells and size.
+TEST_F(GridDropTest, AWholeGridCellBlockThatBreaksOffLeavesTheGridAlone) {
+  TRevUvarorEvur* source = MakeGrid(0);
+  TRevUvarorEvur* grid = MakeGrid(320);
+  ShowForm();
+  source->SetCells(2, 3, u"broken off");
+  TMemoryStream whole;
+  source->SaveRectToBinStream({0, 0, source->ColCount() - 1, source->RowCount() - 1}, &whole);
+  const auto length = static_cast<uint32_t>(whole.Size() * 2 / 3);
+  std::vector<uint8_t> block(8 + length, 0);
+  std::memcpy(block.data(), &length, sizeof length);
+  std::memcpy(block.data() + 8, whole.Memory(), length);
+  TComPtr<TGlobalDataObject> data(new TGlobalDataObject());
+  data->SetBytes(GridCellsClipFormat(), block.data(), block.size());
+  grid->SetRowCount(9);
+  grid->SetCells(1, 8, u"kept");
+  try {
+    DropOn(grid, data.Get(), CellPoint(grid, 1, 1));
+  } catch (const Exception&) {
+  }
+  EXPECT_EQ(grid->RowCount(), 9);
+  EXPECT_EQ(grid->Cells(1, 8), u"kept");
+  for (int32_t r = 0; r < 8; ++r)
+    for (int32_t c = 0; c < 6; ++c) EXPECT_EQ(grid->Cells(c, r), GridDropCellName(c, r)) << c << ":" << r;
+}
+
 // A cell block dropped beside the cells lands nowhere: the drop answers no
 // effect, so that a moving source keeps its cells.
 TEST_F(GridDropTest, ACellBlockDroppedBesideTheCellsAnswersNoEffect) {
@@ -491,6 +519,60 @@ TEST_F(GridDragLoopTest, CellsMovedWithinTheGridAreClearedAtTheSource) {
   EXPECT_EQ(grid->Cells(1, 1), u"");
   EXPECT_EQ(grid->Cells(2, 1), u"");
   grid->DragDropSettings()->SetOleDropTarget(false);
+}
+
+// Cells moved within the grid onto a place that overlaps their own keep the
+// text that landed there: the source empties only the cells the drop left
+// behind, whether the cells came as text or as the cell stream.
+TEST_F(GridDragLoopTest, CellsMovedOntoTheirOwnPlaceKeepWhatLanded) {
+  for (const bool stream : {false, true}) {
+    SCOPED_TRACE(stream ? "cell stream" : "text");
+    TRevUvarorEvur* grid = MakeGrid(0);
+    ShowForm();
+    grid->Navigation()->SetAllowFmtClipboard(stream);
+    grid->DragDropSettings()->SetOleDropTarget(true);
+    // Columns 1 .. 3 of rows 1 .. 2 move one column right and one row down.
+    EXPECT_EQ(DragCells(grid, {1, 1}, {1, 1, 3, 2}, grid, 2, 2), DROPEFFECT(DROPEFFECT_MOVE));
+    for (int32_t r = 1; r <= 3; ++r)
+      for (int32_t c = 1; c <= 4; ++c) {
+        String expected = GridDropCellName(c, r);
+        if (c >= 2 && r >= 2)
+          expected = GridDropCellName(c - 1, r - 1);
+        else if (c <= 3 && r <= 2)
+          expected = String();
+        EXPECT_EQ(grid->Cells(c, r), expected) << "column " << c << " row " << r;
+      }
+    grid->DragDropSettings()->SetOleDropTarget(false);
+    delete grid;
+  }
+}
+
+// Rows moved within the grid onto rows of their own keep what landed: only
+// the dragged rows the drop did not write go, also where the drop inserted
+// its rows among the dragged ones.
+TEST_F(GridDragLoopTest, RowsMovedOntoTheirOwnPlaceKeepWhatLanded) {
+  struct Case {
+    bool insertRows;
+    int32_t rowCount;
+    int32_t shown[4];  // the source rows that rows 1 .. 4 then show
+  };
+  // Rows 2 and 3 land on rows 3 and 4; without inserting they overwrite
+  // rows 3 and 4 and row 2 goes, with inserting the moved rows come back
+  // where they were.
+  for (const Case& c : {Case{false, 7, {1, 2, 3, 5}}, Case{true, 8, {1, 2, 3, 4}}}) {
+    SCOPED_TRACE(c.insertRows ? "rows inserted" : "rows overwritten");
+    TRevUvarorEvur* grid = MakeGrid(0);
+    ShowForm();
+    grid->SetOptions(grid->Options() + TGridOptions{goRowSelect});
+    grid->DragDropSettings()->SetOleRemoveRows(true);
+    grid->DragDropSettings()->SetOleInsertRows(c.insertRows);
+    grid->DragDropSettings()->SetOleDropTarget(true);
+    EXPECT_EQ(DragCells(grid, {2, 2}, {1, 2, 5, 3}, grid, 2, 3), DROPEFFECT(DROPEFFECT_MOVE));
+    EXPECT_EQ(grid->RowCount(), c.rowCount);
+    for (int32_t r = 1; r <= 4; ++r) EXPECT_EQ(grid->Cells(1, r), GridDropCellName(1, c.shown[r - 1])) << r;
+    grid->DragDropSettings()->SetOleDropTarget(false);
+    delete grid;
+  }
 }
 
 // Moved onto a grid that takes no pasted text, the cells stay at the source.
@@ -668,6 +750,61 @@ TEST_F(GridDropTest, RightToLeftDropArrowsMarkTheLeadingEdges) {
   EXPECT_EQ(topLeft(grid->ArrowWindow(arrRight)), grid->ClientToScreen({cell.Right, cell.Top - 5}));
   target->DragLeave();
   EXPECT_FALSE(grid->ArrowWindow(arrRight)->Visible());
+}
+
+// Text dragged over the first column of a grid scrolled to the right moves
+// it back one column at a time, at most once per tick of the grid's timer.
+TEST_F(GridDropTest, ColumnsScrollUnderADragOncePerTimerTick) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  grid->SetColCount(20);
+  ShowForm();
+  grid->SetLeftCol(6);
+  ASSERT_EQ(grid->LeftCol(), 6);
+  TComPtr<TGlobalDataObject> text(new TGlobalDataObject());
+  text->SetUnicodeText(u"perch");
+  IDropTarget* target = grid->DropTarget();
+  const TPoint at = CellPoint(grid, 0, 3);
+  DROPEFFECT effect = DROPEFFECT_MOVE;
+  target->DragEnter(text.Get(), MK_LBUTTON, at, &effect);
+  auto over = [&](int32_t times) {
+    for (int32_t i = 0; i < times; ++i) {
+      effect = DROPEFFECT_MOVE;
+      target->DragOver(MK_LBUTTON, at, &effect);
+    }
+  };
+  over(3);
+  EXPECT_EQ(grid->LeftCol(), 5);
+  SendMessage(grid->Handle(), WM_TIMER, GridTimerID, 0);
+  over(3);
+  EXPECT_EQ(grid->LeftCol(), 4);
+  target->DragLeave();
+}
+
+// Read right to left the row arrow is the one that points left from the
+// row's right end: a drop of rich text, a URL or a file takes it away too.
+TEST_F(GridDropTest, RightToLeftTheRowArrowGoesWithEveryDrop) {
+  const MiddleEastScope hebrew;
+  Form->SetBounds(300, 200, 400, 300);
+  TRevUvarorEvur* grid = MakeGrid(0);
+  grid->SetBiDiMode(bdRightToLeft);
+  ShowForm();
+  SetRTFDropEnabled(true);
+  enum Kind { kRichText, kUrl, kFile };
+  for (const Kind kind : {kRichText, kUrl, kFile}) {
+    SCOPED_TRACE(kind);
+    TComPtr<TGlobalDataObject> data(new TGlobalDataObject());
+    if (kind == kRichText) data->SetBytes(RichTextClipFormat(), "pike", 5);
+    // A URL alone: with text beside it the text's drop takes the arrows.
+    if (kind == kUrl) data->SetBytes(URLClipFormat(), "", 1);
+    if (kind == kFile) data->SetFiles({u"one.txt"});
+    const TPoint at = CellPoint(grid, 2, 3);
+    ASSERT_NE(EnterAndMoveOver(grid, data.Get(), at), DROPEFFECT(DROPEFFECT_NONE));
+    ASSERT_TRUE(grid->ArrowWindow(arrRight)->Visible());
+    DROPEFFECT effect = DROPEFFECT_MOVE;
+    grid->DropTarget()->Drop(data.Get(), 0, at, &effect);
+    for (int32_t arrow : {arrUp, arrDown, arrLeft, arrRight})
+      EXPECT_FALSE(grid->ArrowWindow(arrow)->Visible()) << arrow;
+  }
 }
 
 TEST_F(GridDragLoopTest, ADragBehindAHiddenColumnCarriesTheShownCells) {

@@ -461,9 +461,9 @@ class TRoad {
       Log.Sent(sender, "SelectionResize");
       Log.Log("SelectionResize " + range(drop) + " to " + range(selection));
     };
-    Grid->OnSelectionResized = [this, range](TObject* sender, TGridRect selection) {
+    Grid->OnSelectionResized = [this, range](TObject* sender, TGridRect orig, TGridRect selection) {
       Log.Sent(sender, "SelectionResized");
-      Log.Log("SelectionResized " + range(selection));
+      Log.Log("SelectionResized " + range(orig) + " to " + range(selection));
     };
     Grid->OnCanSort = [this, n](TObject* sender, int32_t c, bool&) {
       Log.Sent(sender, "CanSort");

@@ -15,8 +15,10 @@
 #include "grid/buttons/grid_button.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/dropdown/custom_grid_drop_down.h"
+#include "grid/options/cell_checker.h"
 #include "grid/workbook/grid_workbook.h"
 #include "platform/rtl/class_registry.h"
+#include "rendering/html/picture_container.h"
 #include "platform/tests/relations/component_relations.h"
 #include "platform/tests/relations/control_rules.h"
 #include "platform/ui/controls/dates/date_time_picker.h"
@@ -162,6 +164,7 @@ const TAllowList kStreamOrderAllowed = Joined(
                   TrackBarTextFollowsThePosition("TGridTrackbarDropDown")),
            TimePickerTextFollowsTheTime("TGridTimepickerDropDown")),
     {HexTypeFormatsLaterTexts("TGridMemoDropDown"),
+     kEditHeight,
      TimeFormatOfTheTimeKind("TGridDateTimePicker"),
      {"TRevUvarorEvur", "AutoThemeAdapt",
       "a grid that follows the colour scheme takes the scheme's colours when loading ends: colours given after the "
@@ -308,6 +311,19 @@ TEST_P(GridRelations, SettingsBeforeTheWindowEqualSettingsAfterIt) {
 
 TEST_P(GridRelations, APictureDrawnBeforeAChangeEqualsAFreshOne) {
   EXPECT_EQ(CheckKeptPictures(GetParam(), Driver, kKeptPicturesAllowed), "");
+}
+
+std::vector<TPartnerMaker> GridPartners() {
+  std::vector<TPartnerMaker> makers = ControlPartners();
+  makers.push_back([](TComponent& owner, TComponent&) -> TComponent* { return new TRevUvarorEvurCheck(&owner); });
+  makers.push_back([](TComponent& owner, TComponent&) -> TComponent* { return new TPictureContainer(&owner); });
+  // Companions link to a grid.
+  makers.push_back([](TComponent& owner, TComponent&) -> TComponent* { return new TRevUvarorEvur(&owner); });
+  return makers;
+}
+
+TEST_P(GridRelations, AFreedPartnerLeavesTheControlAsUnlinkingItDoes) {
+  EXPECT_EQ(CheckFreedPartners(GetParam(), Driver, GridPartners(), kOtherRoadsAllowed), "");
 }
 
 TEST_P(GridRelations, SettingsInTheProgramsOrderComeBackThroughAFormStream) {

@@ -12,10 +12,16 @@
 // - stream order: a recipe set through the setters in an order of the
 //   program's own, with the stream's defaults among its values, comes back
 //   as it was set through a binary form stream, which reads the settings in
-//   the order of the tables.
+//   the order of the tables;
+// - freed partners: a component a control links to (a popup menu, an image
+//   list, a picture container, a data source) freed while linked leaves the
+//   control as unlinking it before freeing it does.
 // Each check answers the failing cases with their reproducers, empty when all
 // hold.
+#include "platform/graphics/image_list.h"
 #include "platform/tests/relations/relations.h"
+#include "platform/ui/components/popup_menu.h"
+#include "platform/ui/controls/edits/custom_edit.h"
 
 namespace relations {
 
@@ -277,6 +283,87 @@ inline std::string CheckStreamOrder(const TSubject& subject, TTestDriver& driver
   return Check(
       "stream order", subject, allowed,
       [&](const TRecipe& recipe) { return StreamOrderDiffers(subject, driver, allowed, recipe); }, ProgramRecipe);
+}
+
+// Makes a component that linked may link to, owned by owner.
+using TPartnerMaker = std::function<TComponent*(TComponent& owner, TComponent& linked)>;
+
+// The partners every control may take: a popup menu, an image list and a
+// control to focus.
+inline std::vector<TPartnerMaker> ControlPartners() {
+  return {[](TComponent& owner, TComponent&) -> TComponent* { return new TPopupMenu(&owner); },
+          [](TComponent& owner, TComponent&) -> TComponent* { return new TCustomImageList(&owner); },
+          [](TComponent& owner, TComponent&) -> TComponent* { return new TEdit(&owner); }};
+}
+
+// The published component references of instance and of the objects it owns.
+inline void PartnerPaths(TPersistent& instance, const std::string& prefix, int depth, std::vector<std::string>& paths) {
+  for (const TPropInfo& info : instance.PublishedProperties().Properties()) {
+    if (!Settable(instance, info)) continue;
+    const std::string path = prefix + StringToUtf8(info.Name);
+    if (info.Kind == tkComponent) {
+      paths.push_back(path);
+    } else if (TPersistent* value = info.Kind == tkClass ? info.GetObject(instance) : nullptr;
+               depth < 2 && HasOwnSettings(value)) {
+      PartnerPaths(*value, path + ".", depth + 1, paths);
+    }
+  }
+}
+
+// The control with the recipe, linked at path to a partner the maker made,
+// shown, and then its partner freed, unlinked first or not; nothing when the
+// control does not take the maker's partner there.
+inline std::optional<TOutcome> PartnerRoad(const TSubject& subject, TTestDriver& driver, const TAllowList& allowed,
+                                           const TRecipe& recipe, const std::string& path, const TPartnerMaker& make,
+                                           bool unlinkedFirst) {
+  TRoadForm form;
+  TControl* control = form.Make(subject);
+  control->SetParent(form.Get());
+  ApplyParentSettings(*form.Get(), recipe);
+  TComponent& target = subject.Target(*control);
+  ApplyRecipe(target, recipe);
+  TComponent* partner = make(*form.Get(), target);
+  partner->SetName(u"Partner");
+  auto [object, info] = Resolve(target, path);
+  try {
+    info->SetObject(*object, partner);
+  } catch (const Exception&) {
+    // A partner of another kind than the link takes.
+  }
+  if (info->GetObject(*object) != partner) return std::nullopt;
+  form.Show(driver);
+  if (!unlinkedFirst) info->SetObject(*object, nullptr);
+  delete partner;
+  return ShowAndTake(form, *control, driver, subject, allowed, true);
+}
+
+inline std::string FreedPartnerDiffers(const TSubject& subject, TTestDriver& driver, const TAllowList& allowed,
+                                       const std::vector<TPartnerMaker>& makers, const TRecipe& recipe) {
+  std::vector<std::string> paths;
+  {
+    TRoadForm form;
+    PartnerPaths(subject.Target(*form.Make(subject)), "", 0, paths);
+  }
+  std::string text;
+  for (const std::string& path : paths) {
+    if (IsAllowed(allowed, subject.ClassName, path)) continue;
+    for (const TPartnerMaker& make : makers) {
+      const std::optional<TOutcome> unlinked = PartnerRoad(subject, driver, allowed, recipe, path, make, true);
+      if (!unlinked) continue;
+      TRoadForm::Settle(driver);
+      const std::optional<TOutcome> freed = PartnerRoad(subject, driver, allowed, recipe, path, make, false);
+      assert(freed);
+      text += Differences(*unlinked, *freed, "freed at " + path);
+      break;
+    }
+  }
+  return text;
+}
+
+inline std::string CheckFreedPartners(const TSubject& subject, TTestDriver& driver,
+                                      const std::vector<TPartnerMaker>& makers, const TAllowList& allowed = {}) {
+  return Check("freed partners", subject, allowed,
+               [&](const TRecipe& recipe) { return FreedPartnerDiffers(subject, driver, allowed, makers, recipe); });
 }
 
 }  // namespace relations

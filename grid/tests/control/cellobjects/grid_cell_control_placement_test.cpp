@@ -163,6 +163,35 @@ TEST_F(CellControlPlacementTest, SwappedRowsAndColumnsPlaceTheirControlsAtOnce) 
   EXPECT_EQ(lower->BoundsRect(), GrownCell(4, 3));
 }
 
+// A control freed by its owner leaves its cell: the grid neither lays it out
+// nor hands it out again.
+TEST_F(CellControlPlacementTest, AControlFreedFromOutsideLeavesItsCell) {
+  // Owned by no one: only the grid's own registration tells it.
+  auto* freed = new TButton(nullptr);
+  TButton* kept = NewButton();
+  grid->SetCellControls(2, 3, freed);
+  grid->SetCellControls(3, 4, kept);
+  delete freed;
+  ASSERT_EQ(grid->ControlList()->Count(), 1);
+  EXPECT_EQ(grid->ControlList()->Control(0)->Control(), kept);
+  EXPECT_EQ(grid->CellControls(2, 3), nullptr);
+  grid->SetTopRow(50);
+  grid->SetTopRow(1);
+  grid->CellControlsUpdate(true);
+  ASSERT_EQ(grid->ControlList()->Count(), 1);
+  EXPECT_EQ(kept->BoundsRect(), GrownCell(3, 4));
+  // Also while its row is hidden.
+  TButton* hidden = NewButton();
+  grid->SetCellControls(2, 6, hidden);
+  grid->HideRow(6);
+  delete hidden;
+  grid->UnHideRow(6);
+  grid->CellControlsUpdate(true);
+  EXPECT_EQ(grid->CellControls(2, 6), nullptr);
+  ASSERT_EQ(grid->ControlList()->Count(), 1);
+  EXPECT_EQ(grid->ControlList()->Control(0)->Control(), kept);
+}
+
 TEST_F(CellControlPlacementTest, AControlOfAHiddenRowIsHidden) {
   TButton* button = NewButton();
   grid->SetCellControls(2, 3, button);
@@ -219,6 +248,44 @@ TEST_F(CellControlPlacementTest, HidingAndShowingARowPlacesTheControlsAtOnce) {
   }
 }
 
+// A control its owner frees while it sits in a cell leaves the grid: the
+// grid neither places nor shows it again, whether its row is shown, hidden
+// by hand or under a collapsed node when it goes.
+TEST_F(CellControlPlacementTest, AControlFreedWhilePlacedLeavesTheGrid) {
+  struct Road {
+    const char* what;
+    std::function<void(TRevUvarorEvur&)> hide, show;
+  };
+  const auto nothing = [](TRevUvarorEvur&) {};
+  const Road roads[] = {
+      {"shown", nothing, nothing},
+      {"hidden by hand", [](TRevUvarorEvur& g) { g.HideRow(3); }, [](TRevUvarorEvur& g) { g.UnHideRow(3); }},
+      {"under a node",
+       [](TRevUvarorEvur& g) {
+         g.AddNode(2, 3);
+         g.ContractNode(2);
+       },
+       [](TRevUvarorEvur& g) { g.ExpandNode(2); }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.what);
+    TButton* freed = NewButton();
+    TButton* kept = NewButton();
+    grid->SetCellControls(3, 3, freed);
+    grid->SetCellControls(3, 6, kept);
+    road.hide(*grid);
+    delete freed;
+    road.show(*grid);
+    grid->CellControlsUpdate(true);
+    EXPECT_EQ(grid->CellControls(3, 3), nullptr);
+    ASSERT_EQ(grid->ControlList()->Count(), 1);
+    EXPECT_EQ(grid->ControlList()->Control(0)->Control(), kept);
+    EXPECT_EQ(kept->BoundsRect(), GrownCell(3, 6));
+    grid->SetCellControls(3, 6, nullptr);
+    delete kept;
+  }
+}
+
 TEST_F(CellControlPlacementTest, RebuildingTakesTheControlsFromTheCells) {
   TButton* button = NewButton();
   button->SetParent(grid);
@@ -228,6 +295,20 @@ TEST_F(CellControlPlacementTest, RebuildingTakesTheControlsFromTheCells) {
   ASSERT_EQ(grid->ControlList()->Count(), 1);
   EXPECT_EQ(grid->ControlList()->Control(0)->Control(), button);
   EXPECT_EQ(button->BoundsRect(), GrownCell(3, 4));
+}
+
+// A control the rebuilt list took from the cells is forgotten as well when
+// it is freed, whoever owns it.
+TEST_F(CellControlPlacementTest, AControlTheRebuildFoundLeavesWhenFreed) {
+  auto* button = new TButton(nullptr);
+  button->SetParent(grid);
+  grid->CellProperties(3, 4)->SetControl(button);
+  grid->CellControlsUpdate(true);
+  ASSERT_EQ(grid->ControlList()->Count(), 1);
+  delete button;
+  EXPECT_EQ(grid->ControlList()->Count(), 0);
+  EXPECT_EQ(grid->CellControls(3, 4), nullptr);
+  grid->SetTopRow(20);
 }
 
 TEST_F(CellControlPlacementTest, RebuildingKeepsTheControlsOfHiddenRows) {

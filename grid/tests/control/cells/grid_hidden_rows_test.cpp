@@ -365,6 +365,19 @@ TEST_F(HiddenRowsTest, ParkedSelectionReturnsWhileItStillLiesInTheGrid) {
   EXPECT_EQ(grid.Selection(), (TGridRect{grid.FixedCols(), grid.FixedRows(), grid.FixedCols(), grid.FixedRows()}));
 }
 
+// A parked selection that now reaches past the last row or column comes
+// back cut to the grid: a selection never names cells the grid lacks.
+TEST_F(HiddenRowsTest, ParkedSelectionReachingPastTheGridComesBackCutToIt) {
+  Build(4, 10);
+  grid.SetSelection(TGridRect{1, 2, 3, 8});
+  grid.HideSelection();
+  grid.SetRowCount(5);
+  grid.SetColCount(3);
+  grid.UnHideSelection();
+  EXPECT_EQ(grid.Selection(), (TGridRect{1, 2, 2, 4}));
+  EXPECT_EQ(grid.SelectedText(), u"c1r2\tc2r2\r\nc1r3\tc2r3\r\nc1r4\tc2r4");
+}
+
 TEST_F(HiddenRowsTest, TheFilterListOffersTheValuesOfHiddenRows) {
   Build(3, 6);
   grid.SetCells(1, 2, u"brown trout");

@@ -9,6 +9,7 @@
 #include "grid/model/wide_text.h"
 #include "grid/options/filter.h"
 #include "grid/tests/control/cells/grid_rows_fixture.h"
+#include "platform/rtl/streaming/text_form.h"
 #include "platform/rtl/string_list.h"
 
 namespace {
@@ -418,6 +419,26 @@ TEST_F(GridFilterTest, OnlyAFixedRowShowsTheFilterButtons) {
   EXPECT_EQ(grid.FilterDropDownRow(), 1);
   grid.SetFilterDropDownRow(2);
   EXPECT_EQ(grid.FilterDropDownRow(), 1);
+}
+
+// A form description may name the filter row before the fixed rows: the
+// row is judged against the fixed rows once all of them are read.
+TEST(GridFilterStream, TheFilterRowIsJudgedOnceTheFixedRowsAreRead) {
+  const struct {
+    const char* form;
+    int32_t expected;
+  } cases[] = {
+      {"object G: TRevUvarorEvur\n  FilterDropDownRow = 1\n  FixedRows = 2\nend\n", 1},
+      {"object G: TRevUvarorEvur\n  FixedRows = 2\n  FilterDropDownRow = 1\nend\n", 1},
+      {"object G: TRevUvarorEvur\n  FilterDropDownRow = 2\n  FixedRows = 2\nend\n", 0},
+      {"object G: TRevUvarorEvur\n  FilterDropDownRow = -1\nend\n", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    TRevUvarorEvur grid(nullptr);
+    ReadComponentFromText(c.form, grid);
+    EXPECT_EQ(grid.FilterDropDownRow(), c.expected);
+  }
 }
 
 }  // namespace

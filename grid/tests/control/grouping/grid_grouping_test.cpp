@@ -109,6 +109,21 @@ TEST_F(GroupingTest, GroupingOnColumnOneShowsTheValuesInColumnOneAndUnGroupResto
   EXPECT_EQ(grid.NumNodes(), 0);
 }
 
+// The headers name their group in the first column shown after column 0,
+// also while column 1 is hidden; ungrouping reads them back from there.
+TEST_F(GroupingTest, WithColumnOneHiddenTheHeadersShowInTheFirstShownColumn) {
+  Build({{u"a", u"1"}, {u"a", u"2"}, {u"b", u"5"}});
+  grid.HideColumn(1);
+  grid.Group(2);
+  EXPECT_EQ(Column(2), (Texts{u"t3", u"a", u"1", u"2", u"b", u"5"}));
+  EXPECT_EQ(Column(1), (Texts{u"t1", u"", u"r1", u"r2", u"", u"r3"}));
+  grid.UnGroup();
+  EXPECT_EQ(Column(1), (Texts{u"t1", u"r1", u"r2", u"r3"}));
+  EXPECT_EQ(Column(2), (Texts{u"t2", u"a", u"a", u"b"}));
+  EXPECT_EQ(Column(3), (Texts{u"t3", u"1", u"2", u"5"}));
+  EXPECT_TRUE(grid.IsHiddenColumn(1));
+}
+
 TEST_F(GroupingTest, UnGroupGivesBackTheSortedRowsWithTheColumnRefilled) {
   Build({{u"b", u"1"}, {u"a", u"2"}, {u"b", u"3"}});
   grid.Grouping()->SetSummary(true);

@@ -8,6 +8,7 @@
 #include "grid/tests/control/mouse/mouse_grid_fixture.h"
 #include "platform/graphics/colors.h"
 #include "platform/graphics/gdi_regions.h"
+#include "platform/ui/components/popup_menu.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
 #include "platform/ui/windowing/painting.h"
 
@@ -174,6 +175,28 @@ TEST_F(MouseHoverFaceTest, PressingAHoveredHeaderShowsTheDownFace) {
   EXPECT_FALSE(grid->MouseDownMove());
 }
 
+// The menu of a fixed cell's drop-down button takes the release of the
+// press that opened it: the press ends with the menu, and the headers the
+// pointer passes afterwards show the hover face, not the pressed one.
+TEST_F(MouseHoverFaceTest, AfterTheFixedDropDownMenuTheHeadersShowTheHoverFace) {
+  grid->SetHoverFixedCells(hfFixedRows);
+  grid->ControlLook()->SetFixedDropDownButton(true);
+  auto* menu = new TPopupMenu(Form);
+  int32_t asked = 0;
+  grid->OnFixedDropDownClick = [&](TObject*, int32_t, int32_t, TPopupMenu*& AMenu, bool&) {
+    ++asked;
+    AMenu = menu;
+  };
+  const TRect header = grid->CellRect(1, 0);
+  const TPoint button{header.Right - 8, header.Top + 5};
+  MoveTo(button);
+  PressAt(button);
+  ASSERT_EQ(asked, 1);
+  EXPECT_FALSE(grid->MouseDownMove());
+  MoveTo(InCell(3, 0, 20, 8));
+  EXPECT_EQ(GridPixel(InCell(3, 0, 10, 6)), kHoverHeaderFace);
+}
+
 TEST_F(MouseHoverTest, APressOnTheListViewLooksHotHeaderRepaintsItPressed) {
   grid->SetLook(glListView);
   const TPoint header = InCell(2, 0, 20, 8);
@@ -257,6 +280,27 @@ TEST_F(MouseHoverTest, TheInCellScrollBarGoesWhenTheNextHoveredCellsContentFits)
   EXPECT_FALSE(bar->Visible());
   MoveTo(InCell(2, 2));
   EXPECT_TRUE(bar->Visible()) << "back on the cell that scrolls";
+}
+
+// The in-cell scroll bar belongs to the cell the pointer placed it on, not to
+// the current cell: scrolling keeps it on that cell while the cell is in view
+// and takes its height away when the cell leaves the view.
+TEST_F(MouseHoverTest, ScrollingKeepsTheInCellScrollBarOnItsHoveredCell) {
+  grid->SetRowCount(40);
+  grid->SetRowHeights(4, 60);
+  grid->AddScrollBar(2, 4, false);
+  grid->SetScrollProp(2, 4, TScrollProp{40, 200});
+  grid->FocusCell(1, 2);
+  TScrollBar* bar = grid->CellScrollBar();
+  MoveTo(InCell(2, 4));
+  ASSERT_TRUE(bar->Visible());
+  grid->SetTopRow(2);
+  const TRect cell = grid->CellRect(2, 4);
+  const int32_t line = grid->GridLineWidth();
+  EXPECT_EQ(bar->BoundsRect(), (TRect{cell.Right - 17 - line, cell.Top + line, cell.Right - line, cell.Bottom - line}));
+  grid->SetTopRow(6);
+  EXPECT_EQ(bar->Height(), 0);
+  EXPECT_EQ(grid->Row(), 2) << "the current cell did not move";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "grid/companions/control_editors.h"
 #include "grid/options/navigation.h"
 #include "grid/tests/control/mouse/mouse_grid_fixture.h"
+#include "platform/graphics/canvas.h"
 #include "platform/rtl/string_list.h"
 
 namespace {
@@ -75,6 +76,26 @@ TEST_F(MouseAnchorTest, AnAnchorHandlerCanKeepTheLinkFromBeingFollowed) {
   const size_t before = TTestDriver::OpenedDocuments().size();
   ClickLink();
   EXPECT_EQ(TTestDriver::OpenedDocuments().size(), before);
+}
+
+// A link is found where it is drawn: in the font the cell's colour event
+// gives it, not in the grid's own font.
+TEST_F(MouseAnchorTest, ALinkIsFoundInTheFontItIsDrawnIn) {
+  grid->SetRowHeights(1, 48);
+  grid->OnGetCellColor = [](TObject*, int32_t ARow, int32_t ACol, TGridDrawState, TBrush*, TFont* AFont) {
+    if (ACol == 1 && ARow == 1) AFont->SetSize(24);
+  };
+  std::vector<String> told;
+  grid->OnAnchorClick = [&](TObject*, int32_t, int32_t, const String& Anchor, bool& AutoHandle) {
+    told.push_back(Anchor);
+    AutoHandle = false;
+  };
+  grid->SetCells(1, 1, u"<A HREF=\"https://example.org\">spawning</A>");
+  grid->Canvas()->Font()->Assign(grid->Font());
+  const int32_t plainWidth = grid->Canvas()->TextWidth(u"spawning");
+  // Past the end of the link in the grid's font, well inside it at 24 points.
+  ClickCell(1, 1, plainWidth + 20, 12);
+  EXPECT_EQ(told, std::vector<String>{u"https://example.org"});
 }
 
 TEST_F(MouseAnchorTest, APlainAddressIsALinkWithURLShow) {

@@ -543,3 +543,29 @@ TEST_F(MouseHeaderTest, TheFixedDropDownButtonAsksTheApplicationInsteadOfSorting
 }
 
 }  // namespace
+
+namespace {
+
+// A radio group in a header row takes a click as one in the cells does
+// when its options are always active; the header stays where it is.
+TEST_F(MouseHeaderTest, ARadioGroupInAHeaderRowTakesTheClick) {
+  grid->ControlLook()->SetRadioAlwaysActive(true);
+  TStrings* options = grid->CreateRadio(2, 0, 1, 1);
+  options->Add(u"a");
+  options->Add(u"b");
+  std::vector<int32_t> chosen;
+  grid->OnRadioClick = [&](TObject*, int32_t ACol, int32_t ARow, int32_t AIdx) {
+    EXPECT_EQ(ACol, 2);
+    EXPECT_EQ(ARow, 0);
+    chosen.push_back(AIdx);
+  };
+  const TRect cell = grid->CellRect(2, 0);
+  ClickAt({cell.Left + 4, cell.Top + 5});
+  EXPECT_EQ(chosen, std::vector<int32_t>{0});
+  int32_t index = -1;
+  ASSERT_TRUE(grid->GetRadioIdx(2, 0, index));
+  EXPECT_EQ(index, 0);
+  EXPECT_EQ(grid->Row(), 1) << "a header cell does not become current";
+}
+
+}  // namespace

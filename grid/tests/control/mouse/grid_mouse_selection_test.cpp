@@ -112,6 +112,22 @@ TEST_F(MouseSelectionTest, CtrlClicksBelowHiddenRowsToggleTheClickedRowOfAPersis
   EXPECT_FALSE(grid->IsSelected(2, 2));
 }
 
+// With DisjunctRowSelectNoCtrl a plain click on a selected row that could
+// have started a drag deselects that row and keeps the others, as the
+// mode's clicks toggle rows without Ctrl.
+TEST_F(MouseSelectionTest, WithoutCtrlAClickOnASelectedRowThatCouldDragTogglesOnlyThatRow) {
+  grid->MouseActions()->SetDisjunctRowSelect(true);
+  grid->MouseActions()->SetDisjunctRowSelectNoCtrl(true);
+  grid->DragDropSettings()->SetOleDropSource(true);
+  grid->SetRowSelect(2, true);
+  grid->SetRowSelect(4, true);
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(grid->IsSelected(2, 4));
+  ClickCell(2, 4);
+  EXPECT_FALSE(grid->RowSelect(4));
+  EXPECT_TRUE(grid->RowSelect(2));
+}
+
 TEST_F(MouseSelectionTest, DisjunctCellClicksCollectCells) {
   grid->MouseActions()->SetDisjunctCellSelect(true);
   ClickCell(1, 1);
@@ -197,6 +213,12 @@ TEST_F(MouseSelectionTest, DraggingTheSelectionGripPastesTheCopiedCellsIntoTheNe
     dropped = Drop;
     resized = Selection;
   };
+  // After the paste the application hears both selections again.
+  TGridRect pastedFrom{}, pastedTo{};
+  grid->OnSelectionResized = [&](TObject*, TGridRect OrigSelection, TGridRect NewSelection) {
+    pastedFrom = OrigSelection;
+    pastedTo = NewSelection;
+  };
   const TRect corner = grid->CellRect(1, 1);
   Driver.AdvanceClock(kApart);
   Driver.MouseDown(Screen({corner.Right - 2, corner.Bottom - 2}));
@@ -211,6 +233,8 @@ TEST_F(MouseSelectionTest, DraggingTheSelectionGripPastesTheCopiedCellsIntoTheNe
   Driver.RunUntilIdle();
   EXPECT_EQ(dropped.Bottom, 1);
   EXPECT_EQ(resized.Bottom, 3);
+  EXPECT_EQ(pastedFrom, (TGridRect{1, 1, 1, 1}));
+  EXPECT_EQ(pastedTo, (TGridRect{1, 1, 1, 3}));
   EXPECT_FALSE(grid->MouseGesture().ResizingByGrip);
   for (int32_t row = 1; row <= 3; ++row) EXPECT_EQ(grid->Cells(1, row), u"perch") << row;
 }

@@ -99,6 +99,24 @@ TEST_F(GridEnhancedMoveTest, TheLeftButtonReleaseEndsTheMoveAndSortsNothing) {
   EXPECT_EQ(sortRequests, 0);
 }
 
+// The last targets of a move are forgotten at the next press.
+TEST_F(GridEnhancedMoveTest, TheNextPressForgetsTheLastTargets) {
+  for (const bool columns : {true, false}) {
+    SCOPED_TRACE(columns ? "columns" : "rows");
+    grid->Press(columns, columns ? 1 : 2, columns ? Middle(1, 0) : Middle(0, 2));
+    const TPoint over = columns ? Middle(4, 0) : Middle(0, 5);
+    grid->EnhancedMoveMouseMove({}, over.x, over.y);
+    ASSERT_EQ(columns ? grid->MoveToCol() : grid->MoveToRow(), columns ? 4 : 5);
+    Driver.MouseUp(At(grid, over));
+    Driver.RunUntilIdle();
+    Driver.AdvanceClock(600);
+    Driver.Click(At(grid, Middle(3, 3)));
+    Driver.RunUntilIdle();
+    EXPECT_EQ(grid->MoveToCol(), -1);
+    EXPECT_EQ(grid->MoveToRow(), -1);
+  }
+}
+
 TEST_F(GridEnhancedMoveTest, AVetoedTargetShowsNoDropAndTheReleaseMovesNothing) {
   grid->OnColumnMoving = [](TObject*, int32_t, bool& allow) { allow = false; };
   grid->Press(true, 1, Middle(1, 0));

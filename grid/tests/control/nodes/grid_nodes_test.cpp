@@ -2,6 +2,7 @@
 // expanding with nested nodes, and removing nodes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -266,6 +267,30 @@ TEST_F(NodesTest, ContractAllBelowARowHiddenByHandOpensNodeByNode) {
   EXPECT_TRUE(grid.IsHiddenRow(1)) << "the row hidden by hand stays hidden";
 }
 
+// Collapsing every node is no filter level: switching the filter off or
+// removing every filter level takes away the filter's rows only, and the
+// collapsed nodes keep their rows hidden.
+TEST_F(NodesTest, CollapsingAllLeavesTheFilterLevelsAlone) {
+  Build(10);
+  grid.AddNode(1, 4);
+  grid.AddNode(5, 3);
+  grid.OnCustomFilter = [this](TObject*, int32_t ARow, bool& AcceptRow) { AcceptRow = grid.Cells(1, ARow) != u"r9"; };
+  grid.SetFilterActive(true);
+  ASSERT_EQ(grid.FilterLevel(), 1);
+  grid.ContractAll();
+  EXPECT_EQ(grid.FilterLevel(), 1);
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 5, 8}));
+  grid.SetFilterActive(false);
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 5, 8, 9}));
+  grid.SetFilterActive(true);
+  grid.RemoveAllFilters();
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 5, 8, 9}));
+  EXPECT_TRUE(grid.NodeState(1));
+  EXPECT_TRUE(grid.NodeState(2));
+  grid.ExpandAll();
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
 TEST_F(NodesTest, ExpandAllOpensEveryNodeAlsoWithExpandOne) {
   Build(10);
   grid.AddNode(1, 3);
@@ -276,6 +301,88 @@ TEST_F(NodesTest, ExpandAllOpensEveryNodeAlsoWithExpandOne) {
   EXPECT_EQ(grid.RowCount(), 10);
   EXPECT_FALSE(grid.NodeState(1));
   EXPECT_FALSE(grid.NodeState(4));
+}
+
+// A real row hidden inside a collapsed node has no displayed row of its own:
+// its displayed index is that of the next shown row. A node operation
+// addressed to it never lands on that other row.
+TEST_F(NodesTest, NodeOperationsOnAHiddenRowLeaveTheNextShownRowAlone) {
+  const std::vector<std::pair<const char*, std::function<void(TRevUvarorEvur&)>>> roads{
+      {"expanded with the next shown node collapsed",
+       [](TRevUvarorEvur& g) {
+         g.ContractNode(7);
+         g.ExpandNode(3);
+         EXPECT_TRUE(g.NodeState(2));
+         g.ExpandNode(7);
+       }},
+      {"collapsed", [](TRevUvarorEvur& g) { g.ContractNode(3); }},
+      {"node added", [](TRevUvarorEvur& g) { g.AddNode(5, 2); }},
+      {"marked a summary", [](TRevUvarorEvur& g) { g.MarkSummaryRow(4); }},
+  };
+  for (const auto& [road, change] : roads) {
+    SCOPED_TRACE(road);
+    grid.RemoveAllNodes();
+    Build(10);
+    grid.AddNode(1, 6);
+    grid.AddNode(3, 2);
+    grid.AddNode(7, 2);
+    grid.ContractNode(1);  // real rows 2 .. 6 hidden: real row 7 shows at row 2
+    ASSERT_EQ(Shown(), (std::vector<int32_t>{0, 1, 7, 8, 9}));
+    change(grid);
+    EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 7, 8, 9}));
+    ASSERT_TRUE(grid.IsNode(2));
+    EXPECT_EQ(grid.GetNodeSpan(2), 2);
+    EXPECT_FALSE(grid.NodeState(2));
+    EXPECT_EQ(grid.NumNodes(), 3);
+    EXPECT_EQ(Level(3), 1);
+  }
+}
+
+// Removing the node of a row hidden inside a collapsed node opens the nodes
+// that hold it and removes that node, not the one of the next shown row.
+TEST_F(NodesTest, RemovingTheNodeOfARowHiddenUnderANodeRemovesThatNode) {
+  Build(10);
+  grid.AddNode(1, 6);
+  grid.AddNode(3, 2);
+  grid.AddNode(7, 2);
+  grid.ContractNode(3);
+  grid.ContractNode(1);
+  grid.RemoveNode(3);
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_FALSE(grid.IsNode(3));
+  EXPECT_TRUE(grid.IsNode(1));
+  EXPECT_TRUE(grid.IsNode(7));
+  EXPECT_EQ(grid.NumNodes(), 2);
+  for (int32_t r : {3, 4}) EXPECT_EQ(Level(r), 1) << r;
+}
+
+// A span past every row (written by hand, or read so from a damaged cell
+// stream) reaches to the grid's last row: collapsing, expanding, looking up
+// parents, growing the node and group calculations keep to the grid.
+TEST_F(NodesTest, ASpanPastEveryRowReachesTheLastRow) {
+  const std::vector<std::pair<const char*, std::function<void(TRevUvarorEvur&)>>> roads{
+      {"span written", [](TRevUvarorEvur& g) { g.SetNodeSpan(1, INT32_MAX); }},
+      {"span grown", [](TRevUvarorEvur& g) { g.UpdateNodeSpan(1, INT32_MAX); }},
+      {"node object as a stream leaves it", [](TRevUvarorEvur& g) { g.GetCellGraphic(0, 1)->SetCellIndex(INT32_MAX); }},
+  };
+  for (const auto& [road, widen] : roads) {
+    SCOPED_TRACE(road);
+    grid.RemoveAllNodes();
+    Build(8);
+    grid.AddNode(1, 3);
+    widen(grid);
+    EXPECT_EQ(grid.GetParentRow(6), 1);
+    grid.InsertChildRow(2, 0);
+    grid.GroupCount(2);
+    grid.ContractNode(1);
+    EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 1}));
+    grid.ExpandNode(1);
+    EXPECT_EQ(grid.RowCount(), 9);
+    grid.ContractAll();
+    EXPECT_EQ(grid.RowCount(), 2);
+    grid.ExpandAll();
+    EXPECT_EQ(grid.RowCount(), 9);
+  }
 }
 
 struct TSpanTypeCase {

@@ -8,6 +8,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/options/background.h"
+#include "grid/options/control_look.h"
 #include "grid/options/mouse_actions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
@@ -176,6 +177,40 @@ TEST_F(GridScreenPaintTest, BackgroundStaysOffWhenRowsAndColumnsRunPastTheWindow
   EXPECT_EQ(background, 0);
 }
 
+// A look read from a damaged form can hold any 32-bit size or margin: the
+// look keeps them within the coordinate range a cell has, and the cells with
+// check boxes, radio buttons and progress bars still paint.
+TEST_F(GridScreenPaintTest, ControlSizesAndMarginsOutOfRangeAreHeldAndStillPaint) {
+  struct Case {
+    const char* name;
+    void (TControlLook::*set)(int32_t);
+    int32_t (TControlLook::*get)() const;
+  };
+  const Case cases[] = {
+      {"CheckSize", &TControlLook::SetCheckSize, &TControlLook::CheckSize},
+      {"RadioSize", &TControlLook::SetRadioSize, &TControlLook::RadioSize},
+      {"ProgressMarginX", &TControlLook::SetProgressMarginX, &TControlLook::ProgressMarginX},
+      {"ProgressMarginY", &TControlLook::SetProgressMarginY, &TControlLook::ProgressMarginY},
+  };
+  TRevUvarorEvur* grid = AddGrid();
+  grid->AddCheckBox(1, 1, true, false);
+  grid->AddRadioButton(2, 1, true);
+  grid->AddProgress(1, 2, clRed, clWhite);
+  grid->SetCells(1, 2, u"50");
+  ShowForm();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TControlLook* look = grid->ControlLook();
+    for (const int32_t value : {INT32_MAX, INT32_MIN, 12}) {
+      SCOPED_TRACE(value);
+      (look->*c.set)(value);
+      EXPECT_EQ((look->*c.get)(), std::clamp(value, -TControlLook::kMaxPixels, TControlLook::kMaxPixels));
+      TBitmap bitmap;
+      Snapshot(grid, bitmap);
+    }
+  }
+}
+
 TEST_F(GridScreenPaintTest, OnPaintedFollowsTheLastCell) {
   TRevUvarorEvur* grid = AddGrid();
   std::vector<char> order;
@@ -208,6 +243,36 @@ TEST_F(GridScreenPaintTest, FixedBackgroundBitmapShowsAtItsPlaceWhereItMeetsTheE
   EXPECT_EQ(PixelOf(bitmap, 289, 49), kScreenBackground);
   EXPECT_NE(PixelOf(bitmap, 245, 20), kScreenBackground) << "left of the picture";
   EXPECT_NE(PixelOf(bitmap, 260, 55), kScreenBackground) << "below the picture";
+}
+
+// A picture offset read from a damaged form is held within a range beyond
+// any client area: the cells under a fixed or tiled picture still paint and
+// scroll.
+TEST_F(GridScreenPaintTest, BackgroundOffsetsOutOfRangeAreHeldAndStillPaintAndScroll) {
+  TRevUvarorEvur* grid = AddGrid();
+  grid->SetRowCount(40);
+  grid->SetScrollBars(ssVertical);
+  TBitmap picture(40, 30);
+  grid->BackGround()->SetBitmap(&picture);
+  grid->BackGround()->SetCells(bcAll);
+  ShowForm();
+  for (const TBackGroundDisplay display : {bdFixed, bdTile}) {
+    SCOPED_TRACE(int(display));
+    grid->BackGround()->SetDisplay(display);
+    for (const int32_t offset : {INT32_MAX, INT32_MIN, 250}) {
+      SCOPED_TRACE(offset);
+      grid->BackGround()->SetLeft(offset);
+      grid->BackGround()->SetTop(offset);
+      const int32_t held = std::clamp(offset, -TBackGround::kMaxOffset, TBackGround::kMaxOffset);
+      EXPECT_EQ(grid->BackGround()->Left(), held);
+      EXPECT_EQ(grid->BackGround()->Top(), held);
+      TBitmap bitmap;
+      Snapshot(grid, bitmap);
+      grid->SetTopRow(10);
+      Snapshot(grid, bitmap);
+      grid->SetTopRow(1);
+    }
+  }
 }
 
 TEST_F(GridScreenPaintTest, ScrollingUnderAFixedPictureRepaintsOnlyTheCellsAroundIt) {

@@ -89,6 +89,24 @@ TEST_F(DisjunctRowSelectTest, RowsOutOfRangeRaiseTheGridErrorWithTheirTexts) {
   EXPECT_THROW(grid.SetColSelect(-1, true), EDazGridError);
 }
 
+// With every normal row filtered out the fixed rows are the whole grid and
+// a row written past the rows the grid holds raises nothing: it is not
+// stored either, so a wild index does not grow the flag list to its size.
+TEST_F(DisjunctRowSelectTest, ARowPastTheGridIsNotStoredWhileOnlyFixedRowsShow) {
+  grid.SetFixedRowAlways(true);
+  grid.OnCustomFilter = [](TObject*, int32_t, bool& AcceptRow) { AcceptRow = false; };
+  grid.SetFilterActive(true);
+  ASSERT_EQ(grid.RowCount(), grid.FixedRows());
+  int32_t asked = 0;
+  grid.OnRowDisjunctSelect = [&asked](TObject*, int32_t, bool, bool&) { ++asked; };
+  for (const int32_t row : {10, INT32_MAX}) EXPECT_NO_THROW(grid.SetRowSelect(row, true)) << row;
+  EXPECT_EQ(grid.RowSelectFlagCount(), 0);
+  EXPECT_EQ(grid.SelectedRowCount(), 0);
+  EXPECT_EQ(asked, 0);
+  grid.SetRowSelect(9, true);  // a hidden row the grid still holds
+  EXPECT_EQ(grid.SelectedRowCount(), 1);
+}
+
 TEST_F(DisjunctRowSelectTest, SelectedRowsKeepTheirOrderAndUnselectingRemovesThem) {
   grid.SelectRows(6, 2);
   grid.SetRowSelect(2, true);
@@ -159,6 +177,25 @@ TEST_F(GridRowsTest, RangeSelectionAnswersRowQueriesFromTop) {
   EXPECT_FALSE(grid.RowSelect(8));
   EXPECT_EQ(grid.SelectedColCount(), 2);
   EXPECT_EQ(grid.ColSelectCount(), 2);
+}
+
+// Rows and columns asked for before the first or far past the last are not
+// the grid's: the range selection takes the ones it has, and a selected row
+// asked for by a wild index is none.
+TEST_F(GridRowsTest, RangesReachingOutsideTheGridSelectOnlyItsRowsAndColumns) {
+  Build(4, 10);
+  grid.SelectRows(-5, 10);
+  EXPECT_EQ(grid.Selection(), (TGridRect{1, 0, 3, 4}));
+  grid.SelectCols(-3, 5);
+  EXPECT_EQ(grid.Selection(), (TGridRect{0, 1, 1, 9}));
+  grid.SelectRows(2, INT32_MAX);
+  EXPECT_EQ(grid.Selection(), (TGridRect{1, 2, 3, 9}));
+  grid.SelectRows(-10, 3);
+  grid.SelectCols(-10, 3);
+  EXPECT_EQ(grid.Selection(), (TGridRect{1, 2, 3, 9}));
+  grid.SetSelection(TGridRect{1, 4, 1, 7});
+  EXPECT_EQ(grid.SelectedRow(INT32_MAX), -1);
+  EXPECT_EQ(grid.SelectedRow(-1), -1);
 }
 
 TEST_F(GridRowsTest, ASelectionInsideOneMergedCellCountsItsColumnsAndRows) {

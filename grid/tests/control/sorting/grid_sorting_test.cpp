@@ -544,6 +544,16 @@ TEST_F(GridSortTest, ASortColumnAtTheEndOfTheIntegerRangeMovesNothing) {
   }
 }
 
+// Saved sort texts of a wider grid, read back into this one.
+TEST_F(GridSortTest, SortTextsNamingColumnsPastTheGridMoveNothing) {
+  Fill(1, {u"b", u"a", u"c"});
+  for (const char* text : {"d99", "u2147483647", "i;u99;d77", "i;d40000"}) {
+    SCOPED_TRACE(text);
+    grid.SortSettings()->LoadFromString(String(text, text + std::char_traits<char>::length(text)));
+    EXPECT_EQ(Column(1), (Texts{u"b", u"a", u"c"}));
+  }
+}
+
 TEST_F(GridSortTest, SwapsWithARowPastTheGridChangeNothing) {
   Fill(1, {u"b", u"a", u"c"});
   grid.SetCells(2, 1, u"kept");

@@ -430,6 +430,43 @@ TEST_F(GridWheelTest, ScrollingLeavesTheTextEditorOpen) {
   EXPECT_TRUE(grid->EditMode());
 }
 
+// A special editor does not travel with its cell: scrolling ends it, the
+// typed value kept. The grid's text editor, whatever characters it takes,
+// travels and stays open.
+TEST_F(GridWheelTest, ScrollingEndsASpecialEditorAndKeepsTheTextEditor) {
+  TGridOptions options = grid->Options();
+  options.Include(goEditing);
+  grid->SetOptions(options);
+  struct Case {
+    TEditorType kind;
+    bool staysOpen;
+  };
+  for (const Case& c :
+       {Case{edSpinEdit, false}, Case{edEditBtn, false}, Case{edNumeric, true}, Case{edUpperCase, true}}) {
+    SCOPED_TRACE(int(c.kind));
+    grid->OnGetEditorType = [&c](TObject*, int32_t, int32_t, TEditorType& AEditor) { AEditor = c.kind; };
+    grid->SetTopRow(1);
+    grid->SetCol(1);
+    grid->SetRow(6);
+    grid->SetCells(1, 6, u"7");
+    Driver.PressKey(VK_F2);
+    Driver.RunUntilIdle();
+    ASSERT_TRUE(grid->EditMode());
+    ASSERT_EQ(grid->EditControl(), c.kind);
+    Driver.TypeText(u"3");
+    Driver.RunUntilIdle();
+    const String typed = c.kind == edSpinEdit  ? grid->SpinEdit()->Text()
+                         : c.kind == edEditBtn ? grid->EditBtn()->Text()
+                                               : grid->NormalEdit()->Text();
+    ASSERT_NE(typed, u"7");
+    grid->SetTopRow(3);
+    ASSERT_EQ(grid->TopRow(), 3);
+    EXPECT_EQ(grid->EditMode(), c.staysOpen);
+    if (c.staysOpen) grid->HideInplaceEdit();
+    EXPECT_EQ(grid->Cells(1, 6), typed);
+  }
+}
+
 TEST_F(GridWheelTest, ASynchronisedGridFollowsTheScrolling) {
   auto* other = Add<TRevUvarorEvur>({0, 0, 100, 100});
   other->SetRowCount(40);

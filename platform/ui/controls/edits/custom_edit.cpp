@@ -181,9 +181,7 @@ int32_t TCustomEdit::FontCharHeight() {
 
 void TCustomEdit::AdjustHeight() {
   FFittedCharHeight = FontCharHeight();
-  // A form stream holds the height the edit had, fitted or given: a font or
-  // border read before or after it leaves it as the stream says.
-  if (!FAutoSize || FBorderStyle != bsSingle || ComponentState().Contains(csLoading)) return;
+  if (!FAutoSize || FBorderStyle != bsSingle) return;
   SetHeight(FFittedCharHeight + (Ctl3D() ? 8 : 6) * GetSystemMetrics(SM_CYBORDER));
 }
 

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 #include "platform/tests/support/middle_east_scope.h"
-#include "platform/rtl/memory_stream.h"
 #include "platform/system/platform_profile.h"
 #include "platform/tests/ui/controls/edits/edit_test_support.h"
 #include "platform/ui/components/application.h"
@@ -517,25 +515,6 @@ TEST_F(EditTest, AGivenHeightStaysUntilTheFontsHeightChanges) {
   edit->Font()->SetSize(20);
   EXPECT_GT(edit->Height(), fitted);
   EXPECT_NE(edit->Height(), fitted + 15);
-}
-
-// A form stream keeps the height it stores: a font or a flat look
-// read after it (the stream's order) does not fit the height again, as
-// setting them before the height does not in a program.
-TEST_F(EditTest, AHeightGivenAfterTheFontComesBackThroughAFormStream) {
-  const std::function<void(TEdit&)> changes[] = {[](TEdit& e) { e.SetCtl3D(false); },
-                                                 [](TEdit& e) { e.Font()->SetSize(20); }};
-  for (size_t i = 0; i < std::size(changes); ++i) {
-    auto* source = new TEdit(Form);
-    auto* target = new TEdit(Form);
-    changes[i](*source);
-    source->SetHeight(58);
-    TMemoryStream stream;
-    stream.WriteComponent(source);
-    stream.SetPosition(0);
-    stream.ReadComponent(target);
-    EXPECT_EQ(target->Height(), 58) << "change " << i;
-  }
 }
 
 // A descendant that takes letters away in KeyPress and the Delete key in KeyDown.

@@ -5,7 +5,7 @@
 // and pasting into read-only cells, bit 6 a selection paste, bit 7 a visible
 // floating footer holding the last row; the second byte the selection. Text
 // never fails to paste; a private block ends normally or in the streaming,
-// conversion or list errors, keeping the cells pasted before the damage.
+// conversion or list errors, a damaged one before anything is pasted.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>

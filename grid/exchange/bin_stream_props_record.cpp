@@ -1,5 +1,6 @@
 #include "grid/exchange/bin_stream_props_record.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <string_view>
@@ -10,6 +11,8 @@
 #include "grid/model/base_grid.h"
 #include "grid/model/cell_type_names.h"
 #include "platform/graphics/color_names.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/messages.h"
 #include "platform/rtl/streaming/name_bytes.h"
 #include "platform/rtl/streaming/value_bytes.h"
 #include "platform/rtl/streaming/value_type.h"
@@ -189,6 +192,31 @@ void ApplyPropsRecord(const TPropsRecordValues& Values, TCellProperties& Props) 
   Props.SetNodeLevel(Values.NodeLevel);
 }
 
+// The deepest node level and the widest span a stream can carry: its cell
+// records address columns and rows 0 to 65535 only.
+constexpr int32_t kMaxStreamedReach = 65535;
+
+// A node level below 0 or a span below -1 (not merged), or either beyond
+// what a stream can carry, is a damaged record: refused before a cell takes
+// it, so that no indent, extent or loop over them runs past 32 bits.
+void RefuseDamagedReach(int32_t NodeLevel, int32_t SpanX, int32_t SpanY) {
+  const auto within = [](int32_t value, int32_t lowest) { return value >= lowest && value <= kMaxStreamedReach; };
+  if (!within(NodeLevel, 0) || !within(SpanX, -1) || !within(SpanY, -1))
+    throw EReadError(Messages::SInvalidPropertyValue);
+}
+
+// A merged cell that lands near the grid's edge ends at its last column and
+// row; a cell of a merged area, which names its base by how far back it lies
+// (as TCellProperties::GetBaseCell reads it), finds the base inside the grid.
+void KeepMergeInGrid(TCellProperties& Props, TPoint Target, const TBaseGrid& Grid) {
+  const bool pointsBack = !Props.IsBaseCell() && Props.CellSpanX() != -1 && Props.CellSpanY() != -1;
+  const int32_t lastX = pointsBack ? Target.x : Grid.TotalColCount() - 1 - Target.x;
+  const int32_t lastY = pointsBack ? Target.y : Grid.RowCount() - 1 - Target.y;
+  assert(lastX >= 0 && lastY >= 0 && "the target lies inside the grid");
+  Props.SetCellSpanX(std::min(Props.CellSpanX(), lastX));
+  Props.SetCellSpanY(std::min(Props.CellSpanY(), lastY));
+}
+
 }  // namespace
 
 void TPropsRecordWriter::Write(TStream& Stream, TGridCellPropIO& Record, TCellProperties& Props) {
@@ -235,19 +263,23 @@ std::optional<TPropsRecordValues> TPropsRecordReader::ReadCanonical(TStream& Str
 
 void TPropsRecordReader::Read(TStream& Stream, TGridCellPropIO& Record, TBaseGrid& Grid, std::optional<TPoint> Target) {
   if (const std::optional<TPropsRecordValues> values = ReadCanonical(Stream)) {
+    RefuseDamagedReach(values->NodeLevel, values->CellSpanX, values->CellSpanY);
     Record.HasGraphic = values->HasGraphic;
     if (!Target) return;
     TCellProperties* props = Grid.CellProperties(Target->x, Target->y);
     props->SetOwnerCol(Target->x);
     props->SetOwnerRow(Target->y);
     ApplyPropsRecord(*values, *props);
+    KeepMergeInGrid(*props, *Target, Grid);
     return;
   }
   TStreamedCellProperties* props = Record.CellProperties();
   if (Target) CopyStreamedCellProperties(Grid.CellProperties(Target->x, Target->y), props);
   ReadBinRecord(Stream, &Record);
+  RefuseDamagedReach(props->NodeLevel(), props->CellSpanX(), props->CellSpanY());
   if (!Target) return;
   props->SetOwnerCol(Target->x);
   props->SetOwnerRow(Target->y);
+  KeepMergeInGrid(*props, *Target, Grid);
   CopyStreamedCellProperties(props, Grid.CellProperties(Target->x, Target->y));
 }

@@ -73,7 +73,8 @@ class TPropsRecordReader {
   // the cell has none) as reading them into Record over a copy of the
   // target's and copying them back would leave them; without a target the
   // properties are read and passed over. A record of another form is read
-  // that way.
+  // that way. A node level or span no stream carries raises the read error;
+  // a merged cell that reaches past Grid ends at its edge.
   void Read(TStream& Stream, TGridCellPropIO& Record, TBaseGrid& Grid, std::optional<TPoint> Target);
 
  private:

@@ -166,6 +166,9 @@ void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
 }
 
 void TRevUvarorEvur::LoadFromBinStream(TStream* Stream) {
+  // A whole grid clears the grid before its cells: a damaged stream is
+  // refused first.
+  CheckBinStream(Stream);
   LoadAtPointFromBinStream({0, 0}, Stream);
   // The nodes came with their cells: the count follows what was loaded.
   TRevUvarorEvurSteps(*this).CountNodes();

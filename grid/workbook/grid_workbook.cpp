@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/sort_settings.h"
 #include "platform/graphics/canvas.h"
 #include "platform/rtl/exceptions.h"
@@ -212,7 +213,10 @@ void TDazGridWorkbook::StoreSheet(int32_t Index) {
 
 void TDazGridWorkbook::ShowStoredSheet(const TGridSheet& Sheet) {
   Sheet.Data()->SetPosition(0);
-  FGrid->LoadFromBinStream(Sheet.Data());
+  // The sheet's stream is the grid's own, written and kept in memory: it is
+  // loaded as LoadFromBinStream loads, without being read through first.
+  FGrid->LoadAtPointFromBinStream({0, 0}, Sheet.Data());
+  TRevUvarorEvurSteps(*FGrid).CountNodes();
   SelectStoredCell(Sheet.Col, Sheet.Row);
   FGrid->SetTopRow(Sheet.TopRow);
   FGrid->SetLeftCol(Sheet.LeftCol);

@@ -210,6 +210,9 @@ int32_t TRevUvarorEvurSteps::PastePrivateBlock(int32_t ACol, int32_t ARow, int32
   TPasteBracket bracket(G);
   TMemoryStream stream;
   CopyClipboardBlock(Format, stream);
+  // A block of a whole grid clears the grid before its cells, and the grid
+  // may grow first: a damaged block is refused before anything changes.
+  G.CheckBinStream(&stream);
   TBinStreamRecords records(&G);
   const bool colGrow = Priv->FNavigation->AllowClipboardColGrow();
   const bool rowGrow = Priv->FNavigation->AllowClipboardRowGrow();

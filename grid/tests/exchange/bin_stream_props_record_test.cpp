@@ -39,8 +39,8 @@ const std::vector<PropsCase>& PropsCases() {
       {"every property changed",
        [](TCellProperties& p) {
          p.SetIsBaseCell(false);
-         p.SetCellSpanX(3);
-         p.SetCellSpanY(200);
+         p.SetCellSpanX(2);
+         p.SetCellSpanY(2);
          p.SetAlignment(taCenter);
          p.SetBorderColor(clBlue);
          p.SetBorderWidth(40000);
@@ -78,9 +78,10 @@ const std::vector<PropsCase>& PropsCases() {
        [](TCellProperties& p) {
          p.SetFontStyle(TFontStyles{fsUnderline});
          p.SetFontSize(70000);
-         p.SetCellSpanX(INT32_MIN);
-         p.SetCellSpanY(INT32_MAX);
-         p.SetNodeLevel(-129);
+         p.SetCellSpanX(0);
+         p.SetCellSpanY(0);
+         p.SetBorderWidth(INT32_MIN);
+         p.SetNodeLevel(300);
        }},
       {"a font name beyond ASCII", [](TCellProperties& p) { p.SetFontName(u"\u00C4rial \u9C52"); }},
       {"a font name of one CJK character", [](TCellProperties& p) { p.SetFontName(u"\u9C52"); }},
@@ -196,11 +197,12 @@ struct PropsOutcome {
 };
 
 // A target whose properties differ from every case's, so that entries a
-// record leaves out show.
+// record leaves out show. Spans and node levels stay within what a reader
+// keeps: spans inside the grid, seen from the target cell.
 void SetKeptValues(TCellProperties& p) {
   p.SetIsBaseCell(false);
-  p.SetCellSpanX(5);
-  p.SetCellSpanY(6);
+  p.SetCellSpanX(1);
+  p.SetCellSpanY(3);
   p.SetAlignment(taRightJustify);
   p.SetBorderColor(clGreen);
   p.SetBorderWidth(2);
@@ -316,8 +318,8 @@ std::vector<std::string> WritersEntries() {
   const std::string p = "CellProperties.";
   return {
       EntryBytes([&](RecordImage& i) { i.Bool(p + "IsBaseCell", true); }),
-      EntryBytes([&](RecordImage& i) { i.Int(p + "CellSpanX", 1); }),
-      EntryBytes([&](RecordImage& i) { i.Int(p + "CellSpanY", 2); }),
+      EntryBytes([&](RecordImage& i) { i.Int(p + "CellSpanX", 0); }),
+      EntryBytes([&](RecordImage& i) { i.Int(p + "CellSpanY", 0); }),
       EntryBytes([&](RecordImage& i) { i.Ident(p + "Alignment", "taCenter"); }),
       EntryBytes([&](RecordImage& i) { i.Ident(p + "BorderColor", "clBlack"); }),
       EntryBytes([&](RecordImage& i) { i.Int(p + "BorderWidth", 1); }),

@@ -3,12 +3,14 @@
 // merged cells, properties and carried graphics, and the read errors.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/exchange/bin_stream_records.h"
 #include "grid/tests/exchange/record_image.h"
+#include "grid/model/cell_properties.h"
 #include "grid/model/file_picture.h"
 #include "grid/model/int_list.h"
 #include "platform/graphics/colors.h"
@@ -363,6 +365,34 @@ TEST(BinCellStreamReading, ErrorsOfTheStreamAndOfTheSizes) {
     if (std::string(c.name) != "cut inside a record" && std::string(c.name) != "unknown property") {
       EXPECT_EQ(target.grid.RowCount(), 4) << c.name << ": the grid is not resized before the sizes are checked";
       EXPECT_EQ(target.grid.Cells(3, 3), u"kept") << c.name;
+    }
+  }
+  // Loading a whole stream or file reads it through first: whatever the
+  // damage, the grid keeps its size and its cells.
+  const TestFolder folder("vlm-binstream");
+  const String path = (folder / "damaged.bin").u16string();
+  for (const Case& c : cases) {
+    for (const bool fromFile : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (fromFile ? ", file" : ", stream"));
+      TestGrid target(4, 4);
+      target.grid.SetCells(3, 3, u"kept");
+      TMemoryStream stream;
+      stream.WriteBuffer(c.bytes.data(), static_cast<int64_t>(c.bytes.size()));
+      stream.SetPosition(0);
+      try {
+        if (fromFile) {
+          stream.SaveToFile(path);
+          target.grid.LoadFromBinFile(path);
+        } else {
+          target.grid.LoadFromBinStream(&stream);
+        }
+        ADD_FAILURE() << "no error";
+      } catch (const Exception& e) {
+        EXPECT_EQ(String(e.Message()), c.message);
+      }
+      EXPECT_EQ(target.grid.RowCount(), 4);
+      EXPECT_EQ(target.grid.ColCount(), 4);
+      EXPECT_EQ(target.grid.Cells(3, 3), u"kept");
     }
   }
 }
@@ -892,6 +922,87 @@ TEST(BinCellStreamReading, AWholeGridWhoseFirstCellLiesTooFarOutIsRefusedUntouch
     EXPECT_EQ(target.grid.ColCount(), 4);
     EXPECT_EQ(target.grid.Cells(3, 3), u"kept");
   }
+}
+
+// A block of one cell (0, 0) with a properties record of the given entries.
+std::string OneCellWithProperties(const std::function<void(RecordImage&)>& entries) {
+  RecordImage cell, props;
+  cell.Begin("TGridCellIO").Int("Col", 0).Int("Row", 0).Bool("HasProp", true).End();
+  props.Begin("TGridCellPropIO");
+  entries(props);
+  props.Bool("HasGraphic", false).End();
+  return SizesImage(1, 1, "30", "20", false).Bytes() + cell.Bytes() + props.Bytes();
+}
+
+// A node level or a span that no grid a stream can carry makes a damaged
+// record: the reader refuses it before the cell takes it, whether the record
+// has the writer's own form or another.
+TEST(BinCellStreamReading, NodeLevelsAndSpansNoGridCarriesAreRefused) {
+  const auto written = [](const std::function<void(TCellProperties&)>& damage) {
+    TestGrid source(1, 1);
+    damage(*source.grid.CellProperties(0, 0));
+    return WriteRect(source.grid, {0, 0, 0, 0});
+  };
+  const auto entry = [](const char* name, int32_t value) {
+    return OneCellWithProperties([&](RecordImage& props) { props.Int(name, value); });
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"node level near 2^31", entry("CellProperties.NodeLevel", 0x7FFFFFF0)},
+      {"node level below 0", entry("CellProperties.NodeLevel", -1)},
+      {"written node level near 2^31", written([](TCellProperties& p) { p.SetNodeLevel(0x7FFFFFF0); })},
+      {"span across near 2^31", entry("CellProperties.CellSpanX", 0x7FFFFFF0)},
+      {"span down near 2^31", entry("CellProperties.CellSpanY", 0x7FFFFFF0)},
+      {"span below -1", entry("CellProperties.CellSpanX", -0x7FFFFFF0)},
+      {"written span near 2^31", written([](TCellProperties& p) { p.SetCellSpanY(0x7FFFFFFE); })},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGrid target(4, 4);
+    target.grid.SetCells(0, 0, u"kept");
+    try {
+      LoadBytes(target.grid, c.bytes, {0, 0});
+      ADD_FAILURE() << "no error";
+    } catch (const EReadError& e) {
+      EXPECT_EQ(String(e.Message()), u"Ungültiger Eigenschaftswert");
+    }
+    EXPECT_EQ(target.grid.CellProperties(0, 0)->NodeLevel(), 0);
+    EXPECT_FALSE(target.grid.IsMergedCell(0, 0));
+  }
+}
+
+// A merged cell that reaches past the grid it lands in ends at the grid's
+// last column and row; a cell of a merged area keeps its base inside.
+TEST(BinCellStreamReading, MergedCellsEndAtTheGridsEdge) {
+  TestGrid source(6, 6);
+  source.grid.MergeCells(1, 1, 5, 5);
+  source.grid.SetCells(1, 1, u"base");
+  const std::string block = WriteRect(source.grid, {1, 1, 5, 5});
+  TestGrid target(4, 4);
+  LoadBytes(target.grid, block, {1, 1});
+  EXPECT_EQ(target.grid.Cells(1, 1), u"base");
+  EXPECT_EQ(target.grid.CellSpan(1, 1), (TPoint{2, 2}));
+  EXPECT_EQ(target.grid.BaseCell(3, 3), (TPoint{1, 1}));
+
+  // The largest span a stream can name, and an inner cell whose base would
+  // lie before the grid's first column and row.
+  const auto landed = [](const std::function<void(RecordImage&)>& entries) {
+    TestGrid grid(4, 4);
+    LoadBytes(grid.grid, OneCellWithProperties(entries), {2, 1});
+    return grid.grid.CellSpan(2, 1);
+  };
+  EXPECT_EQ(
+      landed([](RecordImage& p) { p.Int("CellProperties.CellSpanX", 65535).Int("CellProperties.CellSpanY", 65535); }),
+      (TPoint{1, 2}));
+  const auto inner = [](RecordImage& p) {
+    p.Bool("CellProperties.IsBaseCell", false).Int("CellProperties.CellSpanX", 9).Int("CellProperties.CellSpanY", 9);
+  };
+  TestGrid grid(4, 4);
+  LoadBytes(grid.grid, OneCellWithProperties(inner), {2, 1});
+  EXPECT_EQ(grid.grid.BaseCell(2, 1), (TPoint{0, 0}));
 }
 
 }  // namespace

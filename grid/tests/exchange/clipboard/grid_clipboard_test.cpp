@@ -15,8 +15,10 @@
 #include "grid/options/navigation.h"
 #include "grid/options/show_modified.h"
 #include "platform/rtl/date_time.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/format_settings.h"
+#include "platform/rtl/memory_stream.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/components/clipboard_object.h"
@@ -626,6 +628,26 @@ TEST(GridClipboardPrivate, PasteDoneNamesTheCopiedCornerOnlyForTheSameGrid) {
   EXPECT_EQ(target.Done[0].Area, (TRect{1, 1, 2, 2}));
   EXPECT_EQ(target.Cells(1, 1), u"x");
   EXPECT_EQ(target.Colors(1, 1), clRed);
+  Clipboard()->Clear();
+}
+
+// A private block of a whole grid that breaks off among its cells is refused
+// before the grid it is pasted into changes: that grid keeps its size and cells.
+TEST(GridClipboardPrivate, AWholeGridBlockThatBreaksOffLeavesTheGridAlone) {
+  Clipboard()->Clear();
+  NotifyingGrid source(nullptr), target(nullptr);
+  MakeEditable(source, 3, 3, true);
+  MakeEditable(target, 4, 5, true);
+  source.SetCells(2, 2, u"broken off");
+  TMemoryStream whole;
+  source.SaveToBinStream(&whole);
+  Clipboard()->SetBuffer(GridCellsClipboardFormat(), whole.Memory(), static_cast<size_t>(whole.Size() * 2 / 3));
+  target.SetCells(3, 4, u"kept");
+  int32_t rows = 0, cols = 0;
+  EXPECT_THROW(target.PasteAtCell(1, 1, rows, cols), EReadError);
+  EXPECT_EQ(target.ColCount(), 4);
+  EXPECT_EQ(target.RowCount(), 5);
+  EXPECT_EQ(target.Cells(3, 4), u"kept");
   Clipboard()->Clear();
 }
 
